@@ -1,0 +1,21 @@
+// Loading the game settings from the settings store.
+#include "Table.h"
+
+// Each value the store holds replaces its static; a missing one (or one that is not a number
+// where a number belongs) takes its default. A store that cannot be opened changes nothing.
+// Loading writes nothing.
+void TMirvelTable::LoadSettings()
+{
+    if (!SettingsStore)
+        return;
+    const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey();
+    if (!key || !key->OpenKey("ProgramOptions"))
+        return;
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = "Name" + std::to_string(i);
+        PlayerNames[i] = key->ValueExists(name) ? key->ReadString(name) : DefaultPlayerName(i);
+    }
+    ComputerPlayerIndex = key->ReadInteger("ComputerPlayerIndex").value_or(DefaultComputerPlayerIndex);
+    ComputerPlayerDegree = key->ReadInteger("ComputerPlayerDegree").value_or(DefaultComputerPlayerDegree);
+    InitialNumOfPieces = key->ReadInteger("InitialNumOfPieces").value_or(DefaultInitialNumOfPieces);
+}

@@ -1,0 +1,34 @@
+// The sowing rule, written once for the animated move and the computer's search.
+//
+// A move from a pit takes all its balls and drops them one at a time into the following pits
+// (the stores are passed by, the opponent's pits take balls like the mover's own, and with 12
+// or more balls the emptied pit takes balls again when the sowing comes round). Only the last
+// ball is different: when it would land in the mover's LastBallPit it goes into the mover's
+// store instead and the mover plays again; otherwise the turn passes.
+#pragma once
+
+#include "Table.h"
+
+// One ball of a move.
+struct TDrop {
+    int Ball;         // its index in the emptied pit: balls leave from the last one down to 0
+    int Pit;          // the pit it reaches
+    bool IntoStore;   // the last ball goes into the mover's store instead of Pit
+    bool PassesTurn;  // the last ball lands in Pit and the turn passes
+};
+
+// Calls onDrop for each of the count balls of a move from pit by player, in the order they
+// fall. Returns whether the turn passes; false for an empty pit.
+template <typename OnDrop>
+bool Sow(int pit, int count, int player, OnDrop&& onDrop)
+{
+    bool passes = false;
+    for (int n = count; n > 0; --n) {
+        pit = TMirvelTable::NextPit(pit);
+        const bool last = n == 1;
+        const bool intoStore = last && pit == LastBallPit[player];
+        passes = last && !intoStore;
+        onDrop(TDrop{n - 1, pit, intoStore, passes});
+    }
+    return passes;
+}

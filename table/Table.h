@@ -1,0 +1,241 @@
+// The game table: the board with its twelve pits and two stores, the balls lying in them,
+// the rules of a move and the program-wide game settings.
+//
+// Field numbering, used everywhere:
+//   pits 0..5   player 0, bottom row, left to right
+//   pits 6..11  player 1, top row, right to left
+//   store 0     player 0, right edge (between pit 5 and pit 6)
+//   store 1     player 1, left edge (between pit 11 and pit 0)
+// Sowing runs 0, 1, ..., 11, 0 and passes the stores by.
+//
+// Ball positions are in pixels relative to the centre of their field, y growing downward;
+// a ball is a disc of radius 10.
+//
+// Plain C++ and the standard library only: the window reaches in through the small
+// interfaces at the top of this file (TTableHost, TPaintBox, TLabel, TSettingsStore).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------
+// What the table needs from outside. With nothing installed every operation still works:
+// hooks do nothing, logging is off and there are four ball colours.
+
+enum class TCursor { Default, Hourglass };
+
+// The program around the board: the main window, or a test's fake.
+struct TTableHost {
+    virtual ~TTableHost() = default;
+    // Called by Move after every ball with the full path of the sound to play; returns when
+    // the ball's animation has run.
+    virtual void BallDropped(const std::string& /*soundPath*/) {}
+    // How many ball pictures there are; a new ball takes a random one of them.
+    virtual int BallImageCount() const { return 4; }
+    virtual void SetCursor(TCursor) {}
+    // The computer's pause before each move it plays.
+    virtual void Pause(int /*milliseconds*/) {}
+    // The message log: DebugLog shows text while its category is switched on.
+    virtual bool DebugFlagOn(const std::string& /*category*/) { return false; }
+    virtual void DebugLog(const std::string& /*text*/, const std::string& /*category*/) {}
+    // The folder that holds the program (where the sounds are); empty when unknown.
+    virtual std::string ProgramFolder() const { return {}; }
+    // The user's decimal separator for numbers in messages.
+    virtual std::string DecimalSeparator() const { return "."; }
+};
+
+// The one host of the program, or null. Host() never is: without one it is a host that
+// does nothing.
+extern TTableHost* MainForm;
+TTableHost& Host();
+
+// A control a field is drawn on and clicked through.
+struct TPaintBox {
+    virtual ~TPaintBox() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual bool IsEnabled() const = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    // Shows the field's current state soon (the window paints it at its next paint event).
+    virtual void Redraw() = 0;
+};
+
+// A label showing a player's name.
+struct TLabel {
+    virtual ~TLabel() = default;
+    // Adds or removes the bold attribute; the label's other font attributes stay.
+    virtual void SetBold(bool bold) = 0;
+};
+
+// One of the window's controls with its tag, as BindControls takes them: at most one of
+// PaintBox and Label is set.
+struct TTaggedControl {
+    int Tag = 0;
+    TPaintBox* PaintBox = nullptr;
+    TLabel* Label = nullptr;
+};
+
+// One use of the settings store, open at the program's key. Made for one use and dropped
+// right after, like a registry object.
+struct TSettingsKey {
+    virtual ~TSettingsKey() = default;
+    // Opens (creating it when missing) the named key below the current one and makes it current.
+    virtual bool OpenKey(const std::string& name) = 0;
+    virtual bool ValueExists(const std::string& name) = 0;
+    virtual std::string ReadString(const std::string& name) = 0;
+    // The integer value, or nothing when it is missing or does not hold an integer.
+    virtual std::optional<int> ReadInteger(const std::string& name) = 0;
+    virtual void WriteString(const std::string& name, const std::string& value) = 0;
+    virtual void WriteInteger(const std::string& name, int value) = 0;
+};
+
+struct TSettingsStore {
+    virtual ~TSettingsStore() = default;
+    // Opens the program's key, creating it when missing; null when it cannot be opened.
+    virtual std::unique_ptr<TSettingsKey> OpenProgramKey() = 0;
+};
+
+// The program's settings store, or null: then nothing is loaded.
+extern TSettingsStore* SettingsStore;
+
+// ---------------------------------------------------------------------------------------------
+// Randomness. One generator for the whole program: ball colours and places, and the
+// computer's ratings. The program seeds it once from the clock.
+
+// A uniform integer 0 .. 2^31 - 1.
+std::uint32_t RandomNumber();
+// 0 when n is 0, otherwise RandomNumber() % n.
+int RandomBelow(int n);
+void SeedRandom(std::uint64_t seed);
+// Replaces the generator, so that a test can make every draw what it wants; an empty
+// function puts the program's own generator back.
+void ReplaceRandom(std::function<std::uint32_t()> source);
+
+// ---------------------------------------------------------------------------------------------
+// The game settings, program-wide, with their defaults.
+
+constexpr int DefaultComputerPlayerIndex = 1;
+constexpr int DefaultComputerPlayerDegree = 2;
+constexpr int DefaultInitialNumOfPieces = 6;
+// "Játékos 1" for player 0, "Játékos 2" for player 1.
+inline std::string DefaultPlayerName(int player) { return "Játékos " + std::to_string(player + 1); }
+
+// The players' names, by player.
+inline std::string PlayerNames[2] = {DefaultPlayerName(0), DefaultPlayerName(1)};
+// The player the computer plays: 0 or 1; any other value (the settings store -1) means
+// that both players are human.
+inline int ComputerPlayerIndex = DefaultComputerPlayerIndex;
+// The computer's strength, 0 (weakest) to 4.
+inline int ComputerPlayerDegree = DefaultComputerPlayerDegree;
+// Balls put into each pit when a game starts.
+inline int InitialNumOfPieces = DefaultInitialNumOfPieces;
+// A new game puts at most this many balls into a pit, whatever the settings say: enough for
+// any game worth playing, and a new game still sets up in an instant.
+constexpr int MaxPiecesPerPit = 100;
+
+// The name labels, by player; set by BindControls.
+inline std::array<TLabel*, 2> PlayerLabels{};
+// While false, fields draw nothing (the computer's search works on copies of the board).
+inline bool DrawingEnabled = true;
+// For each player, the pit whose last ball of a move goes into that player's store
+// instead: the first pit after the player's own store.
+inline constexpr int LastBallPit[2] = {6, 0};
+
+// ---------------------------------------------------------------------------------------------
+
+// One seed: its colour, where it lies in its field and how it moves.
+struct TBall {
+    int ImageIndex;       // index of its picture: 0 blue, 1 yellow, 2 red, 3 green
+    float X = 0;          // centre, relative to the centre of the field
+    float Y = 0;
+    float PrevX = 0;      // the position at the start of the latest simulation step
+    float PrevY = 0;
+    float Speed = 0;      // pixels per tick; 0 at rest
+    float Direction = 0;  // radians; 0 points right, pi/2 down
+
+    // A ball at rest at the centre with a random colour.
+    TBall();
+
+    // The centres are closer than 20 pixels.
+    bool Overlaps(const TBall& other) const;
+    // New random motion and position inside a field of the given size.
+    void Drop(int width, int height);
+    // New random position inside a field of the given size.
+    void Reposition(int width, int height);
+
+    bool IsMoving() const { return Speed > 0; }
+    void Stop() { Speed = 0; }
+};
+
+// A pit or a store with its balls.
+struct TField {
+    std::vector<TBall> Balls;      // in the order they came in
+    TPaintBox* PaintBox = nullptr; // not owned; null when not bound
+    int TouchingBall1 = -1;        // the pair that touches first in the current sub-step
+    int TouchingBall2 = -1;
+    bool SimulationEnabled = true; // false from a failed placement until the field is emptied
+    int Width = 200;               // the drawing area, taken from the control when bound
+    int Height = 200;
+
+    int Count() const { return static_cast<int>(Balls.size()); }
+    const TBall& Ball(int index) const { return Balls[index]; }
+
+    // Takes the control and its current size.
+    void Bind(TPaintBox* paintBox);
+    // Removes every ball and switches the simulation back on.
+    void Clear();
+    // Clear, then n new balls at rest.
+    void Fill(int n);
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const;
+
+    // Places the ball at a free spot with a new random motion and appends it.
+    void AddBall(TBall ball);
+    // Adds a new ball of a random colour.
+    void AddNewBall();
+    // Shows the field on its control; nothing while drawing is off or when unbound.
+    void Draw();
+    // Brings every ball of the field to rest.
+    void StopBalls();
+};
+
+// The board.
+struct TMirvelTable {
+    std::array<TField, 12> Pits;
+    std::array<TField, 2> Stores;
+    int PlayerToMove = 0;
+    std::vector<int> Moves;  // the line of moves played on a copy by the computer's search
+
+    // An empty board; loads the settings.
+    TMirvelTable();
+
+    // Replaces the settings by those in the settings store, where it holds them.
+    static void LoadSettings();
+
+    // Fills every pit with InitialNumOfPieces balls, empties the stores, player 0 to move.
+    void NewGame();
+    // Binds pits, stores and name labels to the window's controls by their tags: 1..12
+    // pits 0..11, 13..14 stores 0..1, 15..16 the labels of players 0..1.
+    void BindControls(const std::vector<TTaggedControl>& controls);
+    // Draws every field and marks the name of the player to move in bold.
+    void UpdateView();
+    // Draws the twelve pits, then the two stores.
+    void DrawAll();
+
+    // The pit after this one in sowing order.
+    static int NextPit(int pit) { return pit == 11 ? 0 : pit + 1; }
+    // Plays the move from the pit, ball by ball with presentation; returns the number of
+    // enabled pits afterwards, or 1 when the pit was empty.
+    int Move(int pit);
+    // Enables exactly the non-empty pits of the player to move; returns how many are enabled.
+    int EnablePits();
+    // Every pit of the player to move is empty.
+    bool IsGameOver() const;
+    // "<winner> nyert, <winner's store> : <loser's store>", or "Döntetlen".
+    std::string ResultText() const;
+};

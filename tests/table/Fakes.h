@@ -1,0 +1,166 @@
+// Stand-ins for the window, its controls and the settings store, recording what the board
+// did to them.
+#pragma once
+
+#include "Table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct FakePaintBox : TPaintBox {
+    int W = 74, H = 100;
+    bool Enabled = true;
+    int Redraws = 0;
+
+    FakePaintBox() = default;
+    FakePaintBox(int w, int h) : W(w), H(h) {}
+    int Width() const override { return W; }
+    int Height() const override { return H; }
+    bool IsEnabled() const override { return Enabled; }
+    void SetEnabled(bool enabled) override { Enabled = enabled; }
+    void Redraw() override { ++Redraws; }
+};
+
+struct FakeLabel : TLabel {
+    bool Bold = false;
+    void SetBold(bool bold) override { Bold = bold; }
+};
+
+// The window's fourteen paint boxes and two labels, bound to a board by their tags.
+struct FakeWindow {
+    std::array<FakePaintBox, 12> Pits;
+    std::array<FakePaintBox, 2> Stores{FakePaintBox(80, 220), FakePaintBox(80, 220)};
+    std::array<FakeLabel, 2> Labels;
+
+    std::vector<TTaggedControl> Controls()
+    {
+        std::vector<TTaggedControl> controls;
+        for (int i = 0; i < 12; ++i)
+            controls.push_back({i + 1, &Pits[i], nullptr});
+        controls.push_back({13, &Stores[0], nullptr});
+        controls.push_back({14, &Stores[1], nullptr});
+        controls.push_back({15, nullptr, &Labels[0]});
+        controls.push_back({16, nullptr, &Labels[1]});
+        return controls;
+    }
+};
+
+// A host that records every ball dropped, and what the board looked like at that moment.
+struct FakeHost : TTableHost {
+    struct Drop {
+        std::string Sound;
+        int PlayerToMove;
+    };
+    std::vector<Drop> Drops;
+    const TMirvelTable* Board = nullptr;
+
+    void BallDropped(const std::string& soundPath) override
+    {
+        Drops.push_back({soundPath, Board ? Board->PlayerToMove : -1});
+    }
+    std::string ProgramFolder() const override { return "/opt/mirvel"; }
+};
+
+// The settings store in memory. Values are text, as in a settings file.
+struct MemoryStore : TSettingsStore {
+    std::map<std::string, std::string> Values;  // "key/name" -> text
+    bool CanOpen = true;
+    bool CanOpenOptions = true;
+    int Writes = 0;
+
+    struct Key : TSettingsKey {
+        MemoryStore& Store;
+        std::string Path;
+        explicit Key(MemoryStore& store) : Store(store) {}
+
+        bool OpenKey(const std::string& name) override
+        {
+            if (name == "ProgramOptions" && !Store.CanOpenOptions)
+                return false;
+            Path += name + "/";
+            return true;
+        }
+        bool ValueExists(const std::string& name) override { return Store.Values.count(Path + name) > 0; }
+        std::string ReadString(const std::string& name) override { return Store.Values[Path + name]; }
+        std::optional<int> ReadInteger(const std::string& name) override
+        {
+            const auto it = Store.Values.find(Path + name);
+            if (it == Store.Values.end())
+                return std::nullopt;
+            try {
+                size_t used = 0;
+                const int value = std::stoi(it->second, &used);
+                if (used == it->second.size())
+                    return value;
+            } catch (const std::exception&) {
+            }
+            return std::nullopt;
+        }
+        void WriteString(const std::string& name, const std::string& value) override
+        {
+            Store.Values[Path + name] = value;
+            ++Store.Writes;
+        }
+        void WriteInteger(const std::string& name, int value) override { WriteString(name, std::to_string(value)); }
+    };
+
+    std::unique_ptr<TSettingsKey> OpenProgramKey() override
+    {
+        if (!CanOpen)
+            return nullptr;
+        return std::make_unique<Key>(*this);
+    }
+};
+
+// Installs a host for the life of the guard.
+struct HostGuard {
+    explicit HostGuard(TTableHost& host) { MainForm = &host; }
+    ~HostGuard() { MainForm = nullptr; }
+    HostGuard(const HostGuard&) = delete;
+    HostGuard& operator=(const HostGuard&) = delete;
+};
+
+// Puts the program-wide state back as it is at start-up, with a fixed seed.
+class TableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PlayerNames[0] = DefaultPlayerName(0);
+        PlayerNames[1] = DefaultPlayerName(1);
+        ComputerPlayerIndex = DefaultComputerPlayerIndex;
+        ComputerPlayerDegree = DefaultComputerPlayerDegree;
+        InitialNumOfPieces = DefaultInitialNumOfPieces;
+        PlayerLabels = {};
+        DrawingEnabled = true;
+        MainForm = nullptr;
+        SettingsStore = nullptr;
+        ReplaceRandom({});
+        SeedRandom(12345);
+    }
+    void TearDown() override
+    {
+        MainForm = nullptr;
+        SettingsStore = nullptr;
+        PlayerLabels = {};
+        ReplaceRandom({});
+    }
+};
+
+// The ball counts of the twelve pits.
+inline std::array<int, 12> PitCounts(const TMirvelTable& board)
+{
+    std::array<int, 12> counts{};
+    for (int i = 0; i < 12; ++i)
+        counts[i] = board.Pits[i].Count();
+    return counts;
+}
+
+// Sets every pit to the given number of balls, each a new ball at a random free spot.
+inline void SetPits(TMirvelTable& board, const std::array<int, 12>& counts)
+{
+    for (int i = 0; i < 12; ++i)
+        board.Pits[i].Fill(counts[i]);
+}

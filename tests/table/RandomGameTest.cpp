@@ -1,0 +1,68 @@
+// Whole games between two players choosing at random: whatever is played, no ball is lost or
+// made, stores never give a ball back, and every ball is shown once.
+#include "Fakes.h"
+
+namespace {
+
+struct CountingHost : TTableHost {
+    int Drops = 0;
+    void BallDropped(const std::string&) override { ++Drops; }
+};
+
+int Total(const TMirvelTable& board)
+{
+    int total = board.Stores[0].Count() + board.Stores[1].Count();
+    for (const TField& pit : board.Pits)
+        total += pit.Count();
+    return total;
+}
+
+TEST_F(TableTest, RandomGamesKeepEveryBall)
+{
+    CountingHost host;
+    const HostGuard guard(host);
+    FakeWindow window;
+    int finished = 0;
+    for (int game = 0; game < 300; ++game) {
+        SeedRandom(1000 + game);
+        InitialNumOfPieces = 4 + game % 3;
+        TMirvelTable board;
+        board.BindControls(window.Controls());
+        board.NewGame();
+        board.EnablePits();
+        const int balls = 12 * InitialNumOfPieces;
+        ASSERT_EQ(Total(board), balls);
+        for (int move = 0; move < 2000 && !board.IsGameOver(); ++move) {
+            const int first = board.PlayerToMove * 6;
+            std::vector<int> playable;
+            for (int pit = first; pit < first + 6; ++pit) {
+                if (board.Pits[pit].Count() > 0) {
+                    playable.push_back(pit);
+                    ASSERT_TRUE(window.Pits[pit].Enabled);
+                }
+            }
+            const int pit = playable[RandomBelow(static_cast<int>(playable.size()))];
+            const int sown = board.Pits[pit].Count();
+            const int store0 = board.Stores[0].Count();
+            const int store1 = board.Stores[1].Count();
+            const int drops = host.Drops;
+
+            const int enabled = board.Move(pit);
+
+            ASSERT_EQ(Total(board), balls);
+            ASSERT_EQ(host.Drops - drops, sown);
+            ASSERT_GE(board.Stores[0].Count(), store0);
+            ASSERT_GE(board.Stores[1].Count(), store1);
+            ASSERT_LE(board.Stores[0].Count() + board.Stores[1].Count() - store0 - store1, 1);
+            const int next = board.PlayerToMove * 6;
+            int nonEmpty = 0;
+            for (int i = next; i < next + 6; ++i)
+                nonEmpty += board.Pits[i].Count() > 0;
+            ASSERT_EQ(enabled, nonEmpty);
+        }
+        finished += board.IsGameOver();
+    }
+    EXPECT_GT(finished, 250);
+}
+
+} // namespace

@@ -1,0 +1,289 @@
+#include "board.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace {
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb operator*(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+
+double smoothstep(double edge0, double edge1, double x)
+{
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+// Light comes from the top left and from the front; shading below is relative
+// to a flat surface, which gets 1.
+struct Light {
+    double x = -0.50, y = -0.60, z = 0.62;
+} constexpr light;
+
+double lightOn(double nx, double ny, double nz)
+{
+    const double lambert = (nx * light.x + ny * light.y + nz * light.z)
+                           / std::sqrt(nx * nx + ny * ny + nz * nz);
+    return 0.35 + 0.65 * std::max(0.0, lambert) / light.z;
+}
+
+// Value noise: a fixed pseudo-random value at every integer lattice point,
+// blended smoothly in between. Same input, same output: no seed from the clock.
+double latticeValue(int x, int y, std::uint32_t seed)
+{
+    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return h / 4294967295.0;
+}
+
+double valueNoise(double x, double y, std::uint32_t seed)
+{
+    const double fx = std::floor(x), fy = std::floor(y);
+    const int ix = int(fx), iy = int(fy);
+    const double tx = smoothstep(0.0, 1.0, x - fx), ty = smoothstep(0.0, 1.0, y - fy);
+    const double top = latticeValue(ix, iy, seed) + (latticeValue(ix + 1, iy, seed) - latticeValue(ix, iy, seed)) * tx;
+    const double bottom = latticeValue(ix, iy + 1, seed)
+                          + (latticeValue(ix + 1, iy + 1, seed) - latticeValue(ix, iy + 1, seed)) * tx;
+    return top + (bottom - top) * ty;
+}
+
+// Four octaves of value noise, each twice as fine and half as strong; about 0..1.
+double fbm(double x, double y, std::uint32_t seed)
+{
+    double sum = 0.0, amplitude = 0.5;
+    for (int octave = 0; octave < 4; ++octave) {
+        // Shift each octave so the lattices do not line up into visible seams.
+        sum += amplitude * valueNoise(x + 31.7 * octave, y + 17.3 * octave, seed + octave);
+        x *= 2.0;
+        y *= 2.0;
+        amplitude *= 0.5;
+    }
+    return sum / 0.9375;
+}
+
+// Colour of the wood at board position (x, y), z pixels under the surface.
+// contrast scales the grain (1 normal, less where labels are drawn).
+Rgb wood(double x, double y, double z, double contrast)
+{
+    // Growth rings. The tree's axis runs along the board, under its face and a
+    // little tilted, so the face cuts the rings into long arches. A ring is a
+    // fixed distance d = sqrt(dy^2 + dz^2) from the axis; carving deeper (z)
+    // moves towards the axis, so the bowls show rings of their own.
+    const double warp = 26.0 * (fbm(x / 260.0, y / 80.0, 11) - 0.5);
+    const double dy = y - 175.0 + warp;
+    const double dz = 95.0 + 0.06 * x - z;
+    const double rings = std::sqrt(dy * dy + dz * dz) / 10.0;
+    const double p = rings - std::floor(rings);
+    // Through a year the wood darkens slowly into latewood, then turns light at once.
+    const double late = smoothstep(0.40, 0.93, p) * (1.0 - smoothstep(0.93, 1.0, p));
+
+    const double fibres = fbm(x / 60.0, y / 1.4, 23) - 0.5;   // fine streaks along the grain
+    const double streaks = fbm(x / 320.0, y / 8.0, 37) - 0.5; // broader figure
+    const double tint = fbm(x / 420.0, y / 210.0, 51) - 0.5;  // slow colour change
+
+    const Rgb earlywood{224, 166, 104};
+    const Rgb latewood{158, 94, 48};
+    Rgb c = mix(earlywood, latewood, contrast * (0.50 * late + 0.5 * streaks + 0.15));
+    c = c * (1.0 + contrast * 0.12 * fibres + 0.10 * tint);
+    return c;
+}
+
+// How much of a label's calm area covers (x, y): 1 inside, fading out over 40 px.
+double labelCalm(double x, double y)
+{
+    const QRectF labels[] = {QRectF(1, 2, 119, 18), QRectF(790, 289, 119, 18)};
+    double calm = 0.0;
+    for (const QRectF &r : labels) {
+        const double dx = std::max({r.left() - x, 0.0, x - r.right()});
+        const double dy = std::max({r.top() - y, 0.0, y - r.bottom()});
+        calm = std::max(calm, 1.0 - smoothstep(0.0, 40.0, std::hypot(dx, dy)));
+    }
+    return calm;
+}
+
+// Light on the flat face of the board: a soft fall-off away from the top left,
+// a broad sheen of the varnish, and a rounded bevel around the edge.
+double surfaceLight(double x, double y)
+{
+    double k = 1.04 - 0.09 * (0.6 * x / boardWidth + 0.4 * y / boardHeight);
+    k += 0.05 * std::exp(-(std::pow((x - 330.0) / 320.0, 2) + std::pow((y - 100.0) / 140.0, 2)));
+
+    // The bevel is a quarter round rimWidth wide: its slope grows from 0 where it
+    // meets the face to steep at the outer edge. Top and left sides face the light.
+    const double rimWidth = 6.0;
+    const double left = x, top = y, right = boardWidth - x, bottom = boardHeight - y;
+    const double nearest = std::min({left, top, right, bottom});
+    if (nearest < rimWidth) {
+        const double t = 1.0 - nearest / rimWidth;
+        const double facing = (nearest == left || nearest == top) ? 1.0 : -1.0;
+        k *= 1.0 + facing * 0.32 * t * t;
+        if (nearest < 1.0)
+            k *= 0.75;
+    }
+    return k;
+}
+
+// Carved ornament between the third and fourth pit columns: a six-petal
+// rosette drawn with compasses, and a lozenge in the middle of each pit row.
+// Returned as a depth map: how many pixels the grooves sink below the face.
+std::vector<double> ornamentDepth()
+{
+    QImage mask(boardWidth, boardHeight, QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 2.2));
+        const QPointF centre(457.0, 158.0);
+        const double radius = 27.0;
+        // The rosette: six circles of the same radius centred on the outline
+        // every 60 degrees; their arcs inside the outline make the petals.
+        p.save();
+        QPainterPath inside;
+        inside.addEllipse(centre, radius, radius);
+        p.setClipPath(inside);
+        for (int i = 0; i < 6; ++i) {
+            const double angle = i * std::numbers::pi / 3.0;
+            const QPointF on(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+            p.drawEllipse(on, radius, radius);
+        }
+        p.restore();
+        p.drawEllipse(centre, radius, radius);
+        p.drawEllipse(centre, radius + 6.0, radius + 6.0);
+
+        for (double cy : {88.0, 228.0}) {
+            for (double size : {1.0, 0.45}) {
+                const QPointF lozenge[] = {{457.0, cy - 30.0 * size}, {457.0 + 15.0 * size, cy},
+                                           {457.0, cy + 30.0 * size}, {457.0 - 15.0 * size, cy}};
+                p.drawPolygon(lozenge, 4);
+            }
+        }
+    }
+
+    // Soften the strokes into V-shaped grooves with two 3 x 3 box blurs.
+    std::vector<double> depth(std::size_t(boardWidth) * boardHeight);
+    for (int y = 0; y < boardHeight; ++y)
+        for (int x = 0; x < boardWidth; ++x)
+            depth[std::size_t(y) * boardWidth + x] = qRed(mask.pixel(x, y)) / 255.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<double> blurred(depth.size(), 0.0);
+        for (int y = 1; y + 1 < boardHeight; ++y)
+            for (int x = 1; x + 1 < boardWidth; ++x) {
+                double sum = 0.0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        sum += depth[std::size_t(y + dy) * boardWidth + x + dx];
+                blurred[std::size_t(y) * boardWidth + x] = sum / 9.0;
+            }
+        depth = blurred;
+    }
+    for (double &d : depth)
+        d *= 3.0;
+    return depth;
+}
+
+// Colour of pixel (x, y) of a hollow, or of the board around it: the bowl is an
+// ellipse inset from its rectangle, mixed with the board by how much of the
+// pixel it covers so the rim is smooth.
+Rgb hollowPixel(const Hollow &hollow, int x, int y, Rgb board)
+{
+    const double inset = 3.0;
+    const QRectF r = QRectF(hollow.rect);
+    const double a = r.width() / 2.0 - inset, b = r.height() / 2.0 - inset;
+    const double px = x + 0.5, py = y + 0.5;
+
+    // Elliptic radius: rho = sqrt(u^2 + v^2), u = (x - cx)/a, v = (y - cy)/b; the
+    // outline is rho = 1. The distance to it is about (rho - 1) / |grad rho|, with
+    // |grad rho| = sqrt(u^2/a^2 + v^2/b^2) / rho.
+    auto rhoAt = [&](double qx, double qy) {
+        return std::hypot((qx - r.center().x()) / a, (qy - r.center().y()) / b);
+    };
+    const double u = (px - r.center().x()) / a, v = (py - r.center().y()) / b;
+    const double rho = std::max(1e-9, std::hypot(u, v));
+    const double gradient = std::hypot(u / a, v / b) / rho;
+    const double coverage = std::clamp(0.5 - (rho - 1.0) / gradient, 0.0, 1.0);
+    if (coverage <= 0.0)
+        return board;
+
+    // The bowl sinks to z = D (1 - rho^4): flat in the middle, steep at the rim.
+    // Height h = -z has slope dh/dx = 4 D rho^3 * drho/dx = 4 D rho^2 u / a, and
+    // the surface normal is (-dh/dx, -dh/dy, 1).
+    const double rhoIn = std::min(rho, 1.0);
+    const double D = hollow.depth;
+    const double z = D * (1.0 - std::pow(rhoIn, 4));
+    const double slopeX = 4.0 * D * rhoIn * rhoIn * u / a;
+    const double slopeY = 4.0 * D * rhoIn * rhoIn * v / b;
+    double k = lightOn(-slopeX, -slopeY, 1.0);
+
+    // The rim casts a shadow: follow the ray from the point towards the light up
+    // to the surface (z / light.z along it); if it comes out beyond the rim, the
+    // point is in shadow. smoothstep gives the shadow a soft edge.
+    const double exitRho = rhoAt(px + z * light.x / light.z, py + z * light.y / light.z);
+    k *= 1.0 - 0.40 * smoothstep(0.94, 1.12, exitRho);
+    // Less light reaches down into the bowl than onto the open board.
+    k *= 0.74 - 0.08 * rhoIn * rhoIn;
+
+    const Rgb bowl = wood(px, py, z, 0.45) * k;
+    return mix(board, bowl, coverage);
+}
+
+} // namespace
+
+std::vector<Hollow> boardHollows()
+{
+    std::vector<Hollow> hollows;
+    for (int left : {123, 226, 330, 510, 615, 720})
+        hollows.push_back({QRect(left, 178, 74, 100), 13.0});
+    for (int left : {122, 226, 330, 510, 615, 720})
+        hollows.push_back({QRect(left, 38, 74, 100), 13.0});
+    hollows.push_back({QRect(17, 48, 80, 220), 16.0});
+    hollows.push_back({QRect(823, 50, 80, 220), 16.0});
+    return hollows;
+}
+
+QImage makeBoard()
+{
+    const std::vector<Hollow> hollows = boardHollows();
+    const std::vector<double> carved = ornamentDepth();
+    auto carvedAt = [&](int x, int y) {
+        x = std::clamp(x, 0, boardWidth - 1);
+        y = std::clamp(y, 0, boardHeight - 1);
+        return carved[std::size_t(y) * boardWidth + x];
+    };
+
+    QImage image(boardWidth, boardHeight, QImage::Format_RGB32);
+    for (int y = 0; y < boardHeight; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < boardWidth; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            const double contrast = 1.0 - 0.6 * labelCalm(px, py);
+
+            // The face of the board, with the ornament's grooves: their normal
+            // comes from the slope of the depth map, (dz/dx, dz/dy, 1).
+            const double z = carvedAt(x, y);
+            const double dzdx = (carvedAt(x + 1, y) - carvedAt(x - 1, y)) / 2.0;
+            const double dzdy = (carvedAt(x, y + 1) - carvedAt(x, y - 1)) / 2.0;
+            const double grooveLight = lightOn(dzdx, dzdy, 1.0) * (1.0 - 0.08 * z);
+            double k = surfaceLight(px, py) * grooveLight + 0.09 * labelCalm(px, py);
+            Rgb c = wood(px, py, z, contrast) * k;
+
+            for (const Hollow &hollow : hollows)
+                if (hollow.rect.contains(x, y))
+                    c = hollowPixel(hollow, x, y, c);
+
+            auto channel = [](double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); };
+            line[x] = qRgb(channel(c.r), channel(c.g), channel(c.b));
+        }
+    }
+    return image;
+}
