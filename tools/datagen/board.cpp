@@ -24,10 +24,11 @@ double smoothstep(double edge0, double edge1, double x)
 }
 
 // Light comes from the top left and from the front; shading below is relative
-// to a flat surface, which gets 1.
+// to a flat surface, which gets 1. The direction is close to unit length.
 struct Light {
-    double x = -0.50, y = -0.60, z = 0.62;
-} constexpr light;
+    double x, y, z;
+};
+constexpr Light light{-0.50, -0.60, 0.62};
 
 double lightOn(double nx, double ny, double nz)
 {
@@ -98,7 +99,7 @@ Rgb wood(double x, double y, double z, double contrast)
     return c;
 }
 
-// How much of a label's calm area covers (x, y): 1 inside, fading out over 40 px.
+// How much of a label's calm area covers (x, y): 1 inside, fading out over 70 px.
 double labelCalm(double x, double y)
 {
     const QRectF labels[] = {QRectF(1, 2, 119, 18), QRectF(790, 289, 119, 18)};
@@ -106,7 +107,7 @@ double labelCalm(double x, double y)
     for (const QRectF &r : labels) {
         const double dx = std::max({r.left() - x, 0.0, x - r.right()});
         const double dy = std::max({r.top() - y, 0.0, y - r.bottom()});
-        calm = std::max(calm, 1.0 - smoothstep(0.0, 40.0, std::hypot(dx, dy)));
+        calm = std::max(calm, 1.0 - smoothstep(0.0, 70.0, std::hypot(dx, dy)));
     }
     return calm;
 }
@@ -233,7 +234,9 @@ Rgb hollowPixel(const Hollow &hollow, int x, int y, Rgb board)
     // Less light reaches down into the bowl than onto the open board.
     k *= 0.74 - 0.08 * rhoIn * rhoIn;
 
-    const Rgb bowl = wood(px, py, z, 0.45) * k;
+    // Shaded wood looks greyer; a warmer tint keeps the hollow's colour rich.
+    const Rgb plain = wood(px, py, z, 0.45) * k;
+    const Rgb bowl{plain.r, plain.g * 0.94, plain.b * 0.86};
     return mix(board, bowl, coverage);
 }
 
