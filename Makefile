@@ -6,7 +6,10 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake make g++ pkg-config \
-            libgtest-dev libgmock-dev libbenchmark-dev
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n \
+            libgl-dev libx11-dev fonts-dejavu-core \
+            xvfb xauth xdotool
 
 .PHONY: all deps configure build test sanitize bench run clean
 
@@ -41,6 +44,10 @@ sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DMIRVEL_SANITIZE=ON -DMIRVEL_WITH_SHELL=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target table_tests
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L table
+
+# The game, started from its own folder, where the build has put its pictures and sounds.
+run: build
+	cd $(BUILD)/shell && ./mirvel
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true

@@ -1,0 +1,7 @@
+// The font of the program's windows.
+#pragma once
+
+#include <QFont>
+
+// Tahoma where it is installed, otherwise the desktop's sans serif, pixelSize pixels high.
+QFont ProgramFont(int pixelSize);

@@ -1,0 +1,342 @@
+#include "Main.h"
+
+#include "Font.h"
+#include "NameLabel.h"
+#include "PaintBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr int ClientWidth = 913;
+constexpr int ClientHeight = 313;
+constexpr int TimerInterval = 40;  // milliseconds
+constexpr int TicksPerBall = 20;
+
+// The pictures are read by bare name, from the current folder.
+const char* const BoardFile = "mirvel.jpg";
+const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg"};
+
+QImage LoadPicture(const char* file)
+{
+    QImageReader reader(QString::fromUtf8(file));
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)")
+                                    .arg(QFileInfo(reader.fileName()).absoluteFilePath(), reader.errorString());
+        throw std::runtime_error(message.toStdString());
+    }
+    return picture;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent)
+{
+    MainForm = this;
+
+    // 1. The window and its controls.
+    Form.setupUi(this);
+    setFont(ProgramFont(11));
+    Form.PlayerNameLabel1->setFont(ProgramFont(15));
+    Form.PlayerNameLabel2->setFont(ProgramFont(15));
+    resize(ClientWidth, ClientHeight + Form.MainMenu1->sizeHint().height());
+    Form.ClientArea->installEventFilter(this);
+    connect(Form.NewGameMenuItem, &QAction::triggered, this, &TMainForm::NewGameActionExecute);
+    connect(Form.OptionsMenuItem, &QAction::triggered, this, &TMainForm::OptionsActionExecute);
+    for (TPaintBoxWidget* box : Form.ClientArea->findChildren<TPaintBoxWidget*>()) {
+        connect(box, &TPaintBoxWidget::Painting, this, &TMainForm::PaintBoxPaint);
+        const int tag = box->property("tag").toInt();
+        if (tag >= 1 && tag <= 12)  // the stores cannot be clicked
+            connect(box, &TPaintBoxWidget::Clicked, this, &TMainForm::StepActionExecute);
+    }
+    Timer.setTimerType(Qt::PreciseTimer);
+    Timer.setInterval(TimerInterval);
+    connect(&Timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
+
+    // 2. The board was constructed with the window, and has loaded the settings.
+    // 3. The debug flags.
+    ReadDebugFlags();
+    // 4. The random generator is seeded once, by the program's start.
+    // 5, 6. The board picture, then the ball pictures. When one fails the window is not made,
+    // and nothing may refer to it.
+    try {
+        LoadPictures();
+    } catch (...) {
+        MainForm = nullptr;
+        throw;
+    }
+    // 7 .. 10. The first game.
+    Board.BindControls(TaggedControls());
+    Board.NewGame();
+    ShowPlayerNames();
+    Board.UpdateView();
+    Board.EnablePits();
+    // 11.
+    Busy = false;
+    AnimationDone = true;
+    // 12. The computer opens the game if it plays player 0: as soon as the window is up, so
+    // that its first moves are seen and heard, and the window can be closed during them.
+    QMetaObject::invokeMethod(this, &TMainForm::ComputerLoop, Qt::QueuedConnection);
+}
+
+TMainForm::~TMainForm()
+{
+    Timer.stop();
+    Sound.Stop();
+    SetCursor(TCursor::Default);
+    PlayerLabels = {};
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+void TMainForm::ReadDebugFlags()
+{
+    DebugFlags.clear();
+    if (!SettingsStore)
+        return;
+    const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey();
+    if (key && key->ValueExists("DebugFlags"))
+        DebugFlags = key->ReadString("DebugFlags");
+}
+
+void TMainForm::LoadPictures()
+{
+    const QImage board = LoadPicture(BoardFile);
+    std::vector<QImage> balls;
+    for (const char* file : BallFiles)
+        balls.push_back(LoadPicture(file));
+    Pictures = TPictures(board, balls);
+}
+
+std::vector<TTaggedControl> TMainForm::TaggedControls() const
+{
+    std::vector<TTaggedControl> controls;
+    for (QObject* child : Form.ClientArea->children()) {
+        const QVariant tag = child->property("tag");
+        if (tag.isValid())
+            controls.push_back({tag.toInt(), dynamic_cast<TPaintBoxWidget*>(child), dynamic_cast<TNameLabel*>(child)});
+    }
+    return controls;
+}
+
+void TMainForm::ShowPlayerNames()
+{
+    Form.PlayerNameLabel1->setText(QString::fromStdString(PlayerNames[0]));
+    Form.PlayerNameLabel2->setText(QString::fromStdString(PlayerNames[1]));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game.
+
+void TMainForm::StepActionExecute(TPaintBoxWidget* sender)
+{
+    if (Busy || ComputerPlayerIndex == Board.PlayerToMove)
+        return;
+    Busy = true;
+    const int playable = Board.Move(sender->property("tag").toInt() - 1);
+    // With no playable pit left for the next player the computer is not asked.
+    if (playable != 0)
+        ComputerTurns();
+    Busy = false;
+    if (!Closing && Board.IsGameOver())
+        ShowResult();
+}
+
+void TMainForm::ShowResult()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), QString::fromStdString(Board.ResultText()),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TMainForm::NewGameActionExecute()
+{
+    if (Busy)
+        return;
+    Board.NewGame();
+    Board.UpdateView();
+    Board.EnablePits();
+    ComputerLoop();
+}
+
+void TMainForm::OptionsActionExecute()
+{
+    if (Busy)
+        return;
+    ComputerLoop();
+}
+
+void TMainForm::ComputerLoop()
+{
+    if (Busy)
+        return;
+    Busy = true;
+    ComputerTurns();
+    Busy = false;
+}
+
+void TMainForm::ComputerTurns()
+{
+    SetCursor(TCursor::Default);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The animation.
+
+void TMainForm::BallDropped(const std::string& soundPath)
+{
+    if (Closing)
+        return;
+    QCoreApplication::processEvents();
+    if (Closing)
+        return;
+    Sound.Play(QString::fromStdString(soundPath));
+    StartAnimation(TicksPerBall);
+    QEventLoop loop;
+    AnimationLoop = &loop;
+    Wait(loop, AnimationDone, QEventLoop::AllEvents);
+    AnimationLoop = nullptr;
+}
+
+void TMainForm::StartAnimation(int ticks)
+{
+    Board.DrawAll();
+    TimerTicks = ticks;
+    AnimationDone = false;
+    Timer.start();
+}
+
+// The first ticks move the balls one unit of simulation time each and show them; the last
+// one stops them and ends the animation without drawing.
+void TMainForm::TimerTimer()
+{
+    --TimerTicks;
+    if (TimerTicks > 0) {
+        Board.DrawAll();
+        return;
+    }
+    Timer.stop();
+    for (TField& pit : Board.Pits)
+        pit.StopBalls();
+    AnimationDone = true;
+    if (AnimationLoop)
+        AnimationLoop->quit();
+}
+
+// The loop sleeps in the event dispatcher until something happens. It is quit by whoever
+// sets done, by closeEvent, or by the program's end, which quits every running event loop
+// (and makes new ones return at once): then the window is closing.
+void TMainForm::Wait(QEventLoop& loop, const bool& done, QEventLoop::ProcessEventsFlags flags)
+{
+    if (done || Closing)
+        return;
+    loop.exec(flags);
+    if (!done)
+        Closing = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting. Qt paints only inside paint events: fields ask for one with update(), and the
+// paint event of each paint box draws its own field as the board holds it now.
+
+void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
+{
+    const TPaintBox* box = sender;
+    for (const TField* field : {&Board.Pits[0], &Board.Pits[1], &Board.Pits[2], &Board.Pits[3], &Board.Pits[4],
+                                &Board.Pits[5], &Board.Pits[6], &Board.Pits[7], &Board.Pits[8], &Board.Pits[9],
+                                &Board.Pits[10], &Board.Pits[11], &Board.Stores[0], &Board.Stores[1]}) {
+        if (field->PaintBox == box) {
+            DrawField(painter, *field, sender->pos(), sender->size(), Pictures);
+            return;
+        }
+    }
+}
+
+// The board picture stretched over the whole client area (1:1 at the window's own size).
+void TMainForm::FormPaint()
+{
+    QPainter painter(Form.ClientArea);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(Form.ClientArea->rect(), Pictures.Board);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Form.ClientArea && event->type() == QEvent::Paint) {
+        FormPaint();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing.
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    Closing = true;
+    Timer.stop();
+    Sound.Stop();
+    if (AnimationLoop)
+        AnimationLoop->quit();
+    if (PauseLoop)
+        PauseLoop->quit();
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rest of what the board needs.
+
+void TMainForm::SetCursor(TCursor cursor)
+{
+    const bool wait = cursor == TCursor::Hourglass;
+    if (wait == WaitCursorShown)
+        return;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    WaitCursorShown = wait;
+}
+
+// A timed local event loop rather than a sleep: the window still paints, and user input made
+// meanwhile waits in the queue until the pause is over, when it is handled (and ignored while
+// Busy is still set). Closing the window ends the pause at once.
+void TMainForm::Pause(int milliseconds)
+{
+    if (Closing)
+        return;
+    QEventLoop loop;
+    bool done = false;
+    QTimer::singleShot(std::min(milliseconds, PauseLimit), Qt::PreciseTimer, &loop, [&] {
+        done = true;
+        loop.quit();
+    });
+    PauseLoop = &loop;
+    Wait(loop, done, QEventLoop::ExcludeUserInputEvents);
+    PauseLoop = nullptr;
+}
+
+std::string TMainForm::ProgramFolder() const
+{
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string TMainForm::DecimalSeparator() const
+{
+    return QLocale().decimalPoint().toStdString();
+}

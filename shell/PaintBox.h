@@ -1,0 +1,34 @@
+// The control a field is drawn on and clicked through.
+#pragma once
+
+#include "Table.h"
+
+#include <QWidget>
+
+class QPainter;
+
+class TPaintBoxWidget : public QWidget, public TPaintBox {
+    Q_OBJECT
+
+public:
+    explicit TPaintBoxWidget(QWidget* parent = nullptr);
+
+    int Width() const override { return width(); }
+    int Height() const override { return height(); }
+    bool IsEnabled() const override { return isEnabled(); }
+    void SetEnabled(bool enabled) override { setEnabled(enabled); }
+    // Qt paints only inside paint events: this asks for one.
+    void Redraw() override { update(); }
+
+signals:
+    // A click with the left button, pressed and released over the box. Only an enabled
+    // box is clicked.
+    void Clicked(TPaintBoxWidget* sender);
+    // The box is being painted: whoever draws it paints everything, there is no background.
+    void Painting(TPaintBoxWidget* sender, QPainter& painter);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,56 @@
+// Mirvel: starts the game's window and runs it until it is closed.
+#include "Main.h"
+#include "SettingsStore.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// Says why the program cannot start, in a message box and on standard error.
+void ShowStartupError(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+
+    // Qt's own texts (standard buttons, context menus) in Hungarian, like the rest.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    // One seed for the whole run, from the clock, finer than seconds so that two games
+    // started within the same second differ.
+    SeedRandom(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+
+    // The board loads the settings as the window is constructed.
+    TQSettingsStore store;
+    SettingsStore = &store;
+    int status = 0;
+    try {
+        TMainForm window;
+        window.show();
+        status = QApplication::exec();
+    } catch (const std::exception& error) {
+        ShowStartupError(QString::fromStdString(error.what()));
+        status = 1;
+    }
+    SettingsStore = nullptr;
+    return status;
+}

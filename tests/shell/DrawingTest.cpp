@@ -1,0 +1,194 @@
+// Drawing a field and its balls, pixel by pixel, onto a picture of the paint box.
+#include "Drawing.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// A paint box of the given size; the drawing only asks whether a field has one.
+struct Box : TPaintBox {
+    int W, H;
+    Box(int w, int h) : W(w), H(h) {}
+    int Width() const override { return W; }
+    int Height() const override { return H; }
+    bool IsEnabled() const override { return true; }
+    void SetEnabled(bool) override {}
+    void Redraw() override {}
+};
+
+const QColor Red(220, 30, 30), Blue(30, 60, 220), Green(30, 180, 60);
+
+// A board whose every pixel tells where it comes from: red is x, green is y.
+QImage PatternBoard()
+{
+    QImage board(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < board.height(); ++y)
+        for (int x = 0; x < board.width(); ++x)
+            board.setPixel(x, y, qRgb(x, y, 128));
+    return board;
+}
+
+QImage Solid(QColor colour, int size = 64)
+{
+    QImage picture(size, size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+TBall BallAt(float x, float y, int imageIndex)
+{
+    TBall ball;
+    ball.X = x;
+    ball.Y = y;
+    ball.ImageIndex = imageIndex;
+    return ball;
+}
+
+// What a paint box of the field's size at origin shows after the field is drawn on it. The
+// picture starts black, so that anything not drawn shows.
+QImage Drawn(const TField& field, QPoint origin, const TPictures& pictures)
+{
+    QImage box(field.Width, field.Height, QImage::Format_RGB32);
+    box.fill(Qt::black);
+    QPainter painter(&box);
+    DrawField(painter, field, origin, QSize(field.Width, field.Height), pictures);
+    return box;
+}
+
+// How far the centre of the pixel lies from a point.
+double Distance(int x, int y, double cx, double cy)
+{
+    return std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+}
+
+} // namespace
+
+class DrawingTest : public QObject {
+    Q_OBJECT
+
+    TPictures Pictures{PatternBoard(), {Solid(Blue), Solid(Red, 20), Solid(Green, 7)}};
+    Box PitBox{74, 100};
+    TField Pit;
+    const QPoint Origin{100, 60};
+
+private slots:
+    void init()
+    {
+        DrawingEnabled = true;
+        Pit = TField();
+        Pit.Bind(&PitBox);
+    }
+
+    void anEmptyFieldShowsExactlyItsPieceOfTheBoard()
+    {
+        const QImage box = Drawn(Pit, Origin, Pictures);
+        QCOMPARE(box, Pictures.Board.copy(QRect(Origin, QSize(74, 100))));
+    }
+
+    // X = -27 in a pit 74 wide: the square starts at 37 - 27 - 10 = 0, so the ball fills
+    // 0, 40 .. 20, 60 and touches the left edge. Inside its disc it is the ball, outside the
+    // board, and the edge is a blend of the two.
+    void aBallFillsTheDiscInscribedInItsSquare()
+    {
+        Pit.Balls = {BallAt(-27, 0, 1)};
+        const QImage box = Drawn(Pit, Origin, Pictures);
+        int blended = 0;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                const QRgb board = Pictures.Board.pixel(Origin.x() + x, Origin.y() + y);
+                const double d = Distance(x, y, 10, 50);
+                if (d < 9.25)
+                    QCOMPARE(QColor(box.pixel(x, y)), Red);
+                else if (d > 10.75)
+                    QCOMPARE(box.pixel(x, y), board);
+                else if (box.pixel(x, y) != board && QColor(box.pixel(x, y)) != Red)
+                    ++blended;
+            }
+        }
+        QVERIFY2(blended > 20, "the disc has a smooth edge");
+    }
+
+    // The square's corners and the disc's centre are truncated toward zero, not rounded: a
+    // ball a fraction off a whole pixel is drawn exactly as the ball on the pixel below it.
+    void coordinatesAreTruncatedTowardZero()
+    {
+        struct Case {
+            float X, Y, WholeX, WholeY;
+        };
+        const Case cases[] = {
+            {-26.1f, 0.f, -27.f, 0.f},   // square 0.9 .. 20.9: 0 .. 20
+            {-25.9f, 0.f, -26.f, 0.f},   // 1.1 .. 21.1: 1 .. 21
+            {0.7f, -39.4f, 0.f, -40.f},  // top 0.6: 0
+            {12.5f, 33.9f, 12.f, 33.f},
+        };
+        for (const Case& c : cases) {
+            Pit.Balls = {BallAt(c.X, c.Y, 1)};
+            const QImage fraction = Drawn(Pit, Origin, Pictures);
+            Pit.Balls = {BallAt(c.WholeX, c.WholeY, 1)};
+            QCOMPARE(fraction, Drawn(Pit, Origin, Pictures));
+            QCOMPARE(QColor(fraction.pixel(int(37 + c.WholeX), int(50 + c.WholeY))), Red);
+        }
+    }
+
+    void laterBallsAreDrawnOverEarlierOnes()
+    {
+        Pit.Balls = {BallAt(-5, 0, 1), BallAt(5, 0, 0)};
+        const QImage box = Drawn(Pit, Origin, Pictures);
+        QCOMPARE(QColor(box.pixel(37, 50)), Blue);  // where both discs lie
+        QCOMPARE(QColor(box.pixel(25, 50)), Red);   // where only the first lies
+        std::swap(Pit.Balls[0], Pit.Balls[1]);
+        QCOMPARE(QColor(Drawn(Pit, Origin, Pictures).pixel(37, 50)), Red);
+    }
+
+    // A picture of any size is scaled into the square: a picture whose left half is red and
+    // right half blue shows both halves in the disc.
+    void aPictureOfAnySizeIsScaledIntoTheSquare()
+    {
+        QImage halves(100, 30, QImage::Format_RGB32);
+        halves.fill(Red);
+        QPainter(&halves).fillRect(50, 0, 50, 30, Blue);
+        const TPictures pictures(PatternBoard(), {halves, Solid(Green, 7)});
+        QCOMPARE(pictures.Balls[0].size(), QSize(20, 20));
+        Pit.Balls = {BallAt(0, 0, 0), BallAt(20, 30, 1)};
+        const QImage box = Drawn(Pit, Origin, pictures);
+        QCOMPARE(QColor(box.pixel(30, 50)), Red);   // the square is 27 .. 47, 40 .. 60
+        QCOMPARE(QColor(box.pixel(43, 50)), Blue);
+        QCOMPARE(QColor(box.pixel(57, 80)), Green);  // the 7 x 7 picture, blown up
+    }
+
+    void nothingIsDrawnWhileDrawingIsOffOrWithoutAPaintBox()
+    {
+        Pit.Balls = {BallAt(0, 0, 1)};
+        const QImage black = [] {
+            QImage image(74, 100, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            return image;
+        }();
+        DrawingEnabled = false;
+        QCOMPARE(Drawn(Pit, Origin, Pictures), black);
+        DrawingEnabled = true;
+        TField unbound = Pit;
+        unbound.PaintBox = nullptr;
+        QCOMPARE(Drawn(unbound, Origin, Pictures), black);
+        QCOMPARE(QColor(Drawn(Pit, Origin, Pictures).pixel(37, 50)), Red);
+    }
+
+    // A store is larger; the same geometry holds round its own centre.
+    void aStoreDrawsRoundItsOwnCentre()
+    {
+        Box storeBox(80, 220);
+        TField store;
+        store.Bind(&storeBox);
+        store.Balls = {BallAt(-30, 100, 0)};  // square 0 .. 20, 200 .. 220: the bottom left corner
+        const QImage box = Drawn(store, {17, 0}, Pictures);
+        QCOMPARE(QColor(box.pixel(10, 210)), Blue);
+        QCOMPARE(QColor(box.pixel(10, 217)), Blue);
+        QCOMPARE(box.pixel(10, 199), Pictures.Board.pixel(27, 199));
+        QCOMPARE(box.pixel(10, 150), Pictures.Board.pixel(27, 150));
+    }
+};
+
+QTEST_GUILESS_MAIN(DrawingTest)
+#include "DrawingTest.moc"

@@ -1,0 +1,305 @@
+// The main window: start-up, clicks, menu commands, the animation, the result and closing.
+// The window runs offscreen, with the pictures of the program's folder and a 1 ms tick.
+#include "Main.h"
+#include "NameLabel.h"
+#include "PaintBox.h"
+#include "ShellFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QMenuBar>
+#include <QTest>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::array<int, 12> PitCounts(const TMirvelTable& board)
+{
+    std::array<int, 12> counts{};
+    for (int i = 0; i < 12; ++i)
+        counts[i] = board.Pits[i].Count();
+    return counts;
+}
+
+// The ball counts of the pits and stores, and who is to move.
+struct TPosition {
+    std::array<int, 12> Pits;
+    std::array<int, 2> Stores;
+    int PlayerToMove;
+    bool operator==(const TPosition&) const = default;
+};
+
+TPosition PositionOf(const TMirvelTable& board)
+{
+    return {PitCounts(board), {board.Stores[0].Count(), board.Stores[1].Count()}, board.PlayerToMove};
+}
+
+// What a modal box said before it was closed with its default button.
+struct TSeenBox {
+    QString Title, Text;
+    int Buttons = 0;
+};
+
+// Closes the next modal box that opens, with its OK button, and tells what it showed.
+void CloseNextBox(TSeenBox& seen)
+{
+    QTimer::singleShot(10, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return CloseNextBox(seen);
+        seen = {box->windowTitle(), box->text(), static_cast<int>(box->buttons().size())};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TShellFixture> Fixture;
+    std::unique_ptr<TMainForm> Window;
+
+    // The window of a first start, shown, with a fast animation.
+    TMainForm& Start()
+    {
+        Window = std::make_unique<TMainForm>();
+        Window->Timer.setInterval(1);
+        Window->PauseLimit = 1;
+        Window->show();
+        QCoreApplication::processEvents();  // the computer's opening, if it is to move
+        return *Window;
+    }
+
+    TPaintBoxWidget* PitBox(int pit) const
+    {
+        return Window->findChild<TPaintBoxWidget*>(QStringLiteral("PaintBox%1").arg(pit + 1));
+    }
+
+    void Click(int pit) const { QTest::mouseClick(PitBox(pit), Qt::LeftButton); }
+
+    // Runs the action once, at the first tick of the next animation: in the middle of a move.
+    void DuringTheAnimation(std::function<void()> action) const
+    {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(&Window->Timer, &QTimer::timeout, [connection, action] {
+            QObject::disconnect(*connection);
+            action();
+        });
+    }
+
+private slots:
+    void init() { Fixture = std::make_unique<TShellFixture>(); }
+    void cleanup()
+    {
+        Window.reset();
+        Fixture.reset();
+    }
+
+    void theWindowIsLaidOutAsTheBoardPictureWants()
+    {
+        TMainForm& window = Start();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
+        QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
+        QCOMPARE(window.Pictures.Board.size(), QSize(913, 313));
+        const QList<QAction*> commands = window.Form.MainMenu1->actions();
+        QCOMPARE(commands.size(), 2);
+        QCOMPARE(commands[0]->text(), QStringLiteral("Új játék"));
+        QCOMPARE(commands[1]->text(), QStringLiteral("Beállítások"));
+        QVERIFY(!commands[0]->menu() && !commands[1]->menu());
+        QCOMPARE(window.Form.PlayerNameLabel1->font().pixelSize(), 15);
+        QCOMPARE(window.font().pixelSize(), 11);
+        // Every field is bound to the paint box of its tag, with that box's size.
+        for (int pit = 0; pit < 12; ++pit) {
+            QCOMPARE(window.Board.Pits[pit].PaintBox, static_cast<TPaintBox*>(PitBox(pit)));
+            QCOMPARE(QSize(window.Board.Pits[pit].Width, window.Board.Pits[pit].Height), QSize(74, 100));
+        }
+        QCOMPARE(window.Board.Stores[0].PaintBox, static_cast<TPaintBox*>(window.Form.PaintBox14));
+        QCOMPARE(window.Board.Stores[1].PaintBox, static_cast<TPaintBox*>(window.Form.PaintBox13));
+        QCOMPARE(window.Board.Stores[0].Height, 220);
+    }
+
+    void startUpShowsTheNamesAndEnablesThePitsOfPlayerZero()
+    {
+        TShellFixture::Write("ProgramOptions/Name0", "Éva");
+        TShellFixture::Write("ProgramOptions/Name1", "<b>Ádám</b>");
+        TShellFixture::Write("ProgramOptions/InitialNumOfPieces", 4);
+        TMainForm& window = Start();
+        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva"));
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("<b>Ádám</b>"));
+        QCOMPARE(window.Form.PlayerNameLabel2->textFormat(), Qt::PlainText);  // a name is no markup
+        QVERIFY(window.Form.PlayerNameLabel1->font().bold());
+        QVERIFY(!window.Form.PlayerNameLabel2->font().bold());
+        QCOMPARE(PitCounts(window.Board), (std::array<int, 12>{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
+        for (int pit = 0; pit < 12; ++pit)
+            QCOMPARE(PitBox(pit)->isEnabled(), pit < 6);
+        QVERIFY(!window.Busy);
+        QVERIFY(window.AnimationDone);
+    }
+
+    // Six balls from pit 0: pits 1 .. 5 gain one each and the sixth, reaching pit 6, goes
+    // into store 0, so player 0 moves again.
+    void aClickOnAnEnabledPitPlaysItsMove()
+    {
+        TMainForm& window = Start();
+        bool busyDuringTheMove = false;
+        DuringTheAnimation([&] { busyDuringTheMove = window.Busy && !window.AnimationDone; });
+        Click(0);
+        QVERIFY(busyDuringTheMove);
+        QCOMPARE(PositionOf(window.Board), (TPosition{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
+        QVERIFY(!window.Busy);
+        QVERIFY(window.AnimationDone);
+        QVERIFY(!window.Timer.isActive());
+        QVERIFY(!PitBox(0)->isEnabled());
+        for (const TField& pit : window.Board.Pits)
+            for (const TBall& ball : pit.Balls)
+                QVERIFY(!ball.IsMoving());
+    }
+
+    // During the move, and on the computer's turn, a click on a playable pit and the menu
+    // commands change nothing.
+    void clicksAndCommandsAreIgnoredWhileBusy()
+    {
+        TMainForm& window = Start();
+        TPosition during{};
+        DuringTheAnimation([&] {
+            during = PositionOf(window.Board);
+            Click(1);
+            window.Form.NewGameMenuItem->trigger();
+            window.Form.OptionsMenuItem->trigger();
+            QCOMPARE(PositionOf(window.Board), during);
+        });
+        Click(0);
+        QCOMPARE(during.Pits[0], 0);  // it did run in the middle of the move
+        const TPosition after = PositionOf(window.Board);
+        QCOMPARE(after, (TPosition{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
+
+        window.Busy = true;
+        Click(1);
+        window.Form.NewGameMenuItem->trigger();
+        QCOMPARE(PositionOf(window.Board), after);
+        window.Busy = false;
+
+        ComputerPlayerIndex = 0;  // the computer is to move: the human's click is not his
+        Click(1);
+        QCOMPARE(PositionOf(window.Board), after);
+        ComputerPlayerIndex = -1;
+        Click(6);  // player 1's pit, disabled
+        QCOMPARE(PositionOf(window.Board), after);
+        Click(1);
+        QCOMPARE(window.Board.Pits[1].Count(), 0);
+    }
+
+    void newGameStartsAgain()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        Click(2);  // six balls from pit 2: the last lands in pit 8, player 1 to move
+        QCOMPARE(window.Board.PlayerToMove, 1);
+        QVERIFY(window.Form.PlayerNameLabel2->font().bold());
+        InitialNumOfPieces = 5;
+        window.Form.NewGameMenuItem->trigger();
+        QCOMPARE(PositionOf(window.Board), (TPosition{{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {0, 0}, 0}));
+        QVERIFY(window.Form.PlayerNameLabel1->font().bold());
+        QVERIFY(!window.Form.PlayerNameLabel2->font().bold());
+        for (int pit = 0; pit < 12; ++pit)
+            QCOMPARE(PitBox(pit)->isEnabled(), pit < 6);
+    }
+
+    // Player 0's last ball goes from pit 5 into his store: he is to move again with no ball
+    // in his pits, and the game is over at once.
+    void theResultIsShownAfterTheLastMove()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        for (int pit = 0; pit < 12; ++pit)
+            window.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
+        window.Board.EnablePits();
+        TSeenBox seen;
+        CloseNextBox(seen);
+        Click(5);
+        QCOMPARE(seen.Title, QStringLiteral("Eredmény"));
+        QCOMPARE(seen.Text, QStringLiteral("Játékos 1 nyert, 1 : 0"));
+        QCOMPARE(seen.Buttons, 1);
+        QVERIFY(window.Board.IsGameOver());
+        for (int pit = 0; pit < 12; ++pit)
+            QVERIFY(!PitBox(pit)->isEnabled());
+    }
+
+    // Closing in the middle of a move: the move is finished at once, without animation, and
+    // nothing more is asked of anyone.
+    void closingInTheMiddleOfAMoveEndsIt()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        window.Timer.setInterval(40);
+        for (int pit = 0; pit < 12; ++pit)
+            window.Board.Pits[pit].Fill(pit == 4 ? 2 : 0);  // the last ball goes into store 0
+        window.Board.EnablePits();
+        int ticksWhenClosed = -1;
+        DuringTheAnimation([&] {
+            ticksWhenClosed = window.TimerTicks;
+            window.close();
+        });
+        Click(4);
+        QVERIFY(window.Quitting());
+        QCOMPARE(ticksWhenClosed, 19);  // closed at the first tick of the first ball
+        QCOMPARE(window.TimerTicks, 19);
+        QVERIFY(!window.Timer.isActive());
+        QCOMPARE(PositionOf(window.Board), (TPosition{{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, {1, 0}, 0}));
+        QVERIFY(!window.Busy);
+        QVERIFY(!QApplication::activeModalWidget());  // the game is over, but nobody is told
+        window.BallDropped("pop.wav");                // and no ball is animated any more
+        QVERIFY(!window.Timer.isActive());
+        QCOMPARE(window.TimerTicks, 19);
+    }
+
+    // Each paint box shows its field over the board picture, at the window's coordinates.
+    void thePaintBoxesShowTheBoardAndTheBalls()
+    {
+        TMainForm& window = Start();
+        TField& pit = window.Board.Pits[3];
+        pit.Clear();
+        QCOMPARE(PitBox(3)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 window.Pictures.Board.copy(510, 178, 74, 100));
+
+        TBall ball;
+        ball.X = -27;
+        ball.Y = 0;
+        ball.ImageIndex = 2;
+        pit.Balls = {ball};
+        const QImage shown = PitBox(3)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.pixel(10, 50), window.Pictures.Balls[2].pixel(10, 10));
+        QCOMPARE(shown.pixel(5, 45), window.Pictures.Balls[2].pixel(5, 5));
+        QCOMPARE(shown.pixel(0, 40), window.Pictures.Board.pixel(510, 218));  // the square's corner
+        QCOMPARE(shown.pixel(21, 50), window.Pictures.Board.pixel(531, 228));
+        QCOMPARE(shown.copy(0, 0, 74, 40), window.Pictures.Board.copy(510, 178, 74, 40));
+
+        // Around the boxes the window shows the board picture itself.
+        const QImage client = window.Form.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(client.copy(400, 140, 100, 30), window.Pictures.Board.copy(400, 140, 100, 30));
+    }
+
+    void aPictureThatCannotBeLoadedStopsStartUp()
+    {
+        QTemporaryDir empty;
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        QString message;
+        try {
+            TMainForm window;
+        } catch (const std::runtime_error& error) {
+            message = QString::fromStdString(error.what());
+        }
+        QDir::setCurrent(here);
+        QVERIFY2(message.contains(QDir(empty.path()).filePath("mirvel.jpg")), qPrintable(message));
+        QCOMPARE(MainForm, nullptr);
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"

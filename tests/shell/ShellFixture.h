@@ -1,0 +1,36 @@
+// What every test of the window starts from: a first start of the program, with a settings
+// folder of its own, the default settings and a fixed seed.
+#pragma once
+
+#include "SettingsStore.h"
+#include "Table.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QVariant>
+
+struct TShellFixture {
+    QTemporaryDir SettingsFolder;
+    TQSettingsStore Store;
+
+    TShellFixture()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
+        PlayerNames[0] = DefaultPlayerName(0);
+        PlayerNames[1] = DefaultPlayerName(1);
+        ComputerPlayerIndex = DefaultComputerPlayerIndex;
+        ComputerPlayerDegree = DefaultComputerPlayerDegree;
+        InitialNumOfPieces = DefaultInitialNumOfPieces;
+        DrawingEnabled = true;
+        ReplaceRandom({});
+        SeedRandom(2024);
+        SettingsStore = &Store;
+    }
+    ~TShellFixture() { SettingsStore = nullptr; }
+    TShellFixture(const TShellFixture&) = delete;
+    TShellFixture& operator=(const TShellFixture&) = delete;
+
+    // The settings file as the program finds it ("ProgramOptions/Name0", "DebugFlags").
+    static QSettings File() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quildar", "Mirvel"); }
+    static void Write(const QString& key, const QVariant& value) { File().setValue(key, value); }
+};
