@@ -1,0 +1,121 @@
+// xprobe: what the end-to-end tests need of an X server beyond xdotool.
+//
+//   xprobe close WINDOW
+//       asks the window to close, as a window manager's close button does: the client
+//       message WM_DELETE_WINDOW of the WM_PROTOCOLS protocol (xdotool's windowkill would
+//       cut the program's connection instead).
+//   xprobe grab WINDOW FILE.png
+//       saves what the window shows.
+//   xprobe same SHOT.png SX SY PICTURE PX PY W H
+//       exit status 0 when the W x H rectangle at SX, SY of SHOT.png is exactly the one at
+//       PX, PY of PICTURE, 1 when it is not (the number of differing pixels is printed).
+//
+// WINDOW is an X window id, as xdotool prints it.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: xprobe close WINDOW\n"
+                 "       xprobe grab WINDOW FILE.png\n"
+                 "       xprobe same SHOT.png SX SY PICTURE PX PY W H\n");
+    return 2;
+}
+
+int Close(unsigned long window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "xprobe: cannot open the display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+        return 1;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    XCloseDisplay(display);
+    if (!sent) {
+        std::fprintf(stderr, "xprobe: cannot send to the window 0x%lx\n", window);
+        return 1;
+    }
+    return 0;
+}
+
+int Grab(int argc, char* argv[], unsigned long window, const char* file)
+{
+    QGuiApplication application(argc, argv);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap shot = screen ? screen->grabWindow(window) : QPixmap();
+    if (shot.isNull()) {
+        std::fprintf(stderr, "xprobe: cannot grab the window 0x%lx\n", window);
+        return 1;
+    }
+    if (!shot.save(QString::fromLocal8Bit(file), "PNG")) {
+        std::fprintf(stderr, "xprobe: cannot write %s\n", file);
+        return 1;
+    }
+    return 0;
+}
+
+QImage Load(const char* file)
+{
+    QImage image(QString::fromLocal8Bit(file));
+    if (image.isNull())
+        std::fprintf(stderr, "xprobe: cannot read the picture %s\n", file);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+int Same(char* argv[])
+{
+    const QImage shot = Load(argv[2]);
+    const QImage picture = Load(argv[5]);
+    if (shot.isNull() || picture.isNull())
+        return 2;
+    const int sx = std::atoi(argv[3]), sy = std::atoi(argv[4]);
+    const int px = std::atoi(argv[6]), py = std::atoi(argv[7]);
+    const int w = std::atoi(argv[8]), h = std::atoi(argv[9]);
+    if (!shot.rect().contains(QRect(sx, sy, w, h)) || !picture.rect().contains(QRect(px, py, w, h))) {
+        std::fprintf(stderr, "xprobe: the rectangle lies outside a picture\n");
+        return 2;
+    }
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (shot.pixel(sx + x, sy + y) != picture.pixel(px + x, py + y))
+                ++differing;
+    std::printf("%d of %d pixels differ\n", differing, w * h);
+    return differing == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2)
+        return Usage();
+    const std::string command = argv[1];
+    if (command == "close" && argc == 3)
+        return Close(std::strtoul(argv[2], nullptr, 0));
+    if (command == "grab" && argc == 4)
+        return Grab(argc, argv, std::strtoul(argv[2], nullptr, 0), argv[3]);
+    if (command == "same" && argc == 10)
+        return Same(argv);
+    return Usage();
+}
