@@ -1,0 +1,101 @@
+# Driving the game in an X server, for the end-to-end tests and the tools. Sourced by a script
+# that runs under tools/with-xvfb.sh and has set:
+#   program  the built program (its folder holds the pictures and sounds)
+#   xprobe   the helper of tools/xprobe
+#   data     the folder with the original pictures
+#   work     a folder of its own for screenshots and the program's error output
+# Provides game_pid, window and menu (the height of the menu bar above the client area).
+
+if [ "${MIRVEL_XVFB:-}" != 1 ]; then
+    echo "run this through tools/with-xvfb.sh" >&2
+    exit 2
+fi
+
+game_pid=""
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Writes the settings file the program will find (lines of "Name=value" under [ProgramOptions]).
+write_settings() {
+    mkdir -p "$XDG_CONFIG_HOME/Quildar"
+    printf '[ProgramOptions]\n%s\n' "$*" | tr ' ' '\n' >"$XDG_CONFIG_HOME/Quildar/Mirvel.conf"
+}
+
+# Starts the program in the given folder, its error output kept in $work/stderr.
+start_game() {
+    (cd "$1" && exec "$program") 2>"$work/stderr" &
+    game_pid=$!
+}
+
+stop_game() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+
+# Waits for a window of the program with the given title; prints its id.
+window_named() {
+    for _ in $(seq 200); do
+        id=$(xdotool search --all --onlyvisible --pid "$game_pid" --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+# The window's screenshot in $work/NAME.png.
+grab() {
+    "$xprobe" grab "$1" "$work/$2.png" || fail "cannot grab the window"
+}
+
+# Whether a rectangle x y w h of the client area shows exactly the board picture there.
+board_shows() {
+    "$xprobe" same "$work/$1.png" "$2" $(($3 + menu)) "$data/mirvel.jpg" "$2" "$3" "$4" "$5" >/dev/null
+}
+
+# Waits up to the given seconds for the program to end; sets status to its exit status, or
+# to "running". (Not in a subshell: only this shell can reap its child, which until then
+# lingers as a zombie.)
+await_exit() {
+    status=running
+    for _ in $(seq $(($1 * 20))); do
+        if [ "$(cut -d" " -f3 "/proc/$game_pid/stat" 2>/dev/null)" != Z ] && kill -0 "$game_pid" 2>/dev/null; then
+            sleep 0.05
+            continue
+        fi
+        status=0
+        wait "$game_pid" || status=$?
+        game_pid=""
+        return 0
+    done
+}
+
+# Waits for the main window, shown and painted (the middle of the board, between the rows of
+# pits, is the board picture); sets window and menu.
+main_window() {
+    window=$(window_named Mirvel) || fail "no window; error output: $(cat "$work/stderr")"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -eq 913 ] || fail "the window is $WIDTH wide"
+    menu=$((HEIGHT - 313))
+    [ "$menu" -gt 0 ] || fail "no menu bar above the 313 pixels of the board"
+    for _ in $(seq 100); do
+        grab "$window" shown
+        board_shows shown 400 140 110 36 && return 0
+        sleep 0.05
+    done
+    fail "the window does not show the board"
+}
+
+# The left and top of each pit's paint box (74 x 100) in the client area, pits 0 .. 11.
+pit_lefts="123 226 330 510 615 720 720 615 510 330 226 122"
+pit_tops="178 178 178 178 178 178 38 38 38 38 38 38"
+
+# Clicks the middle of a pit.
+click_pit() {
+    left=$(echo $pit_lefts | cut -d" " -f$(($1 + 1)))
+    top=$(echo $pit_tops | cut -d" " -f$(($1 + 1)))
+    xdotool mousemove --window "$window" $((left + 37)) $((top + 50 + menu)) click 1
+}

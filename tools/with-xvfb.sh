@@ -1,0 +1,38 @@
+#!/bin/sh
+# with-xvfb.sh COMMAND [ARGUMENT...]
+#
+# Runs the command in an X server of its own (Xvfb on a display it picks itself, no window
+# manager), with settings and runtime folders of its own, so that it neither sees nor changes
+# the user's desktop or settings. Ends the server afterwards; exits with the command's status.
+set -eu
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x600x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+    echo "with-xvfb.sh: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+    exit 1
+fi
+
+export MIRVEL_XVFB=1
+export DISPLAY=":$(cat "$work/display")"
+export XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+status=0
+"$@" || status=$?
+exit $status
