@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImageReader>
@@ -78,6 +79,10 @@ TMainForm::TMainForm(QWidget* parent)
         MainForm = nullptr;
         throw;
     }
+    // The sounds are read from the program's folder; loading them now lets the first drop
+    // sound at once.
+    for (const char* sound : {"pop.wav", "cling.wav"})
+        Sound.Preload(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(sound)));
     // 7 .. 10. The first game.
     Board.BindControls(TaggedControls());
     Board.NewGame();
