@@ -216,6 +216,8 @@ struct TMirvelTable {
 
     // Replaces the settings by those in the settings store, where it holds them.
     static void LoadSettings();
+    // Writes the settings to the settings store; nothing when it cannot be opened.
+    static void SaveSettings();
 
     // Fills every pit with InitialNumOfPieces balls, empties the stores, player 0 to move.
     void NewGame();
