@@ -4,6 +4,8 @@
 #include "NumberFormat.h"
 #include "Table.h"
 
+#include <initializer_list>
+
 namespace {
 
 const std::string BallCategory = "Ball";
@@ -39,7 +41,15 @@ void TBall::Log(int index) const
         return;
     const std::string separator = MessageSeparator();
     const double degrees = Direction / 3.141592653589793 * 180;
-    LogBallMessage("\t" + std::to_string(index) + "\t" + FormatFixed(X, 5, 3, separator) + "\t" +
-                   FormatFixed(Y, 5, 3, separator) + "\t" + FormatFixed(Speed, 5, 3, separator) + "\t" +
-                   FormatFixed(degrees, 5, 0, separator));
+    std::string line;
+    line.reserve(48);
+    line += '\t';
+    line += std::to_string(index);
+    for (const float value : {X, Y, Speed}) {
+        line += '\t';
+        line += FormatFixed(value, 5, 3, separator);
+    }
+    line += '\t';
+    line += FormatFixed(degrees, 5, 0, separator);
+    LogBallMessage(line);
 }
