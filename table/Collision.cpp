@@ -120,6 +120,9 @@ bool TBall::Touches(const TBall& other) const
 // sets the far end of the row moving.
 void TField::Knocking()
 {
+    // Only a search that found a pair leads here; without one there is nothing to knock.
+    if (TouchingBall1 < 0 || TouchingBall1 >= Count() || TouchingBall2 < 0 || TouchingBall2 >= Count())
+        return;
     TBall& first = Balls[TouchingBall1];
     TBall& second = Balls[TouchingBall2];
     if (BallMessagesOn())

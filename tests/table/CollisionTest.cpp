@@ -308,4 +308,20 @@ TEST_F(SimulationTest, TheChainKnocksEachTouchingBallOnceInListOrder)
         EXPECT_EQ(row.Balls[i].Speed, 0) << "ball " << i;
 }
 
+// Without a pair from the search (or with one that no longer fits the field) a knock does
+// nothing, rather than reach past the balls.
+TEST_F(SimulationTest, KnockingWithoutAPairDoesNothing)
+{
+    TField pit = HeadOn();
+    EXPECT_EQ(pit.TouchingTime(0.5f), 0.5f);  // no contact within half a tick
+    Log.Lines.clear();
+    pit.Knocking();
+    pit.TouchingBall1 = 0;
+    pit.TouchingBall2 = 2;
+    pit.Knocking();
+    EXPECT_TRUE(Log.Lines.empty());
+    EXPECT_EQ(pit.Balls[0].Speed, 2.89f);
+    EXPECT_EQ(pit.Balls[1].Speed, 0);
+}
+
 } // namespace
