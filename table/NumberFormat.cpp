@@ -26,9 +26,9 @@ constexpr int AnyDecimals = 1000;
 // the sizes shown here) that is not itself halfway lies further from the halfway point than
 // 61 digits can blur.
 //
-// With the value as 0.d1d2... x 10^e, the last digit kept for `decimals` decimals is d(e + decimals),
-// so n = min(precision, e + decimals) digits are kept. When n is 0 the value can still round up
-// to a single 1 at the first dropped position (0.0006 to three decimals is 0.001); when n < 0
+// With the value as 0.d1d2... x 10^e, the last digit of `decimals` decimals is d(e + decimals),
+// so n = min(precision, e + decimals) digits are kept. When n is 0 the value can still round
+// up to a single 1 at the first dropped place (0.0006 to three decimals is 0.001); when n < 0
 // it is too small to show and rounds to zero.
 TDecimal Round(double value, int precision, int decimals)
 {
