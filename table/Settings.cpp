@@ -1,4 +1,4 @@
-// Loading the game settings from the settings store.
+// Loading the game settings from the settings store and saving them there.
 #include "Table.h"
 
 // Each value the store holds replaces its static; a missing one (or one that is not a number
@@ -18,4 +18,18 @@ void TMirvelTable::LoadSettings()
     ComputerPlayerIndex = key->ReadInteger("ComputerPlayerIndex").value_or(DefaultComputerPlayerIndex);
     ComputerPlayerDegree = key->ReadInteger("ComputerPlayerDegree").value_or(DefaultComputerPlayerDegree);
     InitialNumOfPieces = key->ReadInteger("InitialNumOfPieces").value_or(DefaultInitialNumOfPieces);
+}
+
+void TMirvelTable::SaveSettings()
+{
+    if (!SettingsStore)
+        return;
+    const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey();
+    if (!key || !key->OpenKey("ProgramOptions"))
+        return;
+    for (int i = 0; i < 2; ++i)
+        key->WriteString("Name" + std::to_string(i), PlayerNames[i]);
+    key->WriteInteger("ComputerPlayerIndex", ComputerPlayerIndex);
+    key->WriteInteger("ComputerPlayerDegree", ComputerPlayerDegree);
+    key->WriteInteger("InitialNumOfPieces", InitialNumOfPieces);
 }

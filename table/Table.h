@@ -170,6 +170,23 @@ struct TBall {
 
     bool IsMoving() const { return Speed > 0; }
     void Stop() { Speed = 0; }
+
+    // Motion (one animation tick is one time unit). Keeps the position in PrevX, PrevY.
+    void SavePosition();
+    // Moves along the velocity for dt and holds the centre inside a field of the given size.
+    void Advance(float dt, int width, int height);
+    // Once per tick: the slope of the pit's bottom, friction, and rest below speed 0.2.
+    void Roll(int width, int height);
+
+    // Collisions. The time, from now, just before this ball and other touch, when that lies
+    // within dt; otherwise dt.
+    float TouchingTime(float dt, const TBall& other) const;
+    // Both balls leave with their velocity parts along the line of centres exchanged.
+    void Knock(TBall& other);
+    // The centres are 20 pixels apart or closer.
+    bool Touches(const TBall& other) const;
+    // Writes the ball's line, labelled with index, to the "Ball" messages while they are on.
+    void Log(int index) const;
 };
 
 // A pit or a store with its balls.
@@ -202,6 +219,17 @@ struct TField {
     void Draw();
     // Brings every ball of the field to rest.
     void StopBalls();
+
+    // One tick of the balls: they move from contact to contact, at most four sub-steps; a
+    // field that needs more is stopped and its simulation switched off.
+    void Step(float dt);
+    // The slope and friction for every ball, once per tick, while the simulation is on.
+    void Roll();
+    // The earliest contact of two balls within dt: the time just before it, with the pair in
+    // TouchingBall1 (a moving ball) and TouchingBall2; dt and -1, -1 when there is none.
+    float TouchingTime(float dt);
+    // Knocks the pair found by TouchingTime, then every ball that touches a knocked one.
+    void Knocking();
 };
 
 // The board.
@@ -216,6 +244,8 @@ struct TMirvelTable {
 
     // Replaces the settings by those in the settings store, where it holds them.
     static void LoadSettings();
+    // Writes the settings to the settings store; nothing when it cannot be opened.
+    static void SaveSettings();
 
     // Fills every pit with InitialNumOfPieces balls, empties the stores, player 0 to move.
     void NewGame();
@@ -226,6 +256,11 @@ struct TMirvelTable {
     void UpdateView();
     // Draws the twelve pits, then the two stores.
     void DrawAll();
+
+    // One animation tick of the twelve pits, pit by pit; the stores never move.
+    void SimulateStep(float dt);
+    // Brings every ball in the pits to rest (the end of a drop's animation).
+    void StopAll();
 
     // The pit after this one in sowing order.
     static int NextPit(int pit) { return pit == 11 ? 0 : pit + 1; }

@@ -73,4 +73,35 @@ TEST_F(SettingsTest, AStoreThatCannotBeOpenedChangesNothing)
     EXPECT_EQ(InitialNumOfPieces, 5);
 }
 
+TEST_F(SettingsTest, SavedSettingsLoadBack)
+{
+    PlayerNames[0] = "Éva";
+    PlayerNames[1] = "";
+    ComputerPlayerIndex = -1;
+    ComputerPlayerDegree = 0;
+    InitialNumOfPieces = 4;
+    TMirvelTable::SaveSettings();
+    EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "Éva");
+    EXPECT_EQ(Store.Values["ProgramOptions/ComputerPlayerIndex"], "-1");
+
+    PlayerNames[0] = PlayerNames[1] = "x";
+    ComputerPlayerIndex = ComputerPlayerDegree = InitialNumOfPieces = 9;
+    TMirvelTable::LoadSettings();
+    EXPECT_EQ(PlayerNames[0], "Éva");
+    EXPECT_EQ(PlayerNames[1], "");
+    EXPECT_EQ(ComputerPlayerIndex, -1);
+    EXPECT_EQ(ComputerPlayerDegree, 0);
+    EXPECT_EQ(InitialNumOfPieces, 4);
+}
+
+TEST_F(SettingsTest, SavingToAStoreThatCannotBeOpenedWritesNothing)
+{
+    for (int which = 0; which < 2; ++which) {
+        Store.CanOpen = which != 0;
+        Store.CanOpenOptions = which != 1;
+        TMirvelTable::SaveSettings();
+        EXPECT_EQ(Store.Writes, 0);
+    }
+}
+
 } // namespace
