@@ -231,12 +231,12 @@ void TMainForm::TimerTimer()
 {
     --TimerTicks;
     if (TimerTicks > 0) {
+        Board.SimulateStep(1.0f);
         Board.DrawAll();
         return;
     }
     Timer.stop();
-    for (TField& pit : Board.Pits)
-        pit.StopBalls();
+    Board.StopAll();
     AnimationDone = true;
     if (AnimationLoop)
         AnimationLoop->quit();
