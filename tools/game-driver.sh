@@ -12,6 +12,7 @@ if [ "${MIRVEL_XVFB:-}" != 1 ]; then
 fi
 
 game_pid=""
+trap 'exit 143' INT TERM
 
 fail() {
     echo "FAIL: $*" >&2

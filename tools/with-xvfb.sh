@@ -13,6 +13,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' INT TERM
 
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x600x24 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
