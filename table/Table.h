@@ -273,4 +273,8 @@ struct TMirvelTable {
     bool IsGameOver() const;
     // "<winner> nyert, <winner's store> : <loser's store>", or "Döntetlen".
     std::string ResultText() const;
+
+    // When the computer is to move: searches, plays its chosen moves with Move, each after a
+    // pause, and returns whether the computer is to move again. Otherwise returns false at once.
+    bool ComputerTurn();
 };

@@ -1,0 +1,145 @@
+// The computer's search over compact positions.
+#include "Position.h"
+
+#include "Sowing.h"
+
+#include <algorithm>
+#include <cassert>
+
+int SearchDegree(int degree)
+{
+    return std::clamp(degree, 0, MaxComputerPlayerDegree);
+}
+
+TSearch TSearch::For(int computer, int degree)
+{
+    TSearch search;
+    search.Computer = computer;
+    search.Degree = SearchDegree(degree);
+    search.Cap = LineCap(search.Degree);
+    return search;
+}
+
+TPosition TPosition::Of(const TMirvelTable& board)
+{
+    TPosition position;
+    for (int i = 0; i < 12; ++i)
+        position.Pits[i] = board.Pits[i].Count();
+    for (int i = 0; i < 2; ++i)
+        position.Stores[i] = board.Stores[i].Count();
+    position.PlayerToMove = board.PlayerToMove;
+    return position;
+}
+
+bool TPosition::IsGameOver() const
+{
+    const int first = FirstPit(PlayerToMove);
+    for (int i = first; i < first + 6; ++i)
+        if (Pits[i] > 0)
+            return false;
+    return true;
+}
+
+bool TPosition::SilentMove(int pit)
+{
+    // The search expands a position only while its line is within the cap, so a line never
+    // grows past MaxLineLength.
+    assert(MoveCount < MaxLineLength);
+    Moves[MoveCount++] = static_cast<std::int8_t>(pit);
+    const int count = Pits[pit];
+    Pits[pit] = 0;
+    const bool passes = Sow(pit, count, PlayerToMove, [&](const TDrop& drop) {
+        if (drop.IntoStore)
+            ++Stores[PlayerToMove];
+        else
+            ++Pits[drop.Pit];
+    });
+    if (passes)
+        PlayerToMove = 1 - PlayerToMove;
+    return passes;
+}
+
+// A depth-first minimax without values passed up: each level searches all its replies first,
+// then rates the leaf chosen below each reply afresh against its own position, and keeps the
+// best leaf for the level above. The computer takes the highest rating, the opponent the
+// lowest; the comparisons are strict, so among equal ratings the lower pit wins. Extra turns
+// stay with the same player and use up no depth, only line length.
+void TPosition::Search(int pit, int depth, TSearch& search)
+{
+    ++search.Positions;
+    if (SilentMove(pit))
+        ++depth;
+    if (depth > search.Degree || IsGameOver() || MoveCount > search.Cap)
+        return;
+
+    // The row of the player who moves next: the other player after a change of turn, the same
+    // player after an extra turn.
+    const int first = FirstPit(PlayerToMove);
+    TPosition replies[6];
+    for (int i = 0; i < 6; ++i) {
+        if (Pits[first + i] > 0) {
+            replies[i] = *this;
+            replies[i].Search(first + i, depth, search);
+        }
+    }
+
+    const bool computerChooses = PlayerToMove == search.Computer;
+    int best = -1;
+    double bestValue = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (Pits[first + i] == 0)
+            continue;
+        const double value = replies[i].Rate(*this, search);
+        const bool better = computerChooses ? value > bestValue : value < bestValue;
+        if (best < 0 || better) {
+            best = i;
+            bestValue = value;
+        }
+    }
+    if (best >= 0)
+        *this = replies[best];
+}
+
+// With the gains g0 and g1 of the two stores since the reference, the computer's lead has
+// changed by d = g0 - g1 (computer player 0) or g1 - g0 (player 1). The factor
+//     f = 1 + (r / 32767 - 0.5) / (D + 1),   r uniform in 0 .. 32767,
+// lies in 1 -+ 0.5 / (D + 1): 0.5 .. 1.5 at degree 0, 0.9 .. 1.1 at degree 4. It is always
+// positive, so a rating keeps the sign of d and 0 stays 0.
+double TPosition::Rate(const TPosition& reference, const TSearch& search) const
+{
+    const int gain0 = Stores[0] - reference.Stores[0];
+    const int gain1 = Stores[1] - reference.Stores[1];
+    const int d = search.Computer == 0 ? gain0 - gain1 : gain1 - gain0;
+    const int r = RandomBelow(32768);
+    const double f = 1 + (r / 32767.0 - 0.5) / (search.Degree + 1);
+    return d * f;
+}
+
+// The top of the search: the computer's own first move, rated against the start after all
+// first moves have been searched, the highest rating chosen and the lower pit winning ties.
+std::optional<TPosition> ChooseLine(const TPosition& start, TSearch& search)
+{
+    const int first = FirstPit(start.PlayerToMove);
+    TPosition lines[6];
+    for (int i = 0; i < 6; ++i) {
+        if (start.Pits[first + i] > 0) {
+            lines[i] = start;
+            lines[i].Search(first + i, 0, search);
+        }
+    }
+
+    int best = -1;
+    double bestValue = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (start.Pits[first + i] == 0)
+            continue;
+        const double value = lines[i].Rate(start, search);
+        if (best < 0 || value > bestValue) {
+            best = i;
+            bestValue = value;
+        }
+    }
+    if (best < 0)
+        return std::nullopt;
+    return lines[best];
+}

@@ -1,0 +1,85 @@
+// The computer's search: a compact copy of the board (ball counts, the player to move and the
+// line of moves that led here) and the three operations that search it.
+//
+// Only the ball counts decide the computer's choice, never where the balls lie, so the search
+// copies nothing but counts: a position is a few dozen bytes on the stack and the search
+// allocates nothing.
+//
+// Depth counts the changes of turn along a line, from 0 at the computer's first move. A
+// position is a leaf when its depth exceeds the degree D, when the player to move has no ball
+// left, or when its line is longer than (D + 1) * 1.3 moves. So the longest line is
+// floor((D + 1) * 1.3) + 1 moves: 2, 3, 4, 6 and 7 for degrees 0 to 4.
+#pragma once
+
+#include "Table.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// The highest degree the search goes to. A degree from the settings above it searches as this
+// one, a negative degree as 0: the settings dialog offers 0 to 4, and a hand-edited store must
+// neither divide the rating by zero (degree -1) nor keep the search running for minutes.
+// A position has at most six replies and a degree-6 line at most 10 moves, so a decision
+// there searches at most 6 + 6^2 + ... + 6^10 (about 72 million) positions, a second and a
+// half at some 20 ns each; from positions of real games it takes a tenth to a quarter of a
+// second. Each further degree multiplies that by about six.
+constexpr int MaxComputerPlayerDegree = 6;
+
+// The degree a turn searches with.
+int SearchDegree(int degree);
+
+// (D + 1) * 1.3 in double precision, as the search compares it: a position is expanded only
+// while its line has at most this many moves.
+inline double LineCap(int degree) { return (degree + 1) * 1.3; }
+
+// The longest line a search at this degree can reach: one move past the cap.
+constexpr int LongestLine(int degree) { return static_cast<int>((degree + 1) * 1.3) + 1; }
+
+constexpr int MaxLineLength = LongestLine(MaxComputerPlayerDegree);
+
+// What one turn of the computer searches with, fixed at the start of the turn.
+struct TSearch {
+    int Computer = 1;            // the player the computer plays; its ratings are from his side
+    int Degree = 0;              // the strength, 0 .. MaxComputerPlayerDegree
+    double Cap = LineCap(0);     // LineCap(Degree)
+    std::int64_t Positions = 0;  // positions searched so far: one per Search
+
+    // The search for this player at this degree of the settings (brought within range).
+    static TSearch For(int computer, int degree);
+};
+
+// A position of the game as the search sees it.
+struct TPosition {
+    std::array<int, 12> Pits{};   // balls in each pit
+    std::array<int, 2> Stores{};  // balls in each store
+    int PlayerToMove = 0;
+    int MoveCount = 0;            // moves in the line, Moves[0 .. MoveCount - 1]
+    std::array<std::int8_t, MaxLineLength> Moves{};  // the pits played, oldest first
+
+    // The ball counts and the player to move of a board, with an empty line.
+    static TPosition Of(const TMirvelTable& board);
+
+    // Every pit of the player to move is empty.
+    bool IsGameOver() const;
+
+    // The move from the pit by the sowing rule, without any presentation; records the pit in
+    // the line. Returns true when the turn passed to the other player.
+    bool SilentMove(int pit);
+
+    // Makes the move from the pit and searches below it unless the position is then a leaf.
+    // Leaves this position holding the leaf chosen below it, with the line that leads there.
+    void Search(int pit, int depth, TSearch& search);
+
+    // The rating of this (searched) position against the reference, from the computer's side:
+    // the change of the computer's store lead, times a random factor. Draws one number.
+    double Rate(const TPosition& reference, const TSearch& search) const;
+};
+
+// The first pit of a player's row: 0 for player 0, 6 for player 1.
+inline int FirstPit(int player) { return player == 0 ? 0 : 6; }
+
+// The computer's decision for the player to move: searches every non-empty pit of his row and
+// returns the chosen position, whose line begins with the move to play; nothing when his row
+// is empty.
+std::optional<TPosition> ChooseLine(const TPosition& start, TSearch& search);

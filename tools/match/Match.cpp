@@ -1,0 +1,94 @@
+#include "Match.h"
+
+#include "Table.h"
+
+#include <chrono>
+#include <optional>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A host that shows nothing and waits for nothing. It notes when the computer first pauses
+// in a turn: that is where its decision ends and its moves begin.
+struct MatchHost : TTableHost {
+    std::optional<Clock::time_point> FirstPause;
+    int Pauses = 0;
+
+    void Pause(int) override
+    {
+        if (!FirstPause)
+            FirstPause = Clock::now();
+        ++Pauses;
+    }
+};
+
+// A uniformly random non-empty pit of the player to move; his row is not empty.
+int RandomPit(const TMirvelTable& board)
+{
+    const int first = board.PlayerToMove == 0 ? 0 : 6;
+    int pits[6];
+    int count = 0;
+    for (int pit = first; pit < first + 6; ++pit)
+        if (board.Pits[pit].Count() > 0)
+            pits[count++] = pit;
+    return pits[RandomBelow(count)];
+}
+
+} // namespace
+
+TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatchOptions& options)
+{
+    MatchHost host;
+    MainForm = &host;
+    SettingsStore = nullptr;
+    InitialNumOfPieces = options.Pieces;
+    const TPlayer* players[2] = {&first, &second};
+
+    TMatchResult result;
+    for (int game = 0; game < options.Games; ++game) {
+        SeedRandom(options.Seed + game);
+        // seat[side]: which of the two players plays that side in this game.
+        const int seat[2] = {game % 2, 1 - game % 2};
+        TMirvelTable board;
+        board.NewGame();
+        int moves = 0;
+        while (!board.IsGameOver() && moves < options.MoveLimit) {
+            const int side = board.PlayerToMove;
+            const int who = seat[side];
+            const TPlayer& player = *players[who];
+            if (player.Random) {
+                board.Move(RandomPit(board));
+                ++moves;
+                continue;
+            }
+            ComputerPlayerIndex = side;
+            ComputerPlayerDegree = player.Degree;
+            host.FirstPause.reset();
+            host.Pauses = 0;
+            const Clock::time_point start = Clock::now();
+            board.ComputerTurn();
+            const Clock::time_point end = host.FirstPause.value_or(Clock::now());
+            result.DecisionSeconds[who] += std::chrono::duration<double>(end - start).count();
+            ++result.Decisions[who];
+            moves += host.Pauses;
+        }
+
+        if (!board.IsGameOver() || moves > options.MoveLimit) {
+            ++result.Unfinished;
+            continue;
+        }
+        result.FinishedMoves += moves;
+        const int firstSide = seat[0] == 0 ? 0 : 1;
+        const int own = board.Stores[firstSide].Count();
+        const int other = board.Stores[1 - firstSide].Count();
+        if (own > other)
+            ++result.Wins;
+        else if (own < other)
+            ++result.Losses;
+        else
+            ++result.Draws;
+    }
+    MainForm = nullptr;
+    return result;
+}
