@@ -194,8 +194,11 @@ void TMainForm::ComputerLoop()
     Busy = false;
 }
 
+// The computer is asked for no more turns once the window is closing.
 void TMainForm::ComputerTurns()
 {
+    while (!Closing && Board.ComputerTurn()) {
+    }
     SetCursor(TCursor::Default);
 }
 

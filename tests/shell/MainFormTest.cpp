@@ -67,11 +67,18 @@ class MainFormTest : public QObject {
     // The window of a first start, shown, with a fast animation.
     TMainForm& Start()
     {
+        TMainForm& window = Create();
+        QCoreApplication::processEvents();  // the computer's opening, if it is to move
+        return window;
+    }
+
+    // The same before the computer's opening.
+    TMainForm& Create()
+    {
         Window = std::make_unique<TMainForm>();
         Window->Timer.setInterval(1);
         Window->PauseLimit = 1;
         Window->show();
-        QCoreApplication::processEvents();  // the computer's opening, if it is to move
         return *Window;
     }
 
@@ -208,6 +215,75 @@ private slots:
         QVERIFY(!window.Form.PlayerNameLabel2->font().bold());
         for (int pit = 0; pit < 12; ++pit)
             QCOMPARE(PitBox(pit)->isEnabled(), pit < 6);
+    }
+
+    // The computer playing player 0 opens the game as soon as the window is up, and again
+    // after "Új játék"; it plays until the turn passes.
+    void theComputerOpensTheGameWhenItPlaysPlayerZero()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", 0);
+        TMainForm& window = Create();
+        QCOMPARE(window.Board.PlayerToMove, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.Board.PlayerToMove, 1);
+        int ownBalls = 0;  // every move of player 0 takes balls out of his row
+        for (int pit = 0; pit < 6; ++pit)
+            ownBalls += window.Board.Pits[pit].Count();
+        QVERIFY(ownBalls < 36);
+        QVERIFY(!window.Busy);
+        QVERIFY(!QApplication::overrideCursor());
+        for (int pit = 0; pit < 12; ++pit)
+            QCOMPARE(PitBox(pit)->isEnabled(), pit >= 6 && window.Board.Pits[pit].Count() > 0);
+
+        window.Form.NewGameMenuItem->trigger();
+        QCOMPARE(window.Board.PlayerToMove, 1);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // The computer answers a human move that passes the turn, and while it plays (even during
+    // the last ball of its move, when the human's pits are enabled again) a click does nothing.
+    void theComputerAnswersAndClicksWaitForIt()
+    {
+        TMainForm& window = Start();
+        QObject hooks;
+        bool computerMoving = false, clicked = false, enabledThen = false;
+        int pit = -1, before = -1, after = -1;
+        connect(&window.Timer, &QTimer::timeout, &hooks, [&] {
+            if (window.Board.PlayerToMove == 1) {
+                computerMoving = true;
+            } else if (computerMoving && !clicked) {
+                clicked = true;
+                while (window.Board.Pits[++pit].Count() == 0) {
+                }
+                enabledThen = PitBox(pit)->isEnabled();
+                before = window.Board.Pits[pit].Count();
+                Click(pit);
+                after = window.Board.Pits[pit].Count();
+            }
+        });
+        Click(2);  // six balls from pit 2: the last lands in pit 8 and the turn passes
+        QCOMPARE(window.Board.PlayerToMove, 0);
+        QVERIFY(clicked);
+        QVERIFY(enabledThen);
+        QCOMPARE(after, before);
+        QVERIFY(!window.Busy);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Closing while the computer plays: its move ends without animation and it is asked for
+    // nothing more.
+    void closingDuringTheComputersTurnEndsIt()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", 0);
+        TMainForm& window = Create();
+        window.Timer.setInterval(40);
+        DuringTheAnimation([&] { window.close(); });
+        QCoreApplication::processEvents();
+        QVERIFY(window.Quitting());
+        QCOMPARE(window.TimerTicks, 19);
+        QVERIFY(!window.Timer.isActive());
+        QVERIFY(!window.Busy);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // Player 0's last ball goes from pit 5 into his store: he is to move again with no ball
