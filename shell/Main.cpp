@@ -48,7 +48,8 @@ TMainForm::TMainForm(QWidget* parent)
 {
     MainForm = this;
 
-    // 1. The window and its controls.
+    // In this order: the window and its controls, the settings (loaded by the board as it
+    // was constructed), the debug flags, the pictures, the first game, the computer.
     Form.setupUi(this);
     setFont(ProgramFont(11));
     Form.PlayerNameLabel1->setFont(ProgramFont(15));
@@ -67,12 +68,9 @@ TMainForm::TMainForm(QWidget* parent)
     Timer.setInterval(TimerInterval);
     connect(&Timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
 
-    // 2. The board was constructed with the window, and has loaded the settings.
-    // 3. The debug flags.
     ReadDebugFlags();
-    // 4. The random generator is seeded once, by the program's start.
-    // 5, 6. The board picture, then the ball pictures. When one fails the window is not made,
-    // and nothing may refer to it.
+    // The random generator has been seeded once, by the program's start. When a picture
+    // cannot be loaded the window is not made, and nothing may refer to it.
     try {
         LoadPictures();
     } catch (...) {
@@ -83,16 +81,15 @@ TMainForm::TMainForm(QWidget* parent)
     // sound at once.
     for (const char* sound : {"pop.wav", "cling.wav"})
         Sound.Preload(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(sound)));
-    // 7 .. 10. The first game.
+    // The first game.
     Board.BindControls(TaggedControls());
     Board.NewGame();
     ShowPlayerNames();
     Board.UpdateView();
     Board.EnablePits();
-    // 11.
     Busy = false;
     AnimationDone = true;
-    // 12. The computer opens the game if it plays player 0: as soon as the window is up, so
+    // The computer opens the game if it plays player 0: as soon as the window is up, so
     // that its first moves are seen and heard, and the window can be closed during them.
     QMetaObject::invokeMethod(this, &TMainForm::ComputerLoop, Qt::QueuedConnection);
 }
