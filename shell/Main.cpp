@@ -60,6 +60,7 @@ TMainForm::TMainForm(QWidget* parent)
     connect(Form.OptionsMenuItem, &QAction::triggered, this, &TMainForm::OptionsActionExecute);
     for (TPaintBoxWidget* box : Form.ClientArea->findChildren<TPaintBoxWidget*>()) {
         connect(box, &TPaintBoxWidget::Painting, this, &TMainForm::PaintBoxPaint);
+        connect(box, &TPaintBoxWidget::RedrawAsked, this, &TMainForm::PaintBoxRedraw);
         const int tag = box->property("tag").toInt();
         if (tag >= 1 && tag <= 12)  // the stores cannot be clicked
             connect(box, &TPaintBoxWidget::Clicked, this, &TMainForm::StepActionExecute);
@@ -258,17 +259,39 @@ void TMainForm::Wait(QEventLoop& loop, const bool& done, QEventLoop::ProcessEven
 // Painting. Qt paints only inside paint events: fields ask for one with update(), and the
 // paint event of each paint box draws its own field as the board holds it now.
 
+const TField* TMainForm::FieldOf(const TPaintBoxWidget* box) const
+{
+    const TPaintBox* bound = box;
+    for (const TField& pit : Board.Pits)
+        if (pit.PaintBox == bound)
+            return &pit;
+    for (const TField& store : Board.Stores)
+        if (store.PaintBox == bound)
+            return &store;
+    return nullptr;
+}
+
 void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
 {
-    const TPaintBox* box = sender;
-    for (const TField* field : {&Board.Pits[0], &Board.Pits[1], &Board.Pits[2], &Board.Pits[3], &Board.Pits[4],
-                                &Board.Pits[5], &Board.Pits[6], &Board.Pits[7], &Board.Pits[8], &Board.Pits[9],
-                                &Board.Pits[10], &Board.Pits[11], &Board.Stores[0], &Board.Stores[1]}) {
-        if (field->PaintBox == box) {
-            DrawField(painter, *field, sender->pos(), sender->size(), Pictures);
+    const TField* field = FieldOf(sender);
+    if (!field || !DrawingEnabled)
+        return;
+    DrawField(painter, *field, sender->pos(), sender->size(), Pictures);
+    SpotsOf(*field, sender->pos(), sender->Shown);
+    sender->Painted = true;
+}
+
+// The whole board is drawn again after every tick, but during an animation most fields lie
+// still: a box is painted again only when its balls would land on other pixels.
+void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
+{
+    const TField* field = FieldOf(sender);
+    if (field && sender->Painted) {
+        SpotsOf(*field, sender->pos(), Spots);
+        if (Spots == sender->Shown)
             return;
-        }
     }
+    sender->update();
 }
 
 // The board picture stretched over the whole client area (1:1 at the window's own size).

@@ -55,6 +55,7 @@ public:
     void OptionsActionExecute();
     void TimerTimer();
     void PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter);
+    void PaintBoxRedraw(TPaintBoxWidget* sender);
     void FormPaint();
 
     // Starts an animation of the given number of timer ticks.
@@ -86,6 +87,8 @@ private:
     std::vector<TTaggedControl> TaggedControls() const;
     void ShowPlayerNames();
     void ShowResult();
+    // The field of the board bound to the paint box, or null.
+    const TField* FieldOf(const TPaintBoxWidget* box) const;
     // Asks the computer for its turns until it is not to move any more.
     void ComputerTurns();
     // Runs the local event loop until done is set; when the program ends first, the window
@@ -93,6 +96,7 @@ private:
     void Wait(QEventLoop& loop, const bool& done, QEventLoop::ProcessEventsFlags flags);
 
     TSoundPlayer Sound;
+    std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
     bool Closing = false;
     bool WaitCursorShown = false;
     QEventLoop* AnimationLoop = nullptr;  // the wait for the running animation, if any

@@ -1,6 +1,7 @@
 // The control a field is drawn on and clicked through.
 #pragma once
 
+#include "Drawing.h"
 #include "Table.h"
 
 #include <QWidget>
@@ -17,10 +18,17 @@ public:
     int Height() const override { return height(); }
     bool IsEnabled() const override { return isEnabled(); }
     void SetEnabled(bool enabled) override { setEnabled(enabled); }
-    // Qt paints only inside paint events: this asks for one.
-    void Redraw() override { update(); }
+    // Qt paints only inside paint events: the window asks for one when the box would show
+    // something else than it shows now.
+    void Redraw() override { emit RedrawAsked(this); }
+
+    // What the box showed at its last paint (Painted is false until the first one): the spots
+    // of its field's balls. Drawn over the same piece of the board each time.
+    std::vector<TBallSpot> Shown;
+    bool Painted = false;
 
 signals:
+    void RedrawAsked(TPaintBoxWidget* sender);
     // A click with the left button, pressed and released over the box. Only an enabled
     // box is clicked.
     void Clicked(TPaintBoxWidget* sender);

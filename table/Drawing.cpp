@@ -13,17 +13,6 @@ TPictures::TPictures(const QImage& board, const std::vector<QImage>& balls)
                             .convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
-void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size, const TPictures& pictures)
-{
-    if (!DrawingEnabled || !field.PaintBox)
-        return;
-    // The paint box covers the rectangle origin .. origin + size of the window's client area,
-    // and the board picture lies 1:1 under that area: copy that rectangle, unscaled.
-    painter.drawImage(QPoint(0, 0), pictures.Board, QRect(origin, size));
-    for (const TBall& ball : field.Balls)
-        DrawBall(painter, ball, field.Width, field.Height, origin, pictures);
-}
-
 // A ball lies at X, Y from the centre of its field; the centre is (hw, hh) in the paint box
 // with hw = width / 2 and hh = height / 2 in integers. Its picture square reaches 10 pixels
 // to every side of the ball's centre:
@@ -32,27 +21,52 @@ void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size
 // The clip disc has radius 10 round the centre truncated in the window's client coordinates,
 //     cx = trunc(origin.x + hw + X) - origin.x,   cy = trunc(origin.y + hh + Y) - origin.y,
 // which for a ball inside its field is (left + 10, top + 10): the disc inscribed in the square.
-void DrawBall(QPainter& painter, const TBall& ball, int width, int height, QPoint origin,
-              const TPictures& pictures)
+TBallSpot SpotOf(const TBall& ball, int width, int height, QPoint origin)
 {
-    if (ball.ImageIndex < 0 || ball.ImageIndex >= static_cast<int>(pictures.Balls.size()))
-        return;
     const int hw = width / 2;
     const int hh = height / 2;
     const float r = BallPictureSize / 2;
-    const int left = static_cast<int>(hw + ball.X - r);
-    const int top = static_cast<int>(hh + ball.Y - r);
-    const int right = static_cast<int>(hw + ball.X + r);
-    const int bottom = static_cast<int>(hh + ball.Y + r);
-    const int cx = static_cast<int>(origin.x() + hw + ball.X) - origin.x();
-    const int cy = static_cast<int>(origin.y() + hh + ball.Y) - origin.y();
+    return TBallSpot{
+        ball.ImageIndex,
+        static_cast<int>(hw + ball.X - r),
+        static_cast<int>(hh + ball.Y - r),
+        static_cast<int>(hw + ball.X + r),
+        static_cast<int>(hh + ball.Y + r),
+        static_cast<int>(origin.x() + hw + ball.X) - origin.x(),
+        static_cast<int>(origin.y() + hh + ball.Y) - origin.y(),
+    };
+}
 
+void SpotsOf(const TField& field, QPoint origin, std::vector<TBallSpot>& spots)
+{
+    spots.clear();
+    for (const TBall& ball : field.Balls)
+        spots.push_back(SpotOf(ball, field.Width, field.Height, origin));
+}
+
+void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size, const TPictures& pictures)
+{
+    if (!DrawingEnabled || !field.PaintBox)
+        return;
+    // The paint box covers the rectangle origin .. origin + size of the window's client area,
+    // and the board picture lies 1:1 under that area: copy that rectangle, unscaled.
+    painter.drawImage(QPoint(0, 0), pictures.Board, QRect(origin, size));
+    for (const TBall& ball : field.Balls)
+        DrawBall(painter, SpotOf(ball, field.Width, field.Height, origin), pictures);
+}
+
+void DrawBall(QPainter& painter, const TBallSpot& spot, const TPictures& pictures)
+{
+    if (spot.ImageIndex < 0 || spot.ImageIndex >= static_cast<int>(pictures.Balls.size()))
+        return;
+    const float r = BallPictureSize / 2;
     QPainterPath disc;
-    disc.addEllipse(QRectF(cx - r, cy - r, 2 * r, 2 * r));
+    disc.addEllipse(QRectF(spot.CentreX - r, spot.CentreY - r, 2 * r, 2 * r));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);  // a smooth edge for the clip
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipPath(disc);
-    painter.drawImage(QRect(left, top, right - left, bottom - top), pictures.Balls[ball.ImageIndex]);
+    painter.drawImage(QRect(spot.Left, spot.Top, spot.Right - spot.Left, spot.Bottom - spot.Top),
+                      pictures.Balls[spot.ImageIndex]);
     painter.restore();
 }

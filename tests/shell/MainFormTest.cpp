@@ -56,6 +56,22 @@ void CloseNextBox(TSeenBox& seen)
     });
 }
 
+// Counts the events of one type that reach an object.
+struct TEventCounter : QObject {
+    QEvent::Type Type;
+    int& Count;
+    TEventCounter(QObject* watched, QEvent::Type type, int& count) : Type(type), Count(count)
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == Type)
+            ++Count;
+        return false;
+    }
+};
+
 } // namespace
 
 class MainFormTest : public QObject {
@@ -358,6 +374,37 @@ private slots:
         // Around the boxes the window shows the board picture itself.
         const QImage client = window.Form.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(client.copy(400, 140, 100, 30), window.Pictures.Board.copy(400, 140, 100, 30));
+    }
+
+    // A field drawn again is painted again only when a ball would land on other pixels: its
+    // square and disc are truncated to whole pixels.
+    void aPaintBoxIsPaintedAgainOnlyWhenItWouldLookOtherwise()
+    {
+        TMainForm& window = Start();
+        TField& pit = window.Board.Pits[3];
+        TPaintBoxWidget* box = PitBox(3);
+        QTRY_VERIFY(box->Painted);
+        int paints = 0;
+        TEventCounter counter(box, QEvent::Paint, paints);
+        struct Step {
+            float X;
+            int ImageIndex;
+            int Paints;  // after drawing the field again
+        };
+        const Step steps[] = {{0.f, 0, 1}, {0.6f, 0, 1}, {1.f, 0, 2}, {1.f, 1, 3}, {1.f, 1, 3}};
+        pit.Balls.resize(1);
+        for (const Step& step : steps) {
+            pit.Balls[0].X = step.X;
+            pit.Balls[0].ImageIndex = step.ImageIndex;
+            pit.Draw();
+            if (paints < step.Paints)
+                QTRY_COMPARE(paints, step.Paints);
+            else
+                QTest::qWait(50);
+            QCOMPARE(paints, step.Paints);
+        }
+        pit.Clear();
+        QTRY_COMPARE(paints, 4);
     }
 
     void aPictureThatCannotBeLoadedStopsStartUp()
