@@ -256,8 +256,9 @@ void TMainForm::Wait(QEventLoop& loop, const bool& done, QEventLoop::ProcessEven
 }
 
 // ---------------------------------------------------------------------------------------------
-// Painting. Qt paints only inside paint events: fields ask for one with update(), and the
-// paint event of each paint box draws its own field as the board holds it now.
+// Painting. Qt paints only inside paint events: a field drawn again asks its box for one
+// (PaintBoxRedraw), and the paint event of each box draws its own field as the board holds
+// it now.
 
 const TField* TMainForm::FieldOf(const TPaintBoxWidget* box) const
 {
