@@ -1,0 +1,70 @@
+#include "Options.h"
+
+#include "Font.h"
+#include "Table.h"
+#include "ui_Options.h"
+
+namespace {
+
+// The layout's label widths were made for Tahoma; a wider font would clip their text. A label
+// too narrow for its text grows away from the side it is aligned to.
+void FitLabel(QLabel* label)
+{
+    const int needed = label->sizeHint().width();
+    if (needed <= label->width())
+        return;
+    QRect place = label->geometry();
+    if (label->alignment() & Qt::AlignRight)
+        place.setLeft(place.right() + 1 - needed);
+    else
+        place.setWidth(needed);
+    label->setGeometry(place);
+}
+
+} // namespace
+
+TOptionsForm::TOptionsForm(QWidget* owner)
+    : QDialog(owner)
+    , Form(std::make_unique<Ui::TOptionsForm>())
+{
+    Form->setupUi(this);
+    setFont(ProgramFont(11));
+    setFixedSize(458, 185);
+    for (QLabel* label : findChildren<QLabel*>())
+        FitLabel(label);
+    move(0, 0);
+    connect(Form->Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Form->Button2, &QPushButton::clicked, this, &QDialog::reject);
+    // A box changed by the program runs the handler too, as a click does.
+    connect(Form->ComputerCheckBox1, &QCheckBox::toggled, this, [this] { ComputerCheck(Form->ComputerCheckBox1); });
+    connect(Form->ComputerCheckBox2, &QCheckBox::toggled, this, [this] { ComputerCheck(Form->ComputerCheckBox2); });
+}
+
+TOptionsForm::~TOptionsForm() = default;
+
+void TOptionsForm::Fill()
+{
+    Form->PlayerName1->setText(QString::fromStdString(PlayerNames[0]));
+    Form->PlayerName2->setText(QString::fromStdString(PlayerNames[1]));
+    Form->ComputerCheckBox1->setChecked(ComputerPlayerIndex == 0);
+    Form->ComputerCheckBox2->setChecked(ComputerPlayerIndex == 1);
+    Form->DegreeTrackBar->setValue(ComputerPlayerDegree);
+    Form->BallsTrackBar->setValue(InitialNumOfPieces);
+}
+
+void TOptionsForm::Apply() const
+{
+    PlayerNames[0] = Form->PlayerName1->text().toStdString();
+    PlayerNames[1] = Form->PlayerName2->text().toStdString();
+    ComputerPlayerIndex = Form->ComputerCheckBox1->isChecked() ? 0 : Form->ComputerCheckBox2->isChecked() ? 1 : -1;
+    ComputerPlayerDegree = Form->DegreeTrackBar->value();
+    InitialNumOfPieces = Form->BallsTrackBar->value();
+}
+
+void TOptionsForm::ComputerCheck(QCheckBox* clicked)
+{
+    if (clicked == Form->ComputerCheckBox1 && clicked->isChecked())
+        Form->ComputerCheckBox2->setChecked(false);
+    if (clicked == Form->ComputerCheckBox2 && clicked->isChecked())
+        Form->ComputerCheckBox1->setChecked(false);
+}

@@ -1,0 +1,156 @@
+// The options dialog driven through its controls.
+#include "Options.h"
+#include "Table.h"
+#include "ui_Options.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+class OptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        PlayerNames[0] = DefaultPlayerName(0);
+        PlayerNames[1] = DefaultPlayerName(1);
+        ComputerPlayerIndex = DefaultComputerPlayerIndex;
+        ComputerPlayerDegree = DefaultComputerPlayerDegree;
+        InitialNumOfPieces = DefaultInitialNumOfPieces;
+    }
+
+    void layout()
+    {
+        TOptionsForm dialog(nullptr);
+        QCOMPARE(dialog.windowTitle(), QString("Beállítások"));
+        QCOMPARE(dialog.size(), QSize(458, 185));
+        const Ui::TOptionsForm& f = *dialog.Form;
+        QCOMPARE(f.PlayerName1->geometry(), QRect(112, 21, 121, 21));
+        QCOMPARE(f.ComputerCheckBox2->geometry(), QRect(256, 56, 97, 17));
+        QCOMPARE(f.ComputerCheckBox1->text(), QString("Számítógép"));
+        QCOMPARE(f.Button1->text(), QString("Ok"));
+        QCOMPARE(f.Button2->text(), QString("Elvet"));
+        QVERIFY(f.Button1->isDefault());
+        QCOMPARE(f.DegreeTrackBar->minimum(), 0);
+        QCOMPARE(f.DegreeTrackBar->maximum(), 4);
+        QCOMPARE(f.BallsTrackBar->minimum(), 4);
+        QCOMPARE(f.BallsTrackBar->maximum(), 6);
+        QCOMPARE(f.Label6->text(), QString("A golyók száma a tálkákban kezdéskor:"));
+        QCOMPARE(f.Label5->text(), QString("Számítógépes játékos erőssége:"));
+        QVERIFY(f.Label5->alignment() & Qt::AlignRight);
+
+        // The tab order runs through the names, the boxes, the buttons and the track bars.
+        const QList<QWidget*> order = {f.PlayerName1, f.PlayerName2, f.ComputerCheckBox1, f.ComputerCheckBox2,
+                                       f.Button1,     f.Button2,     f.DegreeTrackBar,    f.BallsTrackBar};
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        f.PlayerName1->setFocus();
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), order.back());
+    }
+
+    void fillShowsTheSettings_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("degree");
+        QTest::addColumn<int>("balls");
+        QTest::addColumn<bool>("box1");
+        QTest::addColumn<bool>("box2");
+        QTest::addColumn<int>("shownDegree");
+        QTest::addColumn<int>("shownBalls");
+        QTest::newRow("defaults") << 1 << 2 << 6 << false << true << 2 << 6;
+        QTest::newRow("computer first") << 0 << 4 << 4 << true << false << 4 << 4;
+        QTest::newRow("no computer") << -1 << 0 << 5 << false << false << 0 << 5;
+        QTest::newRow("out of range, high") << 7 << 9 << 100 << false << false << 4 << 6;
+        QTest::newRow("out of range, low") << -5 << -3 << 0 << false << false << 0 << 4;
+    }
+
+    void fillShowsTheSettings()
+    {
+        QFETCH(int, index);
+        QFETCH(int, degree);
+        QFETCH(int, balls);
+        ComputerPlayerIndex = index;
+        ComputerPlayerDegree = degree;
+        InitialNumOfPieces = balls;
+        TOptionsForm dialog(nullptr);
+        dialog.Fill();
+        const Ui::TOptionsForm& f = *dialog.Form;
+        QCOMPARE(f.PlayerName1->text(), QString("Játékos 1"));
+        QCOMPARE(f.PlayerName2->text(), QString("Játékos 2"));
+        QTEST(f.ComputerCheckBox1->isChecked(), "box1");
+        QTEST(f.ComputerCheckBox2->isChecked(), "box2");
+        QTEST(f.DegreeTrackBar->value(), "shownDegree");
+        QTEST(f.BallsTrackBar->value(), "shownBalls");
+
+        // Confirming stores what is shown: the nearer end, -1 for no computer player.
+        dialog.Apply();
+        QCOMPARE(ComputerPlayerIndex, f.ComputerCheckBox1->isChecked() ? 0 : f.ComputerCheckBox2->isChecked() ? 1 : -1);
+        QTEST(ComputerPlayerDegree, "shownDegree");
+        QTEST(InitialNumOfPieces, "shownBalls");
+    }
+
+    void atMostOneComputerBox()
+    {
+        TOptionsForm dialog(nullptr);
+        dialog.Fill();
+        dialog.show();
+        QCheckBox* box1 = dialog.Form->ComputerCheckBox1;
+        QCheckBox* box2 = dialog.Form->ComputerCheckBox2;
+        QTest::mouseClick(box1, Qt::LeftButton);
+        QVERIFY(box1->isChecked());
+        QVERIFY(!box2->isChecked());
+        QTest::mouseClick(box2, Qt::LeftButton);
+        QVERIFY(!box1->isChecked());
+        QVERIFY(box2->isChecked());
+        QTest::mouseClick(box2, Qt::LeftButton);
+        QVERIFY(!box1->isChecked());
+        QVERIFY(!box2->isChecked());
+        box1->setChecked(true);  // by program, as a click
+        box2->setChecked(true);
+        QVERIFY(!box1->isChecked());
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Ok") << "Ok" << int(QDialog::Accepted);
+        QTest::newRow("Elvet") << "Elvet" << int(QDialog::Rejected);
+        QTest::newRow("Enter") << "Enter" << int(QDialog::Accepted);
+        QTest::newRow("Esc") << "Esc" << int(QDialog::Rejected);
+    }
+
+    void closing()
+    {
+        QFETCH(QString, how);
+        TOptionsForm dialog(nullptr);
+        dialog.Fill();
+        QTimer::singleShot(0, &dialog, [&] {
+            QLineEdit* name = dialog.Form->PlayerName1;
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, "Anna");
+            if (how == "Ok")
+                QTest::mouseClick(dialog.Form->Button1, Qt::LeftButton);
+            else if (how == "Elvet")
+                QTest::mouseClick(dialog.Form->Button2, Qt::LeftButton);
+            else
+                QTest::keyClick(name, how == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        QTEST(dialog.exec(), "result");
+        QCOMPARE(dialog.Form->PlayerName1->text(), QString("Anna"));
+        QCOMPARE(PlayerNames[0], std::string("Játékos 1"));  // only the caller applies
+    }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "OptionsTest.moc"
