@@ -2,6 +2,7 @@
 
 #include "Font.h"
 #include "NameLabel.h"
+#include "Options.h"
 #include "PaintBox.h"
 
 #include <QApplication>
@@ -176,10 +177,22 @@ void TMainForm::NewGameActionExecute()
     ComputerLoop();
 }
 
+// The dialog, then the computer, whether or not the dialog was confirmed: making the computer
+// the player to move lets it play at once. On "Ok" the names show at once, the computer's
+// strength counts from its next search, and the balls per pit from the next new game.
 void TMainForm::OptionsActionExecute()
 {
     if (Busy)
         return;
+    {
+        TOptionsForm dialog(this);
+        dialog.Fill();
+        if (dialog.exec() == QDialog::Accepted) {
+            dialog.Apply();
+            ShowPlayerNames();
+            TMirvelTable::SaveSettings();
+        }
+    }
     ComputerLoop();
 }
 

@@ -8,6 +8,8 @@
 #   click-moves-balls  a click on a pit empties it and sows its balls
 #   close-mid-move     closing the window in the middle of a move ends the program at once,
 #                      with exit status 0
+#   options-persist    a name typed into "Beállítások" and confirmed with Enter is in the
+#                      settings file and on the label at the next start
 #   missing-picture    started where its pictures are not, the program says which file and
 #                      ends with a non-zero status
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
@@ -61,6 +63,34 @@ close-mid-move)
     "$xprobe" close "$window"
     await_exit 2
     [ "$status" = 0 ] || fail "closing in the middle of a move: exit status $status"
+    ;;
+options-persist)
+    start_game "$folder"
+    main_window
+    cp "$work/shown.png" "$work/before.png"
+    # "Beállítások" is the second command of the menu bar, right of "Új játék".
+    xdotool mousemove --window "$window" 95 $((menu / 2)) click 1
+    dialog=$(window_named "Beállítások") || fail "no options dialog"
+    xdotool windowfocus --sync "$dialog" key ctrl+a type "Anna"
+    xdotool key Return
+    for _ in $(seq 100); do
+        grep -q '^Name0=Anna$' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" && break
+        sleep 0.05
+    done
+    grep -q '^Name0=Anna$' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" ||
+        fail "the name is not in the settings: $(cat "$XDG_CONFIG_HOME/Quildar/Mirvel.conf")"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing: exit status $status"
+
+    start_game "$folder"
+    main_window
+    # Player 0's label, bottom right, no longer shows the default name.
+    "$xprobe" same "$work/shown.png" 790 $((289 + menu)) "$work/before.png" 790 $((289 + menu)) 119 18 >/dev/null &&
+        fail "the label shows the old name at the next start"
+    "$xprobe" close "$window"
+    await_exit 5
+    grep -q '^Name0=Anna$' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" || fail "the second start lost the name"
     ;;
 missing-picture)
     mkdir "$work/elsewhere"

@@ -2,13 +2,20 @@
 // The window runs offscreen, with the pictures of the program's folder and a 1 ms tick.
 #include "Main.h"
 #include "NameLabel.h"
+#include "Options.h"
 #include "PaintBox.h"
 #include "ShellFixture.h"
+#include "ui_Options.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
 #include <array>
@@ -53,6 +60,17 @@ void CloseNextBox(TSeenBox& seen)
             return CloseNextBox(seen);
         seen = {box->windowTitle(), box->text(), static_cast<int>(box->buttons().size())};
         box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// Runs the action on the options dialog as soon as it is open; the action closes it.
+void DriveNextOptions(std::function<void(TOptionsForm&)> action)
+{
+    QTimer::singleShot(10, [action] {
+        auto* dialog = dynamic_cast<TOptionsForm*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return DriveNextOptions(action);
+        action(*dialog);
     });
 }
 
@@ -405,6 +423,166 @@ private slots:
         }
         pit.Clear();
         QTRY_COMPARE(paints, 4);
+    }
+
+    // "Ok" puts the names on the labels at once and keeps every choice in the settings file;
+    // the game in progress keeps its balls until the next "Új játék", and the next dialog
+    // shows what was chosen.
+    void confirmedOptionsAreShownAndKept()
+    {
+        TMainForm& window = Start();
+        DriveNextOptions([](TOptionsForm& dialog) {
+            dialog.Form->PlayerName1->setText("Anna");
+            dialog.Form->PlayerName2->setText("");
+            dialog.Form->ComputerCheckBox2->setChecked(false);
+            dialog.Form->DegreeTrackBar->setValue(4);
+            dialog.Form->BallsTrackBar->setValue(4);
+            QTest::mouseClick(dialog.Form->Button1, Qt::LeftButton);
+        });
+        window.Form.OptionsMenuItem->trigger();
+        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Anna"));
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QString());
+        QVERIFY(window.Form.PlayerNameLabel1->font().bold());  // the mark stays where it was
+        QCOMPARE(ComputerPlayerIndex, -1);
+        QCOMPARE(ComputerPlayerDegree, 4);
+        QCOMPARE(InitialNumOfPieces, 4);
+        QSettings file = TShellFixture::File();
+        QCOMPARE(file.value("ProgramOptions/Name0").toString(), QStringLiteral("Anna"));
+        QCOMPARE(file.value("ProgramOptions/Name1").toString(), QString());
+        QCOMPARE(file.value("ProgramOptions/ComputerPlayerIndex").toInt(), -1);
+        QCOMPARE(file.value("ProgramOptions/ComputerPlayerDegree").toInt(), 4);
+        QCOMPARE(file.value("ProgramOptions/InitialNumOfPieces").toInt(), 4);
+        QCOMPARE(PitCounts(window.Board)[0], 6);
+
+        window.Form.NewGameMenuItem->trigger();
+        QCOMPARE(PitCounts(window.Board), (std::array<int, 12>{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
+
+        bool box1 = true, box2 = true;
+        DriveNextOptions([&](TOptionsForm& dialog) {
+            box1 = dialog.Form->ComputerCheckBox1->isChecked();
+            box2 = dialog.Form->ComputerCheckBox2->isChecked();
+            dialog.reject();
+        });
+        window.Form.OptionsMenuItem->trigger();
+        QVERIFY(!box1 && !box2);
+    }
+
+    // "Elvet" and Esc change nothing, in memory or in the file.
+    void cancelledOptionsChangeNothing()
+    {
+        TMainForm& window = Start();
+        for (bool escape : {false, true}) {
+            DriveNextOptions([escape](TOptionsForm& dialog) {
+                dialog.Form->PlayerName1->setText("Anna");
+                dialog.Form->ComputerCheckBox1->setChecked(true);
+                dialog.Form->BallsTrackBar->setValue(4);
+                if (escape)
+                    QTest::keyClick(dialog.Form->PlayerName1, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(dialog.Form->Button2, Qt::LeftButton);
+            });
+            window.Form.OptionsMenuItem->trigger();
+            QCOMPARE(PlayerNames[0], std::string("Játékos 1"));
+            QCOMPARE(ComputerPlayerIndex, 1);
+            QCOMPARE(InitialNumOfPieces, 6);
+            QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Játékos 1"));
+            QVERIFY(!QFile::exists(TShellFixture::File().fileName()));
+            QCOMPARE(window.Board.PlayerToMove, 0);  // asked, the computer had nothing to do
+        }
+    }
+
+    // Making the computer the player to move lets it play as soon as the dialog has closed.
+    void theComputerMovesAtOnceAfterTheOptions()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        DriveNextOptions([](TOptionsForm& dialog) {
+            dialog.Form->ComputerCheckBox1->setChecked(true);
+            QTest::keyClick(dialog.Form->PlayerName1, Qt::Key_Return);
+        });
+        window.Form.OptionsMenuItem->trigger();
+        QCOMPARE(ComputerPlayerIndex, 0);
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/ComputerPlayerIndex").toInt(), 0);
+        QCOMPARE(window.Board.PlayerToMove, 1);  // player 0 has moved: the turn passed
+        QVERIFY(!window.Busy);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Settings that cannot be written are kept in memory for the run, silently.
+    void optionsThatCannotBeWrittenAreKeptForTheRun()
+    {
+        TMainForm& window = Start();
+        QFile plain(Fixture->SettingsFolder.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, plain.fileName() + "/below");
+        DriveNextOptions([](TOptionsForm& dialog) {
+            dialog.Form->PlayerName2->setText("Béla");
+            dialog.accept();
+        });
+        window.Form.OptionsMenuItem->trigger();
+        QCOMPARE(PlayerNames[1], std::string("Béla"));
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Béla"));
+        TMirvelTable::LoadSettings();  // the next load finds nothing and keeps them
+        QCOMPARE(PlayerNames[1], std::string("Béla"));
+    }
+
+    // Files edited by hand, or not settings files at all: the program starts, plays, and the
+    // dialog shows what it can; confirming it stores what it shows.
+    void badSettingsFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("perPit");    // balls per pit of the first game
+        QTest::addColumn<int>("computer");  // the box checked in the dialog, -1 for none
+        QTest::addColumn<int>("degree");    // the track bars' positions
+        QTest::addColumn<int>("balls");
+        QTest::newRow("not numbers") << QByteArray("[ProgramOptions]\nComputerPlayerIndex=abc\nComputerPlayerDegree=x1\n"
+                                                   "InitialNumOfPieces=six\n")
+                                     << 6 << 1 << 2 << 6;
+        QTest::newRow("out of range") << QByteArray("[ProgramOptions]\nComputerPlayerIndex=5\nComputerPlayerDegree=9\n"
+                                                    "InitialNumOfPieces=12\n")
+                                      << 12 << -1 << 4 << 6;
+        QTest::newRow("negative") << QByteArray("[ProgramOptions]\nComputerPlayerIndex=-7\nComputerPlayerDegree=-3\n"
+                                                "InitialNumOfPieces=-2\n")
+                                  << 0 << -1 << 0 << 4;
+        QTest::newRow("huge") << QByteArray("[ProgramOptions]\nComputerPlayerDegree=2147483647\n"
+                                            "InitialNumOfPieces=2147483647\n")
+                              << MaxPiecesPerPit << 1 << 4 << 6;
+        QTest::newRow("too huge for a number") << QByteArray("[ProgramOptions]\nInitialNumOfPieces=99999999999999999999\n")
+                                               << 6 << 1 << 2 << 6;
+        QTest::newRow("not a settings file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe[[[=]]\n=\n[\n", 30)
+                                             << 6 << 1 << 2 << 6;
+    }
+
+    void badSettingsFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, computer);
+        QDir().mkpath(Fixture->SettingsFolder.filePath("Quildar"));
+        QFile settings(TShellFixture::File().fileName());
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(file);
+        settings.close();
+
+        TMainForm& window = Start();
+        QTEST(PitCounts(window.Board)[0], "perPit");
+        QTEST(PitCounts(window.Board)[11], "perPit");
+        int degree = -1, balls = -1, checked = -2;
+        DriveNextOptions([&](TOptionsForm& dialog) {
+            degree = dialog.Form->DegreeTrackBar->value();
+            balls = dialog.Form->BallsTrackBar->value();
+            checked = dialog.Form->ComputerCheckBox1->isChecked() ? 0 : dialog.Form->ComputerCheckBox2->isChecked() ? 1 : -1;
+            dialog.accept();
+        });
+        window.Form.OptionsMenuItem->trigger();
+        QTEST(degree, "degree");
+        QTEST(balls, "balls");
+        QCOMPARE(checked, computer);
+        QTEST(ComputerPlayerDegree, "degree");
+        QTEST(InitialNumOfPieces, "balls");
+        QCOMPARE(ComputerPlayerIndex, computer);
+        window.Form.NewGameMenuItem->trigger();
+        QTEST(PitCounts(window.Board)[5], "balls");
     }
 
     void aPictureThatCannotBeLoadedStopsStartUp()
