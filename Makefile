@@ -4,15 +4,18 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
 JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n \
             libgl-dev libx11-dev fonts-dejavu-core \
-            xvfb xauth xdotool
+            xvfb xauth xdotool \
+            clang libclang-rt-14-dev
 
-.PHONY: all deps configure build test sanitize bench run clean
+.PHONY: all deps configure build test sanitize fuzz bench run clean
 
 all: build
 
@@ -39,11 +42,24 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz
+
+# The parser of the debug flags (a text anyone can edit in the settings file) under libFuzzer,
+# for a short fixed time. A crash, a hang or a broken promise fails it and leaves the input
+# that caused it in $(FUZZ_BUILD).
+fuzz: deps
+	mkdir -p $(FUZZ_BUILD)
+	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Ishell \
+	    shell/DebugFlags.cpp tests/fuzz/DebugFlagsFuzz.cpp -o $(FUZZ_BUILD)/debug_flags_fuzz
+	rm -rf $(FUZZ_BUILD)/corpus && cp -r tests/fuzz/corpus $(FUZZ_BUILD)/corpus
+	cd $(FUZZ_BUILD) && ./debug_flags_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=65536 \
+	    -print_final_stats=1 corpus 2>fuzz.log || { tail -n 40 fuzz.log; exit 1; }
+	@grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/fuzz.log
 
 # The table's tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DMIRVEL_SANITIZE=ON -DMIRVEL_WITH_SHELL=OFF -DCMAKE_BUILD_TYPE=Debug
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target table_tests
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target table_tests debug_flags_tests
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L table
 
 # The game, started from its own folder, where the build has put its pictures and sounds.
@@ -57,4 +73,4 @@ bench: deps
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -13,6 +13,8 @@ class TDebugForm;
 }
 
 class TDebugForm : public QWidget {
+    Q_OBJECT
+
 public:
     // The memo keeps at most this many lines; later messages are dropped.
     static constexpr int MaxLines = 3000;

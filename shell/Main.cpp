@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "DebugFlags.h"
 #include "Font.h"
 #include "NameLabel.h"
 #include "Options.h"
@@ -76,6 +77,7 @@ TMainForm::TMainForm(QWidget* parent)
     try {
         LoadPictures();
     } catch (...) {
+        DeleteDebugWindow();
         MainForm = nullptr;
         throw;
     }
@@ -98,6 +100,7 @@ TMainForm::TMainForm(QWidget* parent)
 
 TMainForm::~TMainForm()
 {
+    DeleteDebugWindow();
     Timer.stop();
     Sound.Stop();
     SetCursor(TCursor::Default);
@@ -111,9 +114,30 @@ void TMainForm::ReadDebugFlags()
     DebugFlags.clear();
     if (!SettingsStore)
         return;
-    const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey();
-    if (key && key->ValueExists("DebugFlags"))
-        DebugFlags = key->ReadString("DebugFlags");
+    {
+        const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey();
+        if (!key)
+            return;
+        if (key->ValueExists("DebugFlags"))
+            DebugFlags = key->ReadString("DebugFlags");
+    }
+    if (DebugFlags.empty())
+        return;
+    // The debug window opens before the main window; closing it hides it for the rest of
+    // the run.
+    DebugForm = new TDebugForm(this);
+    DebugForm->SaveFlags = [this](const std::string& text) { SaveDebugFlags(text); };
+    DebugForm->FormHide = [this] { DebugForm = nullptr; };
+    DebugForm->show();
+    DebugForm->SetFlags(DebugFlags);
+}
+
+// The debug window goes before the main window, while what it reports to is still there.
+void TMainForm::DeleteDebugWindow()
+{
+    for (TDebugForm* form : findChildren<TDebugForm*>(Qt::FindDirectChildrenOnly))
+        delete form;
+    DebugForm = nullptr;
 }
 
 void TMainForm::LoadPictures()
@@ -376,6 +400,39 @@ void TMainForm::Pause(int milliseconds)
 std::string TMainForm::ProgramFolder() const
 {
     return QCoreApplication::applicationDirPath().toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The message log.
+
+bool TMainForm::DebugFlagOn(const std::string& category)
+{
+    if (const std::optional<bool> on = FlagState(DebugFlags, category))
+        return *on;
+    // Nothing is added while debugging is off.
+    if (!DebugFlags.empty()) {
+        SaveDebugFlags(WithFlagAdded(DebugFlags, category));
+        if (DebugForm)
+            DebugForm->SetFlags(DebugFlags);
+    }
+    return false;
+}
+
+void TMainForm::DebugLog(const std::string& text, const std::string& category)
+{
+    const bool on = DebugFlagOn(category);
+    if (on && DebugForm)
+        DebugForm->AddMessage(text);
+}
+
+// When the settings cannot be opened the flags change in memory only.
+void TMainForm::SaveDebugFlags(const std::string& text)
+{
+    DebugFlags = text;
+    if (!SettingsStore)
+        return;
+    if (const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey())
+        key->WriteString("DebugFlags", DebugFlags);
 }
 
 std::string TMainForm::DecimalSeparator() const

@@ -11,6 +11,7 @@
 // returns quickly and the program's event loop ends.
 #pragma once
 
+#include "Debug.h"
 #include "Drawing.h"
 #include "Sound.h"
 #include "Table.h"
@@ -39,8 +40,11 @@ public:
     bool Busy = false;
     // False from the start of an animation until its last tick.
     bool AnimationDone = true;
-    // The debug flags read at start-up.
+    // The debug flags: which message categories are shown (see DebugFlags.h). Read at start-up;
+    // empty means that debugging is off.
     std::string DebugFlags;
+    // The debug window while it is open; null when there is none or it has been closed.
+    TDebugForm* DebugForm = nullptr;
     // The board picture and the four ball pictures.
     TPictures Pictures;
     // The animation timer: 40 ms; TimerTicks counts down the ticks of the running animation.
@@ -69,6 +73,13 @@ public:
     void SetCursor(TCursor cursor) override;
     void Pause(int milliseconds) override;
     std::string ProgramFolder() const override;
+    // Whether the category's messages are shown; a category the flags do not hold yet is
+    // added to them, switched off.
+    bool DebugFlagOn(const std::string& category) override;
+    // Shows the message in the debug window while its category is on.
+    void DebugLog(const std::string& text, const std::string& category) override;
+    // Makes text the flags and writes it to the settings.
+    void SaveDebugFlags(const std::string& text);
     std::string DecimalSeparator() const override;
 
     // The window is closing: nothing is waited for any more.
@@ -81,7 +92,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Reads the debug flags and, when there are any, opens the debug window.
     void ReadDebugFlags();
+    void DeleteDebugWindow();
     void LoadPictures();
     // The paint boxes and labels with their tags, in the window's order.
     std::vector<TTaggedControl> TaggedControls() const;

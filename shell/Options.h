@@ -12,6 +12,8 @@ class TOptionsForm;
 class QCheckBox;
 
 class TOptionsForm : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TOptionsForm(QWidget* owner);
     ~TOptionsForm() override;

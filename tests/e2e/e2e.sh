@@ -10,6 +10,9 @@
 #                      with exit status 0
 #   options-persist    a name typed into "Beállítások" and confirmed with Enter is in the
 #                      settings file and on the label at the next start
+#   debug-window       with "Ball=1;" as the debug flags the debug window opens with the main
+#                      window, shows the messages of a move, and closing the main window ends
+#                      the program
 #   missing-picture    started where its pictures are not, the program says which file and
 #                      ends with a non-zero status
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
@@ -91,6 +94,26 @@ options-persist)
     "$xprobe" close "$window"
     await_exit 5
     grep -q '^Name0=Anna$' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" || fail "the second start lost the name"
+    ;;
+debug-window)
+    printf '[General]\nDebugFlags=Ball=1;\n[ProgramOptions]\nComputerPlayerIndex=-1\n' >"$XDG_CONFIG_HOME/Quildar/Mirvel.conf"
+    start_game "$folder"
+    debug=$(window_named DebugForm) || fail "no debug window; error output: $(cat "$work/stderr")"
+    # Without a window manager both windows open at the top left: put the debug window below.
+    xdotool windowmove --sync "$debug" 0 345
+    main_window
+    grab "$debug" quiet
+    click_pit 0
+    shown=""
+    for _ in $(seq 60); do
+        grab "$debug" logging
+        "$xprobe" same "$work/logging.png" 0 0 "$work/quiet.png" 0 0 600 200 >/dev/null || { shown=yes; break; }
+        sleep 0.05
+    done
+    [ -n "$shown" ] || fail "the debug window shows no messages during the move"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing the main window: exit status $status"
     ;;
 missing-picture)
     mkdir "$work/elsewhere"

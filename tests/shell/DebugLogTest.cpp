@@ -1,0 +1,151 @@
+// The debug flags of the settings file, the debug window they open and the messages it shows.
+#include "Debug.h"
+#include "Main.h"
+#include "PaintBox.h"
+#include "ShellFixture.h"
+#include "ui_Debug.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+#include <memory>
+
+class DebugLogTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TShellFixture> Fixture;
+    std::unique_ptr<TMainForm> Window;
+
+    // The window of a start with these debug flags (none when empty) and two human players.
+    TMainForm& Start(const QString& flags)
+    {
+        if (!flags.isEmpty())
+            TShellFixture::Write("DebugFlags", flags);
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        Window = std::make_unique<TMainForm>();
+        Window->Timer.setInterval(1);
+        Window->show();
+        QCoreApplication::processEvents();
+        return *Window;
+    }
+
+    // Six balls from pit 0, with their animations and the simulation's messages; player 0
+    // moves again.
+    void PlayAMove() const
+    {
+        QTest::mouseClick(Window->findChild<TPaintBoxWidget*>("PaintBox1"), Qt::LeftButton);
+        QCOMPARE(Window->Board.Pits[0].Count(), 0);
+    }
+
+    static QStringList Items(const TDebugForm& form)
+    {
+        QStringList items;
+        for (int i = 0; i < form.Form->Flags->count(); ++i) {
+            const QListWidgetItem* item = form.Form->Flags->item(i);
+            items << item->text() + (item->checkState() == Qt::Checked ? "+" : "-");
+        }
+        return items;
+    }
+
+    static QString SavedFlags() { return TShellFixture::File().value("DebugFlags").toString(); }
+
+private slots:
+    void init() { Fixture = std::make_unique<TShellFixture>(); }
+    void cleanup()
+    {
+        Window.reset();
+        Fixture.reset();
+    }
+
+    // Without flags there is no window, nothing is logged and nothing is written.
+    void noFlagsNoWindow()
+    {
+        TMainForm& window = Start("");
+        QCOMPARE(window.DebugForm, nullptr);
+        QVERIFY(window.findChildren<TDebugForm*>().isEmpty());
+        QVERIFY(!window.DebugFlagOn("Ball"));
+        PlayAMove();
+        QVERIFY(window.DebugFlags.empty());
+        QVERIFY(!TShellFixture::File().contains("DebugFlags"));
+    }
+
+    void flagsOpenTheWindow_data()
+    {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QStringList>("items");  // the list after a move
+        QTest::addColumn<QString>("saved");      // the flags after a move
+        QTest::addColumn<bool>("messages");      // whether the move's messages are shown
+        QTest::newRow("on") << "Ball=1;" << QStringList{"Ball+"} << "Ball=1;" << true;
+        QTest::newRow("spaced") << " Ball = 1 ;" << QStringList{"Ball+"} << " Ball = 1 ;" << true;
+        QTest::newRow("no closing ;") << "Ball=1" << QStringList{"Ball+"} << "Ball=1" << true;
+        QTest::newRow("off") << "Ball=0;" << QStringList{"Ball-"} << "Ball=0;" << false;
+        QTest::newRow("bare name") << "Ball" << QStringList{"Ball-"} << "Ball" << false;
+        QTest::newRow("another category") << "x=1" << QStringList{"x+", "Ball-"} << "x=1;Ball=0" << false;
+        QTest::newRow("lower case") << "ball=1" << QStringList{"ball+", "Ball-"} << "ball=1;Ball=0" << false;
+        QTest::newRow("leading space") << " Ball" << QStringList{"Ball-", "Ball-"} << " Ball;Ball=0" << false;
+        QTest::newRow("after the list") << "x=1;" << QStringList{"x+", "Ball-"} << "x=1;;Ball=0" << false;
+    }
+
+    void flagsOpenTheWindow()
+    {
+        QFETCH(QString, flags);
+        QFETCH(bool, messages);
+        TMainForm& window = Start(flags);
+        QVERIFY(window.DebugForm);
+        QVERIFY(window.DebugForm->isVisible());
+        QCOMPARE(window.DebugForm->windowTitle(), QStringLiteral("DebugForm"));
+        PlayAMove();
+        QTEST(Items(*window.DebugForm), "items");
+        QTEST(SavedFlags(), "saved");
+        QTEST(QString::fromStdString(window.DebugFlags), "saved");
+        const QPlainTextEdit* memo = window.DebugForm->Form->Messages;
+        QCOMPARE(window.DebugForm->MessageCount() > 0, messages);
+        if (messages)
+            QVERIFY2(memo->document()->firstBlock().text().startsWith("MovingTime:"),
+                     qPrintable(memo->document()->firstBlock().text()));
+    }
+
+    // A click on a box saves the list in its order, and counts from the next message.
+    void checkingAndUnchecking()
+    {
+        TMainForm& window = Start("x=1;Ball=0;y=0;");
+        QListWidget* list = window.DebugForm->Form->Flags;
+        list->item(1)->setCheckState(Qt::Checked);
+        QCOMPARE(SavedFlags(), QStringLiteral("x=1;Ball=1;y=0;"));
+        PlayAMove();
+        const int lines = window.DebugForm->MessageCount();
+        QVERIFY(lines > 0);
+        list->item(1)->setCheckState(Qt::Unchecked);
+        QCOMPARE(SavedFlags(), QStringLiteral("x=1;Ball=0;y=0;"));
+        QTest::mouseClick(window.findChild<TPaintBoxWidget*>("PaintBox2"), Qt::LeftButton);
+        QCOMPARE(window.Board.Pits[1].Count(), 0);
+        QCOMPARE(window.DebugForm->MessageCount(), lines);
+    }
+
+    void theMemoHoldsAtMostThreeThousandLines()
+    {
+        TMainForm& window = Start("Ball=1;");
+        for (int i = 0; i < 3100; ++i)
+            window.DebugLog("line " + std::to_string(i), "Ball");
+        QCOMPARE(window.DebugForm->MessageCount(), 3000);
+        QCOMPARE(window.DebugForm->Form->Messages->document()->lastBlock().text(), QStringLiteral("line 2999"));
+    }
+
+    // Once closed, the window shows nothing more in this run; new categories are still saved.
+    void closingTheWindow()
+    {
+        TMainForm& window = Start("Ball=1;");
+        TDebugForm* form = window.DebugForm;
+        form->close();
+        QCOMPARE(window.DebugForm, nullptr);
+        PlayAMove();
+        QCOMPARE(form->MessageCount(), 0);
+        QVERIFY(!window.DebugFlagOn("y"));
+        QCOMPARE(SavedFlags(), QStringLiteral("Ball=1;;y=0"));
+    }
+};
+
+QTEST_MAIN(DebugLogTest)
+#include "DebugLogTest.moc"
