@@ -1,15 +1,28 @@
 // Loading the game settings from the settings store and saving them there.
 #include "Table.h"
 
+namespace {
+
+// The store's "ProgramOptions" key, or null when the store (or that key) cannot be opened.
+std::unique_ptr<TSettingsKey> OpenProgramOptions()
+{
+    if (!SettingsStore)
+        return nullptr;
+    std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey();
+    if (!key || !key->OpenKey("ProgramOptions"))
+        return nullptr;
+    return key;
+}
+
+} // namespace
+
 // Each value the store holds replaces its static; a missing one (or one that is not a number
 // where a number belongs) takes its default. A store that cannot be opened changes nothing.
 // Loading writes nothing.
 void TMirvelTable::LoadSettings()
 {
-    if (!SettingsStore)
-        return;
-    const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey();
-    if (!key || !key->OpenKey("ProgramOptions"))
+    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
+    if (!key)
         return;
     for (int i = 0; i < 2; ++i) {
         const std::string name = "Name" + std::to_string(i);
@@ -22,10 +35,8 @@ void TMirvelTable::LoadSettings()
 
 void TMirvelTable::SaveSettings()
 {
-    if (!SettingsStore)
-        return;
-    const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey();
-    if (!key || !key->OpenKey("ProgramOptions"))
+    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
+    if (!key)
         return;
     for (int i = 0; i < 2; ++i)
         key->WriteString("Name" + std::to_string(i), PlayerNames[i]);

@@ -1,5 +1,6 @@
 // The debug window on its own: its list of switches and its memo.
 #include "Debug.h"
+#include "FlagItems.h"
 #include "ui_Debug.h"
 
 #include <QListWidget>
@@ -10,15 +11,6 @@
 class DebugFormTest : public QObject {
     Q_OBJECT
 
-    static QStringList Items(const TDebugForm& form)
-    {
-        QStringList items;
-        for (int i = 0; i < form.Form->Flags->count(); ++i) {
-            const QListWidgetItem* item = form.Form->Flags->item(i);
-            items << item->text() + (item->checkState() == Qt::Checked ? "+" : "-");
-        }
-        return items;
-    }
 
 private slots:
     void layout()
@@ -52,7 +44,7 @@ private slots:
         form.SaveFlags = [&](const std::string&) { ++saves; };
         form.SetFlags("old=1;");
         form.SetFlags(flags.toStdString());
-        QTEST(Items(form), "items");
+        QTEST(FlagItems(form), "items");
         QCOMPARE(saves, 0);  // filling the list saves nothing
         QVERIFY(form.FlagsLoaded);
     }

@@ -1,5 +1,6 @@
 // The debug flags of the settings file, the debug window they open and the messages it shows.
 #include "Debug.h"
+#include "FlagItems.h"
 #include "Main.h"
 #include "PaintBox.h"
 #include "ShellFixture.h"
@@ -39,15 +40,6 @@ class DebugLogTest : public QObject {
         QCOMPARE(Window->Board.Pits[0].Count(), 0);
     }
 
-    static QStringList Items(const TDebugForm& form)
-    {
-        QStringList items;
-        for (int i = 0; i < form.Form->Flags->count(); ++i) {
-            const QListWidgetItem* item = form.Form->Flags->item(i);
-            items << item->text() + (item->checkState() == Qt::Checked ? "+" : "-");
-        }
-        return items;
-    }
 
     static QString SavedFlags() { return TShellFixture::File().value("DebugFlags").toString(); }
 
@@ -97,7 +89,7 @@ private slots:
         QVERIFY(window.DebugForm->isVisible());
         QCOMPARE(window.DebugForm->windowTitle(), QStringLiteral("DebugForm"));
         PlayAMove();
-        QTEST(Items(*window.DebugForm), "items");
+        QTEST(FlagItems(*window.DebugForm), "items");
         QTEST(SavedFlags(), "saved");
         QTEST(QString::fromStdString(window.DebugFlags), "saved");
         const QPlainTextEdit* memo = window.DebugForm->Form->Messages;
