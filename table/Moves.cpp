@@ -38,7 +38,7 @@ int TMirvelTable::EnablePits()
 {
     int count = 0;
     for (int i = 0; i < 12; ++i) {
-        const bool own = PlayerToMove == 0 ? i <= 5 : i >= 6;
+        const bool own = i >= FirstPit(PlayerToMove) && i < FirstPit(PlayerToMove) + 6;
         Pits[i].SetEnabled(own && Pits[i].Count() > 0);
         if (Pits[i].IsEnabled())
             ++count;
@@ -48,7 +48,7 @@ int TMirvelTable::EnablePits()
 
 bool TMirvelTable::IsGameOver() const
 {
-    const int first = PlayerToMove == 0 ? 0 : 6;
+    const int first = FirstPit(PlayerToMove);
     for (int i = first; i < first + 6; ++i)
         if (Pits[i].Count() > 0)
             return false;

@@ -76,9 +76,6 @@ struct TPosition {
     double Rate(const TPosition& reference, const TSearch& search) const;
 };
 
-// The first pit of a player's row: 0 for player 0, 6 for player 1.
-inline int FirstPit(int player) { return player == 0 ? 0 : 6; }
-
 // The computer's decision for the player to move: searches every non-empty pit of his row and
 // returns the chosen position, whose line begins with the move to play; nothing when his row
 // is empty.

@@ -145,6 +145,9 @@ inline bool DrawingEnabled = true;
 // For each player, the pit whose last ball of a move goes into that player's store
 // instead: the first pit after the player's own store.
 inline constexpr int LastBallPit[2] = {6, 0};
+// The first pit of a player's row, which holds that pit and the five after it: 0 for player 0,
+// 6 for player 1.
+constexpr int FirstPit(int player) { return player == 0 ? 0 : 6; }
 
 // ---------------------------------------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 // The options dialog driven through its controls.
 #include "Options.h"
-#include "Table.h"
+#include "ShellFixture.h"
 #include "ui_Options.h"
 
 #include <QApplication>
@@ -11,18 +11,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 class OptionsTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<TShellFixture> Fixture;
+
 private slots:
-    void init()
-    {
-        PlayerNames[0] = DefaultPlayerName(0);
-        PlayerNames[1] = DefaultPlayerName(1);
-        ComputerPlayerIndex = DefaultComputerPlayerIndex;
-        ComputerPlayerDegree = DefaultComputerPlayerDegree;
-        InitialNumOfPieces = DefaultInitialNumOfPieces;
-    }
+    void init() { Fixture = std::make_unique<TShellFixture>(); }
+    void cleanup() { Fixture.reset(); }
 
     void layout()
     {

@@ -261,7 +261,7 @@ TEST_F(SimulationTest, AnimatedMovesKeepEveryBallInsideItsPit)
     MainForm = &animator;
 
     for (int move = 0; move < 40 && !board.IsGameOver(); ++move) {
-        const int first = board.PlayerToMove == 0 ? 0 : 6;
+        const int first = FirstPit(board.PlayerToMove);
         int pit = first;
         while (board.Pits[pit].Count() == 0)
             ++pit;

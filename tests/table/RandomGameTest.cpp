@@ -33,7 +33,7 @@ TEST_F(TableTest, RandomGamesKeepEveryBall)
         const int balls = 12 * InitialNumOfPieces;
         ASSERT_EQ(Total(board), balls);
         for (int move = 0; move < 2000 && !board.IsGameOver(); ++move) {
-            const int first = board.PlayerToMove * 6;
+            const int first = FirstPit(board.PlayerToMove);
             std::vector<int> playable;
             for (int pit = first; pit < first + 6; ++pit) {
                 if (board.Pits[pit].Count() > 0) {
@@ -54,7 +54,7 @@ TEST_F(TableTest, RandomGamesKeepEveryBall)
             ASSERT_GE(board.Stores[0].Count(), store0);
             ASSERT_GE(board.Stores[1].Count(), store1);
             ASSERT_LE(board.Stores[0].Count() + board.Stores[1].Count() - store0 - store1, 1);
-            const int next = board.PlayerToMove * 6;
+            const int next = FirstPit(board.PlayerToMove);
             int nonEmpty = 0;
             for (int i = next; i < next + 6; ++i)
                 nonEmpty += board.Pits[i].Count() > 0;

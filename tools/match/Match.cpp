@@ -26,7 +26,7 @@ struct MatchHost : TTableHost {
 // A uniformly random non-empty pit of the player to move; his row is not empty.
 int RandomPit(const TMirvelTable& board)
 {
-    const int first = board.PlayerToMove == 0 ? 0 : 6;
+    const int first = FirstPit(board.PlayerToMove);
     int pits[6];
     int count = 0;
     for (int pit = first; pit < first + 6; ++pit)
