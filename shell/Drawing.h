@@ -5,6 +5,7 @@
 // so a field's background is the piece of it under the field's paint box, copied unscaled.
 #pragma once
 
+#include "Physics.h"
 #include "Table.h"
 
 #include <QImage>
@@ -15,7 +16,7 @@
 #include <vector>
 
 // A ball's picture square is this many pixels wide and high; its disc is inscribed in it.
-constexpr int BallPictureSize = 20;
+constexpr int BallPictureSize = BallDiameter;
 
 // The pictures that fields are drawn from, converted once into the formats that draw fastest.
 struct TPictures {
