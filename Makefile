@@ -56,11 +56,21 @@ fuzz: deps
 	    -print_final_stats=1 corpus 2>fuzz.log || { tail -n 40 fuzz.log; exit 1; }
 	@grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/fuzz.log
 
-# The table's tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test again (the table's, the window's offscreen, end to end under Xvfb, the fuzz
+# corpus), built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; then the
+# random-input test of the real program, and the soak of self-play games. A report of any
+# sanitizer fails the run. Leaks inside system libraries are suppressed, each for its reason, in
+# tests/sanitize/lsan.supp.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
+
 sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DMIRVEL_SANITIZE=ON -DMIRVEL_WITH_SHELL=OFF -DCMAKE_BUILD_TYPE=Debug
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target table_tests debug_flags_tests
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L table
+	cmake -S . -B $(ASAN_BUILD) -DMIRVEL_SANITIZE=ON -DMIRVEL_WITH_SHELL=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE 'random|soak'
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -V -L random
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -V -L soak
 
 # The game, started from its own folder, where the build has put its pictures and sounds.
 run: build
