@@ -237,6 +237,7 @@ void TMainForm::ComputerLoop()
 
 void TMainForm::Run(TFlow<> flow, bool humanMove)
 {
+    FlowStart = {Board.Pits, Board.Stores, Board.PlayerToMove};
     Busy = true;
     ResultAfterFlow = humanMove;
     Play.Start(std::move(flow));
@@ -377,6 +378,44 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A handler that failed. The error may come from below a flow that is still running (a
+// handler of an event that the flow's own code sent), so nothing is dropped here: the timers
+// stop, nothing new starts (Busy), and EndFailedFlow does the rest from an event of its own.
+
+void TMainForm::HandlerFailed()
+{
+    Timer.stop();
+    PauseTimer.stop();
+    Sound.Stop();
+    if (Recovering)
+        return;
+    Recovering = true;
+    FlowFailed = Busy;
+    Busy = true;
+    QMetaObject::invokeMethod(this, &TMainForm::EndFailedFlow, Qt::QueuedConnection);
+}
+
+// A move sows from balls it holds apart from the board: a flow dropped in its middle would
+// lose them, so the board goes back to where the flow began. The next click plays again.
+void TMainForm::EndFailedFlow()
+{
+    Recovering = false;
+    if (FlowFailed) {
+        Play.Drop();
+        Board.Pits = FlowStart.Pits;
+        Board.Stores = FlowStart.Stores;
+        Board.PlayerToMove = FlowStart.PlayerToMove;
+        FlowFailed = false;
+    }
+    Busy = false;
+    AnimationDone = true;
+    ResultAfterFlow = false;
+    SetCursor(TCursor::Default);
+    Board.UpdateView();
+    Board.EnablePits();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ public:
     // The window is closing: nothing is waited for any more.
     bool Quitting() const { return Closing; }
 
+    // An event handler has failed (the application caught its error): what runs stops now,
+    // and the move or turn that failed is taken back as soon as the event is over.
+    void HandlerFailed();
+
     Ui::TMainForm Form;
 
 protected:
@@ -104,6 +109,9 @@ private:
     void FlowEnded();
     // The sound file of a dropped ball.
     QString SoundFile(TDropKind drop) const;
+    // After a failed handler: the board as it was when the failed flow began, nothing running,
+    // the player to move with his pits enabled.
+    void EndFailedFlow();
 
     // Reads the debug flags and, when there are any, opens the debug window.
     void ReadDebugFlags();
@@ -121,4 +129,13 @@ private:
     bool Closing = false;
     bool WaitCursorShown = false;
     bool ResultAfterFlow = false;  // the running flow is a human's move
+    // The fields and the player to move when the running flow began: what a failure of the
+    // flow goes back to, so that no ball is lost with it.
+    struct TFlowStart {
+        std::array<TField, 12> Pits;
+        std::array<TField, 2> Stores;
+        int PlayerToMove = 0;
+    } FlowStart;
+    bool FlowFailed = false;  // a failure has stopped a flow, which EndFailedFlow ends
+    bool Recovering = false;  // EndFailedFlow is on its way
 };

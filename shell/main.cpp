@@ -1,8 +1,8 @@
 // Mirvel: starts the game's window and runs it until it is closed.
+#include "Application.h"
 #include "Main.h"
 #include "SettingsStore.h"
 
-#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -27,7 +27,7 @@ void ShowStartupError(const QString& message)
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    TApplication application(argc, argv);
 
     // Qt's own texts (standard buttons, context menus) in Hungarian, like the rest.
     QTranslator qtTexts;
@@ -43,12 +43,17 @@ int main(int argc, char* argv[])
     TQSettingsStore store;
     SettingsStore = &store;
     int status = 0;
+    // An error inside an event handler is shown by the application, and the game goes on;
+    // what comes here is an error of the start-up, which ends the program.
     try {
         TMainForm window;
+        application.HandlerFailed = [&window] { window.HandlerFailed(); };
         window.show();
         status = QApplication::exec();
-    } catch (const std::exception& error) {
-        ShowStartupError(QString::fromStdString(error.what()));
+        application.HandlerFailed = nullptr;
+    } catch (...) {
+        application.HandlerFailed = nullptr;
+        ShowStartupError(ErrorText(std::current_exception()));
         status = 1;
     }
     SettingsStore = nullptr;

@@ -1,0 +1,229 @@
+// An error inside an event handler: the application catches it where the event is dispatched,
+// shows it in a box, and the game goes on from the position where the failed move began.
+// The handlers are made to fail through the game's own seams: the message log that the ball
+// simulation asks at every tick, and the settings store that the computer's turn reads.
+#include "Application.h"
+#include "Main.h"
+#include "ShellFixture.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+// What is thrown, by name.
+void Throw(const QString& what)
+{
+    if (what == "runtime_error")
+        throw std::runtime_error("A golyó elgurult");
+    if (what == "bad_alloc")
+        throw std::bad_alloc();
+    throw 42;
+}
+
+// A message log that throws once, at the first question, and is quiet afterwards.
+struct TFailingLog : TMessageLog {
+    QString What;
+    bool Thrown = false;
+    bool DebugFlagOn(const std::string&) override
+    {
+        if (!std::exchange(Thrown, true))
+            Throw(What);
+        return false;
+    }
+    void DebugLog(const std::string&, const std::string&) override {}
+    std::string DecimalSeparator() const override { return "."; }
+};
+
+// A settings store that throws once, at the first opening, and then opens the real one.
+struct TFailingStore : TSettingsStore {
+    TSettingsStore& Real;
+    bool Thrown = false;
+    explicit TFailingStore(TSettingsStore& real) : Real(real) {}
+    std::unique_ptr<TSettingsKey> OpenProgramKey() override
+    {
+        if (!std::exchange(Thrown, true))
+            throw std::runtime_error("A beállítások nem olvashatók");
+        return Real.OpenProgramKey();
+    }
+};
+
+// The ball counts of the pits and stores, and who is to move.
+struct TCounts {
+    std::array<int, 14> Fields{};
+    int PlayerToMove = 0;
+    bool operator==(const TCounts&) const = default;
+};
+
+TCounts CountsOf(const TMirvelTable& board)
+{
+    TCounts counts;
+    for (int i = 0; i < 12; ++i)
+        counts.Fields[i] = board.Pits[i].Count();
+    counts.Fields[12] = board.Stores[0].Count();
+    counts.Fields[13] = board.Stores[1].Count();
+    counts.PlayerToMove = board.PlayerToMove;
+    return counts;
+}
+
+// What the error box showed, once it has been closed with its button.
+struct TSeenBox {
+    QString Title, Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    bool Seen = false;
+};
+
+void CloseNextBox(TSeenBox& seen)
+{
+    QTimer::singleShot(10, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return CloseNextBox(seen);
+        seen = {box->windowTitle(), box->text(), box->icon(), true};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+TApplication& Application()
+{
+    return *static_cast<TApplication*>(QCoreApplication::instance());
+}
+
+} // namespace
+
+class HandlerErrorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TShellFixture> Fixture;
+    std::unique_ptr<TMainForm> Window;
+
+    TMainForm& Start()
+    {
+        Window = std::make_unique<TMainForm>();
+        Window->Timer.setInterval(1);
+        Window->PauseLimit = 1;
+        Application().HandlerFailed = [this] { Window->HandlerFailed(); };
+        Window->show();
+        QCoreApplication::processEvents();
+        return *Window;
+    }
+
+    void Click(int pit) const
+    {
+        QTest::mouseClick(Window->findChild<QWidget*>(QStringLiteral("PaintBox%1").arg(pit + 1)), Qt::LeftButton);
+    }
+
+    // Nothing runs, nothing waits, and the human can play.
+    void VerifyAtRest() const
+    {
+        QVERIFY(!Window->Busy);
+        QVERIFY(!Window->Play.Running());
+        QVERIFY(!Window->Timer.isActive());
+        QVERIFY(!Window->PauseTimer.isActive());
+        QVERIFY(Window->AnimationDone);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+private slots:
+    void init()
+    {
+        Fixture = std::make_unique<TShellFixture>();
+        Application().Errors = 0;
+    }
+    void cleanup()
+    {
+        Application().HandlerFailed = nullptr;
+        Window.reset();
+        Fixture.reset();
+    }
+
+    // The simulation fails at the first tick of a human's move: the box says why, the board
+    // is as before the click, and the next click plays the whole move.
+    void aFailedMoveIsShownAndTakenBack_data()
+    {
+        QTest::addColumn<QString>("thrown");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an exception") << "runtime_error" << "A golyó elgurult";
+        QTest::newRow("a failed allocation") << "bad_alloc" << "Nincs elég memória a művelethez.";
+        QTest::newRow("anything else") << "int" << "Ismeretlen hiba történt.";
+    }
+
+    void aFailedMoveIsShownAndTakenBack()
+    {
+        QFETCH(QString, thrown);
+        TMainForm& window = Start();
+        const TCounts before = CountsOf(window.Board);
+        TFailingLog failing;
+        failing.What = thrown;
+        MessageLog = &failing;
+        TSeenBox seen;
+        CloseNextBox(seen);
+        Click(0);
+        QVERIFY(EventsUntil([&] { return seen.Seen && !window.Busy; }));
+        MessageLog = &window;
+        QCOMPARE(seen.Title, QStringLiteral("Mirvel"));
+        QTEST(seen.Text, "text");
+        QCOMPARE(seen.Icon, QMessageBox::Critical);
+        QCOMPARE(Application().Errors, 1);
+        VerifyAtRest();
+        QCOMPARE(CountsOf(window.Board), before);
+        for (int pit = 0; pit < 12; ++pit)
+            QCOMPARE(window.Board.Pits[pit].IsEnabled(), pit < 6);
+
+        Click(0);
+        QVERIFY(window.Busy);
+        QVERIFY(EventsUntil([&] { return !window.Busy; }));
+        VerifyAtRest();
+        const TCounts played{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6, 1, 0}, 0};
+        QCOMPARE(CountsOf(window.Board), played);
+        QCOMPARE(Application().Errors, 1);
+    }
+
+    // The computer's answer fails inside the flow itself, as it reads the settings with the
+    // hourglass shown: the human's move is taken back with it, and the cursor restored.
+    void aFailedComputerTurnEndsTheWholeFlow()
+    {
+        TMainForm& window = Start();  // the computer plays player 1
+        const TCounts before = CountsOf(window.Board);
+        TFailingStore failing(Fixture->Store);
+        SettingsStore = &failing;
+        TSeenBox seen;
+        CloseNextBox(seen);
+        Click(2);  // six balls from pit 2: the last lands in pit 8 and the computer answers
+        QVERIFY(EventsUntil([&] { return seen.Seen && !window.Busy; }));
+        QCOMPARE(seen.Text, QStringLiteral("A beállítások nem olvashatók"));
+        VerifyAtRest();
+        QCOMPARE(CountsOf(window.Board), before);
+
+        Click(2);
+        QVERIFY(EventsUntil([&] { return !window.Busy; }));
+        VerifyAtRest();
+        // The human's move alone would leave this, with the computer to move; it has answered.
+        const TCounts humansMove{{6, 6, 0, 7, 7, 7, 7, 7, 7, 6, 6, 6, 0, 0}, 1};
+        const TCounts after = CountsOf(window.Board);
+        QCOMPARE(after.PlayerToMove, 0);
+        QVERIFY(after.Fields != humansMove.Fields);
+        int total = 0;
+        for (int count : after.Fields)
+            total += count;
+        QCOMPARE(total, 72);
+        SettingsStore = &Fixture->Store;
+    }
+};
+
+// The application of the program, so that its dispatch is the one under test.
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    HandlerErrorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "HandlerErrorTest.moc"
