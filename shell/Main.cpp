@@ -479,6 +479,8 @@ void TMainForm::SaveDebugFlags(const std::string& text)
         return;
     if (const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey())
         key->WriteString("DebugFlags", DebugFlags);
+    else
+        SettingsStore->NotWritten();
 }
 
 std::string TMainForm::DecimalSeparator() const

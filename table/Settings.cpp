@@ -44,8 +44,11 @@ void TMirvelTable::LoadSettings()
 void TMirvelTable::SaveSettings()
 {
     const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
-    if (!key)
+    if (!key) {
+        if (SettingsStore)
+            SettingsStore->NotWritten();
         return;
+    }
     for (int i = 0; i < 2; ++i)
         key->WriteString(PlayerNameKey(i), PlayerNames[i]);
     for (const TNumberValue& number : NumberSettings)

@@ -32,6 +32,9 @@ struct TSettingsStore {
     virtual ~TSettingsStore() = default;
     // Opens the program's key, creating it when missing; null when it cannot be opened.
     virtual std::unique_ptr<TSettingsKey> OpenProgramKey() = 0;
+    // Values to be written found the key that cannot be opened, so they stay in memory only:
+    // a store that can tell why says so.
+    virtual void NotWritten() {}
 };
 
 // The program's settings store, or null: then nothing is loaded.

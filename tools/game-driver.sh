@@ -25,9 +25,11 @@ write_settings() {
     printf '[ProgramOptions]\n%s\n' "$*" | tr ' ' '\n' >"$XDG_CONFIG_HOME/Quildar/Mirvel.conf"
 }
 
-# Starts the program in the given folder, its error output kept in $work/stderr.
+# Starts the program in the given folder, its error output kept in $work/stderr. When
+# run_as is set, it is the command that starts the program as another user.
+run_as=""
 start_game() {
-    (cd "$1" && exec "$program") 2>"$work/stderr" &
+    (cd "$1" && exec $run_as "$program") 2>"$work/stderr" &
     game_pid=$!
 }
 

@@ -18,6 +18,10 @@
 #   escape-skips       Esc in the middle of a move against the computer plays the rest of it
 #                      and the computer's answer at once: the board stands still afterwards;
 #                      Esc and a close request at once end the program cleanly
+#   read-only-settings run by a user without privileges on a settings file he may read but not
+#                      write, the program shows its name; a name confirmed in "Beállítások"
+#                      shows at once, the file stays as it was, and standard error says which
+#                      file could not be written and why
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
 # of tools/xprobe, DATA the folder with the original pictures to compare with.
 set -eu
@@ -149,6 +153,56 @@ escape-skips)
     "$xprobe" close "$window"
     await_exit 2
     [ "$status" = 0 ] || fail "Esc and closing at once: exit status $status"
+    ;;
+read-only-settings)
+    # Root writes any file: the program runs as "nobody", from a copy that user can reach.
+    if [ "$(id -u)" = 0 ]; then
+        chmod 755 "$work"
+        mkdir "$work/game"
+        cp "$program" "$folder"/*.jpg "$folder"/*.wav "$work/game/"
+        program=$work/game/$(basename "$program")
+        folder=$work/game
+        config=$work/home/config
+        mkdir -p "$config" "$work/runtime"
+        chmod 700 "$work/runtime"
+        chown -R nobody:nogroup "$work/home" "$work/runtime"
+        run_as="env HOME=$work/home XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$work/runtime
+                setpriv --reuid=nobody --regid=nogroup --clear-groups"
+    else
+        config=$XDG_CONFIG_HOME
+    fi
+    settings=$config/Quildar/Mirvel.conf
+    start_game "$folder"  # the first start: the default names
+    main_window
+    cp "$work/shown.png" "$work/default.png"
+    "$xprobe" close "$window"
+    await_exit 5
+
+    $run_as sh -c "printf '[ProgramOptions]\nName0=Anna\nComputerPlayerIndex=-1\n' >'$settings' && chmod 444 '$settings'"
+    cp "$settings" "$work/chosen.conf"
+    start_game "$folder"
+    main_window
+    label() { "$xprobe" same "$work/$1.png" 790 $((289 + menu)) "$work/$2.png" 790 $((289 + menu)) 119 18 >/dev/null; }
+    label shown default && fail "the settings that can be read were not loaded: player 0 has the default name"
+    cp "$work/shown.png" "$work/anna.png"
+    xdotool mousemove --window "$window" 95 $((menu / 2)) click 1
+    dialog=$(window_named "Beállítások") || fail "no options dialog"
+    xdotool windowfocus --sync "$dialog" key ctrl+a type "Bela"
+    xdotool key Return
+    said="nem írhatók a beállítások ide: $settings (Hozzáférés megtagadva)"  # "... (Permission denied)"
+    for _ in $(seq 100); do
+        grep -qF "$said" "$work/stderr" && break
+        sleep 0.05
+    done
+    grep -qF "$said" "$work/stderr" ||
+        fail "standard error does not say which file could not be written and why: $(cat "$work/stderr")"
+    cmp -s "$settings" "$work/chosen.conf" || fail "the read-only file was changed: $(cat "$settings")"
+    grab "$window" bela
+    label bela anna && fail "the confirmed name is not shown"
+    label bela default && fail "the confirmed name is not shown"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing: exit status $status"
     ;;
 *)
     fail "no such case: $case_name"

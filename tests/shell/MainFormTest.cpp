@@ -563,7 +563,8 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // Settings that cannot be written are kept in memory for the run, silently.
+    // Settings that cannot be written are kept in memory for the run (and said on standard
+    // error: see SettingsRightsTest).
     void optionsThatCannotBeWrittenAreKeptForTheRun()
     {
         TMainForm& window = Start();
