@@ -33,15 +33,24 @@ const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg
 const char* const PitSound = "pop.wav";
 const char* const StoreSound = "cling.wav";
 
+// "The picture cannot be loaded: FILE (REASON)".
+[[noreturn]] void PictureFailed(const QString& file, const QString& reason)
+{
+    const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(QFileInfo(file).absoluteFilePath(), reason);
+    throw std::runtime_error(message.toStdString());
+}
+
+// Only a regular file is opened: reading a named pipe would hold start-up up for good.
 QImage LoadPicture(const char* file)
 {
-    QImageReader reader(QString::fromUtf8(file));
+    const QString name = QString::fromUtf8(file);
+    const QFileInfo info(name);
+    if (info.exists() && !info.isFile())
+        PictureFailed(name, QStringLiteral("nem szabályos fájl"));
+    QImageReader reader(name);
     QImage picture = reader.read();
-    if (picture.isNull()) {
-        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)")
-                                    .arg(QFileInfo(reader.fileName()).absoluteFilePath(), reader.errorString());
-        throw std::runtime_error(message.toStdString());
-    }
+    if (picture.isNull())
+        PictureFailed(name, reader.errorString());
     return picture;
 }
 

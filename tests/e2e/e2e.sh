@@ -18,6 +18,9 @@
 #   escape-skips       Esc in the middle of a move against the computer plays the rest of it
 #                      and the computer's answer at once: the board stands still afterwards;
 #                      Esc and a close request at once end the program cleanly
+#   named-pipes        a named pipe in place of the board picture does not hold start-up up:
+#                      the program says which file and ends; named pipes in place of the
+#                      sounds count as missing, and the game plays in silence
 #   read-only-settings run by a user without privileges on a settings file he may read but not
 #                      write, the program shows its name; a name confirmed in "Beállítások"
 #                      shows at once, the file stays as it was, and standard error says which
@@ -153,6 +156,34 @@ escape-skips)
     "$xprobe" close "$window"
     await_exit 2
     [ "$status" = 0 ] || fail "Esc and closing at once: exit status $status"
+    ;;
+named-pipes)
+    mkdir "$work/game"
+    cp "$program" "$folder"/*.jpg "$folder"/*.wav "$work/game/"
+    program=$work/game/$(basename "$program")
+    rm "$work/game/mirvel.jpg" "$work/game/pop.wav" "$work/game/cling.wav"
+    mkfifo "$work/game/mirvel.jpg" "$work/game/pop.wav" "$work/game/cling.wav"
+    start_game "$work/game"
+    box=$(window_named Mirvel) || fail "no error box; error output: $(cat "$work/stderr")"
+    grep -q "mirvel.jpg" "$work/stderr" || fail "the error output does not name mirvel.jpg: $(cat "$work/stderr")"
+    "$xprobe" close "$box"
+    await_exit 5
+    [ "$status" != running ] && [ "$status" != 0 ] || fail "a board picture that is a pipe: exit status $status"
+
+    rm "$work/game/mirvel.jpg"
+    cp "$folder/mirvel.jpg" "$work/game/"
+    start_game "$work/game"
+    main_window
+    click_pit 0
+    for _ in $(seq 60); do
+        grab "$window" moving
+        board_shows moving 123 178 74 100 && break
+        sleep 0.05
+    done
+    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
+    "$xprobe" close "$window"
+    await_exit 2
+    [ "$status" = 0 ] || fail "sounds that are pipes: exit status $status"
     ;;
 read-only-settings)
     # Root writes any file: the program runs as "nobody", from a copy that user can reach.
