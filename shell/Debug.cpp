@@ -19,17 +19,21 @@ TDebugForm::TDebugForm(QWidget* owner)
 
 TDebugForm::~TDebugForm() = default;
 
+// Each item is made whole before it joins the list: a change to an item in the list makes the
+// list lay out all its items again, which would make filling it take the square of its length.
 void TDebugForm::SetFlags(const std::string& flags)
 {
     FlagsLoaded = false;
     Form->Flags->clear();
+    const QSize itemSize(0, std::max(13, fontMetrics().height()));
     for (const TFlagEntry& entry : ParseFlags(flags)) {
         if (entry.Name.empty())
             continue;
-        auto* item = new QListWidgetItem(QString::fromStdString(entry.Name), Form->Flags);
+        auto* item = new QListWidgetItem(QString::fromStdString(entry.Name));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(entry.IsOn() ? Qt::Checked : Qt::Unchecked);
-        item->setSizeHint(QSize(0, std::max(13, fontMetrics().height())));
+        item->setSizeHint(itemSize);
+        Form->Flags->addItem(item);
     }
     FlagsLoaded = true;
 }

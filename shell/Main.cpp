@@ -129,6 +129,7 @@ TMainForm::~TMainForm()
 void TMainForm::ReadDebugFlags()
 {
     DebugFlags.clear();
+    FlagsOn.clear();
     if (!SettingsStore)
         return;
     {
@@ -462,8 +463,12 @@ void TMainForm::SetCursor(TCursor cursor)
 
 bool TMainForm::DebugFlagOn(const std::string& category)
 {
-    if (const std::optional<bool> on = FlagState(DebugFlags, category))
+    if (const auto known = FlagsOn.find(category); known != FlagsOn.end())
+        return known->second;
+    if (const std::optional<bool> on = FlagState(DebugFlags, category)) {
+        FlagsOn.emplace(category, *on);
         return *on;
+    }
     // Nothing is added while debugging is off.
     if (!DebugFlags.empty()) {
         SaveDebugFlags(WithFlagAdded(DebugFlags, category));
@@ -484,6 +489,7 @@ void TMainForm::DebugLog(const std::string& text, const std::string& category)
 void TMainForm::SaveDebugFlags(const std::string& text)
 {
     DebugFlags = text;
+    FlagsOn.clear();
     if (!SettingsStore)
         return;
     if (const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey())

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
     // False from the start of an animation until its last tick.
     bool AnimationDone = true;
     // The debug flags: which message categories are shown (see DebugFlags.h). Read at start-up;
-    // empty means that debugging is off.
+    // empty means that debugging is off. Changed by SaveDebugFlags only, which keeps the
+    // answers of DebugFlagOn in step with it.
     std::string DebugFlags;
     // The debug window while it is open; null when there is none or it has been closed.
     TDebugForm* DebugForm = nullptr;
@@ -136,6 +138,9 @@ private:
         std::array<TField, 2> Stores;
         int PlayerToMove = 0;
     } FlowStart;
+    // What DebugFlagOn found for each category in the flags as they are: the simulation asks at
+    // every step, and a long text is parsed once per category instead.
+    std::map<std::string, bool> FlagsOn;
     bool FlowFailed = false;  // a failure has stopped a flow, which EndFailedFlow ends
     bool Recovering = false;  // EndFailedFlow is on its way
 };

@@ -1,0 +1,197 @@
+// What long inputs from the settings file cost, where anyone can make them as long as he likes:
+// each should grow in proportion to its input, never with its square.
+//
+//   FlagsAtStartUp/N    the window's start-up with a "DebugFlags" text of N entries ("Flag<i>=1;",
+//                       about ten bytes each): reading it, the debug window and its list of N
+//                       items, shown and laid out
+//   NewCategory/N       a category looked up for the first time with N entries in the list: the
+//                       text grows by one entry, is saved, and the list is filled again
+//   FlagLookup/N        looking up a category that stands last among N entries, as every step
+//                       of the simulation does while the debug window is open
+//   LongNames/N         the start-up with two names of N bytes, shown on the labels
+//   ResultWithLongNames/N  the last move of a game between players with names of N bytes, with
+//                       the result box that names the winner
+//   LoadSettingsFile/N  loading the settings from a file of N MB, as the computer's every turn does
+//   SaveSettingsFile/N  saving them into it, as a confirmed dialog does
+//
+// The program's pictures must be in the current folder: `cmake --build build --target
+// bench-inputs` runs it in the build's folder of the program. It needs a display; without
+// one, QT_QPA_PLATFORM=offscreen.
+#include "Main.h"
+#include "SettingsStore.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString SettingsFile()
+{
+    return TQSettingsStore::FileName();
+}
+
+void WriteSettings(const QByteArray& text)
+{
+    QFile file(SettingsFile());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(SettingsFile()));
+}
+
+QByteArray FlagsText(int entries)
+{
+    QByteArray flags;
+    flags.reserve(entries * 12);
+    for (int i = 0; i < entries; ++i)
+        flags += "Flag" + QByteArray::number(i) + "=1;";
+    return flags;
+}
+
+// Settings whose debug flags are the text: two humans, so that nothing moves at start-up.
+void WriteFlags(const QByteArray& flags)
+{
+    WriteSettings("[General]\nDebugFlags=\"" + flags + "\"\n[ProgramOptions]\nComputerPlayerIndex=-1\n");
+}
+
+// The window made, shown and laid out, with everything it opened.
+std::unique_ptr<TMainForm> StartWindow()
+{
+    auto window = std::make_unique<TMainForm>();
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void FlagsAtStartUp(benchmark::State& state)
+{
+    WriteFlags(FlagsText(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        const std::unique_ptr<TMainForm> window = StartWindow();
+        if (!window->DebugForm)
+            state.SkipWithError("no debug window");
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window->close();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * FlagsText(static_cast<int>(state.range(0))).size());
+}
+
+void NewCategory(benchmark::State& state)
+{
+    WriteFlags(FlagsText(static_cast<int>(state.range(0))));
+    const std::unique_ptr<TMainForm> window = StartWindow();
+    int category = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window->DebugFlagOn("New" + std::to_string(category++)));
+}
+
+void FlagLookup(benchmark::State& state)
+{
+    QByteArray flags = FlagsText(static_cast<int>(state.range(0)));
+    WriteFlags(flags + "Ball=1;");
+    const std::unique_ptr<TMainForm> window = StartWindow();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window->DebugFlagOn("Ball"));
+}
+
+void LongNames(benchmark::State& state)
+{
+    const QByteArray name(state.range(0), 'a');
+    WriteSettings("[ProgramOptions]\nName0=" + name + "\nName1=" + name + "\nComputerPlayerIndex=-1\n");
+    for (auto _ : state) {
+        const std::unique_ptr<TMainForm> window = StartWindow();
+        benchmark::DoNotOptimize(window.get());
+    }
+}
+
+// The last move of a game, and its result box closed as soon as it shows: the box holds the
+// winner's name.
+void ResultWithLongNames(benchmark::State& state)
+{
+    const QByteArray name(state.range(0), 'a');
+    WriteSettings("[ProgramOptions]\nName0=" + name + "\nName1=" + name + "\nComputerPlayerIndex=-1\n");
+    const std::unique_ptr<TMainForm> window = StartWindow();
+    window->Timer.setInterval(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Player 0's last ball goes from pit 5 into his store, and the game is over.
+        for (int pit = 0; pit < 12; ++pit)
+            window->Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
+        window->Board.PlayerToMove = 0;
+        window->Board.EnablePits();
+        bool closed = false;
+        std::function<void()> closeBox = [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->accept();
+                closed = true;
+            } else {
+                QTimer::singleShot(1, closeBox);
+            }
+        };
+        QTimer::singleShot(1, closeBox);
+        state.ResumeTiming();
+        window->StepActionExecute(window->Form.PaintBox6);
+        while (!closed || window->Busy)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+}
+
+// The known values after N MB of notes that the program does not know.
+void WriteLongSettingsFile(int megabytes)
+{
+    QByteArray text = "[Notes]\n";
+    const QByteArray note(100 * 1000, 'n');
+    for (int i = 0; i < 10 * megabytes; ++i)
+        text += "Note" + QByteArray::number(i) + "=" + note + "\n";
+    WriteSettings(text + "[ProgramOptions]\nName0=Anna\nComputerPlayerIndex=-1\n");
+}
+
+void LoadSettingsFile(benchmark::State& state)
+{
+    WriteLongSettingsFile(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        TMirvelTable::LoadSettings();
+    if (PlayerNames[0] != "Anna")
+        state.SkipWithError("the settings were not loaded");
+}
+
+void SaveSettingsFile(benchmark::State& state)
+{
+    WriteLongSettingsFile(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        TMirvelTable::SaveSettings();
+}
+
+} // namespace
+
+BENCHMARK(FlagsAtStartUp)->Arg(16000)->Arg(160000)->Arg(650000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(NewCategory)->Arg(16000)->Arg(160000)->Arg(650000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FlagLookup)->Arg(16000)->Arg(160000)->Arg(650000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LongNames)->Arg(16000)->Arg(160000)->Arg(1600000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ResultWithLongNames)->Arg(16000)->Arg(160000)->Arg(1600000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LoadSettingsFile)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SaveSettingsFile)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QDir().mkpath(folder.filePath("Quildar"));
+    TQSettingsStore store;
+    SettingsStore = &store;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SettingsStore = nullptr;
+    return 0;
+}
