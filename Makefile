@@ -58,15 +58,20 @@ fuzz: deps
 
 # Every test again (the table's, the window's offscreen, end to end under Xvfb, the fuzz
 # corpus), built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; then the
-# random-input test of the real program, and the soak of self-play games. A report of any
-# sanitizer fails the run. Leaks inside system libraries are suppressed, each for its reason, in
+# random-input test of the real program (RANDOM_SECONDS, its seed printed), and the soak of
+# self-play games (two processes of SOAK_SECONDS, the games counted). A report of any sanitizer
+# fails the run. Leaks inside system libraries are suppressed, each for its reason, in
 # tests/sanitize/lsan.supp.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
+RANDOM_SECONDS ?= 45
+SOAK_SECONDS ?= 600
+
 sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DMIRVEL_SANITIZE=ON -DMIRVEL_WITH_SHELL=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(ASAN_BUILD) -DMIRVEL_SANITIZE=ON -DMIRVEL_WITH_SHELL=ON -DCMAKE_BUILD_TYPE=Debug \
+	    -DMIRVEL_RANDOM_SECONDS=$(RANDOM_SECONDS) -DMIRVEL_SOAK_SECONDS=$(SOAK_SECONDS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE 'random|soak'
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -V -L random

@@ -2,10 +2,13 @@
 // player, and prints the outcome.
 //
 //   mirvel-match [--games N] [--pieces N] [--limit N] [--seed N] PLAYER PLAYER
+//   mirvel-match --soak SECONDS [--limit N] [--seed N]
 //
 // A PLAYER is a degree of the computer (0 .. 4 as the settings dialog offers them, up to the
-// highest the search allows) or "random".
+// highest the search allows) or "random". The soak (Soak.h) plays the computer against itself
+// at every pair of strengths 0 .. 4 and 4 to 6 balls per pit, until the time is up.
 #include "Match.h"
+#include "Soak.h"
 
 #include "Position.h"
 
@@ -20,11 +23,13 @@ void Usage()
 {
     std::fprintf(stderr,
                  "usage: mirvel-match [--games N] [--pieces N] [--limit N] [--seed N] PLAYER PLAYER\n"
+                 "       mirvel-match --soak SECONDS [--limit N] [--seed N]\n"
                  "  PLAYER   a degree of the computer, 0 .. %d, or \"random\"\n"
                  "  --games  games to play, the players changing sides after each (default 1000)\n"
                  "  --pieces balls per pit at the start, 1 .. %d (default 6)\n"
                  "  --limit  moves after which a game that is not over counts as unfinished (default 1000)\n"
-                 "  --seed   seed of the first game; game g is seeded with it plus g (default 1)\n",
+                 "  --seed   seed of the first game; game g is seeded with it plus g (default 1)\n"
+                 "  --soak   self-play games for that many seconds, counting the balls after every move\n",
                  MaxComputerPlayerDegree, MaxPiecesPerPit);
 }
 
@@ -66,6 +71,7 @@ void PrintDecisions(const TPlayer& player, std::int64_t decisions, double second
 int main(int argc, char** argv)
 {
     TMatchOptions options;
+    int soakSeconds = 0;
     TPlayer players[2];
     int playerCount = 0;
     for (int i = 1; i < argc; ++i) {
@@ -79,7 +85,8 @@ int main(int argc, char** argv)
             continue;
         }
         const bool known = std::strcmp(arg, "--games") == 0 || std::strcmp(arg, "--pieces") == 0 ||
-                           std::strcmp(arg, "--limit") == 0 || std::strcmp(arg, "--seed") == 0;
+                           std::strcmp(arg, "--limit") == 0 || std::strcmp(arg, "--seed") == 0 ||
+                           std::strcmp(arg, "--soak") == 0;
         if (!known) {
             std::fprintf(stderr, "mirvel-match: unknown option %s\n", arg);
             Usage();
@@ -93,6 +100,8 @@ int main(int argc, char** argv)
             ok = ParseNumber(value, 1, MaxPiecesPerPit, options.Pieces);
         else if (std::strcmp(arg, "--limit") == 0)
             ok = ParseNumber(value, 1, 100000000, options.MoveLimit);
+        else if (std::strcmp(arg, "--soak") == 0)
+            ok = ParseNumber(value, 1, 1000000, soakSeconds);
         else
             ok = ParseNumber(value, std::uint64_t{0}, UINT64_MAX, options.Seed);
         if (!ok) {
@@ -100,6 +109,21 @@ int main(int argc, char** argv)
             Usage();
             return 2;
         }
+    }
+    if (soakSeconds > 0) {
+        if (playerCount != 0) {
+            Usage();
+            return 2;
+        }
+        const TSoakResult soak = Soak(soakSeconds, options.Seed, options.MoveLimit);
+        std::printf("soak: %d games in %d s, %lld moves, %d unfinished after %d moves, seed %llu\n", soak.Games,
+                    soakSeconds, static_cast<long long>(soak.Moves), soak.Unfinished, options.MoveLimit,
+                    static_cast<unsigned long long>(options.Seed));
+        if (!soak.Failure.empty()) {
+            std::fprintf(stderr, "mirvel-match: %s\n", soak.Failure.c_str());
+            return 1;
+        }
+        return 0;
     }
     if (playerCount != 2) {
         Usage();
