@@ -60,6 +60,7 @@ TMainForm::TMainForm(QWidget* parent)
     Form.ClientArea->installEventFilter(this);
     connect(Form.NewGameMenuItem, &QAction::triggered, this, &TMainForm::NewGameActionExecute);
     connect(Form.OptionsMenuItem, &QAction::triggered, this, &TMainForm::OptionsActionExecute);
+    BuildGameMenu();
     for (TPaintBoxWidget* box : Form.ClientArea->findChildren<TPaintBoxWidget*>()) {
         connect(box, &TPaintBoxWidget::Painting, this, &TMainForm::PaintBoxPaint);
         connect(box, &TPaintBoxWidget::RedrawAsked, this, &TMainForm::PaintBoxRedraw);
@@ -238,6 +239,7 @@ void TMainForm::ComputerLoop()
 void TMainForm::Run(TFlow<> flow, bool humanMove)
 {
     Busy = true;
+    UpdateGameMenu();
     ResultAfterFlow = humanMove;
     Play.Start(std::move(flow));
     FollowFlow();
@@ -261,6 +263,7 @@ void TMainForm::FollowFlow()
 void TMainForm::FlowEnded()
 {
     Busy = false;
+    UpdateGameMenu();
     SetCursor(TCursor::Default);
     if (ResultAfterFlow && Board.IsGameOver())
         ShowResult();

@@ -28,6 +28,8 @@ struct TLaidBall {
     float Y = 0;
     float Speed = 0;
     float Direction = 0;
+
+    bool operator==(const TLaidBall&) const = default;
 };
 
 // A board as it lay: the balls of every field, and who is to move. About 20 bytes a ball, so
@@ -41,6 +43,7 @@ struct TBoardState {
     int PlayerToMove = 0;
 
     static TBoardState Of(const TMirvelTable& board);
+    bool operator==(const TBoardState&) const = default;
     // Lays every ball back in its field as it lay and gives the turn; draws nothing and
     // enables nothing (the window does that, as after a new game).
     void PutOn(TMirvelTable& board) const;
