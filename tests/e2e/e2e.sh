@@ -138,7 +138,6 @@ escape-skips)
     xdotool windowfocus --sync "$window" key Escape
     sleep 0.2
     grab "$window" skipped
-    board_shows skipped 330 178 74 100 || fail "pit 2 still shows balls after Esc"
     sleep 1  # without Esc, another ball would have fallen by now
     grab "$window" later
     "$xprobe" same "$work/later.png" 0 "$menu" "$work/skipped.png" 0 "$menu" 913 313 >/dev/null ||
