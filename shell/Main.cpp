@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "DataFiles.h"
 #include "DebugFlags.h"
 #include "Font.h"
 #include "NameLabel.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImageReader>
@@ -27,13 +27,20 @@ constexpr int ClientHeight = 313;
 constexpr int TimerInterval = 40;  // milliseconds
 constexpr int TicksPerBall = 20;
 
-// The pictures are read by bare name, from the current folder.
+// The pictures, looked for in the current folder, then in the program's data folders.
 const char* const BoardFile = "mirvel.jpg";
 const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg"};
 
 QImage LoadPicture(const char* file)
 {
-    QImageReader reader(QString::fromUtf8(file));
+    const QString name = QString::fromUtf8(file);
+    const QStringList folders = PictureFolders();
+    const std::optional<TDataFile> found = FindDataFile(name, folders);
+    if (!found) {
+        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(name, NotFoundText(name, folders));
+        throw std::runtime_error(message.toStdString());
+    }
+    QImageReader reader(found->Path);
     QImage picture = reader.read();
     if (picture.isNull()) {
         const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)")
@@ -81,10 +88,10 @@ TMainForm::TMainForm(QWidget* parent)
         MainForm = nullptr;
         throw;
     }
-    // The sounds are read from the program's folder; loading them now lets the first drop
-    // sound at once.
+    // The sounds are read from the program's folder, or else its data folder; loading them
+    // now lets the first drop sound at once.
     for (const char* sound : {"pop.wav", "cling.wav"})
-        Sound.Preload(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(sound)));
+        Sound.Preload(SoundFile(QString::fromUtf8(sound)));
     // The first game.
     Board.BindControls(TaggedControls());
     Board.NewGame();
@@ -247,7 +254,7 @@ void TMainForm::BallDropped(const std::string& soundPath)
     QCoreApplication::processEvents();
     if (Closing)
         return;
-    Sound.Play(QString::fromStdString(soundPath));
+    Sound.Play(SoundFile(QFileInfo(QString::fromStdString(soundPath)).fileName()));
     StartAnimation(TicksPerBall);
     QEventLoop loop;
     AnimationLoop = &loop;
