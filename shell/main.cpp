@@ -1,4 +1,5 @@
 // Mirvel: starts the game's window and runs it until it is closed.
+#include "CommandLine.h"
 #include "Main.h"
 #include "SettingsStore.h"
 
@@ -27,6 +28,23 @@ void ShowStartupError(const QString& message)
 
 int main(int argc, char* argv[])
 {
+    // The command line first: --help and --version need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine commandLine = ReadCommandLine(arguments);
+    switch (commandLine.Action) {
+    case TCommandLine::TAction::Help:
+    case TCommandLine::TAction::Version:
+        std::fputs(commandLine.Text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case TCommandLine::TAction::Error:
+        std::fprintf(stderr, "mirvel: %s\n", commandLine.Text.toLocal8Bit().constData());
+        return ExitUsage;
+    case TCommandLine::TAction::Play:
+        break;
+    }
+
     QApplication application(argc, argv);
 
     // Qt's own texts (standard buttons, context menus) in Hungarian, like the rest.
