@@ -1,21 +1,24 @@
 # Mirvel: `make run` starts the game, `make test` runs every test.
 # Both install the Debian packages that are missing (as root, or through sudo), then build.
+# `make install` installs the game (PREFIX, default /usr/local; DESTDIR is honoured).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
+PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n \
             libgl-dev libx11-dev fonts-dejavu-core \
-            xvfb xauth xdotool \
-            clang libclang-rt-14-dev
+            xvfb xauth xdotool pulseaudio pulseaudio-utils \
+            clang libclang-rt-14-dev \
+            desktop-file-utils appstream man-db lintian dpkg-dev fakeroot
 
-.PHONY: all deps configure build test sanitize fuzz bench run clean
+.PHONY: all deps configure build test sanitize fuzz bench run install clean
 
 all: build
 
@@ -65,6 +68,15 @@ sanitize: deps
 # The game, started from its own folder, where the build has put its pictures and sounds.
 run: build
 	cd $(BUILD)/shell && ./mirvel
+
+# The game, its data, desktop entry, icon, metainfo and manual pages under PREFIX (within
+# DESTDIR when it is given): `sudo make install`, or `make install DESTDIR=stage PREFIX=/usr`.
+# A tree built already is only brought up to date, not configured again, so that root's
+# `sudo make install` after a build leaves no files of root's in it.
+install:
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake --build $(BUILD) -j $(JOBS); \
+	else $(MAKE) --no-print-directory build; fi
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The benchmarks, built in Release in a tree of their own.
 bench: deps

@@ -1,9 +1,13 @@
 // Mirvel: starts the game's window and runs it until it is closed.
 #include "CommandLine.h"
+#include "DataFiles.h"
 #include "Main.h"
 #include "SettingsStore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -14,6 +18,30 @@
 #include <exception>
 
 namespace {
+
+// The application id: the desktop entry is hu.quildar.Mirvel.desktop and the icon is named
+// so in the icon theme. Docks and Wayland compositors match the window to them by it.
+const QString AppId = QStringLiteral("hu.quildar.Mirvel");
+
+// The icon from the desktop's icon theme; where the desktop does not know it (the build, a
+// tree unpacked elsewhere), from the icon files found beside the program.
+QIcon ProgramIcon()
+{
+    QIcon icon = QIcon::fromTheme(AppId);
+    if (!icon.isNull())
+        return icon;
+    for (const QString& folder : IconFolders(QCoreApplication::applicationDirPath())) {
+        const QDir sizes(QDir(folder).filePath(QStringLiteral("hicolor")));
+        for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString file = sizes.filePath(size + QStringLiteral("/apps/") + AppId + QStringLiteral(".png"));
+            if (QFileInfo(file).isFile())
+                icon.addFile(file);
+        }
+        if (!icon.isNull())
+            break;
+    }
+    return icon;
+}
 
 // Says why the program cannot start, in a message box and on standard error.
 void ShowStartupError(const QString& message)
@@ -46,6 +74,8 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(AppId);
+    QApplication::setWindowIcon(ProgramIcon());
 
     // Qt's own texts (standard buttons, context menus) in Hungarian, like the rest.
     QTranslator qtTexts;
