@@ -52,6 +52,8 @@ done <<'EOF'
 --bogus=3|2|--bogus
 game.mirvel|2|game.mirvel
 -platform|2|-platform
+--version=3|2|--version=3
+-- --help|2|--help
 EOF
 [ "$failed" = 0 ] && echo "PASS"
 exit "$failed"
