@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -22,11 +23,12 @@ struct TEntry {
     TPlace Place;
     TKind Kind;
 };
+using TEntries = std::vector<TEntry>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(TPlace)
-Q_DECLARE_METATYPE(std::vector<TEntry>)
+Q_DECLARE_METATYPE(TEntries)
 
 class DataFilesTest : public QObject {
     Q_OBJECT
@@ -91,24 +93,21 @@ private slots:
 
     void aPictureIsFoundInTheFirstFolderThatHoldsIt_data()
     {
-        QTest::addColumn<std::vector<TEntry>>("entries");
+        QTest::addColumn<TEntries>("entries");
         QTest::addColumn<TPlace>("found");
-        QTest::newRow("the current folder's wins") << std::vector<TEntry>{{TPlace::Data, TKind::File}, {TPlace::Current, TKind::File}}
-                                                   << TPlace::Current;
-        QTest::newRow("the data folder's") << std::vector<TEntry>{{TPlace::Data, TKind::File}} << TPlace::Data;
-        QTest::newRow("beside the program, as in the build")
-            << std::vector<TEntry>{{TPlace::Program, TKind::File}, {TPlace::Data, TKind::File}} << TPlace::Program;
-        QTest::newRow("a link to a file counts") << std::vector<TEntry>{{TPlace::Current, TKind::Link}, {TPlace::Data, TKind::File}}
-                                                 << TPlace::Current;
-        QTest::newRow("a folder does not") << std::vector<TEntry>{{TPlace::Current, TKind::Folder}, {TPlace::Data, TKind::File}}
-                                           << TPlace::Data;
-        QTest::newRow("a named pipe does not") << std::vector<TEntry>{{TPlace::Current, TKind::Pipe}, {TPlace::Data, TKind::File}}
-                                               << TPlace::Data;
+        const TEntry dataFile{TPlace::Data, TKind::File};
+        QTest::newRow("the current folder's wins") << TEntries{dataFile, {TPlace::Current, TKind::File}} << TPlace::Current;
+        QTest::newRow("the data folder's") << TEntries{dataFile} << TPlace::Data;
+        QTest::newRow("beside the program, as in the build") << TEntries{{TPlace::Program, TKind::File}, dataFile}
+                                                             << TPlace::Program;
+        QTest::newRow("a link to a file counts") << TEntries{{TPlace::Current, TKind::Link}, dataFile} << TPlace::Current;
+        QTest::newRow("a folder does not") << TEntries{{TPlace::Current, TKind::Folder}, dataFile} << TPlace::Data;
+        QTest::newRow("a named pipe does not") << TEntries{{TPlace::Current, TKind::Pipe}, dataFile} << TPlace::Data;
     }
 
     void aPictureIsFoundInTheFirstFolderThatHoldsIt()
     {
-        QFETCH(std::vector<TEntry>, entries);
+        QFETCH(TEntries, entries);
         QFETCH(TPlace, found);
         for (const TEntry& entry : entries)
             Put(entry, "mirvel.jpg");
