@@ -20,7 +20,8 @@
 namespace {
 
 // The application id: the desktop entry is hu.quildar.Mirvel.desktop and the icon is named
-// so in the icon theme. Docks and Wayland compositors match the window to them by it.
+// so in the icon theme. Wayland compositors match the window to its entry by this name; on
+// X11 docks go by the window's class, "mirvel", which is the entry's StartupWMClass.
 const QString AppId = QStringLiteral("hu.quildar.Mirvel");
 
 // The icon from the desktop's icon theme; where the desktop does not know it (the build, a

@@ -49,7 +49,10 @@ write_settings ComputerPlayerIndex=-1  # two human players
 start_game "$work/elsewhere"
 main_window  # the board, read from the data folder
 
-# The window's icon, from the icon files of the installed tree, at every size.
+# On X11 docks match the window to its desktop entry by the window's class, the entry's
+# StartupWMClass. Its icon is the installed one, at every size.
+class=$("$xprobe" text "$window" WM_CLASS) || fail "the window has no class"
+[ "$class" = "mirvel mirvel" ] || fail "the window's class is $class"
 icons=$("$xprobe" icon "$window") || fail "the window has no icon"
 for size in 16 24 32 48 64 128 256 512; do
     echo "$icons" | grep -qx "${size}x${size}" || fail "the window's icon has no ${size}x${size} picture: $icons"
