@@ -79,7 +79,7 @@ std::optional<TDataFile> FindDataFile(const QString& name, const QStringList& fo
     return std::nullopt;
 }
 
-QString SoundFile(const QString& name)
+QString FindSound(const QString& name)
 {
     const std::optional<TDataFile> found = FindDataFile(name, SoundFolders());
     return found ? found->Path : QString();

@@ -38,7 +38,7 @@ std::optional<TDataFile> FindDataFile(const QString& name, const QStringList& fo
 
 // The sound of that name from SoundFolders(), or empty when there is none: a missing sound
 // is silence, and not reported.
-QString SoundFile(const QString& name);
+QString FindSound(const QString& name);
 
 // Says where name was looked for in vain: "nem található itt: <each folder>/<name>, ...".
 QString NotFoundText(const QString& name, const QStringList& folders);

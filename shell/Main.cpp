@@ -91,7 +91,7 @@ TMainForm::TMainForm(QWidget* parent)
     // The sounds are read from the program's folder, or else its data folder; loading them
     // now lets the first drop sound at once.
     for (const char* sound : {"pop.wav", "cling.wav"})
-        Sound.Preload(SoundFile(QString::fromUtf8(sound)));
+        Sound.Preload(FindSound(QString::fromUtf8(sound)));
     // The first game.
     Board.BindControls(TaggedControls());
     Board.NewGame();
@@ -254,7 +254,7 @@ void TMainForm::BallDropped(const std::string& soundPath)
     QCoreApplication::processEvents();
     if (Closing)
         return;
-    Sound.Play(SoundFile(QFileInfo(QString::fromStdString(soundPath)).fileName()));
+    Sound.Play(FindSound(QFileInfo(QString::fromStdString(soundPath)).fileName()));
     StartAnimation(TicksPerBall);
     QEventLoop loop;
     AnimationLoop = &loop;
