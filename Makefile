@@ -18,7 +18,7 @@ PACKAGES := cmake make g++ pkg-config \
             libgl-dev libx11-dev fonts-dejavu-core \
             xvfb xauth xdotool pulseaudio pulseaudio-utils \
             clang libclang-rt-14-dev \
-            desktop-file-utils appstream man-db lintian dpkg-dev fakeroot
+            desktop-file-utils appstream man-db lintian dpkg-dev fakeroot shared-mime-info
 
 .PHONY: all deps configure build test sanitize fuzz bench run install package package-check clean
 

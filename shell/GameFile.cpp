@@ -172,13 +172,13 @@ struct TReader {
         const QJsonArray pits = position.value("pits").toArray();
         const QJsonArray stores = position.value("stores").toArray();
         if (pits.size() != 12 || stores.size() != 2)
-            return Refuse(QStringLiteral("nem 12 tálka és 2 gyűjtő van benne"));
+            return Refuse(QStringLiteral("nem 12 tálka és 2 tár van benne"));
         QJsonArray fields[FieldCount];
         int total = 0;
         for (int f = 0; f < FieldCount; ++f) {
             const QJsonValue field = f < 12 ? pits[f] : stores[f - 12];
             if (!field.isArray())
-                return Refuse(QStringLiteral("egy tálkája vagy gyűjtője nem a golyóinak listája"));
+                return Refuse(QStringLiteral("egy tálkája vagy tára nem a golyóinak listája"));
             fields[f] = field.toArray();
             total += static_cast<int>(fields[f].size());
             if (total > MaxGameBalls)

@@ -24,7 +24,9 @@
 #   undo-computer      against the computer: Ctrl+Z takes back the move with the computer's
 #                      answer, and the computer does not play again by itself
 #   saved-game         a game saved with Ctrl+S through the file dialog is, after a restart and
-#                      Ctrl+O, on the board exactly as it was left
+#                      Ctrl+O, on the board exactly as it was left; started with the file as its
+#                      argument, the program opens it too; with a file that is not a game it
+#                      says so, names the file, and a new game is on the board
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
 # of tools/xprobe, DATA the folder with the original pictures to compare with.
 set -eu
@@ -261,6 +263,22 @@ saved-game)
     xdotool windowfocus --sync "$dialog" key ctrl+a type "$work/kept.mirvel"
     xdotool key Return
     until_board_is opened "$work/played.png" || fail "the opened game is not the one saved"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing: exit status $status"
+
+    start_game "$work" kept.mirvel
+    main_window
+    until_board_is opened "$work/played.png" || fail "mirvel kept.mirvel does not open the game"
+    "$xprobe" close "$window"
+    await_exit 5
+
+    echo "not a game" >"$work/bad.mirvel"
+    start_game "$work" bad.mirvel
+    box=$(window_named "Megnyitás") || fail "no box for a file that is not a game"
+    xdotool windowfocus --sync "$box" key Return
+    main_window
+    board_shows shown 123 178 74 100 && fail "no new game after the box"
     "$xprobe" close "$window"
     await_exit 5
     [ "$status" = 0 ] || fail "closing: exit status $status"

@@ -1,6 +1,7 @@
 // The "Játszma" menu of the main window: undo and redo at once and without animation, greyed
 // while they cannot act; a game saved and opened again exactly as it was; files that are not
 // games refused with the board untouched. The window runs offscreen with a 1 ms tick.
+#include "CommandLine.h"
 #include "GameFile.h"
 #include "Main.h"
 #include "PaintBox.h"
@@ -370,8 +371,8 @@ private slots:
             {"current beyond the positions", Text(current), "A jelenlegi állás sorszáma nem 0 és 1 közötti"},
             {"player to move 2", Text(WithInPosition(file, {"playerToMove"}, 2)), "a soron következő játékos nem 0 vagy 1"},
             {"player to move -1", Text(WithInPosition(file, {"playerToMove"}, -1)), "a soron következő játékos"},
-            {"eleven pits", Text(WithInPosition(file, {"pits"}, elevenPits)), "nem 12 tálka és 2 gyűjtő van benne"},
-            {"three stores", Text(WithInPosition(file, {"stores"}, threeStores)), "nem 12 tálka és 2 gyűjtő van benne"},
+            {"eleven pits", Text(WithInPosition(file, {"pits"}, elevenPits)), "nem 12 tálka és 2 tár van benne"},
+            {"three stores", Text(WithInPosition(file, {"stores"}, threeStores)), "nem 12 tálka és 2 tár van benne"},
             {"a pit that is no list", Text(WithInPosition(file, {"pits", 3}, 6)), "nem a golyóinak listája"},
             {"1201 balls", Text(manyBalls), "több mint 1200 golyó van benne"},
             {"a ball of four numbers", Text(WithInPosition(file, {"pits", 0, 0}, QJsonArray{0, 1, 2, 3})), "öt számból"},
@@ -481,6 +482,31 @@ private slots:
         });
         window.GameMenu.OpenMenuItem->trigger();
         QVERIFY(TBoardState::Of(window.Board) == played);
+    }
+
+    // One argument that is not an option is the game to open ("--" lets a name begin with a
+    // dash); a second one, or an option the program does not know, is an error.
+    void theCommandLineNamesTheGameToOpen()
+    {
+        struct TCase {
+            QStringList Arguments;
+            TCommandLine::TAction Action;
+            QString GameFile;
+        };
+        using A = TCommandLine::TAction;
+        const TCase cases[] = {
+            {{"mirvel"}, A::Play, ""},
+            {{"mirvel", "game.mirvel"}, A::Play, "game.mirvel"},
+            {{"mirvel", "-platform", "xcb", "/home/éva/a game.mirvel"}, A::Play, "/home/éva/a game.mirvel"},
+            {{"mirvel", "--", "-odd.mirvel"}, A::Play, "-odd.mirvel"},
+            {{"mirvel", "-odd.mirvel"}, A::Error, ""},
+            {{"mirvel", "one.mirvel", "two.mirvel"}, A::Error, ""},
+        };
+        for (const TCase& c : cases) {
+            const TCommandLine line = ReadCommandLine(c.Arguments);
+            QVERIFY2(line.Action == c.Action, qPrintable(c.Arguments.join(' ')));
+            QCOMPARE(line.GameFile, c.GameFile);
+        }
     }
 
 private:
