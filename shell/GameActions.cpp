@@ -4,7 +4,7 @@
 #include "Main.h"
 
 #include <QDir>
-#include <QMenuBar>
+#include <QFileInfo>
 #include <QMessageBox>
 
 void TMainForm::BuildGameMenu()

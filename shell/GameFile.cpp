@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -104,15 +105,16 @@ struct TReader {
         return static_cast<int>(number);
     }
 
-    // A number that is a finite float.
+    // A number that a float holds, not infinite (a double beyond the floats has no float to
+    // round to).
     static std::optional<float> Finite(const QJsonValue& value)
     {
         if (!value.isDouble())
             return std::nullopt;
-        const float number = static_cast<float>(value.toDouble());
-        if (!std::isfinite(number))
+        const double number = value.toDouble();
+        if (!(std::fabs(number) <= std::numeric_limits<float>::max()))
             return std::nullopt;
-        return number;
+        return static_cast<float>(number);
     }
 
     bool Game(const QJsonObject& file, TSavedGame& game)
@@ -156,7 +158,9 @@ struct TReader {
 
         game.Positions.resize(positions.size());
         for (qsizetype i = 0; i < positions.size(); ++i) {
-            if (!Position(positions[i].toObject(), game.Positions[i]))
+            const bool read = positions[i].isObject() ? Position(positions[i].toObject(), game.Positions[i])
+                                                      : Refuse(QStringLiteral("nem JSON-objektum"));
+            if (!read)
                 return Refuse(QStringLiteral("Hibás a(z) %1. állás: %2.").arg(i + 1).arg(Reason));
         }
         return true;

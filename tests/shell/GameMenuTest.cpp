@@ -334,6 +334,8 @@ private slots:
         huge.append(QByteArray(MaxGameFileBytes + 1 - huge.size(), ' '));
         QJsonObject noPositions = file;
         noPositions["positions"] = QJsonArray{};
+        QJsonObject notAnObject = file;
+        notAnObject["positions"] = QJsonArray{file["positions"][0], 5};
         QJsonObject other = file;
         other["format"] = "chess";
         QJsonObject version2 = file;
@@ -369,6 +371,7 @@ private slots:
             {"strength 5", Text(strength), "A számítógép erőssége nem 0 és 4 közötti egész szám."},
             {"no positions", Text(noPositions), "Nincs benne állás."},
             {"current beyond the positions", Text(current), "A jelenlegi állás sorszáma nem 0 és 1 közötti"},
+            {"a position that is no object", Text(notAnObject), "Hibás a(z) 2. állás: nem JSON-objektum."},
             {"player to move 2", Text(WithInPosition(file, {"playerToMove"}, 2)), "a soron következő játékos nem 0 vagy 1"},
             {"player to move -1", Text(WithInPosition(file, {"playerToMove"}, -1)), "a soron következő játékos"},
             {"eleven pits", Text(WithInPosition(file, {"pits"}, elevenPits)), "nem 12 tálka és 2 tár van benne"},
