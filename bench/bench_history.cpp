@@ -6,8 +6,9 @@
 
 namespace {
 
-// A game of 6 balls per pit between a human who plays his first non-empty pit and the computer
-// at strength 0, played at once; its board keeps the game's history.
+// A game of 6 balls per pit between two humans who choose among their non-empty pits at
+// random, played at once: every move is a human's, so the history keeps a position for each.
+// Its board keeps the game's history.
 TMirvelTable& WholeGame()
 {
     static TMirvelTable board;
@@ -15,14 +16,14 @@ TMirvelTable& WholeGame()
     if (!played) {
         SettingsStore = nullptr;
         SeedRandom(3);
-        ComputerPlayerIndex = 1;
-        ComputerPlayerDegree = 0;
+        ComputerPlayerIndex = -1;
         InitialNumOfPieces = 6;
         board.NewGame();
         while (!board.IsGameOver()) {
-            int pit = 0;
+            const int first = FirstPit(board.PlayerToMove);
+            int pit = first + RandomBelow(6);
             while (board.Pits[pit].Count() == 0)
-                ++pit;
+                pit = first + (pit - first + 1) % 6;
             RunToEnd(PlayHumanMove(board, pit));
         }
         played = true;
