@@ -11,12 +11,14 @@
 // dropped where it waits, and nothing more is shown, heard or asked.
 #pragma once
 
+#include "BoardMarks.h"
 #include "Debug.h"
 #include "Drawing.h"
 #include "MessageLog.h"
 #include "Play.h"
 #include "Sound.h"
 #include "Table.h"
+#include "ViewMenu.h"
 #include "ui_Main.h"
 
 #include <QMainWindow>
@@ -24,6 +26,10 @@
 
 #include <string>
 #include <vector>
+
+// With "Gyors golyók" a dropped ball is shown for a quarter of the ticks: 5 ticks of 40 ms,
+// 0.2 s, in which the balls take 4 simulation steps before every ball stops.
+constexpr int FastTicksPerBall = TicksPerBall / 4;
 
 class TMainForm : public QMainWindow, public TBoardObserver, public TMessageLog {
     Q_OBJECT
@@ -55,6 +61,9 @@ public:
     int PauseLimit = ComputerPauseMilliseconds;
     // The flow that runs on the board, with the ticks left of the ball being shown.
     TPlay Play{Board};
+    // The counts and the computer's ring over the board, and the "Nézet" menu.
+    TBoardMarks* Marks = nullptr;
+    TViewMenu* ViewMenu = nullptr;
 
     // The handlers.
     void StepActionExecute(TPaintBoxWidget* sender);
@@ -74,6 +83,11 @@ public:
     void StartAnimation();
     // The computer takes its turns, as long as it is to move.
     void ComputerLoop();
+    // Shows the switches of "Nézet" as the settings have them: the menu's marks, the pace of
+    // the balls, the counts.
+    void ShowViewSettings();
+    // The player has turned one of them over; turning the sound off silences a sound at once.
+    void ViewChanged();
 
     // What the board tells its window.
     void SetCursor(TCursor cursor) override;
@@ -91,6 +105,10 @@ public:
     bool Quitting() const { return Closing; }
 
     Ui::TMainForm Form;
+
+signals:
+    // The window has started the sound of a dropped ball.
+    void SoundStarted(const QString& file);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,6 +131,8 @@ private:
     std::vector<TTaggedControl> TaggedControls() const;
     void ShowPlayerNames();
     void ShowResult();
+    // The pointing hand over every pit that a click would play now, the arrow over the others.
+    void ShowPlayablePits();
     // The field of the board bound to the paint box, or null.
     const TField* FieldOf(const TPaintBoxWidget* box) const;
 
