@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "DataFiles.h"
 #include "DebugFlags.h"
 #include "Font.h"
 #include "NameLabel.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
@@ -27,16 +27,23 @@ constexpr int ClientHeight = 313;
 constexpr int TimerInterval = 40;  // milliseconds
 const QString WindowTitle = QStringLiteral("Mirvel");
 
-// The pictures are read by bare name, from the current folder.
+// The pictures, looked for in the current folder, then in the program's data folders.
 const char* const BoardFile = "mirvel.jpg";
 const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg"};
-// The sounds of a dropped ball, read from the program's folder.
+// The sounds of a dropped ball, read from the program's folder, or else its data folder.
 const char* const PitSound = "pop.wav";
 const char* const StoreSound = "cling.wav";
 
 QImage LoadPicture(const char* file)
 {
-    QImageReader reader(QString::fromUtf8(file));
+    const QString name = QString::fromUtf8(file);
+    const QStringList folders = PictureFolders();
+    const std::optional<TDataFile> found = FindDataFile(name, folders);
+    if (!found) {
+        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(name, NotFoundText(name, folders));
+        throw std::runtime_error(message.toStdString());
+    }
+    QImageReader reader(found->Path);
     QImage picture = reader.read();
     if (picture.isNull()) {
         const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)")
@@ -337,7 +344,7 @@ void TMainForm::SkipActionExecute()
 QString TMainForm::SoundFile(TDropKind drop) const
 {
     const char* file = drop == TDropKind::IntoStore ? StoreSound : PitSound;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(file));
+    return FindSound(QString::fromUtf8(file));
 }
 
 // ---------------------------------------------------------------------------------------------
