@@ -34,6 +34,11 @@ const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg
 const char* const PitSound = "pop.wav";
 const char* const StoreSound = "cling.wav";
 
+const char* SoundName(TDropKind drop)
+{
+    return drop == TDropKind::IntoStore ? StoreSound : PitSound;
+}
+
 QImage LoadPicture(const char* file)
 {
     const QString name = QString::fromUtf8(file);
@@ -343,8 +348,7 @@ void TMainForm::SkipActionExecute()
 
 QString TMainForm::SoundFile(TDropKind drop) const
 {
-    const char* file = drop == TDropKind::IntoStore ? StoreSound : PitSound;
-    return FindSound(QString::fromUtf8(file));
+    return FindSound(QString::fromUtf8(SoundName(drop)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -353,9 +357,8 @@ QString TMainForm::SoundFile(TDropKind drop) const
 void TMainForm::BallDropped(TDropKind drop)
 {
     if (SoundOn) {
-        const QString file = SoundFile(drop);
-        Sound.Play(file);
-        emit SoundStarted(file);
+        Sound.Play(SoundFile(drop));
+        emit SoundStarted(QString::fromUtf8(SoundName(drop)));
     }
     StartAnimation();
 }

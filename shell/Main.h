@@ -107,8 +107,9 @@ public:
     Ui::TMainForm Form;
 
 signals:
-    // The window has started the sound of a dropped ball.
-    void SoundStarted(const QString& file);
+    // The window has started the sound of a dropped ball, named as its file ("pop.wav",
+    // "cling.wav"); where the file is missing, that is silence.
+    void SoundStarted(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -262,7 +262,7 @@ private slots:
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
         QStringList sounds;
-        connect(&window, &TMainForm::SoundStarted, &window, [&](const QString& file) { sounds << QFileInfo(file).fileName(); });
+        connect(&window, &TMainForm::SoundStarted, &window, [&](const QString& name) { sounds << name; });
         Click(0);
         Settle();
         QCOMPARE(sounds, (QStringList{"pop.wav", "pop.wav", "pop.wav", "pop.wav", "pop.wav", "cling.wav"}));
