@@ -25,10 +25,12 @@ void TMainForm::UpdateGameMenu()
     GameMenu.OpenMenuItem->setEnabled(!Busy);
 }
 
-// The board shows its new position at once, without animation. The computer moves only when
-// it is its turn there (the options may have made it so since the position was kept).
+// The board shows its new position at once, without animation, and the title no result. The
+// computer moves only when it is its turn there (the options may have made it so since the
+// position was kept).
 void TMainForm::ShowNewPosition()
 {
+    setWindowTitle(QStringLiteral("Mirvel"));
     Board.UpdateView();
     Board.EnablePits();
     UpdateGameMenu();

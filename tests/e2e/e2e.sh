@@ -4,7 +4,8 @@
 #   tools/with-xvfb.sh sh e2e.sh CASE PROGRAM XPROBE DATA
 #
 # CASE is one of:
-#   shows-the-board    started from its folder, the window shows the board and the balls
+#   shows-the-board    started from its folder, the window shows the board and the balls,
+#                      and nothing beside the fields
 #   click-moves-balls  a click on a pit empties it and sows its balls
 #   close-mid-move     closing the window in the middle of a move ends the program at once,
 #                      with exit status 0
@@ -19,6 +20,8 @@
 #   escape-skips       Esc in the middle of a move against the computer plays the rest of it
 #                      and the computer's answer at once: the board stands still afterwards;
 #                      Esc and a close request at once end the program cleanly
+#   counts-shown       with "Számok mutatása" kept in the settings each field's count is drawn
+#                      beside it, and a count changes as a ball falls into its pit
 #   undo-redo          two humans: a click, Ctrl+Z and the pit is full again, the board as it
 #                      was; Ctrl+Y and it is empty again, the board as after the move
 #   undo-computer      against the computer: Ctrl+Z takes back the move with the computer's
@@ -80,6 +83,10 @@ shows-the-board)
     board_shows shown 17 48 80 220 || fail "the empty store 1 is not its piece of the board"
     board_shows shown 123 178 74 100 && fail "pit 0 shows no balls"
     board_shows shown 720 38 74 100 && fail "pit 6 shows no balls"
+    # Where the counts go when asked for, the board shows as it is: above the top row, below
+    # the bottom row.
+    board_shows shown 122 20 672 17 || fail "something is drawn above the top row"
+    board_shows shown 123 279 671 17 || fail "something is drawn below the bottom row"
     "$xprobe" close "$window"
     await_exit 5
     [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
@@ -195,6 +202,30 @@ escape-skips)
     "$xprobe" close "$window"
     await_exit 2
     [ "$status" = 0 ] || fail "Esc and closing at once: exit status $status"
+    ;;
+counts-shown)
+    write_settings ComputerPlayerIndex=-1 ShowBallCounts=1
+    start_game "$folder"
+    main_window
+    # A count above pit 6 (top row), below pit 1 (bottom row) and above store 1.
+    board_shows shown 720 21 74 16 && fail "no count above pit 6"
+    board_shows shown 226 279 74 16 && fail "no count below pit 1"
+    board_shows shown 17 31 80 16 && fail "no count above store 1"
+    click_pit 0
+    # The first ball falls into pit 1 at once: its count turns from 6 to 7.
+    changed=""
+    for _ in $(seq 60); do
+        grab "$window" moving
+        "$xprobe" same "$work/moving.png" 226 $((279 + menu)) "$work/shown.png" 226 $((279 + menu)) 74 16 >/dev/null ||
+            { changed=yes; break; }
+        sleep 0.05
+    done
+    [ -n "$changed" ] || fail "the count below pit 1 does not change when a ball falls in"
+    "$xprobe" same "$work/moving.png" 720 $((21 + menu)) "$work/shown.png" 720 $((21 + menu)) 74 16 >/dev/null ||
+        fail "the count above pit 6 changed, though no ball fell there"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing: exit status $status"
     ;;
 undo-redo)
     start_game "$folder"

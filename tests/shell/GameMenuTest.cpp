@@ -223,6 +223,28 @@ private slots:
         QCOMPARE(Active(), QStringLiteral("--SO"));
     }
 
+    // The last move of a game taken back: the game goes on, and the title keeps no result.
+    void aFinishedGameCanBeTakenBack()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        for (int pit = 0; pit < 12; ++pit)
+            window.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
+        window.Board.EnablePits();
+        const TBoardState before = TBoardState::Of(window.Board);
+        TSeenBox seen;
+        CloseNextBox(seen);
+        Click(5);  // its last ball into store 0, and player 0 has nothing left to play
+        Settle();
+        QTRY_COMPARE(seen.Title, QStringLiteral("Eredmény"));
+        QVERIFY(window.windowTitle() != QStringLiteral("Mirvel"));
+        window.GameMenu.UndoMenuItem->trigger();
+        QVERIFY(TBoardState::Of(window.Board) == before);
+        QVERIFY(PitBox(5)->isEnabled());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // With two humans each undo takes back one move, the other player's as well.
     void withTwoHumansUndoTakesBackOneMove()
     {
