@@ -59,7 +59,7 @@ fuzz: deps
 # The table's tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DMIRVEL_SANITIZE=ON -DMIRVEL_WITH_SHELL=OFF -DCMAKE_BUILD_TYPE=Debug
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target table_tests debug_flags_tests
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target table_tests debug_flags_tests wav_file_tests
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L table
 
 # The game, started from its own folder, where the build has put its pictures and sounds.
