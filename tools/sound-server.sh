@@ -35,7 +35,7 @@ END
     HOME="$pulse/home" XDG_RUNTIME_DIR="$pulse/runtime" PULSE_RUNTIME_PATH="$pulse/runtime" \
         PULSE_STATE_PATH="$pulse/state" XDG_CONFIG_HOME="$pulse/home" \
         pulseaudio -n -F "$pulse/default.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-        --log-target=file:"$pulse/pulse.log" &
+        --log-target=file:"$pulse/pulse.log" 2>"$pulse/stderr" &
     pulse_pid=$!
     export PULSE_SERVER="unix:$pulse/native"
     for _ in $(seq 100); do
@@ -43,7 +43,7 @@ END
         kill -0 "$pulse_pid" 2>/dev/null || break
         sleep 0.05
     done
-    sound_server_error="the PulseAudio daemon did not start: $(cat "$pulse/pulse.log" 2>/dev/null)"
+    sound_server_error="the PulseAudio daemon did not start: $(cat "$pulse/stderr" "$pulse/pulse.log" 2>/dev/null | tail -n 5)"
     stop_sound_server
     return 1
 }
