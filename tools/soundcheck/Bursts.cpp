@@ -11,6 +11,9 @@ namespace {
 // A complete sound matches almost exactly; one that broke up or was cut off loses far more.
 constexpr double LengthTolerance = 0.01;
 constexpr double EnergyTolerance = 0.02;
+// A burst that differs from the beginning of every reference by more than this part of its
+// energy resembles none of them.
+constexpr double MismatchLimit = 0.10;
 
 } // namespace
 
@@ -72,7 +75,7 @@ char TMatch::Letter() const
 TMatch Match(const TBurst& burst, const TRecording& recording, const std::vector<TReference>& references)
 {
     TMatch best;
-    best.Mismatch = std::numeric_limits<double>::infinity();
+    best.Mismatch = std::numeric_limits<double>::infinity();  // until one resembles it
     for (const TReference& reference : references) {
         const std::size_t common = std::min(burst.Frames, reference.Frames.size());
         double difference = 0;
@@ -84,7 +87,7 @@ TMatch Match(const TBurst& burst, const TRecording& recording, const std::vector
             energy += expected * expected;
         }
         const double mismatch = energy > 0 ? difference / energy : std::numeric_limits<double>::infinity();
-        if (mismatch < best.Mismatch) {
+        if (mismatch < best.Mismatch && mismatch <= MismatchLimit) {
             best.Reference = &reference;
             best.Mismatch = mismatch;
             best.Length = static_cast<double>(burst.Frames) / static_cast<double>(reference.Frames.size());

@@ -40,7 +40,8 @@ struct TReference {
 TReference MakeReference(const std::string& name, const TWavSound& sound);
 
 // How a burst compares with the reference whose beginning it follows most closely (which
-// the server passes on unchanged, at full volume and the file's own rate).
+// the server passes on unchanged, at full volume and the file's own rate); no reference when
+// it resembles none.
 struct TMatch {
     const TReference* Reference = nullptr;
     double Length = 0;    // the burst's length as a part of the reference's

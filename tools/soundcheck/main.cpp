@@ -204,11 +204,14 @@ int Analyse(const TRequest& request)
             else if (request.Timed && !first && std::abs(since - BallSeconds) > BallToleranceSeconds)
                 remark = "  (not a ball's animation after the one before)";
             good = good && !*remark;
-            std::printf("  %7.3f s  %4.0f ms after the %s  %5.1f ms  %-5s %-8s length %5.1f%%  energy %5.1f%%  differs %5.1f%%%s\n",
-                        seconds(next), since * 1000, first ? "click" : "last ",
-                        static_cast<double>(bursts[next].Frames) * 1000 / Rate,
-                        match.Reference ? match.Reference->Name.c_str() : "?", match.Complete ? "whole" : "fragment",
-                        match.Length * 100, match.Energy * 100, match.Mismatch * 100, remark);
+            std::printf("  %7.3f s  %4.0f ms after the %s  %5.1f ms  ", seconds(next), since * 1000,
+                        first ? "click" : "last ", static_cast<double>(bursts[next].Frames) * 1000 / Rate);
+            if (match.Reference)
+                std::printf("%-5s %-8s length %5.1f%%  energy %5.1f%%  differs %5.1f%%%s\n", match.Reference->Name.c_str(),
+                            match.Complete ? "whole" : "fragment", match.Length * 100, match.Energy * 100,
+                            match.Mismatch * 100, remark);
+            else
+                std::printf("like neither sound%s\n", remark);
             word += match.Letter();
             previous = seconds(next);
         }
