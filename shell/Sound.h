@@ -3,8 +3,10 @@
 // silence and nothing else.
 //
 // The files are read and checked here (WavFile.h), once each; Qt's audio is handed only
-// their samples. Everything that talks to the sound server runs on an audio thread of its
-// own (SoundOutput.h), so that the window never waits for the server.
+// their samples. The streams that play them are opened, written and closed on an audio thread
+// of its own (SoundOutput.h), so that the window never waits for the sound server; the window
+// only looks up the audio device, which Qt keeps at hand once it has connected to the server
+// (at start-up, by Preload).
 #pragma once
 
 #include "WavFile.h"
