@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "DataFiles.h"
 #include "DebugFlags.h"
 #include "Font.h"
 #include "NameLabel.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
@@ -25,32 +25,38 @@ namespace {
 constexpr int ClientWidth = 913;
 constexpr int ClientHeight = 313;
 constexpr int TimerInterval = 40;  // milliseconds
+const QString WindowTitle = QStringLiteral("Mirvel");
 
-// The pictures are read by bare name, from the current folder.
+// The pictures, looked for in the current folder, then in the program's data folders.
 const char* const BoardFile = "mirvel.jpg";
 const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg"};
-// The sounds of a dropped ball, read from the program's folder.
+// The sounds of a dropped ball, read from the program's folder, or else its data folder.
 const char* const PitSound = "pop.wav";
 const char* const StoreSound = "cling.wav";
 
-// "The picture cannot be loaded: FILE (REASON)".
-[[noreturn]] void PictureFailed(const QString& file, const QString& reason)
+const char* SoundName(TDropKind drop)
 {
-    const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(QFileInfo(file).absoluteFilePath(), reason);
-    throw std::runtime_error(message.toStdString());
+    return drop == TDropKind::IntoStore ? StoreSound : PitSound;
 }
 
-// Only a regular file is opened: reading a named pipe would hold start-up up for good.
+// The lookup takes only regular files: a named pipe by the name counts as missing there, and
+// does not hold start-up up.
 QImage LoadPicture(const char* file)
 {
     const QString name = QString::fromUtf8(file);
-    const QFileInfo info(name);
-    if (info.exists() && !info.isFile())
-        PictureFailed(name, QStringLiteral("nem szabályos fájl"));
-    QImageReader reader(name);
+    const QStringList folders = PictureFolders();
+    const std::optional<TDataFile> found = FindDataFile(name, folders);
+    if (!found) {
+        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(name, NotFoundText(name, folders));
+        throw std::runtime_error(message.toStdString());
+    }
+    QImageReader reader(found->Path);
     QImage picture = reader.read();
-    if (picture.isNull())
-        PictureFailed(name, reader.errorString());
+    if (picture.isNull()) {
+        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)")
+                                    .arg(QFileInfo(reader.fileName()).absoluteFilePath(), reader.errorString());
+        throw std::runtime_error(message.toStdString());
+    }
     return picture;
 }
 
@@ -69,6 +75,7 @@ TMainForm::TMainForm(QWidget* parent)
     Form.ClientArea->installEventFilter(this);
     connect(Form.NewGameMenuItem, &QAction::triggered, this, &TMainForm::NewGameActionExecute);
     connect(Form.OptionsMenuItem, &QAction::triggered, this, &TMainForm::OptionsActionExecute);
+    BuildGameMenu();
     for (TPaintBoxWidget* box : Form.ClientArea->findChildren<TPaintBoxWidget*>()) {
         connect(box, &TPaintBoxWidget::Painting, this, &TMainForm::PaintBoxPaint);
         connect(box, &TPaintBoxWidget::RedrawAsked, this, &TMainForm::PaintBoxRedraw);
@@ -76,6 +83,9 @@ TMainForm::TMainForm(QWidget* parent)
         if (tag >= 1 && tag <= 12)  // the stores cannot be clicked
             connect(box, &TPaintBoxWidget::Clicked, this, &TMainForm::StepActionExecute);
     }
+    Marks = new TBoardMarks(Form.ClientArea, Board);
+    ViewMenu = new TViewMenu(Form.MainMenu1);
+    connect(ViewMenu, &TViewMenu::Changed, this, &TMainForm::ViewChanged);
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(TimerInterval);
     connect(&Timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
@@ -86,6 +96,7 @@ TMainForm::TMainForm(QWidget* parent)
     connect(skip, &QShortcut::activated, this, &TMainForm::SkipActionExecute);
     Board.Observer = this;
     MessageLog = this;
+    ShowViewSettings();
 
     ReadDebugFlags();
     // The random generator has been seeded once, by the program's start. When a picture
@@ -198,18 +209,21 @@ void TMainForm::StepActionExecute(TPaintBoxWidget* sender)
     Run(PlayHumanMove(Board, sender->property("tag").toInt() - 1), true);
 }
 
+// Once the box is closed, the title keeps the result until a new game starts.
 void TMainForm::ShowResult()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), QString::fromStdString(Board.ResultText()),
-                    QMessageBox::Ok, this);
+    const QString result = QString::fromStdString(Board.ResultText());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), result, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    setWindowTitle(WindowTitle + QStringLiteral(" – ") + result);
 }
 
 void TMainForm::NewGameActionExecute()
 {
     if (Busy)
         return;
+    setWindowTitle(WindowTitle);
     Board.NewGame();
     Board.UpdateView();
     Board.EnablePits();
@@ -242,14 +256,48 @@ void TMainForm::ComputerLoop()
     Run(PlayComputerTurns(Board), false);
 }
 
+// The settings are loaded again at every turn of the computer: a value edited by hand shows
+// from the end of the flow on.
+void TMainForm::ShowViewSettings()
+{
+    ViewMenu->Show();
+    Play.BallTicks = FastBalls ? FastTicksPerBall : TicksPerBall;
+    Marks->ShowCounts(ShowBallCounts);
+}
+
+void TMainForm::ViewChanged()
+{
+    ShowViewSettings();
+    if (!SoundOn)
+        Sound.Stop();
+}
+
+// A pit plays when it is enabled (a non-empty pit of the player to move), nothing runs and the
+// player to move is a human. (Qt shows no widget's own pointer over a disabled one anyway.)
+void TMainForm::ShowPlayablePits()
+{
+    const bool humanToMove = !Busy && ComputerPlayerIndex != Board.PlayerToMove;
+    for (const TField& pit : Board.Pits) {
+        auto* box = dynamic_cast<TPaintBoxWidget*>(pit.PaintBox);
+        if (!box)
+            continue;
+        if (humanToMove && box->isEnabled())
+            box->setCursor(Qt::PointingHandCursor);
+        else
+            box->unsetCursor();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The flow of the game.
 
 void TMainForm::Run(TFlow<> flow, bool humanMove)
 {
-    FlowStart = {Board.Pits, Board.Stores, Board.PlayerToMove};
+    FlowStart = {TBoardState::Of(Board), Board.History};
     Busy = true;
+    UpdateGameMenu();
     ResultAfterFlow = humanMove;
+    ShowPlayablePits();
     Play.Start(std::move(flow));
     FollowFlow();
 }
@@ -261,10 +309,12 @@ void TMainForm::FollowFlow()
         return;
     }
     const TWait& wait = Play.Waiting();
-    if (wait.Kind == TWait::TKind::Ball)
+    if (wait.Kind == TWait::TKind::Ball) {
         BallDropped(wait.Drop);
-    else
+    } else {
+        Marks->MarkPit(wait.Pit);  // the pit the computer plays after the pause
         PauseTimer.start(std::min(wait.Milliseconds, PauseLimit));
+    }
 }
 
 // The end of a human's move (with the computer's answer) is where the end of the game is
@@ -272,13 +322,18 @@ void TMainForm::FollowFlow()
 void TMainForm::FlowEnded()
 {
     Busy = false;
+    UpdateGameMenu();
     SetCursor(TCursor::Default);
+    Marks->MarkPit(-1);
+    ShowViewSettings();
+    ShowPlayablePits();
     if (ResultAfterFlow && Board.IsGameOver())
         ShowResult();
 }
 
 void TMainForm::PauseTimerTimeout()
 {
+    Marks->MarkPit(-1);
     Play.EndPause();
     FollowFlow();
 }
@@ -300,8 +355,7 @@ void TMainForm::SkipActionExecute()
 
 QString TMainForm::SoundFile(TDropKind drop) const
 {
-    const char* file = drop == TDropKind::IntoStore ? StoreSound : PitSound;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(file));
+    return FindSound(QString::fromUtf8(SoundName(drop)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -309,7 +363,10 @@ QString TMainForm::SoundFile(TDropKind drop) const
 
 void TMainForm::BallDropped(TDropKind drop)
 {
-    Sound.Play(SoundFile(drop));
+    if (SoundOn) {
+        Sound.Play(SoundFile(drop));
+        emit SoundStarted(QString::fromUtf8(SoundName(drop)));
+    }
     StartAnimation();
 }
 
@@ -365,6 +422,8 @@ void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
 void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
 {
     const TField* field = FieldOf(sender);
+    if (field)
+        Marks->FieldChanged(*field);
     if (field && sender->Painted) {
         SpotsOf(*field, sender->pos(), Spots);
         if (Spots == sender->Shown)
@@ -415,17 +474,15 @@ void TMainForm::EndFailedFlow()
     Recovering = false;
     if (FlowFailed) {
         Play.Drop();
-        Board.Pits = FlowStart.Pits;
-        Board.Stores = FlowStart.Stores;
-        Board.PlayerToMove = FlowStart.PlayerToMove;
+        FlowStart.Position.PutOn(Board);
+        Board.History = FlowStart.History;
         FlowFailed = false;
     }
-    Busy = false;
     AnimationDone = true;
     ResultAfterFlow = false;
-    SetCursor(TCursor::Default);
     Board.UpdateView();
     Board.EnablePits();
+    FlowEnded();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -440,6 +497,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     Play.Drop();
     Busy = false;
     SetCursor(TCursor::Default);
+    Marks->MarkPit(-1);
     event->accept();
 }
 

@@ -174,6 +174,7 @@ private slots:
         QCOMPARE(Application().Errors, 1);
         VerifyAtRest();
         QCOMPARE(CountsOf(window.Board), before);
+        QVERIFY(!window.Board.History.CanUndo());  // the history is as before the click too
         for (int pit = 0; pit < 12; ++pit)
             QCOMPARE(window.Board.Pits[pit].IsEnabled(), pit < 6);
 
