@@ -9,7 +9,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$generator" "$out" >/dev/null
 status=0
-for file in mirvel.jpg blue.jpg yellow.jpg red.jpg green.jpg pop.wav cling.wav; do
+for file in mirvel.jpg mirvel@2x.jpg mirvel@3x.jpg blue.jpg yellow.jpg red.jpg green.jpg pop.wav cling.wav; do
     if ! cmp -s "$out/$file" "$data/$file"; then
         echo "data/$file is not what the generator makes (cmake --build build --target regenerate-data)" >&2
         status=1

@@ -1,6 +1,7 @@
 // mirvel-datagen OUTPUT_FOLDER
 //
-// Draws the board and the four balls and synthesises the two sounds of Mirvel,
+// Draws the board (at 1, 2 and 3 times its size: mirvel.jpg, mirvel@2x.jpg, mirvel@3x.jpg)
+// and the four balls and synthesises the two sounds of Mirvel,
 // writing them into OUTPUT_FOLDER. Everything is computed from fixed numbers,
 // so running it again gives the same files.
 
@@ -61,7 +62,9 @@ int main(int argc, char **argv)
         {"green.jpg", QColor(40, 170, 65)},
     };
 
-    bool ok = saveJpeg(makeBoard(), folder.filePath("mirvel.jpg"), 92);
+    bool ok = saveJpeg(makeBoard(1), folder.filePath("mirvel.jpg"), 92);
+    ok = saveJpeg(makeBoard(2), folder.filePath("mirvel@2x.jpg"), 92) && ok;
+    ok = saveJpeg(makeBoard(3), folder.filePath("mirvel@3x.jpg"), 92) && ok;
     for (const Ball &ball : balls)
         ok = saveJpeg(makeBall(ball.colour), folder.filePath(ball.file), 95) && ok;
     ok = saveWav(makePopSound(), folder.filePath("pop.wav")) && ok;
