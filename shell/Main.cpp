@@ -18,6 +18,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -41,6 +42,30 @@ QImage LoadPicture(const char* file)
         throw std::runtime_error(message.toStdString());
     }
     return picture;
+}
+
+// The board drawn with `times` as many pixels each way is looked for beside the board picture,
+// under its name with "@2x" or "@3x" before the extension. It may be missing: the 1x picture is
+// then scaled. One that is there but cannot be read, or has another size, is said on standard
+// error and passed over.
+QImage LoadLargerBoard(const QString& boardFile, const QSize& boardSize, int times)
+{
+    const QFileInfo board(boardFile);
+    const QString file = board.dir().filePath(QStringLiteral("%1@%2x.%3").arg(board.completeBaseName()).arg(times).arg(board.suffix()));
+    if (!QFileInfo::exists(file))
+        return QImage();
+    QImageReader reader(file);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        std::fprintf(stderr, "mirvel: cannot read %s (%s); the 1x board is scaled instead\n",
+                     qPrintable(QFileInfo(file).absoluteFilePath()), qPrintable(reader.errorString()));
+    else if (picture.size() != boardSize * times)
+        std::fprintf(stderr, "mirvel: %s is %d x %d, not %d x %d; the 1x board is scaled instead\n",
+                     qPrintable(QFileInfo(file).absoluteFilePath()), picture.width(), picture.height(),
+                     boardSize.width() * times, boardSize.height() * times);
+    else
+        return picture;
+    return QImage();
 }
 
 } // namespace
@@ -146,7 +171,8 @@ void TMainForm::LoadPictures()
     std::vector<QImage> balls;
     for (const char* file : BallFiles)
         balls.push_back(LoadPicture(file));
-    Pictures = TPictures(board, balls);
+    const QString boardFile = QString::fromUtf8(BoardFile);
+    Pictures = TPictures(board, balls, LoadLargerBoard(boardFile, board.size(), 2), LoadLargerBoard(boardFile, board.size(), 3));
 }
 
 std::vector<TTaggedControl> TMainForm::TaggedControls() const
@@ -332,12 +358,11 @@ void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
     sender->update();
 }
 
-// The board picture stretched over the whole client area (1:1 at the window's own size).
+// The board picture at the device pixels where the fields take their pieces from it.
 void TMainForm::FormPaint()
 {
     QPainter painter(Form.ClientArea);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(Form.ClientArea->rect(), Pictures.Board);
+    DrawBoard(painter, Pictures, TBoardView{});
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
