@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "Centre.h"
 #include "DebugFlags.h"
 #include "Font.h"
 #include "NameLabel.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr int ClientWidth = 913;
-constexpr int ClientHeight = 313;
 constexpr int TimerInterval = 40;  // milliseconds
 constexpr int TicksPerBall = 20;
 
@@ -81,7 +80,9 @@ TMainForm::TMainForm(QWidget* parent)
     setFont(ProgramFont(11));
     Form.PlayerNameLabel1->setFont(ProgramFont(15));
     Form.PlayerNameLabel2->setFont(ProgramFont(15));
-    resize(ClientWidth, ClientHeight + Form.MainMenu1->sizeHint().height());
+    // The window opens at the designed size; resized, it scales the board.
+    resize(DesignedClientWidth, DesignedClientHeight + Form.MainMenu1->sizeHint().height());
+    MakeBoardScalable(Form.ClientArea);
     Form.ClientArea->installEventFilter(this);
     connect(Form.NewGameMenuItem, &QAction::triggered, this, &TMainForm::NewGameActionExecute);
     connect(Form.OptionsMenuItem, &QAction::triggered, this, &TMainForm::OptionsActionExecute);
@@ -148,12 +149,12 @@ void TMainForm::ReadDebugFlags()
     }
     if (DebugFlags.empty())
         return;
-    // The debug window opens before the main window; closing it hides it for the rest of
-    // the run.
+    // The debug window opens with the main window, centred over it; closing it hides it for
+    // the rest of the run.
     DebugForm = new TDebugForm(this);
     DebugForm->SaveFlags = [this](const std::string& text) { SaveDebugFlags(text); };
     DebugForm->FormHide = [this] { DebugForm = nullptr; };
-    DebugForm->show();
+    ShowCentredOver(DebugForm, this);
     DebugForm->SetFlags(DebugFlags);
 }
 
@@ -340,8 +341,10 @@ void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
     const TField* field = FieldOf(sender);
     if (!field || !DrawingEnabled)
         return;
-    DrawField(painter, *field, sender->pos(), sender->size(), Pictures);
-    SpotsOf(*field, sender->pos(), sender->Shown);
+    const QRect designed = DesignedPlace(sender);
+    DrawField(painter, *field, designed.topLeft(), designed.size(), Pictures,
+              TBoardView{Layout.Origin - QPointF(sender->pos()), Layout.Scale});
+    SpotsOf(*field, designed.topLeft(), sender->Shown);
     sender->Painted = true;
 }
 
@@ -351,18 +354,27 @@ void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
 {
     const TField* field = FieldOf(sender);
     if (field && sender->Painted) {
-        SpotsOf(*field, sender->pos(), Spots);
+        SpotsOf(*field, DesignedPlace(sender).topLeft(), Spots);
         if (Spots == sender->Shown)
             return;
     }
     sender->update();
 }
 
-// The board picture at the device pixels where the fields take their pieces from it.
+// The board picture at the device pixels where the fields take their pieces from it, on the
+// window's white where the board leaves room.
 void TMainForm::FormPaint()
 {
     QPainter painter(Form.ClientArea);
-    DrawBoard(painter, Pictures, TBoardView{});
+    painter.fillRect(Form.ClientArea->rect(), Qt::white);
+    DrawBoard(painter, Pictures, TBoardView{Layout.Origin, Layout.Scale});
+}
+
+// The board and its controls scale with the client area.
+void TMainForm::FormResize()
+{
+    Layout = TBoardLayout::Fit(Form.ClientArea->size());
+    LayOutBoard(Form.ClientArea, Layout);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -371,6 +383,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         FormPaint();
         return true;
     }
+    if (watched == Form.ClientArea && event->type() == QEvent::Resize)
+        FormResize();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -11,6 +11,7 @@
 // returns quickly and the program's event loop ends.
 #pragma once
 
+#include "BoardLayout.h"
 #include "Debug.h"
 #include "Drawing.h"
 #include "Sound.h"
@@ -47,6 +48,8 @@ public:
     TDebugForm* DebugForm = nullptr;
     // The board picture and the four ball pictures.
     TPictures Pictures;
+    // Where the board lies in the client area, at what scale.
+    TBoardLayout Layout;
     // The animation timer: 40 ms; TimerTicks counts down the ticks of the running animation.
     QTimer Timer;
     int TimerTicks = 0;
@@ -61,6 +64,7 @@ public:
     void PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter);
     void PaintBoxRedraw(TPaintBoxWidget* sender);
     void FormPaint();
+    void FormResize();
 
     // Starts an animation of the given number of timer ticks.
     void StartAnimation(int ticks);

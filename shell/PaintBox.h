@@ -1,6 +1,7 @@
 // The control a field is drawn on and clicked through.
 #pragma once
 
+#include "BoardLayout.h"
 #include "Drawing.h"
 #include "Table.h"
 
@@ -14,8 +15,9 @@ class TPaintBoxWidget : public QWidget, public TPaintBox {
 public:
     explicit TPaintBoxWidget(QWidget* parent = nullptr);
 
-    int Width() const override { return width(); }
-    int Height() const override { return height(); }
+    // The field's size is the box's designed size, whatever the window's scale.
+    int Width() const override { return DesignedPlace(this).width(); }
+    int Height() const override { return DesignedPlace(this).height(); }
     bool IsEnabled() const override { return isEnabled(); }
     void SetEnabled(bool enabled) override { setEnabled(enabled); }
     // Qt paints only inside paint events: the window asks for one when the box would show
