@@ -8,6 +8,7 @@
 // same picture at the same device pixels, so no seam shows at a box's edge.
 #pragma once
 
+#include "Physics.h"
 #include "ScaledPictures.h"
 #include "Table.h"
 
@@ -21,7 +22,7 @@
 #include <vector>
 
 // A ball's picture square is this many pixels wide and high; its disc is inscribed in it.
-constexpr int BallPictureSize = 20;
+constexpr int BallPictureSize = BallDiameter;
 
 // The pictures that fields are drawn from, converted once into the formats that draw fastest.
 struct TPictures {

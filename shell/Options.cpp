@@ -29,6 +29,8 @@ TOptionsForm::TOptionsForm(QWidget* owner)
     , Form(std::make_unique<Ui::TOptionsForm>())
 {
     Form->setupUi(this);
+    Form->DegreeTrackBar->setRange(ComputerPlayerDegreeSetting.DialogMin, ComputerPlayerDegreeSetting.DialogMax);
+    Form->BallsTrackBar->setRange(InitialNumOfPiecesSetting.DialogMin, InitialNumOfPiecesSetting.DialogMax);
     setFont(ProgramFont(11));
     setFixedSize(458, 185);
     for (QLabel* label : findChildren<QLabel*>())

@@ -1,5 +1,7 @@
 #include "ScaledPictures.h"
 
+#include "Physics.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,10 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// A ball's disc has radius 10 in its square of 20, in pixels of the designed board.
-constexpr double BallRadius = 10;
-constexpr int BallSquare = 20;
 
 // The spots of the rules give squares 19, 20 or 21 pixels wide and high, with the disc's
 // centre 9, 10 or 11 pixels from the square's left and top: 3 x 3 shapes each way.
@@ -75,7 +73,7 @@ TScaledPictures::TScaledPictures(double scale, const std::array<QImage, 3>& boar
     if (IsWhole(scale, 1)) {
         Squares = balls20;
     } else {
-        const int side = std::max(1, DevicePixel(BallSquare * scale));
+        const int side = std::max(1, DevicePixel(BallDiameter * scale));
         for (const QImage& ball : ballSources)
             Squares.push_back(ball.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied));

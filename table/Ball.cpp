@@ -1,4 +1,5 @@
 // The ball record and where a ball lands inside a field.
+#include "Physics.h"
 #include "Table.h"
 
 TBall::TBall()
@@ -6,22 +7,22 @@ TBall::TBall()
 {
 }
 
-// Squared distance of the centres against 20², the differences in single precision and the
+// Squared distance of the centres against 20² (ContactDistanceSquared), the differences in single precision and the
 // sum of squares rounded to single precision: touching balls (exactly 20 apart) do not overlap.
 bool TBall::Overlaps(const TBall& other) const
 {
     const float dx = X - other.X;
     const float dy = Y - other.Y;
     const float sum = static_cast<float>(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-    return sum < 400.0;
+    return sum < ContactDistanceSquared;
 }
 
 void TBall::Drop(int width, int height)
 {
-    Speed = static_cast<float>(RandomBelow(5) + 2);
-    // A multiple of 2 degrees, 0 .. 358, in radians: k·π/90.
+    Speed = static_cast<float>(RandomBelow(DropSpeedChoices) + MinDropSpeed);
+    // A multiple of 2 degrees, 0 .. 358, in radians: k·π/90 for k = 0 .. 179.
     const long double pi = 3.141592653589793;
-    Direction = static_cast<float>(RandomBelow(180) * pi / 90.0f);
+    Direction = static_cast<float>(RandomBelow(DropDirectionChoices) * pi / (DropDirectionChoices / 2.0f));
     Reposition(width, height);
 }
 
@@ -29,6 +30,6 @@ void TBall::Drop(int width, int height)
 // ball's edge stays inside the field.
 void TBall::Reposition(int width, int height)
 {
-    X = static_cast<float>(RandomBelow(width - 20) - width / 2 + 10);
-    Y = static_cast<float>(RandomBelow(height - 20) - height / 2 + 10);
+    X = static_cast<float>(RandomBelow(width - BallDiameter) - width / 2 + BallRadius);
+    Y = static_cast<float>(RandomBelow(height - BallDiameter) - height / 2 + BallRadius);
 }

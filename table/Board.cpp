@@ -1,8 +1,6 @@
 // The board: its fields, a new game, its controls and its view.
 #include "Table.h"
 
-#include <algorithm>
-
 TMirvelTable::TMirvelTable()
 {
     LoadSettings();
@@ -10,7 +8,7 @@ TMirvelTable::TMirvelTable()
 
 void TMirvelTable::NewGame()
 {
-    const int pieces = std::clamp(InitialNumOfPieces, 0, MaxPiecesPerPit);
+    const int pieces = InitialNumOfPiecesSetting.Played(InitialNumOfPieces);
     for (TField& pit : Pits)
         pit.Fill(pieces);
     for (TField& store : Stores)

@@ -1,6 +1,7 @@
 // Contacts between the balls of a pit: when, within a time step, two balls first touch, and
 // how they knock each other and pass the knock on to the balls they touch.
 #include "BallMessages.h"
+#include "Physics.h"
 #include "SinglePrecision.h"
 #include "Table.h"
 
@@ -22,10 +23,10 @@ float TBall::TouchingTime(float dt, const TBall& other) const
     const float dvy = Sin(other.Direction) * other.Speed - Sin(Direction) * Speed;
 
     const float a = static_cast<double>(dvx) * dvx + static_cast<double>(dvy) * dvy;
-    if (a < 1e-10)
+    if (a < StillRelativeSpeedSquared)
         return dt;  // no relative motion: they keep their distance
     const float b = (static_cast<double>(dvx) * dx + static_cast<double>(dvy) * dy) * 2;
-    const float c = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy - 400;
+    const float c = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy - ContactDistanceSquared;
     const float disc = static_cast<double>(b) * b - 4 * static_cast<double>(a) * c;
     if (disc < 0)
         return dt;  // the centres never come within 20 pixels
@@ -33,10 +34,10 @@ float TBall::TouchingTime(float dt, const TBall& other) const
 
     const float r1 = (-static_cast<double>(b) + s) / (2 * static_cast<double>(a));
     if (r1 > 0 && r1 < dt)
-        dt = r1 - 0.00001f;
+        dt = r1 - ContactMargin;
     const float r2 = (-static_cast<double>(b) - s) / (2 * static_cast<double>(a));
     if (r2 > 0 && r2 < dt)
-        dt = r2 - 0.00001f;
+        dt = r2 - ContactMargin;
     return dt;
 }
 
@@ -110,7 +111,7 @@ bool TBall::Touches(const TBall& other) const
     const float dx = X - other.X;
     const float dy = Y - other.Y;
     const float squared = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
-    return squared - 400.0 < 0.000001;
+    return squared - ContactDistanceSquared < TouchTolerance;
 }
 
 // The found pair knocks first; then, at the same instant, every ball that touches a knocked

@@ -1,4 +1,5 @@
 // A pit or a store: its balls, its control, and how a ball is placed in it.
+#include "Physics.h"
 #include "Table.h"
 
 void TField::Bind(TPaintBox* paintBox)
@@ -43,7 +44,7 @@ void TField::AddBall(TBall ball)
 {
     ball.Drop(Width, Height);
     bool overlap = false;
-    for (int counter = 30;; --counter) {
+    for (int counter = PlacementRetries;; --counter) {
         overlap = false;
         for (const TBall& b : Balls) {
             if (b.Overlaps(ball)) {

@@ -2,6 +2,7 @@
 // inside the pit by its walls, rolled back by its sloping bottom, slowed by friction until
 // they come to rest. The contacts themselves are found and resolved in Collision.cpp.
 #include "BallMessages.h"
+#include "Physics.h"
 #include "SinglePrecision.h"
 #include "Table.h"
 
@@ -33,7 +34,7 @@ void TField::Step(float dt)
         return;
 
     float remaining = dt;
-    int budget = 5;
+    int budget = SubStepsPerTick + 1;
     for (;;) {
         --budget;
         if (budget == 0 || !(remaining > 0))
@@ -89,12 +90,12 @@ void TBall::Advance(float dt, int width, int height)
     X = static_cast<double>(vx) * dt + X;
     Y = static_cast<double>(vy) * dt + Y;
 
-    const int limitX = width / 2 - 10;
+    const int limitX = width / 2 - BallRadius;
     if (X > limitX)
         X = limitX;
     if (X < -limitX)
         X = -limitX;
-    const int limitY = height / 2 - 10;
+    const int limitY = height / 2 - BallRadius;
     if (Y > limitY)
         Y = limitY;
     if (Y < -limitY)
@@ -114,22 +115,22 @@ void TBall::Roll(int width, int height)
     float vx = Cos(Direction) * Speed;
     float vy = Sin(Direction) * Speed;
 
-    const int flatX = width / 6;
+    const int flatX = width / FlatPartDivisor;
     if (Fabs(X) > flatX) {
         const float beyond = X >= 0 ? X - flatX : -X - flatX;
         const float push = X >= 0 ? Sqrt(beyond) : -Sqrt(beyond);
-        vx = vx - static_cast<double>(push) * 0.7f;
+        vx = vx - static_cast<double>(push) * SlopePush;
     }
-    const int flatY = height / 6;
+    const int flatY = height / FlatPartDivisor;
     if (Fabs(Y) > flatY) {
         const float beyond = Y >= 0 ? Y - flatY : -Y - flatY;
         const float push = Y >= 0 ? Sqrt(beyond) : -Sqrt(beyond);
-        vy = vy - static_cast<double>(push) * 0.7f;
+        vy = vy - static_cast<double>(push) * SlopePush;
     }
 
     Direction = Atan2(vy, vx);
     const float squared = static_cast<double>(vx) * vx + static_cast<double>(vy) * vy;
-    Speed = Sqrt(squared) * 0.85f;
-    if (Speed < 0.2)
+    Speed = Sqrt(squared) * FrictionKept;
+    if (Speed < RestSpeed)
         Speed = 0;
 }

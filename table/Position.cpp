@@ -6,16 +6,11 @@
 #include <algorithm>
 #include <cassert>
 
-int SearchDegree(int degree)
-{
-    return std::clamp(degree, 0, MaxComputerPlayerDegree);
-}
-
 TSearch TSearch::For(int computer, int degree)
 {
     TSearch search;
     search.Computer = computer;
-    search.Degree = SearchDegree(degree);
+    search.Degree = ComputerPlayerDegreeSetting.Played(degree);
     search.Cap = LineCap(search.Degree);
     return search;
 }

@@ -17,17 +17,6 @@
 #include <cstdint>
 #include <optional>
 
-// The highest degree the search goes to. A degree from the settings above it searches as this
-// one, a negative degree as 0: the settings dialog offers 0 to 4, and a hand-edited store must
-// neither divide the rating by zero (degree -1) nor keep the search running for minutes.
-// A position has at most six replies and a degree-6 line at most 10 moves, so a decision
-// there searches at most 6 + 6^2 + ... + 6^10 (about 72 million) positions, a second and a
-// half at some 20 ns each; from positions of real games it takes a tenth to a quarter of a
-// second. Each further degree multiplies that by about six.
-constexpr int MaxComputerPlayerDegree = 6;
-
-// The degree a turn searches with.
-int SearchDegree(int degree);
 
 // (D + 1) * 1.3 in double precision, as the search compares it: a position is expanded only
 // while its line has at most this many moves.
@@ -45,7 +34,8 @@ struct TSearch {
     double Cap = LineCap(0);     // LineCap(Degree)
     std::int64_t Positions = 0;  // positions searched so far: one per Search
 
-    // The search for this player at this degree of the settings (brought within range).
+    // The search for this player at this degree of the settings (brought within the range
+    // the game plays with, 0 .. MaxComputerPlayerDegree).
     static TSearch For(int computer, int degree);
 };
 

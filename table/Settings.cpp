@@ -1,20 +1,29 @@
-// Loading the game settings from the settings store and saving them there.
+// Loading the game settings from the settings store and saving them there, as Settings.h
+// declares them.
 #include "Table.h"
 
 namespace {
 
-// The store's "ProgramOptions" key, or null when the store (or that key) cannot be opened.
+// The store's ProgramOptionsKey, or null when the store (or that key) cannot be opened.
 std::unique_ptr<TSettingsKey> OpenProgramOptions()
 {
     if (!SettingsStore)
         return nullptr;
     std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey();
-    if (!key || !key->OpenKey("ProgramOptions"))
+    if (!key || !key->OpenKey(ProgramOptionsKey))
         return nullptr;
     return key;
 }
 
 } // namespace
+
+void ResetSettings()
+{
+    for (int i = 0; i < 2; ++i)
+        PlayerNames[i] = DefaultPlayerName(i);
+    for (const TNumberValue& number : NumberSettings)
+        number.Value = number.Setting.Default;
+}
 
 // Each value the store holds replaces its static; a missing one (or one that is not a number
 // where a number belongs) takes its default. A store that cannot be opened changes nothing.
@@ -25,12 +34,11 @@ void TMirvelTable::LoadSettings()
     if (!key)
         return;
     for (int i = 0; i < 2; ++i) {
-        const std::string name = "Name" + std::to_string(i);
+        const std::string name = PlayerNameKey(i);
         PlayerNames[i] = key->ValueExists(name) ? key->ReadString(name) : DefaultPlayerName(i);
     }
-    ComputerPlayerIndex = key->ReadInteger("ComputerPlayerIndex").value_or(DefaultComputerPlayerIndex);
-    ComputerPlayerDegree = key->ReadInteger("ComputerPlayerDegree").value_or(DefaultComputerPlayerDegree);
-    InitialNumOfPieces = key->ReadInteger("InitialNumOfPieces").value_or(DefaultInitialNumOfPieces);
+    for (const TNumberValue& number : NumberSettings)
+        number.Value = key->ReadInteger(number.Setting.Key).value_or(number.Setting.Default);
 }
 
 void TMirvelTable::SaveSettings()
@@ -39,8 +47,7 @@ void TMirvelTable::SaveSettings()
     if (!key)
         return;
     for (int i = 0; i < 2; ++i)
-        key->WriteString("Name" + std::to_string(i), PlayerNames[i]);
-    key->WriteInteger("ComputerPlayerIndex", ComputerPlayerIndex);
-    key->WriteInteger("ComputerPlayerDegree", ComputerPlayerDegree);
-    key->WriteInteger("InitialNumOfPieces", InitialNumOfPieces);
+        key->WriteString(PlayerNameKey(i), PlayerNames[i]);
+    for (const TNumberValue& number : NumberSettings)
+        key->WriteInteger(number.Setting.Key, number.Value);
 }

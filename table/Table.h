@@ -12,7 +12,8 @@
 // a ball is a disc of radius 10.
 //
 // Plain C++ and the standard library only: the window reaches in through the small
-// interfaces at the top of this file (TTableHost, TPaintBox, TLabel, TSettingsStore).
+// interfaces at the top of this file (TTableHost, TPaintBox, TLabel) and the settings store
+// of Settings.h.
 #pragma once
 
 #include <array>
@@ -22,6 +23,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Settings.h"
 
 // ---------------------------------------------------------------------------------------------
 // What the table needs from outside. With nothing installed every operation still works:
@@ -80,29 +83,6 @@ struct TTaggedControl {
     TLabel* Label = nullptr;
 };
 
-// One use of the settings store, open at the program's key. Made for one use and dropped
-// right after, like a registry object.
-struct TSettingsKey {
-    virtual ~TSettingsKey() = default;
-    // Opens (creating it when missing) the named key below the current one and makes it current.
-    virtual bool OpenKey(const std::string& name) = 0;
-    virtual bool ValueExists(const std::string& name) = 0;
-    virtual std::string ReadString(const std::string& name) = 0;
-    // The integer value, or nothing when it is missing or does not hold an integer.
-    virtual std::optional<int> ReadInteger(const std::string& name) = 0;
-    virtual void WriteString(const std::string& name, const std::string& value) = 0;
-    virtual void WriteInteger(const std::string& name, int value) = 0;
-};
-
-struct TSettingsStore {
-    virtual ~TSettingsStore() = default;
-    // Opens the program's key, creating it when missing; null when it cannot be opened.
-    virtual std::unique_ptr<TSettingsKey> OpenProgramKey() = 0;
-};
-
-// The program's settings store, or null: then nothing is loaded.
-extern TSettingsStore* SettingsStore;
-
 // ---------------------------------------------------------------------------------------------
 // Randomness. One generator for the whole program: ball colours and places, and the
 // computer's ratings. The program seeds it once from the clock.
@@ -117,26 +97,7 @@ void SeedRandom(std::uint64_t seed);
 void ReplaceRandom(std::function<std::uint32_t()> source);
 
 // ---------------------------------------------------------------------------------------------
-// The game settings, program-wide, with their defaults.
-
-constexpr int DefaultComputerPlayerIndex = 1;
-constexpr int DefaultComputerPlayerDegree = 2;
-constexpr int DefaultInitialNumOfPieces = 6;
-// "Játékos 1" for player 0, "Játékos 2" for player 1.
-inline std::string DefaultPlayerName(int player) { return "Játékos " + std::to_string(player + 1); }
-
-// The players' names, by player.
-inline std::string PlayerNames[2] = {DefaultPlayerName(0), DefaultPlayerName(1)};
-// The player the computer plays: 0 or 1; any other value (the settings store -1) means
-// that both players are human.
-inline int ComputerPlayerIndex = DefaultComputerPlayerIndex;
-// The computer's strength, 0 (weakest) to 4.
-inline int ComputerPlayerDegree = DefaultComputerPlayerDegree;
-// Balls put into each pit when a game starts.
-inline int InitialNumOfPieces = DefaultInitialNumOfPieces;
-// A new game puts at most this many balls into a pit, whatever the settings say: enough for
-// any game worth playing, and a new game still sets up in an instant.
-constexpr int MaxPiecesPerPit = 100;
+// The board's program-wide state beside the settings (Settings.h).
 
 // The name labels, by player; set by BindControls.
 inline std::array<TLabel*, 2> PlayerLabels{};

@@ -16,11 +16,7 @@ struct TShellFixture {
     TShellFixture()
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
-        PlayerNames[0] = DefaultPlayerName(0);
-        PlayerNames[1] = DefaultPlayerName(1);
-        ComputerPlayerIndex = DefaultComputerPlayerIndex;
-        ComputerPlayerDegree = DefaultComputerPlayerDegree;
-        InitialNumOfPieces = DefaultInitialNumOfPieces;
+        ResetSettings();
         DrawingEnabled = true;
         ReplaceRandom({});
         SeedRandom(2024);

@@ -128,11 +128,7 @@ class TableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PlayerNames[0] = DefaultPlayerName(0);
-        PlayerNames[1] = DefaultPlayerName(1);
-        ComputerPlayerIndex = DefaultComputerPlayerIndex;
-        ComputerPlayerDegree = DefaultComputerPlayerDegree;
-        InitialNumOfPieces = DefaultInitialNumOfPieces;
+        ResetSettings();
         PlayerLabels = {};
         DrawingEnabled = true;
         MainForm = nullptr;

@@ -1,0 +1,100 @@
+// The game settings, declared once: the name each is kept under in the settings store's
+// "ProgramOptions" key, its default, the range the options dialog offers and the range the
+// game plays with. Loading, saving, the dialog's ranges and the places that use a number all
+// go by these declarations.
+//
+// The values themselves are program-wide statics. A value is kept as it was loaded, even one
+// edited by hand beyond any range; where the game uses it, it takes the value within the
+// range it plays with (Played).
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <optional>
+#include <string>
+
+// One use of the settings store, open at the program's key. Made for one use and dropped
+// right after, like a registry object.
+struct TSettingsKey {
+    virtual ~TSettingsKey() = default;
+    // Opens (creating it when missing) the named key below the current one and makes it current.
+    virtual bool OpenKey(const std::string& name) = 0;
+    virtual bool ValueExists(const std::string& name) = 0;
+    virtual std::string ReadString(const std::string& name) = 0;
+    // The integer value, or nothing when it is missing or does not hold an integer.
+    virtual std::optional<int> ReadInteger(const std::string& name) = 0;
+    virtual void WriteString(const std::string& name, const std::string& value) = 0;
+    virtual void WriteInteger(const std::string& name, int value) = 0;
+};
+
+struct TSettingsStore {
+    virtual ~TSettingsStore() = default;
+    // Opens the program's key, creating it when missing; null when it cannot be opened.
+    virtual std::unique_ptr<TSettingsKey> OpenProgramKey() = 0;
+};
+
+// The program's settings store, or null: then nothing is loaded.
+extern TSettingsStore* SettingsStore;
+
+// The key below the program's key that holds the game settings.
+inline constexpr const char* ProgramOptionsKey = "ProgramOptions";
+
+// A number of the game settings.
+struct TNumberSetting {
+    const char* Key;           // its name under ProgramOptionsKey
+    int Default;               // taken when the store has no number under Key
+    int DialogMin, DialogMax;  // what the options dialog offers
+    int PlayMin, PlayMax;      // what the game plays with
+
+    // The value as the game plays it.
+    constexpr int Played(int value) const { return std::clamp(value, PlayMin, PlayMax); }
+};
+
+// The highest degree the search goes to. A degree from the settings above it searches as this
+// one, a negative degree as 0: the settings dialog offers 0 to 4, and a hand-edited store must
+// neither divide the rating by zero (degree -1) nor keep the search running for minutes.
+// A position has at most six replies and a degree-6 line at most 10 moves, so a decision
+// there searches at most 6 + 6^2 + ... + 6^10 (about 72 million) positions, a second and a
+// half at some 20 ns each; from positions of real games it takes a tenth to a quarter of a
+// second. Each further degree multiplies that by about six.
+constexpr int MaxComputerPlayerDegree = 6;
+
+// A new game puts at most this many balls into a pit, whatever the settings say: enough for
+// any game worth playing, and a new game still sets up in an instant.
+constexpr int MaxPiecesPerPit = 100;
+
+// The player the computer plays: 0 or 1; any other value (the dialog stores -1) means that
+// both players are human.
+constexpr TNumberSetting ComputerPlayerIndexSetting{"ComputerPlayerIndex", 1, -1, 1, INT_MIN, INT_MAX};
+// The computer's strength, 0 (weakest) to 4 in the dialog.
+constexpr TNumberSetting ComputerPlayerDegreeSetting{"ComputerPlayerDegree", 2, 0, 4, 0, MaxComputerPlayerDegree};
+// Balls put into each pit when a game starts, 4 to 6 in the dialog.
+constexpr TNumberSetting InitialNumOfPiecesSetting{"InitialNumOfPieces", 6, 4, 6, 0, MaxPiecesPerPit};
+
+// The players' names are kept under "Name0" and "Name1"; the defaults are "Játékos 1" for
+// player 0 and "Játékos 2" for player 1.
+inline std::string PlayerNameKey(int player) { return "Name" + std::to_string(player); }
+inline std::string DefaultPlayerName(int player) { return "Játékos " + std::to_string(player + 1); }
+
+// The values, by player where there are two.
+inline std::string PlayerNames[2] = {DefaultPlayerName(0), DefaultPlayerName(1)};
+inline int ComputerPlayerIndex = ComputerPlayerIndexSetting.Default;
+inline int ComputerPlayerDegree = ComputerPlayerDegreeSetting.Default;
+inline int InitialNumOfPieces = InitialNumOfPiecesSetting.Default;
+
+// A number setting with the static it is kept in.
+struct TNumberValue {
+    const TNumberSetting& Setting;
+    int& Value;
+};
+
+// The numbers in the order they are loaded and stored.
+inline const TNumberValue NumberSettings[] = {
+    {ComputerPlayerIndexSetting, ComputerPlayerIndex},
+    {ComputerPlayerDegreeSetting, ComputerPlayerDegree},
+    {InitialNumOfPiecesSetting, InitialNumOfPieces},
+};
+
+// Puts every setting back to its default (as at a first start).
+void ResetSettings();
