@@ -1,6 +1,7 @@
 // Drawing a field and its balls, pixel by pixel, onto a picture of the paint box.
 #include "Drawing.h"
 
+#include <QPainterPath>
 #include <QTest>
 
 #include <algorithm>
@@ -77,6 +78,39 @@ QImage SlopeBoard(int scale)
 double Distance(int x, int y, double cx, double cy)
 {
     return std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+}
+
+// A ball picture shaded from its top left to its bottom right, so that each pixel of a drawn
+// ball tells where in the picture it came from.
+QImage ShadedBall()
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, y, qRgb(40 + 3 * x, 200 - 2 * y, 90 + x + y));
+    return picture;
+}
+
+// The field drawn at a ratio of 1 the way of the clip path, before the balls were cut round in
+// advance: the piece, then each ball's 20 x 20 picture scaled into its square through an
+// antialiased clip of its disc.
+QImage DrawnThroughTheClip(const TField& field, QPoint origin, const TPictures& pictures)
+{
+    QImage box = pictures.Board.copy(QRect(origin, QSize(field.Width, field.Height)));
+    QPainter painter(&box);
+    for (const TBall& ball : field.Balls) {
+        const TBallSpot spot = SpotOf(ball, field.Width, field.Height, origin);
+        QPainterPath disc;
+        disc.addEllipse(QRectF(spot.CentreX - 10, spot.CentreY - 10, 20, 20));
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipPath(disc);
+        painter.drawImage(QRect(spot.Left, spot.Top, spot.Right - spot.Left, spot.Bottom - spot.Top),
+                          pictures.Balls[spot.ImageIndex]);
+        painter.restore();
+    }
+    return box;
 }
 
 } // namespace
@@ -280,6 +314,29 @@ private slots:
             }
         }
         QVERIFY2(blended > 3 * radius, qPrintable(QStringLiteral("%1 blended edge pixels").arg(blended)));
+    }
+
+    // At a ratio of 1 a ball cut round in advance is the ball drawn through its clip: the same
+    // pixels inside the disc and outside it, and at its edge, where the ball's part is blended
+    // with the board once more, within 2 levels of each colour (with Qt 6.4 not even that).
+    // Squares of 19 and 20 pixels, overlapping balls.
+    void atRatioOneBallsAreWhatTheClipDrew()
+    {
+        const TPictures pictures(PatternBoard(), {ShadedBall(), Solid(Blue)});
+        Pit.Balls = {BallAt(-27.5f, 3.3f, 0), BallAt(-12.25f, 8.5f, 1), BallAt(6.6f, -40.5f, 0), BallAt(14, 20, 0),
+                     BallAt(20.5f, 27.75f, 1)};
+        const QImage cut = Drawn(Pit, Origin, pictures);
+        const QImage clipped = DrawnThroughTheClip(Pit, Origin, pictures);
+        int worst = 0, differing = 0;
+        for (int y = 0; y < cut.height(); ++y) {
+            for (int x = 0; x < cut.width(); ++x) {
+                const QRgb a = cut.pixel(x, y), b = clipped.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                worst = std::max(worst, d);
+                differing += d > 0;
+            }
+        }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels, %2 pixels").arg(worst).arg(differing)));
     }
 
     // A store is larger; the same geometry holds round its own centre.
