@@ -11,8 +11,6 @@
 namespace {
 
 struct TBox : TPaintBox {
-    int Width() const override { return 74; }
-    int Height() const override { return 100; }
     bool IsEnabled() const override { return true; }
     void SetEnabled(bool) override {}
     void Redraw() override {}
@@ -45,7 +43,7 @@ TPictures Pictures()
 TField Pit(TBox& box)
 {
     TField pit;
-    pit.Bind(&box);
+    pit.Bind(&box, 74, 100);
     const float places[7][2] = {{-26.5f, 0}, {0, -30}, {15, -20}, {-12, 12}, {10, 18}, {0, 38}, {20, 0}};
     for (int i = 0; i < 7; ++i) {
         TBall ball;

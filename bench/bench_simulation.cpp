@@ -4,6 +4,7 @@
 // mean over a drop's animation, in which crowded pits soon use up their sub-steps and stop.
 // With an argument of 1 they are dropped anew before every tick: the first tick after a drop,
 // all 72 balls moving, the dearest tick there is.
+#include "MessageLog.h"
 #include "Table.h"
 
 #include <benchmark/benchmark.h>
@@ -13,9 +14,10 @@ namespace {
 constexpr int BallsPerPit = 6;
 
 // "Ball" switched on; every message is composed and then thrown away.
-struct DiscardingHost : TTableHost {
+struct DiscardingLog : TMessageLog {
     bool DebugFlagOn(const std::string& category) override { return category == "Ball"; }
     void DebugLog(const std::string& text, const std::string&) override { benchmark::DoNotOptimize(text.data()); }
+    std::string DecimalSeparator() const override { return "."; }
 };
 
 // Every pit emptied and given its balls again: random free spots, random speeds and
@@ -64,16 +66,16 @@ void RunTicks(benchmark::State& state)
 
 void BM_SimulateStep_LoggingOff(benchmark::State& state)
 {
-    MainForm = nullptr;
+    MessageLog = nullptr;
     RunTicks(state);
 }
 
 void BM_SimulateStep_BallMessagesOn(benchmark::State& state)
 {
-    DiscardingHost host;
-    MainForm = &host;
+    DiscardingLog log;
+    MessageLog = &log;
     RunTicks(state);
-    MainForm = nullptr;
+    MessageLog = nullptr;
 }
 
 } // namespace

@@ -11,11 +11,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QPainter>
 
 #include <algorithm>
@@ -25,11 +25,13 @@
 namespace {
 
 constexpr int TimerInterval = 40;  // milliseconds
-constexpr int TicksPerBall = 20;
 
 // The pictures are read by bare name, from the current folder.
 const char* const BoardFile = "mirvel.jpg";
 const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg"};
+// The sounds of a dropped ball, read from the program's folder.
+const char* const PitSound = "pop.wav";
+const char* const StoreSound = "cling.wav";
 
 QImage LoadPicture(const char* file)
 {
@@ -72,8 +74,6 @@ QImage LoadLargerBoard(const QString& boardFile, const QSize& boardSize, int tim
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent)
 {
-    MainForm = this;
-
     // In this order: the window and its controls, the settings (loaded by the board as it
     // was constructed), the debug flags, the pictures, the first game, the computer.
     Form.setupUi(this);
@@ -96,6 +96,13 @@ TMainForm::TMainForm(QWidget* parent)
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(TimerInterval);
     connect(&Timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
+    PauseTimer.setTimerType(Qt::PreciseTimer);
+    PauseTimer.setSingleShot(true);
+    connect(&PauseTimer, &QTimer::timeout, this, &TMainForm::PauseTimerTimeout);
+    auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(skip, &QShortcut::activated, this, &TMainForm::SkipActionExecute);
+    Board.Observer = this;
+    MessageLog = this;
 
     ReadDebugFlags();
     // The random generator has been seeded once, by the program's start. When a picture
@@ -104,13 +111,12 @@ TMainForm::TMainForm(QWidget* parent)
         LoadPictures();
     } catch (...) {
         DeleteDebugWindow();
-        MainForm = nullptr;
+        MessageLog = nullptr;
         throw;
     }
-    // The sounds are read from the program's folder; loading them now lets the first drop
-    // sound at once.
-    for (const char* sound : {"pop.wav", "cling.wav"})
-        Sound.Preload(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(sound)));
+    // Loading the sounds now lets the first drop sound at once.
+    for (const TDropKind drop : {TDropKind::IntoPit, TDropKind::IntoStore})
+        Sound.Preload(SoundFile(drop));
     // The first game.
     Board.BindControls(TaggedControls());
     Board.NewGame();
@@ -128,11 +134,13 @@ TMainForm::~TMainForm()
 {
     DeleteDebugWindow();
     Timer.stop();
+    PauseTimer.stop();
+    Play.Drop();
     Sound.Stop();
     SetCursor(TCursor::Default);
     PlayerLabels = {};
-    if (MainForm == this)
-        MainForm = nullptr;
+    if (MessageLog == this)
+        MessageLog = nullptr;
 }
 
 void TMainForm::ReadDebugFlags()
@@ -174,6 +182,7 @@ void TMainForm::LoadPictures()
         balls.push_back(LoadPicture(file));
     const QString boardFile = QString::fromUtf8(BoardFile);
     Pictures = TPictures(board, balls, LoadLargerBoard(boardFile, board.size(), 2), LoadLargerBoard(boardFile, board.size(), 3));
+    BallColourCount = static_cast<int>(Pictures.Balls.size());
 }
 
 std::vector<TTaggedControl> TMainForm::TaggedControls() const
@@ -181,8 +190,12 @@ std::vector<TTaggedControl> TMainForm::TaggedControls() const
     std::vector<TTaggedControl> controls;
     for (QObject* child : Form.ClientArea->children()) {
         const QVariant tag = child->property("tag");
-        if (tag.isValid())
-            controls.push_back({tag.toInt(), dynamic_cast<TPaintBoxWidget*>(child), dynamic_cast<TNameLabel*>(child)});
+        if (!tag.isValid())
+            continue;
+        auto* box = dynamic_cast<TPaintBoxWidget*>(child);
+        // A field keeps the box's designed size, whatever the window's scale.
+        const QSize size = box ? DesignedPlace(box).size() : QSize(0, 0);
+        controls.push_back({tag.toInt(), box, dynamic_cast<TNameLabel*>(child), size.width(), size.height()});
     }
     return controls;
 }
@@ -200,14 +213,7 @@ void TMainForm::StepActionExecute(TPaintBoxWidget* sender)
 {
     if (Busy || ComputerPlayerIndex == Board.PlayerToMove)
         return;
-    Busy = true;
-    const int playable = Board.Move(sender->property("tag").toInt() - 1);
-    // With no playable pit left for the next player the computer is not asked.
-    if (playable != 0)
-        ComputerTurns();
-    Busy = false;
-    if (!Closing && Board.IsGameOver())
-        ShowResult();
+    Run(PlayHumanMove(Board, sender->property("tag").toInt() - 1), true);
 }
 
 void TMainForm::ShowResult()
@@ -249,74 +255,99 @@ void TMainForm::OptionsActionExecute()
 
 void TMainForm::ComputerLoop()
 {
-    if (Busy)
+    if (Busy || Closing)
         return;
-    Busy = true;
-    ComputerTurns();
-    Busy = false;
+    Run(PlayComputerTurns(Board), false);
 }
 
-// The computer is asked for no more turns once the window is closing.
-void TMainForm::ComputerTurns()
+// ---------------------------------------------------------------------------------------------
+// The flow of the game.
+
+void TMainForm::Run(TFlow<> flow, bool humanMove)
 {
-    while (!Closing && Board.ComputerTurn()) {
+    Busy = true;
+    ResultAfterFlow = humanMove;
+    Play.Start(std::move(flow));
+    FollowFlow();
+}
+
+void TMainForm::FollowFlow()
+{
+    if (!Play.Running()) {
+        FlowEnded();
+        return;
     }
+    const TWait& wait = Play.Waiting();
+    if (wait.Kind == TWait::TKind::Ball)
+        BallDropped(wait.Drop);
+    else
+        PauseTimer.start(std::min(wait.Milliseconds, PauseLimit));
+}
+
+// The end of a human's move (with the computer's answer) is where the end of the game is
+// looked at.
+void TMainForm::FlowEnded()
+{
+    Busy = false;
     SetCursor(TCursor::Default);
+    if (ResultAfterFlow && Board.IsGameOver())
+        ShowResult();
+}
+
+void TMainForm::PauseTimerTimeout()
+{
+    Play.EndPause();
+    FollowFlow();
+}
+
+// The rest of the move, and the computer's moves after it, end at once in the very position
+// they would have reached: Finish still runs every tick of the simulation.
+void TMainForm::SkipActionExecute()
+{
+    if (!Busy || !Play.Running())
+        return;
+    Timer.stop();
+    PauseTimer.stop();
+    Sound.Stop();
+    Play.Finish();
+    AnimationDone = true;
+    Board.DrawAll();
+    FlowEnded();
+}
+
+QString TMainForm::SoundFile(TDropKind drop) const
+{
+    const char* file = drop == TDropKind::IntoStore ? StoreSound : PitSound;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(file));
 }
 
 // ---------------------------------------------------------------------------------------------
 // The animation.
 
-void TMainForm::BallDropped(const std::string& soundPath)
+void TMainForm::BallDropped(TDropKind drop)
 {
-    if (Closing)
-        return;
-    QCoreApplication::processEvents();
-    if (Closing)
-        return;
-    Sound.Play(QString::fromStdString(soundPath));
-    StartAnimation(TicksPerBall);
-    QEventLoop loop;
-    AnimationLoop = &loop;
-    Wait(loop, AnimationDone, QEventLoop::AllEvents);
-    AnimationLoop = nullptr;
+    Sound.Play(SoundFile(drop));
+    StartAnimation();
 }
 
-void TMainForm::StartAnimation(int ticks)
+void TMainForm::StartAnimation()
 {
     Board.DrawAll();
-    TimerTicks = ticks;
     AnimationDone = false;
     Timer.start();
 }
 
 // The first ticks move the balls one unit of simulation time each and show them; the last
-// one stops them and ends the animation without drawing.
+// one stops them and ends the animation without drawing, and the flow goes on.
 void TMainForm::TimerTimer()
 {
-    --TimerTicks;
-    if (TimerTicks > 0) {
-        Board.SimulateStep(1.0f);
+    if (Play.Tick() == TPlay::TTick::Rolling) {
         Board.DrawAll();
         return;
     }
     Timer.stop();
-    Board.StopAll();
     AnimationDone = true;
-    if (AnimationLoop)
-        AnimationLoop->quit();
-}
-
-// The loop sleeps in the event dispatcher until something happens. It is quit by whoever
-// sets done, by closeEvent, or by the program's end, which quits every running event loop
-// (and makes new ones return at once): then the window is closing.
-void TMainForm::Wait(QEventLoop& loop, const bool& done, QEventLoop::ProcessEventsFlags flags)
-{
-    if (done || Closing)
-        return;
-    loop.exec(flags);
-    if (!done)
-        Closing = true;
+    FollowFlow();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -395,16 +426,16 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     Closing = true;
     Timer.stop();
+    PauseTimer.stop();
     Sound.Stop();
-    if (AnimationLoop)
-        AnimationLoop->quit();
-    if (PauseLoop)
-        PauseLoop->quit();
+    Play.Drop();
+    Busy = false;
+    SetCursor(TCursor::Default);
     event->accept();
 }
 
 // ---------------------------------------------------------------------------------------------
-// The rest of what the board needs.
+// What the board tells the window.
 
 void TMainForm::SetCursor(TCursor cursor)
 {
@@ -416,29 +447,6 @@ void TMainForm::SetCursor(TCursor cursor)
     else
         QApplication::restoreOverrideCursor();
     WaitCursorShown = wait;
-}
-
-// A timed local event loop rather than a sleep: the window still paints, and user input made
-// meanwhile waits in the queue until the pause is over, when it is handled (and ignored while
-// Busy is still set). Closing the window ends the pause at once.
-void TMainForm::Pause(int milliseconds)
-{
-    if (Closing)
-        return;
-    QEventLoop loop;
-    bool done = false;
-    QTimer::singleShot(std::min(milliseconds, PauseLimit), Qt::PreciseTimer, &loop, [&] {
-        done = true;
-        loop.quit();
-    });
-    PauseLoop = &loop;
-    Wait(loop, done, QEventLoop::ExcludeUserInputEvents);
-    PauseLoop = nullptr;
-}
-
-std::string TMainForm::ProgramFolder() const
-{
-    return QCoreApplication::applicationDirPath().toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------

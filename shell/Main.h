@@ -1,31 +1,32 @@
 // The main window: the board the user sees, its fourteen paint boxes and two name labels, the
-// menu with "Új játék" and "Beállítások", and the animation that every dropped ball waits for.
+// menu with "Új játék" and "Beállítások", and the animation of every dropped ball.
 //
-// A move runs inside the handler that started it. After each ball the board calls
-// BallDropped, which plays the sound and waits, in a nested event loop, for the 20 ticks of
-// the ball's animation; meanwhile painting, the timer, clicks and menu commands go on, and
-// Busy makes the clicks and commands be ignored.
+// A click, a menu command or the start-up starts a flow of the game (Play.h) and returns at
+// once. The window's timers then drive it: the 40 ms animation timer while a ball is shown,
+// a single-shot timer for the computer's pause. Nothing waits anywhere but in the program's
+// own event loop (and in modal dialogs). While a flow runs, Busy makes clicks on pits and the
+// two commands be ignored; Esc plays the rest of it at once.
 //
-// Closing the window ends the program at once, even in the middle of a move: from then on
-// no animation is waited for and the computer is asked nothing more, so the handler that runs
-// returns quickly and the program's event loop ends.
+// Closing the window ends the program at once, even in the middle of a move: the flow is
+// dropped where it waits, and nothing more is shown, heard or asked.
 #pragma once
 
 #include "BoardLayout.h"
 #include "Debug.h"
 #include "Drawing.h"
+#include "MessageLog.h"
+#include "Play.h"
 #include "Sound.h"
 #include "Table.h"
 #include "ui_Main.h"
 
-#include <QEventLoop>
 #include <QMainWindow>
 #include <QTimer>
 
 #include <string>
 #include <vector>
 
-class TMainForm : public QMainWindow, public TTableHost {
+class TMainForm : public QMainWindow, public TBoardObserver, public TMessageLog {
     Q_OBJECT
 
 public:
@@ -36,7 +37,7 @@ public:
     ~TMainForm() override;
 
     TMirvelTable Board;
-    // A move or a run of computer turns is in progress: clicks on pits and the two menu
+    // A flow runs (a move, or a run of computer turns): clicks on pits and the two menu
     // commands are ignored.
     bool Busy = false;
     // False from the start of an animation until its last tick.
@@ -50,33 +51,37 @@ public:
     TPictures Pictures;
     // Where the board lies in the client area, at what scale.
     TBoardLayout Layout;
-    // The animation timer: 40 ms; TimerTicks counts down the ticks of the running animation.
+    // The animation timer, 40 ms, running while a ball is shown; and the computer's pause.
     QTimer Timer;
-    int TimerTicks = 0;
+    QTimer PauseTimer;
     // The computer's pause before each move it plays is cut to this many milliseconds at most.
-    int PauseLimit = 500;
+    int PauseLimit = ComputerPauseMilliseconds;
+    // The flow that runs on the board, with the ticks left of the ball being shown.
+    TPlay Play{Board};
 
     // The handlers.
     void StepActionExecute(TPaintBoxWidget* sender);
     void NewGameActionExecute();
     void OptionsActionExecute();
     void TimerTimer();
+    void PauseTimerTimeout();
+    // Esc: the rest of the running flow at once, unseen and unheard.
+    void SkipActionExecute();
     void PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter);
     void PaintBoxRedraw(TPaintBoxWidget* sender);
     void FormPaint();
     void FormResize();
 
-    // Starts an animation of the given number of timer ticks.
-    void StartAnimation(int ticks);
+    // Starts the animation of a dropped ball: its sound, and the timer.
+    void BallDropped(TDropKind drop);
+    // Starts the animation timer for the ticks the flow waits.
+    void StartAnimation();
     // The computer takes its turns, as long as it is to move.
     void ComputerLoop();
 
-    // What the board needs of its window.
-    void BallDropped(const std::string& soundPath) override;
-    int BallImageCount() const override { return static_cast<int>(Pictures.Balls.size()); }
+    // What the board tells its window.
     void SetCursor(TCursor cursor) override;
-    void Pause(int milliseconds) override;
-    std::string ProgramFolder() const override;
+    // The message log.
     // Whether the category's messages are shown; a category the flags do not hold yet is
     // added to them, switched off.
     bool DebugFlagOn(const std::string& category) override;
@@ -96,6 +101,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Starts the flow; a human's move is followed by the end of the game, if it has come.
+    void Run(TFlow<> flow, bool humanMove);
+    // Does what the flow waits for now, or ends it.
+    void FollowFlow();
+    void FlowEnded();
+    // The sound file of a dropped ball.
+    QString SoundFile(TDropKind drop) const;
+
     // Reads the debug flags and, when there are any, opens the debug window.
     void ReadDebugFlags();
     void DeleteDebugWindow();
@@ -106,16 +119,10 @@ private:
     void ShowResult();
     // The field of the board bound to the paint box, or null.
     const TField* FieldOf(const TPaintBoxWidget* box) const;
-    // Asks the computer for its turns until it is not to move any more.
-    void ComputerTurns();
-    // Runs the local event loop until done is set; when the program ends first, the window
-    // is closing.
-    void Wait(QEventLoop& loop, const bool& done, QEventLoop::ProcessEventsFlags flags);
 
     TSoundPlayer Sound;
     std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
     bool Closing = false;
     bool WaitCursorShown = false;
-    QEventLoop* AnimationLoop = nullptr;  // the wait for the running animation, if any
-    QEventLoop* PauseLoop = nullptr;      // the computer's pause, if any
+    bool ResultAfterFlow = false;  // the running flow is a human's move
 };

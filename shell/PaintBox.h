@@ -15,9 +15,6 @@ class TPaintBoxWidget : public QWidget, public TPaintBox {
 public:
     explicit TPaintBoxWidget(QWidget* parent = nullptr);
 
-    // The field's size is the box's designed size, whatever the window's scale.
-    int Width() const override { return DesignedPlace(this).width(); }
-    int Height() const override { return DesignedPlace(this).height(); }
     bool IsEnabled() const override { return isEnabled(); }
     void SetEnabled(bool enabled) override { setEnabled(enabled); }
     // Qt paints only inside paint events: the window asks for one when the box would show

@@ -3,7 +3,7 @@
 #include "Table.h"
 
 TBall::TBall()
-    : ImageIndex(RandomBelow(Host().BallImageCount()))
+    : ImageIndex(RandomBelow(BallColourCount))
 {
 }
 

@@ -1,6 +1,7 @@
 // The "Ball" messages: the category, the numbers in them, and the line that describes a ball.
 #include "BallMessages.h"
 
+#include "MessageLog.h"
 #include "NumberFormat.h"
 #include "Table.h"
 
@@ -14,17 +15,18 @@ const std::string BallCategory = "Ball";
 
 bool BallMessagesOn()
 {
-    return Host().DebugFlagOn(BallCategory);
+    return MessageLog && MessageLog->DebugFlagOn(BallCategory);
 }
 
 void LogBallMessage(const std::string& text)
 {
-    Host().DebugLog(text, BallCategory);
+    if (MessageLog)
+        MessageLog->DebugLog(text, BallCategory);
 }
 
 std::string MessageSeparator()
 {
-    std::string separator = Host().DecimalSeparator();
+    std::string separator = MessageLog ? MessageLog->DecimalSeparator() : std::string();
     return separator.empty() ? "." : separator;
 }
 

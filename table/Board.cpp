@@ -21,9 +21,9 @@ void TMirvelTable::BindControls(const std::vector<TTaggedControl>& controls)
     for (const TTaggedControl& control : controls) {
         const int tag = control.Tag;
         if (tag >= 1 && tag <= 12 && control.PaintBox)
-            Pits[tag - 1].Bind(control.PaintBox);
+            Pits[tag - 1].Bind(control.PaintBox, control.Width, control.Height);
         else if (tag >= 13 && tag <= 14 && control.PaintBox)
-            Stores[tag - 13].Bind(control.PaintBox);
+            Stores[tag - 13].Bind(control.PaintBox, control.Width, control.Height);
         else if (tag >= 15 && tag <= 16 && control.Label)
             PlayerLabels[tag - 15] = control.Label;
     }

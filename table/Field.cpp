@@ -2,11 +2,11 @@
 #include "Physics.h"
 #include "Table.h"
 
-void TField::Bind(TPaintBox* paintBox)
+void TField::Bind(TPaintBox* paintBox, int width, int height)
 {
     PaintBox = paintBox;
-    Width = paintBox->Width();
-    Height = paintBox->Height();
+    Width = width;
+    Height = height;
 }
 
 void TField::Clear()

@@ -1,37 +1,24 @@
 // The moves of the game: sowing with presentation, the playable pits, the end and the result.
 #include "Sowing.h"
 
-#include <filesystem>
-
-namespace {
-
-std::string SoundPath(const char* file)
-{
-    return (std::filesystem::path(Host().ProgramFolder()) / file).string();
-}
-
-} // namespace
-
-int TMirvelTable::Move(int pit)
+// The turn passes before the last ball is shown, so the new player's name is already bold and
+// his pits enabled while that ball rolls.
+TFlow<int> TMirvelTable::Move(int pit)
 {
     int result = 1;
     const TField kept = Pits[pit];
     Pits[pit].Clear();
-    std::string sound = SoundPath("pop.wav");
-    // The turn passes before the last ball is shown, so the new player's name is already
-    // bold and his pits enabled while that ball rolls.
-    Sow(pit, kept.Count(), PlayerToMove, [&](const TDrop& drop) {
+    TSowing sowing{pit, kept.Count(), PlayerToMove};
+    for (TDrop drop; sowing.Next(drop);) {
         TField& target = drop.IntoStore ? Stores[PlayerToMove] : Pits[drop.Pit];
         target.AddBall(kept.Ball(drop.Ball));
-        if (drop.IntoStore)
-            sound = SoundPath("cling.wav");
         if (drop.PassesTurn)
             PlayerToMove = 1 - PlayerToMove;
         UpdateView();
         result = EnablePits();
-        Host().BallDropped(sound);
-    });
-    return result;
+        co_await TWait::Ball(drop.IntoStore ? TDropKind::IntoStore : TDropKind::IntoPit);
+    }
+    co_return result;
 }
 
 int TMirvelTable::EnablePits()

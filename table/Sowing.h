@@ -17,18 +17,36 @@ struct TDrop {
     bool PassesTurn;  // the last ball lands in Pit and the turn passes
 };
 
+// The balls of a move, one drop at a time, in the order they fall.
+struct TSowing {
+    int Pit;     // the pit the latest ball reached; at the start the emptied pit
+    int Left;    // balls still to drop
+    int Player;  // the mover
+
+    // The next ball's drop; false when every ball has dropped.
+    bool Next(TDrop& drop)
+    {
+        if (Left <= 0)
+            return false;
+        Pit = TMirvelTable::NextPit(Pit);
+        const bool last = Left == 1;
+        const bool intoStore = last && Pit == LastBallPit[Player];
+        drop = TDrop{Left - 1, Pit, intoStore, last && !intoStore};
+        --Left;
+        return true;
+    }
+};
+
 // Calls onDrop for each of the count balls of a move from pit by player, in the order they
 // fall. Returns whether the turn passes; false for an empty pit.
 template <typename OnDrop>
 bool Sow(int pit, int count, int player, OnDrop&& onDrop)
 {
+    TSowing sowing{pit, count, player};
     bool passes = false;
-    for (int n = count; n > 0; --n) {
-        pit = TMirvelTable::NextPit(pit);
-        const bool last = n == 1;
-        const bool intoStore = last && pit == LastBallPit[player];
-        passes = last && !intoStore;
-        onDrop(TDrop{n - 1, pit, intoStore, passes});
+    for (TDrop drop; sowing.Next(drop);) {
+        passes = drop.PassesTurn;
+        onDrop(drop);
     }
     return passes;
 }

@@ -12,8 +12,8 @@
 // a ball is a disc of radius 10.
 //
 // Plain C++ and the standard library only: the window reaches in through the small
-// interfaces at the top of this file (TTableHost, TPaintBox, TLabel) and the settings store
-// of Settings.h.
+// interfaces at the top of this file (TBoardObserver, TPaintBox, TLabel), the message log
+// of MessageLog.h and the settings store of Settings.h; a move runs as a flow (Flow.h).
 #pragma once
 
 #include <array>
@@ -24,44 +24,27 @@
 #include <string>
 #include <vector>
 
+#include "Flow.h"
 #include "Settings.h"
 
 // ---------------------------------------------------------------------------------------------
-// What the table needs from outside. With nothing installed every operation still works:
-// hooks do nothing, logging is off and there are four ball colours.
+// What the board needs from outside: its controls (TPaintBox, TLabel), an observer of what
+// the window shows beside them (TBoardObserver), the message log of MessageLog.h and the
+// settings store of Settings.h. With none of them every operation still works: nothing is
+// shown, nothing is logged, nothing is loaded.
 
 enum class TCursor { Default, Hourglass };
 
-// The program around the board: the main window, or a test's fake.
-struct TTableHost {
-    virtual ~TTableHost() = default;
-    // Called by Move after every ball with the full path of the sound to play; returns when
-    // the ball's animation has run.
-    virtual void BallDropped(const std::string& /*soundPath*/) {}
-    // How many ball pictures there are; a new ball takes a random one of them.
-    virtual int BallImageCount() const { return 4; }
-    virtual void SetCursor(TCursor) {}
-    // The computer's pause before each move it plays.
-    virtual void Pause(int /*milliseconds*/) {}
-    // The message log: DebugLog shows text while its category is switched on.
-    virtual bool DebugFlagOn(const std::string& /*category*/) { return false; }
-    virtual void DebugLog(const std::string& /*text*/, const std::string& /*category*/) {}
-    // The folder that holds the program (where the sounds are); empty when unknown.
-    virtual std::string ProgramFolder() const { return {}; }
-    // The user's decimal separator for numbers in messages.
-    virtual std::string DecimalSeparator() const { return "."; }
+// What the board tells its window beside its controls.
+struct TBoardObserver {
+    virtual ~TBoardObserver() = default;
+    // The hourglass while the computer thinks, and the default cursor again.
+    virtual void SetCursor(TCursor cursor) = 0;
 };
-
-// The one host of the program, or null. Host() never is: without one it is a host that
-// does nothing.
-extern TTableHost* MainForm;
-TTableHost& Host();
 
 // A control a field is drawn on and clicked through.
 struct TPaintBox {
     virtual ~TPaintBox() = default;
-    virtual int Width() const = 0;
-    virtual int Height() const = 0;
     virtual bool IsEnabled() const = 0;
     virtual void SetEnabled(bool enabled) = 0;
     // Shows the field's current state soon (the window paints it at its next paint event).
@@ -76,11 +59,13 @@ struct TLabel {
 };
 
 // One of the window's controls with its tag, as BindControls takes them: at most one of
-// PaintBox and Label is set.
+// PaintBox and Label is set. A paint box comes with its size, which its field keeps.
 struct TTaggedControl {
     int Tag = 0;
     TPaintBox* PaintBox = nullptr;
     TLabel* Label = nullptr;
+    int Width = 0;
+    int Height = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -101,8 +86,13 @@ void ReplaceRandom(std::function<std::uint32_t()> source);
 
 // The name labels, by player; set by BindControls.
 inline std::array<TLabel*, 2> PlayerLabels{};
-// While false, fields draw nothing (the computer's search works on copies of the board).
+// While false, fields draw nothing. Nothing in the program switches it off any more (the
+// computer's search works on compact positions, not on copies of the board); it stays for a
+// host that wants to change fields unseen, and the tests of drawing use it.
 inline bool DrawingEnabled = true;
+// The number of ball pictures; a new ball takes one of them at random. The window sets it to
+// the pictures it loaded.
+inline int BallColourCount = 4;
 // For each player, the pit whose last ball of a move goes into that player's store
 // instead: the first pit after the player's own store.
 inline constexpr int LastBallPit[2] = {6, 0};
@@ -122,7 +112,7 @@ struct TBall {
     float Speed = 0;      // pixels per tick; 0 at rest
     float Direction = 0;  // radians; 0 points right, pi/2 down
 
-    // A ball at rest at the centre with a random colour.
+    // A ball at rest at the centre with a random colour, one of BallColourCount.
     TBall();
 
     // The centres are closer than 20 pixels.
@@ -160,14 +150,14 @@ struct TField {
     int TouchingBall1 = -1;        // the pair that touches first in the current sub-step
     int TouchingBall2 = -1;
     bool SimulationEnabled = true; // false from a failed placement until the field is emptied
-    int Width = 200;               // the drawing area, taken from the control when bound
+    int Width = 200;               // the drawing area, given with the control when bound
     int Height = 200;
 
     int Count() const { return static_cast<int>(Balls.size()); }
     const TBall& Ball(int index) const { return Balls[index]; }
 
-    // Takes the control and its current size.
-    void Bind(TPaintBox* paintBox);
+    // Takes the control and the size of its drawing area.
+    void Bind(TPaintBox* paintBox, int width, int height);
     // Removes every ball and switches the simulation back on.
     void Clear();
     // Clear, then n new balls at rest.
@@ -201,7 +191,11 @@ struct TMirvelTable {
     std::array<TField, 12> Pits;
     std::array<TField, 2> Stores;
     int PlayerToMove = 0;
-    std::vector<int> Moves;  // the line of moves played on a copy by the computer's search
+    // The line of moves of a board copy in a search. Nothing writes it any more (the search
+    // keeps its line in a compact TPosition); it stays part of a board, and copies carry it.
+    std::vector<int> Moves;
+    // Told of the computer's thinking; not owned, null when nobody watches.
+    TBoardObserver* Observer = nullptr;
 
     // An empty board; loads the settings.
     TMirvelTable();
@@ -228,9 +222,10 @@ struct TMirvelTable {
 
     // The pit after this one in sowing order.
     static int NextPit(int pit) { return pit == 11 ? 0 : pit + 1; }
-    // Plays the move from the pit, ball by ball with presentation; returns the number of
-    // enabled pits afterwards, or 1 when the pit was empty.
-    int Move(int pit);
+    // Plays the move from the pit, ball by ball: after each ball the view is updated and the
+    // flow waits while the ball is shown. Ends with the number of enabled pits afterwards, or
+    // 1 when the pit was empty.
+    TFlow<int> Move(int pit);
     // Enables exactly the non-empty pits of the player to move; returns how many are enabled.
     int EnablePits();
     // Every pit of the player to move is empty.
@@ -239,6 +234,13 @@ struct TMirvelTable {
     std::string ResultText() const;
 
     // When the computer is to move: searches, plays its chosen moves with Move, each after a
-    // pause, and returns whether the computer is to move again. Otherwise returns false at once.
-    bool ComputerTurn();
+    // pause, and ends with whether the computer is to move again. Otherwise ends with false
+    // at once.
+    TFlow<bool> ComputerTurn();
+
+    // The observer's cursor, when there is one.
+    void SetCursor(TCursor cursor) const;
 };
+
+// The computer waits this long before each move it plays.
+constexpr int ComputerPauseMilliseconds = 500;

@@ -15,6 +15,9 @@
 #                      the program
 #   missing-picture    started where its pictures are not, the program says which file and
 #                      ends with a non-zero status
+#   escape-skips       Esc in the middle of a move against the computer plays the rest of it
+#                      and the computer's answer at once: the board stands still afterwards;
+#                      Esc and a close request at once end the program cleanly
 #   resized-plays      the window made twice as large shows the board twice as large, from
 #                      the 2x picture, and a click on a pit where it now lies plays it
 # With QT_SCALE_FACTOR=2 (and a screen large enough, MIRVEL_XVFB_SCREEN) the program draws
@@ -154,6 +157,27 @@ missing-picture)
     await_exit 5
     [ "$status" != running ] || fail "the program goes on after its error box was closed"
     [ "$status" != 0 ] || fail "a missing picture ended with exit status 0"
+    ;;
+escape-skips)
+    write_settings ComputerPlayerIndex=1
+    start_game "$folder"
+    main_window
+    click_pit 2
+    sleep 0.3  # the six balls take 4.8 s, then the computer answers
+    xdotool windowfocus --sync "$window" key Escape
+    sleep 0.2
+    grab "$window" skipped
+    board_shows skipped 330 178 74 100 || fail "pit 2 still shows balls after Esc"
+    sleep 1  # without Esc, another ball would have fallen by now
+    grab "$window" later
+    "$xprobe" same "$work/later.png" 0 "$menu" "$work/skipped.png" 0 "$menu" 913 313 >/dev/null ||
+        fail "the board still changes after Esc"
+    click_pit 0
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    "$xprobe" close "$window"
+    await_exit 2
+    [ "$status" = 0 ] || fail "Esc and closing at once: exit status $status"
     ;;
 *)
     fail "no such case: $case_name"

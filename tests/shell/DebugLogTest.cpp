@@ -38,6 +38,7 @@ class DebugLogTest : public QObject {
     {
         QTest::mouseClick(Window->findChild<TPaintBoxWidget*>("PaintBox1"), Qt::LeftButton);
         QCOMPARE(Window->Board.Pits[0].Count(), 0);
+        QVERIFY(EventsUntil([this] { return !Window->Busy; }));
     }
 
 
@@ -113,6 +114,7 @@ private slots:
         QCOMPARE(SavedFlags(), QStringLiteral("x=1;Ball=0;y=0;"));
         QTest::mouseClick(window.findChild<TPaintBoxWidget*>("PaintBox2"), Qt::LeftButton);
         QCOMPARE(window.Board.Pits[1].Count(), 0);
+        QVERIFY(EventsUntil([&window] { return !window.Busy; }));
         QCOMPARE(window.DebugForm->MessageCount(), lines);
     }
 

@@ -13,8 +13,6 @@ namespace {
 struct Box : TPaintBox {
     int W, H;
     Box(int w, int h) : W(w), H(h) {}
-    int Width() const override { return W; }
-    int Height() const override { return H; }
     bool IsEnabled() const override { return true; }
     void SetEnabled(bool) override {}
     void Redraw() override {}
@@ -128,7 +126,7 @@ private slots:
     {
         DrawingEnabled = true;
         Pit = TField();
-        Pit.Bind(&PitBox);
+        Pit.Bind(&PitBox, PitBox.W, PitBox.H);
     }
 
     void anEmptyFieldShowsExactlyItsPieceOfTheBoard()
@@ -344,7 +342,7 @@ private slots:
     {
         Box storeBox(80, 220);
         TField store;
-        store.Bind(&storeBox);
+        store.Bind(&storeBox, storeBox.W, storeBox.H);
         store.Balls = {BallAt(-30, 100, 0)};  // square 0 .. 20, 200 .. 220: the bottom left corner
         const QImage box = Drawn(store, {17, 0}, Pictures);
         QCOMPARE(QColor(box.pixel(10, 210)), Blue);

@@ -123,6 +123,10 @@ class MainFormTest : public QObject {
 
     void Click(int pit) const { QTest::mouseClick(PitBox(pit), Qt::LeftButton); }
 
+    // Lets the running flow (a move, the computer's turns) play to its end, as a player
+    // waits for it.
+    void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Busy; })); }
+
     // Runs the action once, at the first tick of the next animation: in the middle of a move.
     void DuringTheAnimation(std::function<void()> action) const
     {
@@ -190,6 +194,7 @@ private slots:
         bool busyDuringTheMove = false;
         DuringTheAnimation([&] { busyDuringTheMove = window.Busy && !window.AnimationDone; });
         Click(0);
+        Settle();
         QVERIFY(busyDuringTheMove);
         QCOMPARE(PositionOf(window.Board), (TPosition{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
         QVERIFY(!window.Busy);
@@ -215,6 +220,7 @@ private slots:
             QCOMPARE(PositionOf(window.Board), during);
         });
         Click(0);
+        Settle();
         QCOMPARE(during.Pits[0], 0);  // it did run in the middle of the move
         const TPosition after = PositionOf(window.Board);
         QCOMPARE(after, (TPosition{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
@@ -233,6 +239,7 @@ private slots:
         QCOMPARE(PositionOf(window.Board), after);
         Click(1);
         QCOMPARE(window.Board.Pits[1].Count(), 0);
+        Settle();
     }
 
     void newGameStartsAgain()
@@ -240,6 +247,7 @@ private slots:
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
         Click(2);  // six balls from pit 2: the last lands in pit 8, player 1 to move
+        Settle();
         QCOMPARE(window.Board.PlayerToMove, 1);
         QVERIFY(window.Form.PlayerNameLabel2->font().bold());
         InitialNumOfPieces = 5;
@@ -259,6 +267,8 @@ private slots:
         TMainForm& window = Create();
         QCOMPARE(window.Board.PlayerToMove, 0);
         QCoreApplication::processEvents();
+        QVERIFY(window.Busy);  // the computer plays, and the window goes on
+        Settle();
         QCOMPARE(window.Board.PlayerToMove, 1);
         int ownBalls = 0;  // every move of player 0 takes balls out of his row
         for (int pit = 0; pit < 6; ++pit)
@@ -270,6 +280,7 @@ private slots:
             QCOMPARE(PitBox(pit)->isEnabled(), pit >= 6 && window.Board.Pits[pit].Count() > 0);
 
         window.Form.NewGameMenuItem->trigger();
+        Settle();
         QCOMPARE(window.Board.PlayerToMove, 1);
         QVERIFY(!QApplication::overrideCursor());
     }
@@ -296,6 +307,7 @@ private slots:
             }
         });
         Click(2);  // six balls from pit 2: the last lands in pit 8 and the turn passes
+        Settle();
         QCOMPARE(window.Board.PlayerToMove, 0);
         QVERIFY(clicked);
         QVERIFY(enabledThen);
@@ -304,8 +316,8 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // Closing while the computer plays: its move ends without animation and it is asked for
-    // nothing more.
+    // Closing while the computer plays: its move stops where it is and it is asked for nothing
+    // more.
     void closingDuringTheComputersTurnEndsIt()
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", 0);
@@ -313,11 +325,48 @@ private slots:
         window.Timer.setInterval(40);
         DuringTheAnimation([&] { window.close(); });
         QCoreApplication::processEvents();
-        QVERIFY(window.Quitting());
-        QCOMPARE(window.TimerTicks, 19);
+        QTRY_VERIFY(window.Quitting());
+        QCOMPARE(window.Play.TicksLeft, 19);
+        QVERIFY(!window.Play.Running());
         QVERIFY(!window.Timer.isActive());
         QVERIFY(!window.Busy);
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Esc in the middle of the human's move plays the rest of it, and the computer's answer,
+    // at once and unseen: then nothing runs any more and the human is to move again.
+    void escapeFinishesTheMoveAndTheAnswerAtOnce()
+    {
+        TMainForm& window = Start();  // the computer plays player 1
+        window.Timer.setInterval(40);
+        bool pressed = false, busyBefore = false;
+        DuringTheAnimation([&] {
+            busyBefore = window.Busy;
+            QTest::keyClick(&window, Qt::Key_Escape);
+            pressed = true;
+        });
+        Click(2);  // six balls from pit 2: the last lands in pit 8 and the computer answers
+        QVERIFY(EventsUntil([&] { return pressed; }));
+        QVERIFY(busyBefore);
+        QVERIFY(!window.Busy);
+        QVERIFY(!window.Play.Running());
+        QVERIFY(!window.Timer.isActive());
+        QVERIFY(!window.PauseTimer.isActive());
+        QVERIFY(window.AnimationDone);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(window.Board.PlayerToMove, 0);
+        const TPosition after = PositionOf(window.Board);
+        int total = after.Stores[0] + after.Stores[1];
+        for (int pit = 0; pit < 12; ++pit) {
+            total += after.Pits[pit];
+            QCOMPARE(PitBox(pit)->isEnabled(), pit < 6 && after.Pits[pit] > 0);
+        }
+        QCOMPARE(total, 72);
+        QVERIFY(after.Stores[1] > 0 || after.Pits[8] != 7);  // the computer has played
+        QTest::qWait(100);
+        QCOMPARE(PositionOf(window.Board), after);  // and nothing moves on afterwards
+        QTest::keyClick(&window, Qt::Key_Escape);  // with nothing running, Esc does nothing
+        QCOMPARE(PositionOf(window.Board), after);
     }
 
     // Player 0's last ball goes from pit 5 into his store: he is to move again with no ball
@@ -332,6 +381,8 @@ private slots:
         TSeenBox seen;
         CloseNextBox(seen);
         Click(5);
+        Settle();
+        QTRY_VERIFY(!seen.Title.isEmpty());
         QCOMPARE(seen.Title, QStringLiteral("Eredmény"));
         QCOMPARE(seen.Text, QStringLiteral("Játékos 1 nyert, 1 : 0"));
         QCOMPARE(seen.Buttons, 1);
@@ -340,8 +391,8 @@ private slots:
             QVERIFY(!PitBox(pit)->isEnabled());
     }
 
-    // Closing in the middle of a move: the move is finished at once, without animation, and
-    // nothing more is asked of anyone.
+    // Closing in the middle of a move: the move stops where it is, and nothing more is shown
+    // or asked of anyone.
     void closingInTheMiddleOfAMoveEndsIt()
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
@@ -352,20 +403,23 @@ private slots:
         window.Board.EnablePits();
         int ticksWhenClosed = -1;
         DuringTheAnimation([&] {
-            ticksWhenClosed = window.TimerTicks;
+            ticksWhenClosed = window.Play.TicksLeft;
             window.close();
         });
         Click(4);
-        QVERIFY(window.Quitting());
+        QTRY_VERIFY(window.Quitting());
         QCOMPARE(ticksWhenClosed, 19);  // closed at the first tick of the first ball
-        QCOMPARE(window.TimerTicks, 19);
+        QCOMPARE(window.Play.TicksLeft, 19);
         QVERIFY(!window.Timer.isActive());
-        QCOMPARE(PositionOf(window.Board), (TPosition{{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, {1, 0}, 0}));
+        QVERIFY(!window.Play.Running());
         QVERIFY(!window.Busy);
-        QVERIFY(!QApplication::activeModalWidget());  // the game is over, but nobody is told
-        window.BallDropped("pop.wav");                // and no ball is animated any more
+        // No ball falls any more, and nobody is told anything.
+        const TPosition closed{{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, {0, 0}, 0};
+        QCOMPARE(PositionOf(window.Board), closed);
+        QTest::qWait(200);
+        QCOMPARE(PositionOf(window.Board), closed);
         QVERIFY(!window.Timer.isActive());
-        QCOMPARE(window.TimerTicks, 19);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // Each paint box shows its field over the board picture, at the window's coordinates.
@@ -501,6 +555,7 @@ private slots:
             QTest::keyClick(dialog.Form->PlayerName1, Qt::Key_Return);
         });
         window.Form.OptionsMenuItem->trigger();
+        Settle();
         QCOMPARE(ComputerPlayerIndex, 0);
         QCOMPARE(TShellFixture::File().value("ProgramOptions/ComputerPlayerIndex").toInt(), 0);
         QCOMPARE(window.Board.PlayerToMove, 1);  // player 0 has moved: the turn passed
@@ -598,7 +653,7 @@ private slots:
         }
         QDir::setCurrent(here);
         QVERIFY2(message.contains(QDir(empty.path()).filePath("mirvel.jpg")), qPrintable(message));
-        QCOMPARE(MainForm, nullptr);
+        QCOMPARE(MessageLog, nullptr);  // the window left nothing behind
     }
 };
 

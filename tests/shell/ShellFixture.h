@@ -5,9 +5,24 @@
 #include "SettingsStore.h"
 #include "Table.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QVariant>
+
+// Runs the program's events until done() holds, at most for the given time; whether it came.
+// (QTest::qWait runs the events only once every 10 ms, which would slow a 1 ms animation down
+// tenfold.)
+template <typename Done>
+bool EventsUntil(Done done, int milliseconds = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
 
 struct TShellFixture {
     QTemporaryDir SettingsFolder;

@@ -52,7 +52,7 @@ TEST_F(TableTest, ACopyOfTheBoardIsDeep)
     TMirvelTable board;
     board.BindControls(window.Controls());
     board.NewGame();
-    board.Move(2);
+    RunToEnd(board.Move(2));
     board.Moves = {2};
 
     TMirvelTable copy;
@@ -74,7 +74,7 @@ TEST_F(TableTest, ACopyOfTheBoardIsDeep)
     }
 
     DrawingEnabled = false;
-    copy.Move(8);
+    RunToEnd(copy.Move(8));
     copy.Pits[0].Balls[0].X = 99;
     copy.Moves.push_back(8);
     DrawingEnabled = true;
@@ -91,10 +91,10 @@ TEST_F(TableTest, BindControlsFollowsTheTags)
     FakePaintBox pit0(74, 100), store1(80, 220), stray(5, 5), late(10, 10);
     FakeLabel label0, label1;
     TMirvelTable board;
-    board.BindControls({{0, &stray, nullptr},
-                        {1, &pit0, nullptr},
-                        {14, &store1, nullptr},
-                        {17, &late, nullptr},
+    board.BindControls({{0, &stray, nullptr, 5, 5},
+                        {1, &pit0, nullptr, 74, 100},
+                        {14, &store1, nullptr, 80, 220},
+                        {17, &late, nullptr, 10, 10},
                         {16, nullptr, &label1},
                         {15, nullptr, &label0}});
     EXPECT_EQ(board.Pits[0].PaintBox, &pit0);
@@ -110,9 +110,8 @@ TEST_F(TableTest, BindControlsFollowsTheTags)
     }
     EXPECT_EQ(board.Stores[0].PaintBox, nullptr);
 
-    // The size is taken once, at binding.
-    pit0.W = 300;
     EXPECT_EQ(board.Pits[0].Width, 74);
+    EXPECT_EQ(board.Pits[0].Height, 100);
 
     // A field without a control is never drawn and does not fail.
     board.Pits[5].Fill(3);

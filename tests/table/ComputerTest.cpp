@@ -9,22 +9,6 @@
 
 namespace {
 
-// A host that records, in order, every cursor change, pause and ball dropped.
-struct RecordingHost : TTableHost {
-    std::vector<std::string> Events;
-
-    void SetCursor(TCursor cursor) override
-    {
-        Events.push_back(cursor == TCursor::Hourglass ? "hourglass" : "default");
-    }
-    void Pause(int milliseconds) override { Events.push_back("pause " + std::to_string(milliseconds)); }
-    void BallDropped(const std::string& soundPath) override
-    {
-        Events.push_back(soundPath.ends_with("cling.wav") ? "cling" : "pop");
-    }
-    int Pauses() const { return static_cast<int>(std::count(Events.begin(), Events.end(), "pause 500")); }
-};
-
 // A settings store that counts how often it is opened.
 struct CountingStore : MemoryStore {
     int Opens = 0;
@@ -37,14 +21,8 @@ struct CountingStore : MemoryStore {
 
 class ComputerTest : public TableTest {
 protected:
-    RecordingHost Recorder;
     TMirvelTable Board;
-
-    void SetUp() override
-    {
-        TableTest::SetUp();
-        MainForm = &Recorder;
-    }
+    FlowRecorder Recorder{&Board};
 
     // Every draw of the generator gives the same number: the computer's choice is then a
     // pure function of the position.
@@ -75,7 +53,7 @@ TEST_F(ComputerTest, DoesNothingWhenItIsNotTheComputersTurn)
         Setup({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, c.PlayerToMove);
         Recorder.Events.clear();
 
-        EXPECT_FALSE(Board.ComputerTurn());
+        EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
 
         EXPECT_TRUE(Recorder.Events.empty()) << "computer " << c.Computer;
         EXPECT_EQ(store.Opens, 0);
@@ -87,7 +65,7 @@ TEST_F(ComputerTest, DoesNothingWhenItIsNotTheComputersTurn)
 TEST_F(ComputerTest, WithAnEmptyRowPlaysNothingAndSetsTheCursorBack)
 {
     Setup({3, 0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 1);
-    EXPECT_FALSE(Board.ComputerTurn());
+    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "default"}));
     EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{3, 0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
 }
@@ -107,7 +85,7 @@ TEST_F(ComputerTest, PlaysItsOnlyNonEmptyPitAndStopsBeforeTheOpponentsReply)
     EXPECT_EQ(line->Moves[0], 10);
     EXPECT_EQ(line->Moves[1], 0);
 
-    EXPECT_FALSE(Board.ComputerTurn());
+    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
 
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "pause 500", "default", "pop"}));
     EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
@@ -122,7 +100,7 @@ TEST_F(ComputerTest, ReplaysItsExtraTurnsUpToTheOpponentsFirstMove)
     ComputerPlayerDegree = 1;
     Setup({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 1);
 
-    EXPECT_FALSE(Board.ComputerTurn());
+    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
 
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "pause 500", "default", "cling",
                                                          "pause 500", "default", "pop"}));
@@ -138,7 +116,7 @@ TEST_F(ComputerTest, AmongEqualRatingsPlaysTheLowestPit)
     ComputerPlayerDegree = 1;
     Setup({1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0}, 1);
 
-    EXPECT_FALSE(Board.ComputerTurn());
+    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
 
     EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{1, 1, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0}));
 }
@@ -154,19 +132,19 @@ TEST_F(ComputerTest, AtDegreeZeroReplaysTwoOwnMovesAndIsCalledAgain)
     ComputerPlayerDegree = 0;
     Setup({0, 0, 0, 0, 2, 1, 3, 3, 3, 3, 3, 3}, 0);
 
-    EXPECT_TRUE(Board.ComputerTurn());
+    EXPECT_TRUE(Recorder.Run(Board.ComputerTurn()));
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "pause 500", "default", "cling",
                                                          "pause 500", "default", "pop", "cling"}));
     EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{0, 0, 0, 0, 0, 1, 3, 3, 3, 3, 3, 3}));
     EXPECT_EQ(Board.Stores[0].Count(), 2);
 
     Recorder.Events.clear();
-    EXPECT_TRUE(Board.ComputerTurn());
+    EXPECT_TRUE(Recorder.Run(Board.ComputerTurn()));
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "pause 500", "default", "cling"}));
     EXPECT_EQ(Board.Stores[0].Count(), 3);
 
     Recorder.Events.clear();
-    EXPECT_FALSE(Board.ComputerTurn());
+    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "default"}));
 }
 
@@ -177,13 +155,13 @@ TEST_F(ComputerTest, PlaysTheLastBallOfPit11IntoItsStoreAndThenFindsNoMove)
     ComputerPlayerDegree = 0;
     Setup({2, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 1);
 
-    EXPECT_TRUE(Board.ComputerTurn());
+    EXPECT_TRUE(Recorder.Run(Board.ComputerTurn()));
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "pause 500", "default", "cling"}));
     EXPECT_EQ(Board.Stores[1].Count(), 1);
     EXPECT_EQ(Board.PlayerToMove, 1);
 
     Recorder.Events.clear();
-    EXPECT_FALSE(Board.ComputerTurn());
+    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "default"}));
 }
 
@@ -208,7 +186,7 @@ TEST_F(ComputerTest, TheLongestLineOfEachDegreeIsAChainOfExtraTurns)
         Setup({2, 2, 2, 2, 2, 2, 0, 5, 3, 1, 1, 1}, 1);
         Recorder.Events.clear();
 
-        EXPECT_TRUE(Board.ComputerTurn()) << "degree " << c.Degree;
+        EXPECT_TRUE(Recorder.Run(Board.ComputerTurn())) << "degree " << c.Degree;
 
         EXPECT_EQ(Recorder.Pauses(), c.Longest) << "degree " << c.Degree;
         EXPECT_EQ(Board.Stores[1].Count(), c.Longest) << "degree " << c.Degree;
@@ -227,7 +205,7 @@ TEST_F(ComputerTest, ReadsTheSettingsOnceAtTheStartOfItsTurn)
     Setup({2, 2, 2, 2, 2, 2, 0, 5, 3, 1, 1, 1}, 1);
     store.Opens = 0;
 
-    EXPECT_TRUE(Board.ComputerTurn());
+    EXPECT_TRUE(Recorder.Run(Board.ComputerTurn()));
 
     EXPECT_EQ(store.Opens, 1);
     EXPECT_EQ(ComputerPlayerDegree, 0);
@@ -241,7 +219,7 @@ TEST_F(ComputerTest, WhenTheStoreTakesTheTurnAwayPlaysNothingAndSetsTheCursorBac
     SettingsStore = &store;
     Setup({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 1);
 
-    EXPECT_FALSE(Board.ComputerTurn());
+    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
 
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "default"}));
     EXPECT_EQ(ComputerPlayerIndex, -1);
@@ -304,7 +282,7 @@ TEST_F(ComputerTest, SilentMoveSowsAsMoveDoes)
             const int player = Board.PlayerToMove;
 
             const bool passed = position.SilentMove(pit);
-            Board.Move(pit);
+            RunToEnd(Board.Move(pit));
 
             const TPosition after = TPosition::Of(Board);
             ASSERT_EQ(position.Pits, after.Pits);

@@ -1,11 +1,14 @@
 // Stand-ins for the window, its controls and the settings store, recording what the board
-// did to them.
+// did to them, and a driver that plays a flow at once, recording what it waited for.
 #pragma once
 
+#include "MessageLog.h"
 #include "Table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,8 +20,6 @@ struct FakePaintBox : TPaintBox {
 
     FakePaintBox() = default;
     FakePaintBox(int w, int h) : W(w), H(h) {}
-    int Width() const override { return W; }
-    int Height() const override { return H; }
     bool IsEnabled() const override { return Enabled; }
     void SetEnabled(bool enabled) override { Enabled = enabled; }
     void Redraw() override { ++Redraws; }
@@ -39,29 +40,56 @@ struct FakeWindow {
     {
         std::vector<TTaggedControl> controls;
         for (int i = 0; i < 12; ++i)
-            controls.push_back({i + 1, &Pits[i], nullptr});
-        controls.push_back({13, &Stores[0], nullptr});
-        controls.push_back({14, &Stores[1], nullptr});
+            controls.push_back({i + 1, &Pits[i], nullptr, Pits[i].W, Pits[i].H});
+        controls.push_back({13, &Stores[0], nullptr, Stores[0].W, Stores[0].H});
+        controls.push_back({14, &Stores[1], nullptr, Stores[1].W, Stores[1].H});
         controls.push_back({15, nullptr, &Labels[0]});
         controls.push_back({16, nullptr, &Labels[1]});
         return controls;
     }
 };
 
-// A host that records every ball dropped, and what the board looked like at that moment.
-struct FakeHost : TTableHost {
+// Plays flows at once, as a host without a window does, recording in order what they waited
+// for ("pop" for a ball into a pit, "cling" for one into a store, "pause 500") and,
+// as the board's observer, every change of the cursor ("hourglass", "default").
+struct FlowRecorder : TBoardObserver {
     struct Drop {
-        std::string Sound;
-        int PlayerToMove;
+        TDropKind Kind;
+        int PlayerToMove;  // of the board at the moment the ball was dropped
     };
     std::vector<Drop> Drops;
+    std::vector<std::string> Events;
+    std::vector<int> PausePits;  // the pit played after each pause
     const TMirvelTable* Board = nullptr;
+    // Called at every wait, after it has been recorded.
+    std::function<void(const TWait&)> OnWait;
 
-    void BallDropped(const std::string& soundPath) override
+    explicit FlowRecorder(TMirvelTable* board = nullptr) : Board(board)
     {
-        Drops.push_back({soundPath, Board ? Board->PlayerToMove : -1});
+        if (board)
+            board->Observer = this;
     }
-    std::string ProgramFolder() const override { return "/opt/mirvel"; }
+
+    template <typename T>
+    T Run(TFlow<T> flow)
+    {
+        return RunToEnd(std::move(flow), [this](const TWait& wait) {
+            if (wait.Kind == TWait::TKind::Ball) {
+                Drops.push_back({wait.Drop, Board ? Board->PlayerToMove : -1});
+                Events.push_back(wait.Drop == TDropKind::IntoStore ? "cling" : "pop");
+            } else {
+                Events.push_back("pause " + std::to_string(wait.Milliseconds));
+                PausePits.push_back(wait.Pit);
+            }
+            if (OnWait)
+                OnWait(wait);
+        });
+    }
+    void SetCursor(TCursor cursor) override { Events.push_back(cursor == TCursor::Hourglass ? "hourglass" : "default"); }
+    int Pauses() const
+    {
+        return static_cast<int>(std::count_if(Events.begin(), Events.end(), [](const std::string& e) { return e == "pause 500"; }));
+    }
 };
 
 // The settings store in memory. Values are text, as in a settings file.
@@ -115,14 +143,6 @@ struct MemoryStore : TSettingsStore {
     }
 };
 
-// Installs a host for the life of the guard.
-struct HostGuard {
-    explicit HostGuard(TTableHost& host) { MainForm = &host; }
-    ~HostGuard() { MainForm = nullptr; }
-    HostGuard(const HostGuard&) = delete;
-    HostGuard& operator=(const HostGuard&) = delete;
-};
-
 // Puts the program-wide state back as it is at start-up, with a fixed seed.
 class TableTest : public ::testing::Test {
 protected:
@@ -131,14 +151,15 @@ protected:
         ResetSettings();
         PlayerLabels = {};
         DrawingEnabled = true;
-        MainForm = nullptr;
+        BallColourCount = 4;
+        MessageLog = nullptr;
         SettingsStore = nullptr;
         ReplaceRandom({});
         SeedRandom(12345);
     }
     void TearDown() override
     {
-        MainForm = nullptr;
+        MessageLog = nullptr;
         SettingsStore = nullptr;
         PlayerLabels = {};
         ReplaceRandom({});

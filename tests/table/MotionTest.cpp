@@ -4,6 +4,7 @@
 // Tolerances: the figures are those of single-precision storage with wider arithmetic between
 // the stores; where the last digit of a quoted figure could depend on that choice, the
 // comparison allows half a unit of it.
+#include "Play.h"
 #include "SimulationFixture.h"
 
 #include <cmath>
@@ -190,7 +191,7 @@ TEST_F(SimulationTest, LoggingOffChangesNothingButTheLog)
 
     MessageHost off;
     off.BallOn = false;
-    MainForm = &off;
+    MessageLog = &off;
     TField quiet = crowded();
     for (int tick = 0; tick < 3; ++tick)
         Tick(quiet);
@@ -236,8 +237,8 @@ TEST_F(SimulationTest, TheBoardMovesAndStopsThePitsOnly)
     EXPECT_TRUE(board.Stores[0].SimulationEnabled);
 }
 
-// A whole game's drops animated as the window runs them: 19 ticks and a stop per ball. Balls
-// stay inside their pits and every one is at rest when a drop's animation ends.
+// A whole game's drops animated as the window runs them (TPlay: 19 ticks and a stop per ball).
+// Balls stay inside their pits and every one is at rest when a drop's animation ends.
 TEST_F(SimulationTest, AnimatedMovesKeepEveryBallInsideItsPit)
 {
     TMirvelTable board;
@@ -245,27 +246,19 @@ TEST_F(SimulationTest, AnimatedMovesKeepEveryBallInsideItsPit)
     board.BindControls(window.Controls());
     board.NewGame();
 
-    struct Animator : MessageHost {
-        TMirvelTable* Board = nullptr;
-        int Drops = 0;
-        void BallDropped(const std::string&) override
-        {
-            ++Drops;
-            for (int tick = 0; tick < 19; ++tick)
-                Board->SimulateStep(1);
-            Board->StopAll();
-        }
-    } animator;
-    animator.BallOn = false;
-    animator.Board = &board;
-    MainForm = &animator;
+    Log.BallOn = false;
+    ComputerPlayerIndex = -1;  // two humans: each flow is one move
+    TPlay play(board);
+    int drops = 0;
 
     for (int move = 0; move < 40 && !board.IsGameOver(); ++move) {
         const int first = FirstPit(board.PlayerToMove);
         int pit = first;
         while (board.Pits[pit].Count() == 0)
             ++pit;
-        board.Move(pit);
+        drops += board.Pits[pit].Count();
+        play.Start(PlayHumanMove(board, pit));
+        play.Finish();
         for (const TField& field : board.Pits)
             for (const TBall& ball : field.Balls) {
                 ASSERT_LE(std::abs(ball.X), 27);
@@ -273,7 +266,7 @@ TEST_F(SimulationTest, AnimatedMovesKeepEveryBallInsideItsPit)
                 ASSERT_EQ(ball.Speed, 0);
             }
     }
-    EXPECT_GT(animator.Drops, 40);
+    EXPECT_GT(drops, 40);
 }
 
 } // namespace

@@ -36,10 +36,8 @@ class MoveTest : public TableTest, public ::testing::WithParamInterface<SowingCa
 TEST_P(MoveTest, SowsEveryBallAndPassesTheTurnByTheLastBallRule)
 {
     const SowingCase& c = GetParam();
-    FakeHost host;
-    const HostGuard guard(host);
     TMirvelTable board;
-    host.Board = &board;
+    FlowRecorder host(&board);
     std::array<int, 12> before{};
     for (int i = 0; i < 12; ++i)
         before[i] = i == c.Pit ? c.Balls : 2;
@@ -47,7 +45,7 @@ TEST_P(MoveTest, SowsEveryBallAndPassesTheTurnByTheLastBallRule)
     board.Stores[0].Fill(3);
     board.PlayerToMove = c.Player;
 
-    board.Move(c.Pit);
+    host.Run(board.Move(c.Pit));
 
     std::array<int, 12> expected = before;
     for (int i = 0; i < 12; ++i)
@@ -57,13 +55,13 @@ TEST_P(MoveTest, SowsEveryBallAndPassesTheTurnByTheLastBallRule)
     EXPECT_EQ(board.Stores[1].Count(), c.StoreGain[1]);
     EXPECT_EQ(board.PlayerToMove, c.NextPlayer);
 
-    // One hook call per ball, each with the full path of its sound: the bright one only for a
-    // last ball into a store.
+    // The move waits once per ball, each time telling where the ball landed: into a store only
+    // for a last ball into a store.
     ASSERT_EQ(static_cast<int>(host.Drops.size()), c.Balls);
     const bool intoStore = c.StoreGain[0] + c.StoreGain[1] > 0;
     for (int i = 0; i < c.Balls; ++i) {
         const bool bright = intoStore && i == c.Balls - 1;
-        EXPECT_EQ(host.Drops[i].Sound, bright ? "/opt/mirvel/cling.wav" : "/opt/mirvel/pop.wav") << i;
+        EXPECT_EQ(host.Drops[i].Kind, bright ? TDropKind::IntoStore : TDropKind::IntoPit) << i;
     }
     // The turn has passed already when the last ball is shown.
     EXPECT_EQ(host.Drops.back().PlayerToMove, c.NextPlayer);
@@ -89,7 +87,7 @@ TEST_F(TableTest, BallsLeaveFromTheLastOneAndKeepTheirColours)
         ball.ImageIndex = colour;
         board.Pits[0].Balls.push_back(ball);
     }
-    board.Move(0);
+    RunToEnd(board.Move(0));
     // Balls 3, 2, 1, 0 reach pits 1, 2, 3, 4.
     for (int pit = 1; pit <= 4; ++pit) {
         ASSERT_EQ(board.Pits[pit].Count(), 1);
@@ -99,15 +97,14 @@ TEST_F(TableTest, BallsLeaveFromTheLastOneAndKeepTheirColours)
 
 TEST_F(TableTest, MoveFromAnEmptyPitOnlyClearsIt)
 {
-    FakeHost host;
-    const HostGuard guard(host);
     FakeWindow window;
     TMirvelTable board;
+    FlowRecorder host(&board);
     board.BindControls(window.Controls());
     SetPits(board, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     const int redraws = window.Pits[0].Redraws;
 
-    EXPECT_EQ(board.Move(0), 1);
+    EXPECT_EQ(host.Run(board.Move(0)), 1);
     EXPECT_EQ(board.PlayerToMove, 0);
     EXPECT_TRUE(host.Drops.empty());
     EXPECT_EQ(PitCounts(board), (std::array<int, 12>{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
@@ -120,11 +117,11 @@ TEST_F(TableTest, MoveShowsTheNewPlayerAndHisPitsWhileTheLastBallRolls)
     TMirvelTable board;
     board.BindControls(window.Controls());
     SetPits(board, {1, 0, 0, 0, 0, 2, 0, 0, 3, 0, 0, 0});
-    struct Watcher : TTableHost {
+    struct Watcher {
         FakeWindow* Window;
         std::vector<std::array<bool, 12>> Enabled;
         std::vector<std::array<bool, 2>> Bold;
-        void BallDropped(const std::string&) override
+        void operator()(const TWait&)
         {
             std::array<bool, 12> enabled{};
             for (int i = 0; i < 12; ++i)
@@ -132,12 +129,10 @@ TEST_F(TableTest, MoveShowsTheNewPlayerAndHisPitsWhileTheLastBallRolls)
             Enabled.push_back(enabled);
             Bold.push_back({Window->Labels[0].Bold, Window->Labels[1].Bold});
         }
-    } watcher;
-    watcher.Window = &window;
-    const HostGuard guard(watcher);
+    } watcher{&window, {}, {}};
 
     // Pit 5's two balls go to pits 6 and 7; the turn passes with the second.
-    EXPECT_EQ(board.Move(5), 3);  // pits 6, 7 and 8 of player 1 hold balls
+    EXPECT_EQ(RunToEnd(board.Move(5), std::ref(watcher)), 3);  // pits 6, 7 and 8 of player 1 hold balls
     ASSERT_EQ(watcher.Enabled.size(), 2u);
     EXPECT_EQ(watcher.Bold[0], (std::array<bool, 2>{true, false}));
     EXPECT_EQ(watcher.Bold[1], (std::array<bool, 2>{false, true}));

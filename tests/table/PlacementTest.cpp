@@ -180,12 +180,9 @@ TEST_F(TableTest, AFieldSwitchedOffTakesBallsAtRest)
     EXPECT_GT(pit.Ball(0).Speed, 0);
 }
 
-TEST_F(TableTest, ANewBallTakesOneOfTheHostsPictures)
+TEST_F(TableTest, ANewBallTakesOneOfTheWindowsPictures)
 {
-    struct TwoPictures : TTableHost {
-        int BallImageCount() const override { return 2; }
-    } host;
-    const HostGuard guard(host);
+    BallColourCount = 2;
     bool seen[2] = {};
     for (int i = 0; i < 200; ++i) {
         const TBall ball;

@@ -4,11 +4,6 @@
 
 namespace {
 
-struct CountingHost : TTableHost {
-    int Drops = 0;
-    void BallDropped(const std::string&) override { ++Drops; }
-};
-
 int Total(const TMirvelTable& board)
 {
     int total = board.Stores[0].Count() + board.Stores[1].Count();
@@ -19,8 +14,7 @@ int Total(const TMirvelTable& board)
 
 TEST_F(TableTest, RandomGamesKeepEveryBall)
 {
-    CountingHost host;
-    const HostGuard guard(host);
+    FlowRecorder host;
     FakeWindow window;
     int finished = 0;
     for (int game = 0; game < 300; ++game) {
@@ -45,12 +39,12 @@ TEST_F(TableTest, RandomGamesKeepEveryBall)
             const int sown = board.Pits[pit].Count();
             const int store0 = board.Stores[0].Count();
             const int store1 = board.Stores[1].Count();
-            const int drops = host.Drops;
+            const std::size_t drops = host.Drops.size();
 
-            const int enabled = board.Move(pit);
+            const int enabled = host.Run(board.Move(pit));
 
             ASSERT_EQ(Total(board), balls);
-            ASSERT_EQ(host.Drops - drops, sown);
+            ASSERT_EQ(static_cast<int>(host.Drops.size() - drops), sown);
             ASSERT_GE(board.Stores[0].Count(), store0);
             ASSERT_GE(board.Stores[1].Count(), store1);
             ASSERT_LE(board.Stores[0].Count() + board.Stores[1].Count() - store0 - store1, 1);

@@ -1,5 +1,5 @@
-// What the tests of the ball simulation share: a host that records the "Ball" messages, balls
-// made by hand and pits of the window's size.
+// What the tests of the ball simulation share: a message log that records the "Ball" messages,
+// balls made by hand and pits of the window's size.
 #pragma once
 
 #include "Fakes.h"
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-// A host whose message log records what the simulation writes.
-struct MessageHost : TTableHost {
+// A message log that records what the simulation writes.
+struct MessageHost : TMessageLog {
     bool BallOn = true;              // the "Ball" category is switched on
     std::string Separator = ".";
     std::vector<std::string> Lines;  // texts logged under "Ball", in order
@@ -46,7 +46,7 @@ struct MessageHost : TTableHost {
     }
 };
 
-// The table's fixture with a MessageHost installed, "Ball" on.
+// The table's fixture with a MessageHost as the message log, "Ball" on.
 class SimulationTest : public TableTest {
 protected:
     MessageHost Log;
@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         TableTest::SetUp();
-        MainForm = &Log;
+        MessageLog = &Log;
     }
 };
 

@@ -3,21 +3,24 @@
 #include "Table.h"
 
 #include <chrono>
-#include <optional>
+#include <functional>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A host that shows nothing and waits for nothing. It notes when the computer first pauses
-// in a turn: that is where its decision ends and its moves begin.
-struct MatchHost : TTableHost {
-    std::optional<Clock::time_point> FirstPause;
+// Plays a flow at once, showing nothing and waiting for nothing. It notes when the computer
+// first pauses in a turn, since that is where its decision ends and its moves begin, and
+// counts the pauses: one before each move the computer plays.
+struct MatchClock {
+    Clock::time_point FirstPause{};  // when Pauses is not 0
     int Pauses = 0;
 
-    void Pause(int) override
+    void operator()(const TWait& wait)
     {
-        if (!FirstPause)
+        if (wait.Kind != TWait::TKind::Pause)
+            return;
+        if (Pauses == 0)
             FirstPause = Clock::now();
         ++Pauses;
     }
@@ -39,8 +42,7 @@ int RandomPit(const TMirvelTable& board)
 
 TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatchOptions& options)
 {
-    MatchHost host;
-    MainForm = &host;
+    MatchClock host;
     SettingsStore = nullptr;
     InitialNumOfPieces = options.Pieces;
     const TPlayer* players[2] = {&first, &second};
@@ -58,17 +60,16 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
             const int who = seat[side];
             const TPlayer& player = *players[who];
             if (player.Random) {
-                board.Move(RandomPit(board));
+                RunToEnd(board.Move(RandomPit(board)));
                 ++moves;
                 continue;
             }
             ComputerPlayerIndex = side;
             ComputerPlayerDegree = player.Degree;
-            host.FirstPause.reset();
             host.Pauses = 0;
             const Clock::time_point start = Clock::now();
-            board.ComputerTurn();
-            const Clock::time_point end = host.FirstPause.value_or(Clock::now());
+            RunToEnd(board.ComputerTurn(), std::ref(host));
+            const Clock::time_point end = host.Pauses > 0 ? host.FirstPause : Clock::now();
             result.DecisionSeconds[who] += std::chrono::duration<double>(end - start).count();
             ++result.Decisions[who];
             moves += host.Pauses;
@@ -89,6 +90,5 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
         else
             ++result.Draws;
     }
-    MainForm = nullptr;
     return result;
 }

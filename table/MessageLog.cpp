@@ -1,0 +1,6 @@
+#include "MessageLog.h"
+
+#include "Table.h"
+
+TMessageLog* MessageLog = nullptr;
+TSettingsStore* SettingsStore = nullptr;

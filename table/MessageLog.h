@@ -1,0 +1,18 @@
+// The message log that the ball simulation writes to: the debug window, or a test's record.
+#pragma once
+
+#include <string>
+
+struct TMessageLog {
+    virtual ~TMessageLog() = default;
+    // Whether the category's messages are shown. Asking may add the category to the log's
+    // switches.
+    virtual bool DebugFlagOn(const std::string& category) = 0;
+    // Shows the text while its category is switched on.
+    virtual void DebugLog(const std::string& text, const std::string& category) = 0;
+    // The decimal separator of the numbers in messages; a point when empty.
+    virtual std::string DecimalSeparator() const = 0;
+};
+
+// The program's message log, or null: then nothing is logged, and nothing is composed.
+extern TMessageLog* MessageLog;

@@ -1,0 +1,61 @@
+#include "Play.h"
+
+TFlow<> PlayHumanMove(TMirvelTable& board, int pit)
+{
+    const int playable = co_await board.Move(pit);
+    if (playable != 0)
+        co_await PlayComputerTurns(board);
+}
+
+TFlow<> PlayComputerTurns(TMirvelTable& board)
+{
+    for (;;) {
+        const bool again = co_await board.ComputerTurn();
+        if (!again)
+            break;
+    }
+}
+
+void TPlay::Start(TFlow<> flow)
+{
+    Flow = std::move(flow);
+    Flow.Start();
+    Went();
+}
+
+void TPlay::Went()
+{
+    if (Running() && Waiting().Kind == TWait::TKind::Ball)
+        TicksLeft = BallTicks;
+}
+
+TPlay::TTick TPlay::Tick()
+{
+    --TicksLeft;
+    if (TicksLeft > 0) {
+        Board.SimulateStep(1.0f);
+        return TTick::Rolling;
+    }
+    Board.StopAll();
+    Flow.Resume();
+    Went();
+    return TTick::Over;
+}
+
+void TPlay::EndPause()
+{
+    Flow.Resume();
+    Went();
+}
+
+void TPlay::Finish()
+{
+    while (Running()) {
+        if (Waiting().Kind == TWait::TKind::Ball) {
+            while (Tick() == TTick::Rolling) {
+            }
+        } else {
+            EndPause();
+        }
+    }
+}

@@ -1,0 +1,64 @@
+// Playing the game in time: the flows a window starts, and the runner that plays them.
+//
+// A human's click starts PlayHumanMove; start-up, "Új játék" and the options dialog start
+// PlayComputerTurns. The window's 40 ms timer drives the runner:
+//
+//     flow  --waits for-->  a ball:   TicksPerBall ticks, each but the last one simulation
+//                                     step of the board, the last stops every ball
+//           --waits for-->  a pause:  its milliseconds, on the window's clock
+//           --ends------->  the window looks at the end of the game
+//
+// Finish plays the rest of the flow at once, as a window that shows nothing would: every
+// remaining tick still runs its simulation step, so each later ball lands among the others
+// where they would have rolled to, and every random number is drawn as if watched; nothing is
+// shown or heard, and the pauses take no time.
+#pragma once
+
+#include "Table.h"
+
+// A human's move from the pit, then the computer's answer while it is to move. When the move
+// leaves the next player no playable pit, the computer is not asked.
+TFlow<> PlayHumanMove(TMirvelTable& board, int pit);
+// The computer takes its turns as long as it is to move.
+TFlow<> PlayComputerTurns(TMirvelTable& board);
+
+// A dropped ball is shown for this many ticks of the animation timer (40 ms each): about
+// 0.8 s, in which the balls take 19 simulation steps and then come to rest.
+constexpr int TicksPerBall = 20;
+
+class TPlay {
+public:
+    explicit TPlay(TMirvelTable& board) : Board(board) {}
+
+    // The ticks each ball is shown for.
+    int BallTicks = TicksPerBall;
+    // The ticks left of the ball being shown.
+    int TicksLeft = 0;
+
+    // Starts the flow, in place of any that runs, and runs it to its first wait.
+    void Start(TFlow<> flow);
+    // A flow runs: it waits for a ball or a pause.
+    bool Running() const { return !Flow.Done(); }
+    // What the running flow waits for.
+    const TWait& Waiting() const { return Flow.Waiting(); }
+
+    enum class TTick {
+        Rolling,  // the ball is still shown: the balls have moved
+        Over,     // the ball's time is over: the flow has gone on, to its next wait or its end
+    };
+    // One tick of the animation timer while a ball is shown.
+    TTick Tick();
+    // The pause is over: the flow goes on to its next wait or its end.
+    void EndPause();
+    // Plays the rest of the flow at once.
+    void Finish();
+    // Forgets the flow where it waits.
+    void Drop() { Flow.Drop(); }
+
+private:
+    // The flow has gone on: gets ready for what it waits for now.
+    void Went();
+
+    TMirvelTable& Board;
+    TFlow<> Flow;
+};

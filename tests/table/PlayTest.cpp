@@ -1,0 +1,147 @@
+// Playing flows in time: the ticks of each ball, the computer's pauses, and finishing a flow
+// at once in the very position that watching it would have reached.
+#include "Fakes.h"
+
+#include "Play.h"
+
+namespace {
+
+// Everything a position is made of: where every ball lies, how it moves and what colour it
+// is, who is to move, and where the generator has got to.
+struct TSnapshot {
+    std::vector<std::array<float, 4>> Balls;  // X, Y, Speed, Direction, field by field
+    std::vector<int> Colours;
+    std::array<int, 14> Counts{};
+    int PlayerToMove = 0;
+    std::uint32_t NextRandom = 0;
+    bool operator==(const TSnapshot&) const = default;
+};
+
+TSnapshot SnapshotOf(const TMirvelTable& board)
+{
+    TSnapshot shot;
+    for (int f = 0; f < 14; ++f) {
+        const TField& field = f < 12 ? board.Pits[f] : board.Stores[f - 12];
+        shot.Counts[f] = field.Count();
+        for (const TBall& ball : field.Balls) {
+            shot.Balls.push_back({ball.X, ball.Y, ball.Speed, ball.Direction});
+            shot.Colours.push_back(ball.ImageIndex);
+        }
+    }
+    shot.PlayerToMove = board.PlayerToMove;
+    shot.NextRandom = RandomNumber();
+    return shot;
+}
+
+// A board of the window's size from a fixed seed, set up by setup (a new game when it does
+// nothing); the flow made by start is played as the window plays it, and finished at once
+// after the given number of steps (ticks and pauses), or never when it is negative.
+struct TRun {
+    TSnapshot End;
+    int Steps = 0;   // ticks and pauses played before the flow ended or was finished
+    int Pauses = 0;  // pauses played before
+};
+
+template <typename Setup, typename Start>
+TRun PlayGame(Setup setup, Start start, int finishAfter)
+{
+    SeedRandom(4242);
+    FakeWindow window;
+    TMirvelTable board;
+    board.BindControls(window.Controls());
+    board.NewGame();
+    setup(board);
+    TPlay play(board);
+    play.Start(start(board));
+    TRun run;
+    while (play.Running()) {
+        if (run.Steps == finishAfter) {
+            play.Finish();
+            break;
+        }
+        if (play.Waiting().Kind == TWait::TKind::Ball) {
+            play.Tick();
+        } else {
+            play.EndPause();
+            ++run.Pauses;
+        }
+        ++run.Steps;
+    }
+    EXPECT_FALSE(play.Running());
+    run.End = SnapshotOf(board);
+    return run;
+}
+
+TEST_F(TableTest, EachBallIsShownForTwentyTicksOfNineteenSteps)
+{
+    ComputerPlayerIndex = -1;
+    FakeWindow window;
+    TMirvelTable board;
+    board.BindControls(window.Controls());
+    board.NewGame();
+    TPlay play(board);
+    play.Start(PlayHumanMove(board, 0));  // six balls, the last into store 0
+    int ticks = 0;
+    std::vector<TDropKind> drops;
+    while (play.Running()) {
+        ASSERT_EQ(play.Waiting().Kind, TWait::TKind::Ball);
+        drops.push_back(play.Waiting().Drop);
+        // The new ball moves until the last of its ticks, which stops every ball.
+        for (int tick = 1; tick < TicksPerBall; ++tick) {
+            ASSERT_EQ(play.Tick(), TPlay::TTick::Rolling);
+            ++ticks;
+        }
+        ASSERT_EQ(play.Tick(), TPlay::TTick::Over);
+        ++ticks;
+        // Every ball came to rest; then the next one (if any) was dropped, moving.
+        int moving = 0;
+        for (const TField& pit : board.Pits)
+            for (const TBall& ball : pit.Balls)
+                moving += ball.IsMoving();
+        ASSERT_LE(moving, play.Running() ? 1 : 0);
+    }
+    EXPECT_EQ(ticks, 6 * TicksPerBall);
+    const std::vector<TDropKind> expected = {TDropKind::IntoPit, TDropKind::IntoPit, TDropKind::IntoPit,
+                                             TDropKind::IntoPit, TDropKind::IntoPit, TDropKind::IntoStore};
+    EXPECT_EQ(drops, expected);
+}
+
+// Finishing a human's move at any tick ends, ball for ball, where playing it out would, and
+// leaves the generator where it would be.
+TEST_F(TableTest, FinishingAMoveEndsWhereWatchingItWould)
+{
+    ComputerPlayerIndex = -1;
+    const auto newGame = [](TMirvelTable&) {};
+    const auto move = [](TMirvelTable& board) { return PlayHumanMove(board, 2); };
+    const TRun watched = PlayGame(newGame, move, -1);
+    ASSERT_EQ(watched.Steps, 6 * TicksPerBall);
+    for (int finishAfter : {0, 1, 19, 20, 47, 6 * TicksPerBall - 1}) {
+        const TRun finished = PlayGame(newGame, move, finishAfter);
+        EXPECT_EQ(finished.Steps, finishAfter);
+        EXPECT_TRUE(finished.End == watched.End) << "finished after " << finishAfter << " ticks";
+    }
+}
+
+// The same for the computer's turns, a chain of moves each after its pause: finished in its
+// first pause, in a ball, in a later pause, and at the last tick.
+TEST_F(TableTest, FinishingTheComputersChainEndsWhereWatchingItWould)
+{
+    ComputerPlayerIndex = 1;
+    ComputerPlayerDegree = 2;
+    // Pit 6 + k holding 6 - k balls reaches pit 0 with its last ball: every one of the
+    // computer's pits gives it another turn.
+    const auto staircase = [](TMirvelTable& board) {
+        SetPits(board, {3, 3, 3, 3, 3, 3, 6, 5, 4, 3, 2, 1});
+        board.PlayerToMove = 1;
+    };
+    const auto turns = [](TMirvelTable& board) { return PlayComputerTurns(board); };
+    const TRun watched = PlayGame(staircase, turns, -1);
+    ASSERT_GE(watched.Pauses, 3);
+    // The first step is the pause; the second pause follows the first move's balls.
+    for (int finishAfter : {0, 1, 7, watched.Steps / 2, watched.Steps - 1}) {
+        const TRun finished = PlayGame(staircase, turns, finishAfter);
+        EXPECT_TRUE(finished.End == watched.End) << "finished after " << finishAfter << " steps";
+    }
+}
+
+} // namespace
