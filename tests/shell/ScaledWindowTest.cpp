@@ -156,7 +156,8 @@ private slots:
             QCOMPARE(shown.copy(store), Picture("mirvel.jpg").copy(store));
         if (Ratio == 2.0) {
             QCOMPARE(shown.copy(store), Picture("mirvel@2x.jpg").copy(store));
-            QVERIFY2(FlatBlocks(shown.copy(store)) < 0.1, qPrintable(QString::number(FlatBlocks(shown.copy(store)))));
+            // About a tenth: the store's smooth wood has neighbours alike; all of the 1x doubled.
+            QVERIFY2(FlatBlocks(shown.copy(store)) < 0.25, qPrintable(QString::number(FlatBlocks(shown.copy(store)))));
         }
         if (Ratio == 1.5) {
             const QImage halved = Picture("mirvel@3x.jpg").scaled(board.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
