@@ -10,6 +10,9 @@
 #include "ShellFixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -162,6 +165,37 @@ private slots:
         if (Ratio == 1.5) {
             const QImage halved = Picture("mirvel@3x.jpg").scaled(board.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const TDifference difference = Difference(shown.copy(store), halved.copy(store));
+            QVERIFY2(difference.Mean < 4, qPrintable(QString::number(difference.Mean)));
+        }
+    }
+
+    // Started in a folder with only the 1x board (and a 3x one that is no picture), the program
+    // says so and scales the 1x board smoothly: close to the 2x picture, never its pixels
+    // doubled.
+    void withoutTheLargerBoardsThe1xIsScaled()
+    {
+        QTemporaryDir folder;
+        for (const char* file : {"mirvel.jpg", "blue.jpg", "yellow.jpg", "red.jpg", "green.jpg"})
+            QVERIFY(QFile::copy(file, folder.filePath(file)));
+        QFile broken(folder.filePath("mirvel@3x.jpg"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+        broken.close();
+        const QString here = QDir::currentPath();
+        const QImage twice = Picture("mirvel@2x.jpg");
+        QDir::setCurrent(folder.path());
+        TMainForm& window = Start();
+        QDir::setCurrent(here);
+        QVERIFY(window.Pictures.Board2x.isNull() && window.Pictures.Board3x.isNull());
+        window.Board.Stores[1].Clear();
+        QCoreApplication::processEvents();
+        const QRect store = Device(QRect(17, 48, 80, 220));
+        const QImage shown = Grabbed(window.Form.ClientArea).copy(store);
+        if (Ratio == 1.0)
+            QCOMPARE(shown, Picture("mirvel.jpg").copy(store));
+        if (Ratio == 2.0) {
+            QVERIFY2(FlatBlocks(shown) < 0.5, qPrintable(QString::number(FlatBlocks(shown))));
+            const TDifference difference = Difference(shown, twice.copy(store));
             QVERIFY2(difference.Mean < 4, qPrintable(QString::number(difference.Mean)));
         }
     }
