@@ -1,5 +1,7 @@
 #include "BoardLayout.h"
 
+#include "PaintBox.h"
+
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
@@ -40,6 +42,8 @@ void MakeBoardScalable(QWidget* clientArea)
 {
     for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         control->setProperty(DesignedGeometry, control->geometry());
+        if (auto* box = qobject_cast<TPaintBoxWidget*>(control))
+            box->Designed = control->geometry();
         if (qobject_cast<QLabel*>(control) && control->font().pixelSize() > 0)
             control->setProperty(DesignedPixelSize, control->font().pixelSize());
     }

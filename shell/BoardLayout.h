@@ -26,8 +26,8 @@ struct TBoardLayout {
 };
 
 // Keeps the designed places of the client area's controls (their geometry as the form layout
-// made it) and the designed sizes of their fonts; call it once, after the layout has been set
-// up. The client area is not made smaller than half its designed size.
+// made it; a paint box also holds its own in Designed) and the designed sizes of their fonts;
+// call it once, after the layout has been set up. The client area is not made smaller than half its designed size.
 void MakeBoardScalable(QWidget* clientArea);
 // A control's place on the designed board; its geometry when it has none kept.
 QRect DesignedPlace(const QWidget* control);

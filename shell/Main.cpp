@@ -194,7 +194,7 @@ std::vector<TTaggedControl> TMainForm::TaggedControls() const
             continue;
         auto* box = dynamic_cast<TPaintBoxWidget*>(child);
         // A field keeps the box's designed size, whatever the window's scale.
-        const QSize size = box ? DesignedPlace(box).size() : QSize(0, 0);
+        const QSize size = box ? box->Designed.size() : QSize(0, 0);
         controls.push_back({tag.toInt(), box, dynamic_cast<TNameLabel*>(child), size.width(), size.height()});
     }
     return controls;
@@ -372,7 +372,7 @@ void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
     const TField* field = FieldOf(sender);
     if (!field || !DrawingEnabled)
         return;
-    const QRect designed = DesignedPlace(sender);
+    const QRect& designed = sender->Designed;
     DrawField(painter, *field, designed.topLeft(), designed.size(), Pictures,
               TBoardView{Layout.Origin - QPointF(sender->pos()), Layout.Scale});
     SpotsOf(*field, designed.topLeft(), sender->Shown);
@@ -385,7 +385,7 @@ void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
 {
     const TField* field = FieldOf(sender);
     if (field && sender->Painted) {
-        SpotsOf(*field, DesignedPlace(sender).topLeft(), Spots);
+        SpotsOf(*field, sender->Designed.topLeft(), Spots);
         if (Spots == sender->Shown)
             return;
     }

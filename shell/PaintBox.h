@@ -21,6 +21,10 @@ public:
     // something else than it shows now.
     void Redraw() override { emit RedrawAsked(this); }
 
+    // The box's place on the designed board, kept when the board is made scalable: its field
+    // is drawn for that place at any scale of the window.
+    QRect Designed;
+
     // What the box showed at its last paint (Painted is false until the first one): the spots
     // of its field's balls. Drawn over the same piece of the board each time.
     std::vector<TBallSpot> Shown;
