@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Centre.h"
+#include "DataFiles.h"
 #include "DebugFlags.h"
 #include "Font.h"
 #include "NameLabel.h"
@@ -25,28 +26,45 @@
 namespace {
 
 constexpr int TimerInterval = 40;  // milliseconds
+const QString WindowTitle = QStringLiteral("Mirvel");
 
-// The pictures are read by bare name, from the current folder.
+// The pictures, looked for in the current folder, then in the program's data folders.
 const char* const BoardFile = "mirvel.jpg";
 const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg"};
-// The sounds of a dropped ball, read from the program's folder.
+// The sounds of a dropped ball, read from the program's folder, or else its data folder.
 const char* const PitSound = "pop.wav";
 const char* const StoreSound = "cling.wav";
 
-QImage LoadPicture(const char* file)
+const char* SoundName(TDropKind drop)
 {
-    QImageReader reader(QString::fromUtf8(file));
+    return drop == TDropKind::IntoStore ? StoreSound : PitSound;
+}
+
+// The picture of that name, from the first folder that has it; foundAt, when given, is told
+// the file's path.
+QImage LoadPicture(const char* file, QString* foundAt = nullptr)
+{
+    const QString name = QString::fromUtf8(file);
+    const QStringList folders = PictureFolders();
+    const std::optional<TDataFile> found = FindDataFile(name, folders);
+    if (!found) {
+        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(name, NotFoundText(name, folders));
+        throw std::runtime_error(message.toStdString());
+    }
+    QImageReader reader(found->Path);
     QImage picture = reader.read();
     if (picture.isNull()) {
         const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)")
                                     .arg(QFileInfo(reader.fileName()).absoluteFilePath(), reader.errorString());
         throw std::runtime_error(message.toStdString());
     }
+    if (foundAt)
+        *foundAt = found->Path;
     return picture;
 }
 
 // The board drawn with `times` as many pixels each way is looked for beside the board picture,
-// under its name with "@2x" or "@3x" before the extension. It may be missing: the 1x picture is
+// in the folder where that was found, under its name with "@2x" or "@3x" before the extension. It may be missing: the 1x picture is
 // then scaled. One that is there but cannot be read, or has another size, is said on standard
 // error and passed over.
 QImage LoadLargerBoard(const QString& boardFile, const QSize& boardSize, int times)
@@ -93,6 +111,9 @@ TMainForm::TMainForm(QWidget* parent)
         if (tag >= 1 && tag <= 12)  // the stores cannot be clicked
             connect(box, &TPaintBoxWidget::Clicked, this, &TMainForm::StepActionExecute);
     }
+    Marks = new TBoardMarks(Form.ClientArea, Board);
+    ViewMenu = new TViewMenu(Form.MainMenu1);
+    connect(ViewMenu, &TViewMenu::Changed, this, &TMainForm::ViewChanged);
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(TimerInterval);
     connect(&Timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
@@ -103,6 +124,7 @@ TMainForm::TMainForm(QWidget* parent)
     connect(skip, &QShortcut::activated, this, &TMainForm::SkipActionExecute);
     Board.Observer = this;
     MessageLog = this;
+    ShowViewSettings();
 
     ReadDebugFlags();
     // The random generator has been seeded once, by the program's start. When a picture
@@ -176,11 +198,11 @@ void TMainForm::DeleteDebugWindow()
 
 void TMainForm::LoadPictures()
 {
-    const QImage board = LoadPicture(BoardFile);
+    QString boardFile;
+    const QImage board = LoadPicture(BoardFile, &boardFile);
     std::vector<QImage> balls;
     for (const char* file : BallFiles)
         balls.push_back(LoadPicture(file));
-    const QString boardFile = QString::fromUtf8(BoardFile);
     Pictures = TPictures(board, balls, LoadLargerBoard(boardFile, board.size(), 2), LoadLargerBoard(boardFile, board.size(), 3));
     BallColourCount = static_cast<int>(Pictures.Balls.size());
 }
@@ -216,18 +238,21 @@ void TMainForm::StepActionExecute(TPaintBoxWidget* sender)
     Run(PlayHumanMove(Board, sender->property("tag").toInt() - 1), true);
 }
 
+// Once the box is closed, the title keeps the result until a new game starts.
 void TMainForm::ShowResult()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), QString::fromStdString(Board.ResultText()),
-                    QMessageBox::Ok, this);
+    const QString result = QString::fromStdString(Board.ResultText());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), result, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    setWindowTitle(WindowTitle + QStringLiteral(" – ") + result);
 }
 
 void TMainForm::NewGameActionExecute()
 {
     if (Busy)
         return;
+    setWindowTitle(WindowTitle);
     Board.NewGame();
     Board.UpdateView();
     Board.EnablePits();
@@ -260,6 +285,38 @@ void TMainForm::ComputerLoop()
     Run(PlayComputerTurns(Board), false);
 }
 
+// The settings are loaded again at every turn of the computer: a value edited by hand shows
+// from the end of the flow on.
+void TMainForm::ShowViewSettings()
+{
+    ViewMenu->Show();
+    Play.BallTicks = FastBalls ? FastTicksPerBall : TicksPerBall;
+    Marks->ShowCounts(ShowBallCounts);
+}
+
+void TMainForm::ViewChanged()
+{
+    ShowViewSettings();
+    if (!SoundOn)
+        Sound.Stop();
+}
+
+// A pit plays when it is enabled (a non-empty pit of the player to move), nothing runs and the
+// player to move is a human. (Qt shows no widget's own pointer over a disabled one anyway.)
+void TMainForm::ShowPlayablePits()
+{
+    const bool humanToMove = !Busy && ComputerPlayerIndex != Board.PlayerToMove;
+    for (const TField& pit : Board.Pits) {
+        auto* box = dynamic_cast<TPaintBoxWidget*>(pit.PaintBox);
+        if (!box)
+            continue;
+        if (humanToMove && box->isEnabled())
+            box->setCursor(Qt::PointingHandCursor);
+        else
+            box->unsetCursor();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The flow of the game.
 
@@ -267,6 +324,7 @@ void TMainForm::Run(TFlow<> flow, bool humanMove)
 {
     Busy = true;
     ResultAfterFlow = humanMove;
+    ShowPlayablePits();
     Play.Start(std::move(flow));
     FollowFlow();
 }
@@ -278,10 +336,12 @@ void TMainForm::FollowFlow()
         return;
     }
     const TWait& wait = Play.Waiting();
-    if (wait.Kind == TWait::TKind::Ball)
+    if (wait.Kind == TWait::TKind::Ball) {
         BallDropped(wait.Drop);
-    else
+    } else {
+        Marks->MarkPit(wait.Pit);  // the pit the computer plays after the pause
         PauseTimer.start(std::min(wait.Milliseconds, PauseLimit));
+    }
 }
 
 // The end of a human's move (with the computer's answer) is where the end of the game is
@@ -290,12 +350,16 @@ void TMainForm::FlowEnded()
 {
     Busy = false;
     SetCursor(TCursor::Default);
+    Marks->MarkPit(-1);
+    ShowViewSettings();
+    ShowPlayablePits();
     if (ResultAfterFlow && Board.IsGameOver())
         ShowResult();
 }
 
 void TMainForm::PauseTimerTimeout()
 {
+    Marks->MarkPit(-1);
     Play.EndPause();
     FollowFlow();
 }
@@ -317,8 +381,7 @@ void TMainForm::SkipActionExecute()
 
 QString TMainForm::SoundFile(TDropKind drop) const
 {
-    const char* file = drop == TDropKind::IntoStore ? StoreSound : PitSound;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(file));
+    return FindSound(QString::fromUtf8(SoundName(drop)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -326,7 +389,10 @@ QString TMainForm::SoundFile(TDropKind drop) const
 
 void TMainForm::BallDropped(TDropKind drop)
 {
-    Sound.Play(SoundFile(drop));
+    if (SoundOn) {
+        Sound.Play(SoundFile(drop));
+        emit SoundStarted(QString::fromUtf8(SoundName(drop)));
+    }
     StartAnimation();
 }
 
@@ -384,6 +450,8 @@ void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
 void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
 {
     const TField* field = FieldOf(sender);
+    if (field)
+        Marks->FieldChanged(*field);
     if (field && sender->Painted) {
         SpotsOf(*field, sender->Designed.topLeft(), Spots);
         if (Spots == sender->Shown)
@@ -431,6 +499,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     Play.Drop();
     Busy = false;
     SetCursor(TCursor::Default);
+    Marks->MarkPit(-1);
     event->accept();
 }
 

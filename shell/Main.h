@@ -12,12 +12,14 @@
 #pragma once
 
 #include "BoardLayout.h"
+#include "BoardMarks.h"
 #include "Debug.h"
 #include "Drawing.h"
 #include "MessageLog.h"
 #include "Play.h"
 #include "Sound.h"
 #include "Table.h"
+#include "ViewMenu.h"
 #include "ui_Main.h"
 
 #include <QMainWindow>
@@ -25,6 +27,10 @@
 
 #include <string>
 #include <vector>
+
+// With "Gyors golyók" a dropped ball is shown for a quarter of the ticks: 5 ticks of 40 ms,
+// 0.2 s, in which the balls take 4 simulation steps before every ball stops.
+constexpr int FastTicksPerBall = TicksPerBall / 4;
 
 class TMainForm : public QMainWindow, public TBoardObserver, public TMessageLog {
     Q_OBJECT
@@ -58,6 +64,9 @@ public:
     int PauseLimit = ComputerPauseMilliseconds;
     // The flow that runs on the board, with the ticks left of the ball being shown.
     TPlay Play{Board};
+    // The counts and the computer's ring over the board, and the "Nézet" menu.
+    TBoardMarks* Marks = nullptr;
+    TViewMenu* ViewMenu = nullptr;
 
     // The handlers.
     void StepActionExecute(TPaintBoxWidget* sender);
@@ -78,6 +87,11 @@ public:
     void StartAnimation();
     // The computer takes its turns, as long as it is to move.
     void ComputerLoop();
+    // Shows the switches of "Nézet" as the settings have them: the menu's marks, the pace of
+    // the balls, the counts.
+    void ShowViewSettings();
+    // The player has turned one of them over; turning the sound off silences a sound at once.
+    void ViewChanged();
 
     // What the board tells its window.
     void SetCursor(TCursor cursor) override;
@@ -95,6 +109,11 @@ public:
     bool Quitting() const { return Closing; }
 
     Ui::TMainForm Form;
+
+signals:
+    // The window has started the sound of a dropped ball, named as its file ("pop.wav",
+    // "cling.wav"); where the file is missing, that is silence.
+    void SoundStarted(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +136,8 @@ private:
     std::vector<TTaggedControl> TaggedControls() const;
     void ShowPlayerNames();
     void ShowResult();
+    // The pointing hand over every pit that a click would play now, the arrow over the others.
+    void ShowPlayablePits();
     // The field of the board bound to the paint box, or null.
     const TField* FieldOf(const TPaintBoxWidget* box) const;
 

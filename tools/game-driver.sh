@@ -107,9 +107,11 @@ main_window() {
 pit_lefts="123 226 330 510 615 720 720 615 510 330 226 122"
 pit_tops="178 178 178 178 178 178 38 38 38 38 38 38"
 
-# Clicks the middle of a pit.
+# Clicks the middle of a pit, then moves the pointer off the window, so that no tooltip
+# covers the board in a screenshot.
 click_pit() {
     left=$(echo $pit_lefts | cut -d" " -f$(($1 + 1)))
     top=$(echo $pit_tops | cut -d" " -f$(($1 + 1)))
-    xdotool mousemove --window "$window" $(((left + 37) * scale)) $(((top + 50) * scale + menu)) click 1
+    xdotool mousemove --window "$window" $(((left + 37) * scale)) $(((top + 50) * scale + menu)) click 1 \
+        mousemove --window "$window" $((WIDTH + 10)) 0
 }

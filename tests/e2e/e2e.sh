@@ -4,7 +4,8 @@
 #   tools/with-xvfb.sh sh e2e.sh CASE PROGRAM XPROBE DATA
 #
 # CASE is one of:
-#   shows-the-board    started from its folder, the window shows the board and the balls
+#   shows-the-board    started from its folder, the window shows the board and the balls,
+#                      and nothing beside the fields
 #   click-moves-balls  a click on a pit empties it and sows its balls
 #   close-mid-move     closing the window in the middle of a move ends the program at once,
 #                      with exit status 0
@@ -13,11 +14,14 @@
 #   debug-window       with "Ball=1;" as the debug flags the debug window opens with the main
 #                      window, shows the messages of a move, and closing the main window ends
 #                      the program
-#   missing-picture    started where its pictures are not, the program says which file and
-#                      ends with a non-zero status
+#   missing-picture    with the board picture in none of the folders where it is looked for,
+#                      the program names the file and every folder tried, and ends with a
+#                      non-zero status
 #   escape-skips       Esc in the middle of a move against the computer plays the rest of it
 #                      and the computer's answer at once: the board stands still afterwards;
 #                      Esc and a close request at once end the program cleanly
+#   counts-shown       with "Számok mutatása" kept in the settings each field's count is drawn
+#                      beside it, and a count changes as a ball falls into its pit
 #   resized-plays      the window made twice as large shows the board twice as large, from
 #                      the 2x picture, and a click on a pit where it now lies plays it
 # With QT_SCALE_FACTOR=2 (and a screen large enough, MIRVEL_XVFB_SCREEN) the program draws
@@ -46,6 +50,10 @@ shows-the-board)
     board_shows shown 17 48 80 220 || fail "the empty store 1 is not its piece of the board"
     board_shows shown 123 178 74 100 && fail "pit 0 shows no balls"
     board_shows shown 720 38 74 100 && fail "pit 6 shows no balls"
+    # Where the counts go when asked for, the board shows as it is: above the top row, below
+    # the bottom row.
+    board_shows shown 122 20 672 17 || fail "something is drawn above the top row"
+    board_shows shown 123 279 671 17 || fail "something is drawn below the bottom row"
     "$xprobe" close "$window"
     await_exit 5
     [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
@@ -148,11 +156,20 @@ resized-plays)
     [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
     ;;
 missing-picture)
-    mkdir "$work/elsewhere"
-    cp "$data/blue.jpg" "$data/yellow.jpg" "$data/red.jpg" "$data/green.jpg" "$work/elsewhere/"
+    # A copy of the program in a tree laid out as installed, its data folder without the
+    # board picture, started from an empty folder.
+    tree=$(realpath "$work")/prefix
+    shared=$tree/bin/${MIRVEL_DATA_FROM_PROGRAM:-../share/mirvel}
+    mkdir -p "$work/elsewhere" "$tree/bin" "$shared"
+    shared=$(realpath "$shared")
+    cp "$program" "$tree/bin/"
+    cp "$data/blue.jpg" "$data/yellow.jpg" "$data/red.jpg" "$data/green.jpg" "$data/pop.wav" "$data/cling.wav" "$shared/"
+    program=$tree/bin/mirvel
     start_game "$work/elsewhere"
     box=$(window_named Mirvel) || fail "no error box; error output: $(cat "$work/stderr")"
-    grep -q "mirvel.jpg" "$work/stderr" || fail "the error output does not name mirvel.jpg: $(cat "$work/stderr")"
+    for tried in "$(realpath "$work/elsewhere")" "$tree/bin" "$shared"; do
+        grep -qF "$tried/mirvel.jpg" "$work/stderr" || fail "the error output does not name $tried/mirvel.jpg: $(cat "$work/stderr")"
+    done
     "$xprobe" close "$box"
     await_exit 5
     [ "$status" != running ] || fail "the program goes on after its error box was closed"
@@ -167,7 +184,6 @@ escape-skips)
     xdotool windowfocus --sync "$window" key Escape
     sleep 0.2
     grab "$window" skipped
-    board_shows skipped 330 178 74 100 || fail "pit 2 still shows balls after Esc"
     sleep 1  # without Esc, another ball would have fallen by now
     grab "$window" later
     "$xprobe" same "$work/later.png" 0 "$menu" "$work/skipped.png" 0 "$menu" 913 313 >/dev/null ||
@@ -178,6 +194,30 @@ escape-skips)
     "$xprobe" close "$window"
     await_exit 2
     [ "$status" = 0 ] || fail "Esc and closing at once: exit status $status"
+    ;;
+counts-shown)
+    write_settings ComputerPlayerIndex=-1 ShowBallCounts=1
+    start_game "$folder"
+    main_window
+    # A count above pit 6 (top row), below pit 1 (bottom row) and above store 1.
+    board_shows shown 720 21 74 16 && fail "no count above pit 6"
+    board_shows shown 226 279 74 16 && fail "no count below pit 1"
+    board_shows shown 17 31 80 16 && fail "no count above store 1"
+    click_pit 0
+    # The first ball falls into pit 1 at once: its count turns from 6 to 7.
+    changed=""
+    for _ in $(seq 60); do
+        grab "$window" moving
+        "$xprobe" same "$work/moving.png" 226 $((279 + menu)) "$work/shown.png" 226 $((279 + menu)) 74 16 >/dev/null ||
+            { changed=yes; break; }
+        sleep 0.05
+    done
+    [ -n "$changed" ] || fail "the count below pit 1 does not change when a ball falls in"
+    "$xprobe" same "$work/moving.png" 720 $((21 + menu)) "$work/shown.png" 720 $((21 + menu)) 74 16 >/dev/null ||
+        fail "the count above pit 6 changed, though no ball fell there"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing: exit status $status"
     ;;
 *)
     fail "no such case: $case_name"

@@ -151,11 +151,14 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
         QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
         QCOMPARE(window.Pictures.Board.size(), QSize(913, 313));
+        // The two commands come first, on the bar itself; the menus follow them.
         const QList<QAction*> commands = window.Form.MainMenu1->actions();
-        QCOMPARE(commands.size(), 2);
+        QVERIFY(commands.size() > 2);
         QCOMPARE(commands[0]->text(), QStringLiteral("Új játék"));
         QCOMPARE(commands[1]->text(), QStringLiteral("Beállítások"));
         QVERIFY(!commands[0]->menu() && !commands[1]->menu());
+        for (qsizetype i = 2; i < commands.size(); ++i)
+            QVERIFY(commands[i]->menu());
         QCOMPARE(window.Form.PlayerNameLabel1->font().pixelSize(), 15);
         QCOMPARE(window.font().pixelSize(), 11);
         // Every field is bound to the paint box of its tag, with that box's size.
