@@ -104,6 +104,7 @@ TMainForm::TMainForm(QWidget* parent)
     Form.ClientArea->installEventFilter(this);
     connect(Form.NewGameMenuItem, &QAction::triggered, this, &TMainForm::NewGameActionExecute);
     connect(Form.OptionsMenuItem, &QAction::triggered, this, &TMainForm::OptionsActionExecute);
+    BuildGameMenu();
     for (TPaintBoxWidget* box : Form.ClientArea->findChildren<TPaintBoxWidget*>()) {
         connect(box, &TPaintBoxWidget::Painting, this, &TMainForm::PaintBoxPaint);
         connect(box, &TPaintBoxWidget::RedrawAsked, this, &TMainForm::PaintBoxRedraw);
@@ -323,6 +324,7 @@ void TMainForm::ShowPlayablePits()
 void TMainForm::Run(TFlow<> flow, bool humanMove)
 {
     Busy = true;
+    UpdateGameMenu();
     ResultAfterFlow = humanMove;
     ShowPlayablePits();
     Play.Start(std::move(flow));
@@ -349,6 +351,7 @@ void TMainForm::FollowFlow()
 void TMainForm::FlowEnded()
 {
     Busy = false;
+    UpdateGameMenu();
     SetCursor(TCursor::Default);
     Marks->MarkPit(-1);
     ShowViewSettings();

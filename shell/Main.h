@@ -1,11 +1,12 @@
 // The main window: the board the user sees, its fourteen paint boxes and two name labels, the
-// menu with "Új játék" and "Beállítások", and the animation of every dropped ball.
+// menu with "Új játék" and "Beállítások" (then "Játszma", GameActions.cpp), and the animation
+// of every dropped ball.
 //
 // A click, a menu command or the start-up starts a flow of the game (Play.h) and returns at
 // once. The window's timers then drive it: the 40 ms animation timer while a ball is shown,
 // a single-shot timer for the computer's pause. Nothing waits anywhere but in the program's
 // own event loop (and in modal dialogs). While a flow runs, Busy makes clicks on pits and the
-// two commands be ignored; Esc plays the rest of it at once.
+// two commands be ignored, and greys the entries of "Játszma"; Esc plays the rest of it at once.
 //
 // Closing the window ends the program at once, even in the middle of a move: the flow is
 // dropped where it waits, and nothing more is shown, heard or asked.
@@ -15,6 +16,7 @@
 #include "BoardMarks.h"
 #include "Debug.h"
 #include "Drawing.h"
+#include "GameMenu.h"
 #include "MessageLog.h"
 #include "Play.h"
 #include "Sound.h"
@@ -72,6 +74,11 @@ public:
     void StepActionExecute(TPaintBoxWidget* sender);
     void NewGameActionExecute();
     void OptionsActionExecute();
+    // "Játszma" (GameActions.cpp).
+    void UndoActionExecute();
+    void RedoActionExecute();
+    void SaveActionExecute();
+    void OpenActionExecute();
     void TimerTimer();
     void PauseTimerTimeout();
     // Esc: the rest of the running flow at once, unseen and unheard.
@@ -92,6 +99,17 @@ public:
     void ShowViewSettings();
     // The player has turned one of them over; turning the sound off silences a sound at once.
     void ViewChanged();
+
+    // The "Játszma" menu, and the game file last saved or opened (empty before).
+    TGameMenu GameMenu;
+    QString GameFile;
+    // Saves the game with its history in the file; false, after saying why, when it cannot.
+    bool SaveGame(const QString& file);
+    // Opens the game kept in the file; false, after saying why, when it is not a game, and
+    // the game on the board is left as it was.
+    bool OpenGame(const QString& file);
+    // Greys the entries of "Játszma" that cannot act now.
+    void UpdateGameMenu();
 
     // What the board tells its window.
     void SetCursor(TCursor cursor) override;
@@ -127,6 +145,11 @@ private:
     void FlowEnded();
     // The sound file of a dropped ball.
     QString SoundFile(TDropKind drop) const;
+
+    void BuildGameMenu();
+    // Shows the position laid on the board by an undo, a redo or an opened game.
+    void ShowNewPosition();
+    void ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason);
 
     // Reads the debug flags and, when there are any, opens the debug window.
     void ReadDebugFlags();

@@ -37,9 +37,10 @@ write_settings() {
     printf '[ProgramOptions]\n%s\n' "$*" | tr ' ' '\n' >"$XDG_CONFIG_HOME/Quildar/Mirvel.conf"
 }
 
-# Starts the program in the given folder, its error output kept in $work/stderr.
+# Starts the program in the given folder, with the arguments that follow, its error output
+# kept in $work/stderr.
 start_game() {
-    (cd "$1" && exec "$program") 2>"$work/stderr" &
+    (cd "$1" && shift && exec "$program" "$@") 2>"$work/stderr" &
     game_pid=$!
 }
 

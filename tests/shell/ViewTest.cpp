@@ -110,13 +110,14 @@ private slots:
         Fixture.reset();
     }
 
-    // "Nézet" follows the two commands, with its three switches, marked as the settings are.
+    // "Nézet" follows the two commands and "Játszma", with its three switches, marked as the
+    // settings are.
     void theViewMenuHasItsThreeSwitches()
     {
         TMainForm& window = Start();
         const QList<QAction*> bar = window.Form.MainMenu1->actions();
-        QCOMPARE(bar[2]->text(), QStringLiteral("Nézet"));
-        QCOMPARE(bar[2]->menu(), window.ViewMenu->Menu);
+        QCOMPARE(bar[3]->text(), QStringLiteral("Nézet"));
+        QCOMPARE(bar[3]->menu(), window.ViewMenu->Menu);
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
         QCOMPARE(items.size(), 3);
         const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang"};
