@@ -30,6 +30,8 @@
 #                      Ctrl+O, on the board exactly as it was left; started with the file as its
 #                      argument, the program opens it too; with a file that is not a game it
 #                      says so, names the file, and a new game is on the board
+#   resized-plays      the window made twice as large shows the board twice as large, from
+#                      the 2x picture, and a click on a pit where it now lies plays it
 #   named-pipes        a named pipe by the name of a picture or a sound counts as missing
 #                      there and holds nothing up: the board picture is taken from the next
 #                      folder, the game plays without its sounds, and with a pipe wherever the
@@ -38,6 +40,8 @@
 #                      write, the program shows its name; a name confirmed in "Beállítások"
 #                      shows at once, the file stays as it was, and standard error says which
 #                      file could not be written and why
+# With QT_SCALE_FACTOR=2 (and a screen large enough, MIRVEL_XVFB_SCREEN) the program draws
+# two device pixels per window pixel, and the board is compared with the 2x picture.
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
 # of tools/xprobe, DATA the folder with the original pictures to compare with.
 set -eu
@@ -170,6 +174,31 @@ debug-window)
     "$xprobe" close "$window"
     await_exit 5
     [ "$status" = 0 ] || fail "closing the main window: exit status $status"
+    ;;
+resized-plays)
+    start_game "$folder"
+    main_window
+    # Without a window manager the window takes the size it is given.
+    xdotool windowsize --sync "$window" $((913 * scale * 2)) $((313 * scale * 2 + menu))
+    scale=$((scale * 2))
+    board_picture=$data/mirvel@${scale}x.jpg
+    for _ in $(seq 100); do
+        grab "$window" large
+        board_shows large 400 140 110 36 && break
+        sleep 0.05
+    done
+    board_shows large 400 140 110 36 || fail "the board is not shown twice as large"
+    board_shows large 17 48 80 220 || fail "the empty store 1 is not its piece of the 2x board"
+    click_pit 0
+    for _ in $(seq 60); do
+        grab "$window" moving
+        board_shows moving 123 178 74 100 && break
+        sleep 0.05
+    done
+    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
     ;;
 missing-picture)
     # A copy of the program in a tree laid out as installed, its data folder without the
