@@ -27,7 +27,6 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
