@@ -1,10 +1,14 @@
 #include "Main.h"
 
+#include "BoardKeys.h"
 #include "DebugFlags.h"
+#include "FocusMark.h"
 #include "Font.h"
+#include "HelpMenu.h"
 #include "NameLabel.h"
 #include "Options.h"
 #include "PaintBox.h"
+#include "WindowKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -99,6 +103,10 @@ TMainForm::TMainForm(QWidget* parent)
     Board.EnablePits();
     Busy = false;
     AnimationDone = true;
+    // The keyboard: the board's keys and focus mark, the window's commands, the help menu.
+    Keys = std::make_unique<TBoardKeys>(*this);
+    AddWindowKeys(*this);
+    AddHelpMenu(*this);
     // The computer opens the game if it plays player 0: as soon as the window is up, so
     // that its first moves are seen and heard, and the window can be closed during them.
     QMetaObject::invokeMethod(this, &TMainForm::ComputerLoop, Qt::QueuedConnection);
@@ -239,6 +247,7 @@ void TMainForm::Run(TFlow<> flow, bool humanMove)
 {
     Busy = true;
     ResultAfterFlow = humanMove;
+    Keys->Settle();
     Play.Start(std::move(flow));
     FollowFlow();
 }
@@ -262,6 +271,7 @@ void TMainForm::FlowEnded()
 {
     Busy = false;
     SetCursor(TCursor::Default);
+    Keys->Settle();
     if (ResultAfterFlow && Board.IsGameOver())
         ShowResult();
 }
@@ -345,6 +355,8 @@ void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
     if (!field || !DrawingEnabled)
         return;
     DrawField(painter, *field, sender->pos(), sender->size(), Pictures);
+    if (Keys && Keys->Marks(sender))
+        DrawFocusMark(painter, sender->rect());
     SpotsOf(*field, sender->pos(), sender->Shown);
     sender->Painted = true;
 }

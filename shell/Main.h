@@ -22,8 +22,11 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class TBoardKeys;
 
 class TMainForm : public QMainWindow, public TBoardObserver, public TMessageLog {
     Q_OBJECT
@@ -55,6 +58,8 @@ public:
     int PauseLimit = ComputerPauseMilliseconds;
     // The flow that runs on the board, with the ticks left of the ball being shown.
     TPlay Play{Board};
+    // The board's keys and focus mark (BoardKeys.h); set once the window is built.
+    std::unique_ptr<TBoardKeys> Keys;
 
     // The handlers.
     void StepActionExecute(TPaintBoxWidget* sender);

@@ -1,6 +1,7 @@
 // The main window: start-up, clicks, menu commands, the animation, the result and closing.
 // The window runs offscreen, with the pictures of the program's folder and a 1 ms tick.
 #include "Main.h"
+#include "Mnemonics.h"
 #include "NameLabel.h"
 #include "Options.h"
 #include "PaintBox.h"
@@ -151,10 +152,12 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
         QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
         QCOMPARE(window.Pictures.Board.size(), QSize(913, 313));
+        // The two commands first, as the menu shows them (their shortcut letters aside), then
+        // the menus.
         const QList<QAction*> commands = window.Form.MainMenu1->actions();
-        QCOMPARE(commands.size(), 2);
-        QCOMPARE(commands[0]->text(), QStringLiteral("Új játék"));
-        QCOMPARE(commands[1]->text(), QStringLiteral("Beállítások"));
+        QVERIFY(commands.size() >= 2);
+        QCOMPARE(ShownText(commands[0]->text()), QStringLiteral("Új játék"));
+        QCOMPARE(ShownText(commands[1]->text()), QStringLiteral("Beállítások"));
         QVERIFY(!commands[0]->menu() && !commands[1]->menu());
         QCOMPARE(window.Form.PlayerNameLabel1->font().pixelSize(), 15);
         QCOMPARE(window.font().pixelSize(), 11);
