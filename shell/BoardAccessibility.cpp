@@ -173,6 +173,15 @@ void MakeAccessibleBoard(QWidget* board)
     }();
     (void)installed;
     board->setProperty(CurrentItemProperty, QVariant::fromValue<QObject*>(nullptr));
+    // The interfaces Qt made for the board and its fields before (a control enabled or
+    // disabled makes one, to tell of it) are Qt's plain ones: they go, and the next question
+    // gets ours.
+    QList<QWidget*> widgets{board};
+    for (TPaintBoxWidget* box : board->findChildren<TPaintBoxWidget*>())
+        widgets << box;
+    for (QWidget* widget : widgets)
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     board->setAccessibleName(QStringLiteral("Tábla"));
     board->setAccessibleDescription(
         QStringLiteral("1–6: a soron lévő játékos gödrei vetési sorrendben; balra és jobbra nyíl: a jel mozgatása; "

@@ -108,8 +108,9 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
         // The mark shows only while the board has the focus.
         if (TPaintBoxWidget* box = BoxOf(Window.Board, Current()))
             box->update();
+        // After Qt has told that the board has the focus: then that its item has it.
         if (event->type() == QEvent::FocusIn)
-            AnnounceCurrentItem(Window.Form.ClientArea);
+            QMetaObject::invokeMethod(this, [this] { AnnounceCurrentItem(Window.Form.ClientArea); }, Qt::QueuedConnection);
         return false;
     default:
         return false;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionMenuItem>
 
 #include <map>
 
@@ -85,6 +86,21 @@ int TMnemonicStyle::styleHint(StyleHint hint, const QStyleOption* option, const 
     if (hint == SH_UnderlineShortcut && (qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget)))
         return MnemonicsShown();
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+// Some styles highlight an entry of the bar only while its menu is open (drawn sunken): while
+// the keyboard works the bar, its entry is drawn so too.
+void TMnemonicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)) {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            QStyleOptionMenuItem selected = *item;
+            selected.state |= State_Sunken;
+            return QProxyStyle::drawControl(element, &selected, painter, widget);
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 bool TMnemonicStyle::eventFilter(QObject* watched, QEvent* event)

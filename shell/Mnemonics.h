@@ -25,7 +25,8 @@ QString ShownText(const QString& text);
 // empty when the rule holds. Separators and hidden entries are not counted.
 QStringList MnemonicFaults(const QMenuBar& bar);
 
-// The program's style with the letters of the menus underlined only while they can be used.
+// The program's style with the letters of the menus underlined only while they can be used,
+// and with the entry of the menu bar that the keyboard is on highlighted, as the mouse's is.
 class TMnemonicStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -35,6 +36,8 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
     // Whether the letters of the menus are shown now.
     bool MnemonicsShown() const;
 
