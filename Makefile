@@ -1,21 +1,26 @@
 # Mirvel: `make run` starts the game, `make test` runs every test.
 # Both install the Debian packages that are missing (as root, or through sudo), then build.
+# `make install` installs the game (PREFIX, default /usr/local; DESTDIR is honoured),
+# `make package` builds its Debian package, `make package-check` checks that package.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
+DEB_BUILD  ?= build-deb
+PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n \
             libgl-dev libx11-dev fonts-dejavu-core \
-            xvfb xauth xdotool at-spi2-core dbus-daemon \
-            clang libclang-rt-14-dev
+            xvfb xauth xdotool pulseaudio pulseaudio-utils at-spi2-core dbus-daemon \
+            clang libclang-rt-14-dev \
+            desktop-file-utils appstream man-db lintian dpkg-dev fakeroot
 
-.PHONY: all deps configure build test sanitize fuzz bench run clean
+.PHONY: all deps configure build test sanitize fuzz bench run install package package-check clean
 
 all: build
 
@@ -66,6 +71,35 @@ sanitize: deps
 run: build
 	cd $(BUILD)/shell && ./mirvel
 
+# The game, its data, desktop entry, icon, metainfo and manual pages under PREFIX (within
+# DESTDIR when it is given): `sudo make install`, or `make install DESTDIR=stage PREFIX=/usr`.
+# A tree built already is only brought up to date, not configured again, so that root's
+# `sudo make install` after a build leaves no files of root's in it.
+install:
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake --build $(BUILD) -j $(JOBS); \
+	else $(MAKE) --no-print-directory build; fi
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, build/mirvel_<version>_<arch>.deb: built in a tree of its own with
+# Debian's build flags (all its hardening), the program in /usr/games as Debian's policy has
+# it for games, its data in /usr/share/mirvel.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package: deps
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DCMAKE_INSTALL_BINDIR=games -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(DEB_BUILD) -j $(JOBS) --target mirvel manual_pages package_changelog
+	rm -f $(DEB_BUILD)/*.deb
+	cd $(DEB_BUILD) && cpack -G DEB
+	mkdir -p $(BUILD)
+	cp $(DEB_BUILD)/*.deb $(BUILD)/
+
+# The package under lintian, then installed into this system with dpkg, started, and
+# removed again.
+package-check: package build
+	sh tests/package/package-check.sh $(BUILD) "$(BUILD)/$$(cd $(DEB_BUILD) && ls mirvel_*.deb)"
+
 # The benchmarks, built in Release in a tree of their own.
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DMIRVEL_WITH_SHELL=OFF
@@ -73,4 +107,4 @@ bench: deps
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

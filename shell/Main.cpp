@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "BoardKeys.h"
+#include "DataFiles.h"
 #include "DebugFlags.h"
 #include "FocusMark.h"
 #include "Font.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
@@ -30,16 +30,23 @@ constexpr int ClientWidth = 913;
 constexpr int ClientHeight = 313;
 constexpr int TimerInterval = 40;  // milliseconds
 
-// The pictures are read by bare name, from the current folder.
+// The pictures, looked for in the current folder, then in the program's data folders.
 const char* const BoardFile = "mirvel.jpg";
 const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg"};
-// The sounds of a dropped ball, read from the program's folder.
+// The sounds of a dropped ball, read from the program's folder, or else its data folder.
 const char* const PitSound = "pop.wav";
 const char* const StoreSound = "cling.wav";
 
 QImage LoadPicture(const char* file)
 {
-    QImageReader reader(QString::fromUtf8(file));
+    const QString name = QString::fromUtf8(file);
+    const QStringList folders = PictureFolders();
+    const std::optional<TDataFile> found = FindDataFile(name, folders);
+    if (!found) {
+        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(name, NotFoundText(name, folders));
+        throw std::runtime_error(message.toStdString());
+    }
+    QImageReader reader(found->Path);
     QImage picture = reader.read();
     if (picture.isNull()) {
         const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)")
@@ -300,7 +307,7 @@ void TMainForm::SkipActionExecute()
 QString TMainForm::SoundFile(TDropKind drop) const
 {
     const char* file = drop == TDropKind::IntoStore ? StoreSound : PitSound;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(file));
+    return FindSound(QString::fromUtf8(file));
 }
 
 // ---------------------------------------------------------------------------------------------

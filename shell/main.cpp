@@ -1,8 +1,13 @@
 // Mirvel: starts the game's window and runs it until it is closed.
+#include "CommandLine.h"
+#include "DataFiles.h"
 #include "Main.h"
 #include "SettingsStore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -13,6 +18,31 @@
 #include <exception>
 
 namespace {
+
+// The application id: the desktop entry is hu.quildar.Mirvel.desktop and the icon is named
+// so in the icon theme. Wayland compositors match the window to its entry by this name; on
+// X11 docks go by the window's class, "mirvel", which is the entry's StartupWMClass.
+const QString AppId = QStringLiteral("hu.quildar.Mirvel");
+
+// The icon from the desktop's icon theme; where the desktop does not know it (the build, a
+// tree unpacked elsewhere), from the icon files found beside the program.
+QIcon ProgramIcon()
+{
+    QIcon icon = QIcon::fromTheme(AppId);
+    if (!icon.isNull())
+        return icon;
+    for (const QString& folder : IconFolders(QCoreApplication::applicationDirPath())) {
+        const QDir sizes(QDir(folder).filePath(QStringLiteral("hicolor")));
+        for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString file = sizes.filePath(size + QStringLiteral("/apps/") + AppId + QStringLiteral(".png"));
+            if (QFileInfo(file).isFile())
+                icon.addFile(file);
+        }
+        if (!icon.isNull())
+            break;
+    }
+    return icon;
+}
 
 // Says why the program cannot start, in a message box and on standard error.
 void ShowStartupError(const QString& message)
@@ -27,7 +57,26 @@ void ShowStartupError(const QString& message)
 
 int main(int argc, char* argv[])
 {
+    // The command line first: --help and --version need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine commandLine = ReadCommandLine(arguments);
+    switch (commandLine.Action) {
+    case TCommandLine::TAction::Help:
+    case TCommandLine::TAction::Version:
+        std::fputs(commandLine.Text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case TCommandLine::TAction::Error:
+        std::fprintf(stderr, "mirvel: %s\n", commandLine.Text.toLocal8Bit().constData());
+        return ExitUsage;
+    case TCommandLine::TAction::Play:
+        break;
+    }
+
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(AppId);
+    QApplication::setWindowIcon(ProgramIcon());
 
     // Qt's own texts (standard buttons, context menus) in Hungarian, like the rest.
     QTranslator qtTexts;

@@ -47,9 +47,9 @@ QColor shade(QColor colour, Vec n)
 
 } // namespace
 
-QImage makeBall(QColor colour)
+QImage makeBall(QColor colour, int size)
 {
-    QImage image(ballPictureSize, ballPictureSize, QImage::Format_RGB32);
+    QImage image(size, size, QImage::Format_RGB32);
 
     // The darkest shade is the very outline, where n.z = 0 and no light reaches.
     const QColor darkest = shade(colour, normalized({0.7, 0.7, 0.0}));
@@ -58,9 +58,9 @@ QImage makeBall(QColor colour)
     // Each pixel averages 4 x 4 samples. A sample at (u, v) in the unit circle
     // lies on the sphere with normal (u, v, sqrt(1 - u^2 - v^2)).
     const int grid = 4;
-    const double radius = ballPictureSize / 2.0;
-    for (int py = 0; py < ballPictureSize; ++py) {
-        for (int px = 0; px < ballPictureSize; ++px) {
+    const double radius = size / 2.0;
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
             double r = 0, g = 0, b = 0;
             for (int sy = 0; sy < grid; ++sy) {
                 for (int sx = 0; sx < grid; ++sx) {

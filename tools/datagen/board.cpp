@@ -10,13 +10,6 @@
 
 namespace {
 
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb operator*(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-
 double smoothstep(double edge0, double edge1, double x)
 {
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
@@ -29,13 +22,6 @@ struct Light {
     double x, y, z;
 };
 constexpr Light light{-0.50, -0.60, 0.62};
-
-double lightOn(double nx, double ny, double nz)
-{
-    const double lambert = (nx * light.x + ny * light.y + nz * light.z)
-                           / std::sqrt(nx * nx + ny * ny + nz * nz);
-    return 0.35 + 0.65 * std::max(0.0, lambert) / light.z;
-}
 
 // Value noise: a fixed pseudo-random value at every integer lattice point,
 // blended smoothly in between. Same input, same output: no seed from the clock.
@@ -72,8 +58,15 @@ double fbm(double x, double y, std::uint32_t seed)
     return sum / 0.9375;
 }
 
-// Colour of the wood at board position (x, y), z pixels under the surface.
-// contrast scales the grain (1 normal, less where labels are drawn).
+} // namespace
+
+double lightOn(double nx, double ny, double nz)
+{
+    const double lambert = (nx * light.x + ny * light.y + nz * light.z)
+                           / std::sqrt(nx * nx + ny * ny + nz * nz);
+    return 0.35 + 0.65 * std::max(0.0, lambert) / light.z;
+}
+
 Rgb wood(double x, double y, double z, double contrast)
 {
     // Growth rings. The tree's axis runs along the board, under its face and a
@@ -98,6 +91,8 @@ Rgb wood(double x, double y, double z, double contrast)
     c = c * (1.0 + contrast * 0.12 * fibres + 0.10 * tint);
     return c;
 }
+
+namespace {
 
 // How much of a label's calm area covers (x, y): 1 inside, fading out over 70 px.
 double labelCalm(double x, double y)
@@ -193,15 +188,13 @@ std::vector<double> ornamentDepth()
     return depth;
 }
 
-// Colour of pixel (x, y) of a hollow, or of the board around it: the bowl is an
-// ellipse inset from its rectangle, mixed with the board by how much of the
-// pixel it covers so the rim is smooth.
-Rgb hollowPixel(const Hollow &hollow, int x, int y, Rgb board)
+} // namespace
+
+Rgb hollowColour(const Hollow &hollow, double px, double py, double scale, Rgb board)
 {
     const double inset = 3.0;
     const QRectF r = QRectF(hollow.rect);
     const double a = r.width() / 2.0 - inset, b = r.height() / 2.0 - inset;
-    const double px = x + 0.5, py = y + 0.5;
 
     // Elliptic radius: rho = sqrt(u^2 + v^2), u = (x - cx)/a, v = (y - cy)/b; the
     // outline is rho = 1. The distance to it is about (rho - 1) / |grad rho|, with
@@ -212,7 +205,7 @@ Rgb hollowPixel(const Hollow &hollow, int x, int y, Rgb board)
     const double u = (px - r.center().x()) / a, v = (py - r.center().y()) / b;
     const double rho = std::max(1e-9, std::hypot(u, v));
     const double gradient = std::hypot(u / a, v / b) / rho;
-    const double coverage = std::clamp(0.5 - (rho - 1.0) / gradient, 0.0, 1.0);
+    const double coverage = std::clamp(0.5 - (rho - 1.0) / gradient * scale, 0.0, 1.0);
     if (coverage <= 0.0)
         return board;
 
@@ -239,8 +232,6 @@ Rgb hollowPixel(const Hollow &hollow, int x, int y, Rgb board)
     const Rgb bowl{plain.r, plain.g * 0.94, plain.b * 0.86};
     return mix(board, bowl, coverage);
 }
-
-} // namespace
 
 std::vector<Hollow> boardHollows()
 {
@@ -282,7 +273,7 @@ QImage makeBoard()
 
             for (const Hollow &hollow : hollows)
                 if (hollow.rect.contains(x, y))
-                    c = hollowPixel(hollow, x, y, c);
+                    c = hollowColour(hollow, px, py, 1.0, c);
 
             auto channel = [](double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); };
             line[x] = qRgb(channel(c.r), channel(c.g), channel(c.b));

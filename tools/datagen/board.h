@@ -21,3 +21,25 @@ std::vector<Hollow> boardHollows();
 
 // The wooden board, drawn to fill the game window's client area 1:1.
 QImage makeBoard();
+
+// What other pictures drawn from the board (the icons) use of it, at any scale. Positions
+// are in board pixels, a pixel's centre at + 0.5.
+struct Rgb {
+    double r, g, b;
+};
+
+inline Rgb operator*(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
+inline Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+
+// Colour of the wood at board position (x, y), z pixels under the surface.
+// contrast scales the grain (1 normal, less where labels are drawn).
+Rgb wood(double x, double y, double z, double contrast);
+
+// How much light falls on a surface of normal (nx, ny, nz): 1 on the flat face.
+double lightOn(double nx, double ny, double nz);
+
+// Colour of the point (x, y) of a hollow, or of the board around it (given):
+// the bowl is an ellipse inset from its rectangle, mixed with the board by how
+// much of the pixel it covers so the rim is smooth. scale is the picture's
+// pixels per board pixel, which sets how wide that smooth rim is.
+Rgb hollowColour(const Hollow &hollow, double x, double y, double scale, Rgb board);

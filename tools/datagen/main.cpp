@@ -1,11 +1,20 @@
 // mirvel-datagen OUTPUT_FOLDER
 //
-// Draws the board and the four balls and synthesises the two sounds of Mirvel,
-// writing them into OUTPUT_FOLDER. Everything is computed from fixed numbers,
-// so running it again gives the same files.
+// Draws the board and the four balls, synthesises the two sounds and draws the
+// icon of Mirvel, writing them into OUTPUT_FOLDER (the icon into its
+// icons/hicolor/ folder, laid out as an icon theme). Everything is computed
+// from fixed numbers, so running it again gives the same pictures and sounds.
+//
+// mirvel-datagen compare MADE KEPT
+//
+// Exit status 0 when the file MADE, just generated, is what the game gets from
+// KEPT: pictures compared by their pixels, within what another JPEG or PNG
+// library may change, other files byte for byte; 1 when they differ.
 
 #include "ball.h"
 #include "board.h"
+#include "compare.h"
+#include "icon.h"
 #include "sounds.h"
 #include "wav.h"
 
@@ -13,16 +22,20 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-bool saveJpeg(const QImage &image, const QString &path, int quality)
+// The icon's name, the game's application id.
+const char *const iconName = "hu.quildar.Mirvel";
+
+bool savePicture(const QImage &image, const QString &path, const char *format, int quality)
 {
-    if (!image.save(path, "JPG", quality)) {
+    if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, format, quality)) {
         std::fprintf(stderr, "mirvel-datagen: cannot write %s\n", qPrintable(path));
         return false;
     }
-    std::printf("%s: %d x %d JPEG\n", qPrintable(path), image.width(), image.height());
+    std::printf("%s: %d x %d %s\n", qPrintable(path), image.width(), image.height(), format);
     return true;
 }
 
@@ -40,8 +53,11 @@ bool saveWav(const std::vector<std::int16_t> &samples, const QString &path)
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "compare") == 0)
+        return sameData(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: mirvel-datagen OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: mirvel-datagen OUTPUT_FOLDER\n"
+                             "       mirvel-datagen compare MADE KEPT\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -50,21 +66,15 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    struct Ball {
-        const char *file;
-        QColor colour;
-    };
-    const Ball balls[] = {
-        {"blue.jpg", QColor(40, 95, 225)},
-        {"yellow.jpg", QColor(245, 200, 30)},
-        {"red.jpg", QColor(215, 35, 30)},
-        {"green.jpg", QColor(40, 170, 65)},
-    };
-
-    bool ok = saveJpeg(makeBoard(), folder.filePath("mirvel.jpg"), 92);
-    for (const Ball &ball : balls)
-        ok = saveJpeg(makeBall(ball.colour), folder.filePath(ball.file), 95) && ok;
+    bool ok = savePicture(makeBoard(), folder.filePath("mirvel.jpg"), "JPG", 92);
+    for (const BallKind &ball : ballKinds)
+        ok = savePicture(makeBall(ball.colour), folder.filePath(ball.file), "JPG", 95) && ok;
     ok = saveWav(makePopSound(), folder.filePath("pop.wav")) && ok;
     ok = saveWav(makeClingSound(), folder.filePath("cling.wav")) && ok;
+    for (int size : iconSizes) {
+        const QString path = folder.filePath(QString("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(iconName));
+        // PNG's quality is its compression: 0 is the smallest file.
+        ok = savePicture(makeIcon(size), path, "PNG", 0) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -6,6 +6,12 @@
 //       cut the program's connection instead).
 //   xprobe grab WINDOW FILE.png
 //       saves what the window shows.
+//   xprobe icon WINDOW
+//       prints the sizes of the window's icon (its _NET_WM_ICON), one WxH a line; exit
+//       status 1 when it has none.
+//   xprobe text WINDOW PROPERTY
+//       prints a text property of the window (such as WM_CLASS), its parts separated by
+//       spaces; exit status 1 when it has none.
 //   xprobe same SHOT.png SX SY PICTURE PX PY W H
 //       exit status 0 when the W x H rectangle at SX, SY of SHOT.png is exactly the one at
 //       PX, PY of PICTURE, 1 when it is not (the number of differing pixels is printed).
@@ -17,6 +23,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -30,6 +37,8 @@ int Usage()
     std::fprintf(stderr,
                  "usage: xprobe close WINDOW\n"
                  "       xprobe grab WINDOW FILE.png\n"
+                 "       xprobe icon WINDOW\n"
+                 "       xprobe text WINDOW PROPERTY\n"
                  "       xprobe same SHOT.png SX SY PICTURE PX PY W H\n");
     return 2;
 }
@@ -56,6 +65,65 @@ int Close(unsigned long window)
         return 1;
     }
     return 0;
+}
+
+// _NET_WM_ICON is a list of 32-bit cardinals, which Xlib hands over in longs: for each
+// picture its width, its height, then width x height pixels.
+int Icon(unsigned long window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "xprobe: cannot open the display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+        return 1;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 1L << 24,
+                                          False, XA_CARDINAL, &type, &format, &count, &left, &data);
+    int pictures = 0;
+    if (status == Success && data && format == 32) {
+        const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i + 2 <= count; i += 2 + values[i] * values[i + 1]) {
+            std::printf("%lux%lu\n", values[i], values[i + 1]);
+            ++pictures;
+        }
+    }
+    if (data)
+        XFree(data);
+    XCloseDisplay(display);
+    return pictures > 0 ? 0 : 1;
+}
+
+int Text(unsigned long window, const char* property)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "xprobe: cannot open the display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+        return 1;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1L << 16, False,
+                                          AnyPropertyType, &type, &format, &count, &left, &data);
+    const bool found = status == Success && data && format == 8 && count > 0;
+    if (found) {
+        // Parts such as WM_CLASS's instance and class are each ended by a zero byte.
+        std::string text(reinterpret_cast<const char*>(data), count);
+        while (!text.empty() && text.back() == '\0')
+            text.pop_back();
+        for (char& c : text)
+            if (c == '\0')
+                c = ' ';
+        std::printf("%s\n", text.c_str());
+    }
+    if (data)
+        XFree(data);
+    XCloseDisplay(display);
+    return found ? 0 : 1;
 }
 
 int Grab(int argc, char* argv[], unsigned long window, const char* file)
@@ -113,6 +181,10 @@ int main(int argc, char* argv[])
     const std::string command = argv[1];
     if (command == "close" && argc == 3)
         return Close(std::strtoul(argv[2], nullptr, 0));
+    if (command == "icon" && argc == 3)
+        return Icon(std::strtoul(argv[2], nullptr, 0));
+    if (command == "text" && argc == 4)
+        return Text(std::strtoul(argv[2], nullptr, 0), argv[3]);
     if (command == "grab" && argc == 4)
         return Grab(argc, argv, std::strtoul(argv[2], nullptr, 0), argv[3]);
     if (command == "same" && argc == 10)

@@ -1,0 +1,96 @@
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#ifndef MIRVEL_VERSION
+#error "MIRVEL_VERSION: the program's version"
+#endif
+
+namespace {
+
+// The options that Qt's application objects take from the command line themselves: with a
+// value, and without.
+const char* const QtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "name", "style", "stylesheet",
+};
+const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+const QString HelpText = QStringLiteral(
+    "Használat: mirvel [kapcsolók]\n"
+    "Mirvel: mankala-féle táblajáték két játékosnak.\n"
+    "\n"
+    "Kapcsolók:\n"
+    "  -h, --help     kiírja ezt a súgót\n"
+    "  -v, --version  kiírja a program változatát\n"
+    "\n"
+    "A Qt kapcsolói (például -platform, -style, -display) is használhatók.\n");
+
+// The name of the option an argument gives ("platform" of "-platform" and of "--platform=x"),
+// or empty for an argument that is not an option.
+QString OptionName(const QString& argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')))
+        return {};
+    const QString option = argument.section(QLatin1Char('='), 0, 0);
+    return option.mid(option.startsWith(QStringLiteral("--")) ? 2 : 1);
+}
+
+bool TakesValue(const QString& name)
+{
+    for (const char* option : QtOptionsWithValue)
+        if (name == QLatin1String(option))
+            return true;
+    return false;
+}
+
+// Why the parser refused the arguments: an option it does not know, an option that takes a
+// value without one (only the last argument can be that), or a value for an option that
+// takes none.
+QString ParseError(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    const QStringList given = arguments.mid(1);
+    if (!unknown.isEmpty())
+        for (const QString& argument : given)
+            if (OptionName(argument) == unknown.first())
+                return QStringLiteral("ismeretlen kapcsoló: %1").arg(argument.section(QLatin1Char('='), 0, 0));
+    if (!given.isEmpty() && TakesValue(OptionName(given.last())) && !given.last().contains(QLatin1Char('=')))
+        return QStringLiteral("érték nélküli kapcsoló: %1").arg(given.last());
+    for (const QString& argument : given)
+        if (!OptionName(argument).isEmpty() && !TakesValue(OptionName(argument)) && argument.contains(QLatin1Char('=')))
+            return QStringLiteral("a kapcsoló nem kap értéket: %1").arg(argument);
+    return parser.errorText();
+}
+
+const QString SeeHelp = QStringLiteral(" (a kapcsolókat a mirvel --help írja ki)");
+
+} // namespace
+
+TCommandLine ReadCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's own options begin with a single dash: so "-platform" is one option, not -p -l ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : QtOptionsWithValue)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : QtFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(arguments))
+        return {TCommandLine::TAction::Error, ParseError(parser, arguments) + SeeHelp};
+    if (parser.isSet(help))
+        return {TCommandLine::TAction::Help, HelpText};
+    if (parser.isSet(version))
+        return {TCommandLine::TAction::Version, QStringLiteral("mirvel %1\n").arg(QStringLiteral(MIRVEL_VERSION))};
+    // A saved game to open will come here; until then nothing but options is understood.
+    if (!parser.positionalArguments().isEmpty())
+        return {TCommandLine::TAction::Error,
+                QStringLiteral("nem várt argumentum: %1").arg(parser.positionalArguments().first()) + SeeHelp};
+    return {};
+}

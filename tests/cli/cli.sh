@@ -1,0 +1,59 @@
+#!/bin/sh
+# The command line of the real program, with no display at all: --help and --version print
+# and end, an argument it does not know is one line on standard error and exit status 2.
+#
+#   cli.sh PROGRAM VERSION
+set -eu
+program=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"  # not the program's folder
+
+failed=0
+fail() {
+    echo "FAIL: mirvel $arguments: $*" >&2
+    failed=1
+}
+
+# Each case: the arguments, the exit status expected, and what standard output must be:
+# "help", the version line, or "" (nothing, with one line on standard error).
+while IFS='|' read -r arguments expected output; do
+    status=0
+    # shellcheck disable=SC2086  # the arguments are split into words on purpose
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$program" $arguments \
+        >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" = "$expected" ] || fail "exit status $status, not $expected; $(cat "$work/err")"
+    case $output in
+    help)
+        { grep -q -- '--version' "$work/out" && grep -q '^Használat: mirvel' "$work/out"; } ||
+            fail "no help: $(cat "$work/out")"
+        [ ! -s "$work/err" ] || fail "error output: $(cat "$work/err")"
+        ;;
+    version)
+        [ "$(cat "$work/out")" = "mirvel $version" ] || fail "prints $(cat "$work/out")"
+        [ ! -s "$work/err" ] || fail "error output: $(cat "$work/err")"
+        ;;
+    *)
+        [ ! -s "$work/out" ] || fail "prints $(cat "$work/out")"
+        [ "$(wc -l <"$work/err")" = 1 ] || fail "not one line of error: $(cat "$work/err")"
+        grep -q -- "$output" "$work/err" || fail "the error does not name $output: $(cat "$work/err")"
+        ;;
+    esac
+done <<'EOF'
+--help|0|help
+-h|0|help
+--version|0|version
+-v|0|version
+-platform offscreen --version|0|version
+--version --bogus|2|--bogus
+--bogus|2|--bogus
+-x|2|-x
+--bogus=3|2|--bogus
+game.mirvel|2|game.mirvel
+-platform|2|-platform
+--version=3|2|--version=3
+-- --help|2|--help
+EOF
+[ "$failed" = 0 ] && echo "PASS"
+exit "$failed"
