@@ -149,10 +149,10 @@ void DescribeField(const TMirvelTable& board, TPaintBoxWidget* box)
     const TPaintBox* bound = box;
     for (int pit = 0; pit < 12; ++pit)
         if (board.Pits[pit].PaintBox == bound)
-            return SetTexts(box, PitTexts(pit, board.Pits[pit].Count()));
+            SetTexts(box, PitTexts(pit, board.Pits[pit].Count()));
     for (int player = 0; player < 2; ++player)
         if (board.Stores[player].PaintBox == bound)
-            return SetTexts(box, StoreTexts(player, board.Stores[player].Count()));
+            SetTexts(box, StoreTexts(player, board.Stores[player].Count()));
 }
 
 void DescribeBoard(const TMirvelTable& board)

@@ -66,18 +66,24 @@ void TBoardKeys::Settle()
 {
     DescribeBoard(Window.Board);
     const int player = Window.Board.PlayerToMove;
-    if (Window.Busy || Window.Quitting() || ComputerPlayerIndex == player)
-        return SetCurrent(CurrentPit, false);
-    if (PlayableBox(CurrentPit))
-        return SetCurrent(CurrentPit, true);
+    if (Window.Busy || Window.Quitting() || ComputerPlayerIndex == player) {
+        SetCurrent(CurrentPit, false);
+        return;
+    }
+    if (PlayableBox(CurrentPit)) {
+        SetCurrent(CurrentPit, true);
+        return;
+    }
     // On in sowing order from the pit played, in the same row; from the row's first pit when
-    // the row is another player's.
+    // the row is another player's. When no pit can be played there is no mark.
     const int first = FirstPit(player);
     const int from = CurrentPit >= 0 && OwnerOf(CurrentPit) == player ? CurrentPit - first + 1 : 0;
     for (int step = 0; step < 6; ++step) {
         const int pit = first + (from + step) % 6;
-        if (PlayableBox(pit))
-            return SetCurrent(pit, true);
+        if (PlayableBox(pit)) {
+            SetCurrent(pit, true);
+            return;
+        }
     }
     SetCurrent(CurrentPit, false);
 }
