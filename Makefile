@@ -16,9 +16,9 @@ PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n \
             libgl-dev libx11-dev fonts-dejavu-core \
-            xvfb xauth xdotool pulseaudio pulseaudio-utils at-spi2-core dbus-daemon \
+            xvfb xauth xdotool pulseaudio pulseaudio-utils sox at-spi2-core dbus-daemon \
             clang libclang-rt-14-dev \
-            desktop-file-utils appstream man-db lintian dpkg-dev fakeroot
+            desktop-file-utils appstream man-db lintian dpkg-dev fakeroot shared-mime-info
 
 .PHONY: all deps configure build test sanitize fuzz bench run install package package-check clean
 
@@ -64,7 +64,7 @@ fuzz: deps
 # The table's tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DMIRVEL_SANITIZE=ON -DMIRVEL_WITH_SHELL=OFF -DCMAKE_BUILD_TYPE=Debug
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target table_tests debug_flags_tests
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target table_tests debug_flags_tests wav_file_tests
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L table
 
 # The game, started from its own folder, where the build has put its pictures and sounds.

@@ -29,16 +29,19 @@ TBoardKeys::TBoardKeys(TMainForm& window)
     board->setFocusPolicy(Qt::StrongFocus);
     board->installEventFilter(this);
     MakeAccessibleBoard(board);
-    // A field drawn with other balls gets its new count for screen readers at once.
-    for (TPaintBoxWidget* box : board->findChildren<TPaintBoxWidget*>())
+    // A field drawn again tells screen readers its count, when that has changed. A press of a
+    // mouse button on a field is watched for, as on the board.
+    for (TPaintBoxWidget* box : board->findChildren<TPaintBoxWidget*>()) {
         connect(box, &TPaintBoxWidget::RedrawAsked, this, [this](TPaintBoxWidget* sender) { DescribeField(Window.Board, sender); });
+        box->installEventFilter(this);
+    }
     board->setFocus(Qt::OtherFocusReason);
     Settle();
 }
 
 bool TBoardKeys::Marks(const TPaintBoxWidget* box) const
 {
-    return Current() >= 0 && box == BoxOf(Window.Board, CurrentPit) && Window.Form.ClientArea->hasFocus();
+    return KeyboardUsed && Current() >= 0 && box == BoxOf(Window.Board, CurrentPit) && Window.Form.ClientArea->hasFocus();
 }
 
 TPaintBoxWidget* TBoardKeys::PlayableBox(int pit) const
@@ -102,8 +105,21 @@ void TBoardKeys::SetCurrent(int pit, bool shown)
     SetCurrentItem(Window.Form.ClientArea, BoxOf(Window.Board, now));
 }
 
+void TBoardKeys::UseKeyboard(bool used)
+{
+    if (used == KeyboardUsed)
+        return;
+    KeyboardUsed = used;
+    if (TPaintBoxWidget* box = BoxOf(Window.Board, Current()))
+        box->update();
+}
+
 bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress) {
+        UseKeyboard(false);
+        return false;
+    }
     if (watched != Window.Form.ClientArea)
         return false;
     switch (event->type()) {
@@ -111,12 +127,16 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
         return KeyPressed(*static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // The mark shows only while the board has the focus.
+        // The mark shows only while the board has the focus; Tab to the board is the keyboard.
         if (TPaintBoxWidget* box = BoxOf(Window.Board, Current()))
             box->update();
-        // After Qt has told that the board has the focus: then that its item has it.
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                UseKeyboard(true);
+            // After Qt has told that the board has the focus: then that its item has it.
             QMetaObject::invokeMethod(this, [this] { AnnounceCurrentItem(Window.Form.ClientArea); }, Qt::QueuedConnection);
+        }
         return false;
     default:
         return false;
@@ -133,6 +153,7 @@ bool TBoardKeys::KeyPressed(const QKeyEvent& key)
     const bool play = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
     if (!digit && !mark && !play)
         return false;
+    UseKeyboard(true);
     Settle();
     if (Current() < 0)
         return true;  // a flow runs or the computer is to move: the key is dropped

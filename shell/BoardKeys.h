@@ -7,9 +7,11 @@
 //   Enter, Space   play the marked pit
 //
 // The keys play as clicks do: while a flow runs (Busy), or while the computer is to move, they
-// are ignored and not kept for later. The board takes the keyboard focus; the mark shows while
-// it has it, on a pit the player to move can play, and is the board's current item for screen
-// readers (BoardAccessibility.h).
+// are ignored and not kept for later. The board takes the keyboard focus. The mark is on a pit
+// the player to move can play, and is the board's current item for screen readers
+// (BoardAccessibility.h). It is drawn while the board has the focus and the player uses the
+// keyboard: from his first key on the board (or Tab to it) until he presses a mouse button
+// on it, so that the board looks as ever to one who plays with the mouse.
 //
 // After a move the mark stays on its pit when that pit can still be played; otherwise it goes
 // on, in sowing order, to the next pit of the same player that can, or to the first such pit of
@@ -37,7 +39,8 @@ public:
     // The marked pit; -1 while there is none (a flow runs, the computer is to move, or the
     // player to move can play nothing).
     int Current() const { return Shown ? CurrentPit : -1; }
-    // The box shows the mark now: it is the marked pit's, and the board has the keyboard focus.
+    // The box shows the mark now: it is the marked pit's, the board has the keyboard focus,
+    // and the keyboard is in use.
     bool Marks(const TPaintBoxWidget* box) const;
     // The pits the player to move can play, from left to right on the screen.
     std::vector<int> PlayablePitsOnScreen() const;
@@ -57,9 +60,12 @@ private:
     void Play(int pit);
     void MoveMark(int step);
     void SetCurrent(int pit, bool shown);
+    // The keyboard is in use, or the mouse is again: the mark is drawn, or not.
+    void UseKeyboard(bool used);
 
     TMainForm& Window;
     // The pit of the mark; kept while it is not shown, so that it goes on from there.
     int CurrentPit = -1;
     bool Shown = false;
+    bool KeyboardUsed = false;
 };

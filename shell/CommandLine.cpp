@@ -18,8 +18,9 @@ const char* const QtOptionsWithValue[] = {
 const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 const QString HelpText = QStringLiteral(
-    "Használat: mirvel [kapcsolók]\n"
+    "Használat: mirvel [kapcsolók] [JÁTSZMA.mirvel]\n"
     "Mirvel: mankala-féle táblajáték két játékosnak.\n"
+    "A JÁTSZMA.mirvel fájlban mentett játszmát nyitja meg, nélküle új játékot kezd.\n"
     "\n"
     "Kapcsolók:\n"
     "  -h, --help     kiírja ezt a súgót\n"
@@ -83,14 +84,13 @@ TCommandLine ReadCommandLine(const QStringList& arguments)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     if (!parser.parse(arguments))
-        return {TCommandLine::TAction::Error, ParseError(parser, arguments) + SeeHelp};
+        return {TCommandLine::TAction::Error, ParseError(parser, arguments) + SeeHelp, {}};
     if (parser.isSet(help))
-        return {TCommandLine::TAction::Help, HelpText};
+        return {TCommandLine::TAction::Help, HelpText, {}};
     if (parser.isSet(version))
-        return {TCommandLine::TAction::Version, QStringLiteral("mirvel %1\n").arg(QStringLiteral(MIRVEL_VERSION))};
-    // A saved game to open will come here; until then nothing but options is understood.
-    if (!parser.positionalArguments().isEmpty())
-        return {TCommandLine::TAction::Error,
-                QStringLiteral("nem várt argumentum: %1").arg(parser.positionalArguments().first()) + SeeHelp};
-    return {};
+        return {TCommandLine::TAction::Version, QStringLiteral("mirvel %1\n").arg(QStringLiteral(MIRVEL_VERSION)), {}};
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return {TCommandLine::TAction::Error, QStringLiteral("nem várt argumentum: %1").arg(files[1]) + SeeHelp, {}};
+    return {TCommandLine::TAction::Play, {}, files.value(0)};
 }

@@ -1,10 +1,11 @@
 // The command line: read before any window opens, so that --help and --version work without
 // a display.
 //
-//   mirvel [-h | --help] [-v | --version] [Qt's options]
+//   mirvel [-h | --help] [-v | --version] [Qt's options] [GAME.mirvel]
 //
 // Qt's own options (-platform, -style, -display ...) are let through for the application
-// object to take. Any other option, and any argument that is not an option, is an error.
+// object to take. Any other option is an error. One argument that is not an option is a saved
+// game to open (after "--", one that begins with a dash too); a second one is an error.
 #pragma once
 
 #include <QString>
@@ -19,6 +20,7 @@ struct TCommandLine {
     };
     TAction Action = TAction::Play;
     QString Text;
+    QString GameFile;  // Play: the saved game to open, or empty for a new game
 };
 
 // The exit status of a command line that cannot be used.

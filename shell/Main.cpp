@@ -29,6 +29,7 @@ namespace {
 constexpr int ClientWidth = 913;
 constexpr int ClientHeight = 313;
 constexpr int TimerInterval = 40;  // milliseconds
+const QString WindowTitle = QStringLiteral("Mirvel");
 
 // The pictures, looked for in the current folder, then in the program's data folders.
 const char* const BoardFile = "mirvel.jpg";
@@ -36,6 +37,11 @@ const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg
 // The sounds of a dropped ball, read from the program's folder, or else its data folder.
 const char* const PitSound = "pop.wav";
 const char* const StoreSound = "cling.wav";
+
+const char* SoundName(TDropKind drop)
+{
+    return drop == TDropKind::IntoStore ? StoreSound : PitSound;
+}
 
 QImage LoadPicture(const char* file)
 {
@@ -71,6 +77,7 @@ TMainForm::TMainForm(QWidget* parent)
     Form.ClientArea->installEventFilter(this);
     connect(Form.NewGameMenuItem, &QAction::triggered, this, &TMainForm::NewGameActionExecute);
     connect(Form.OptionsMenuItem, &QAction::triggered, this, &TMainForm::OptionsActionExecute);
+    BuildGameMenu();
     for (TPaintBoxWidget* box : Form.ClientArea->findChildren<TPaintBoxWidget*>()) {
         connect(box, &TPaintBoxWidget::Painting, this, &TMainForm::PaintBoxPaint);
         connect(box, &TPaintBoxWidget::RedrawAsked, this, &TMainForm::PaintBoxRedraw);
@@ -78,6 +85,9 @@ TMainForm::TMainForm(QWidget* parent)
         if (tag >= 1 && tag <= 12)  // the stores cannot be clicked
             connect(box, &TPaintBoxWidget::Clicked, this, &TMainForm::StepActionExecute);
     }
+    Marks = new TBoardMarks(Form.ClientArea, Board);
+    ViewMenu = new TViewMenu(Form.MainMenu1);
+    connect(ViewMenu, &TViewMenu::Changed, this, &TMainForm::ViewChanged);
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(TimerInterval);
     connect(&Timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
@@ -88,6 +98,7 @@ TMainForm::TMainForm(QWidget* parent)
     connect(skip, &QShortcut::activated, this, &TMainForm::SkipActionExecute);
     Board.Observer = this;
     MessageLog = this;
+    ShowViewSettings();
 
     ReadDebugFlags();
     // The random generator has been seeded once, by the program's start. When a picture
@@ -203,18 +214,21 @@ void TMainForm::StepActionExecute(TPaintBoxWidget* sender)
     Run(PlayHumanMove(Board, sender->property("tag").toInt() - 1), true);
 }
 
+// Once the box is closed, the title keeps the result until a new game starts.
 void TMainForm::ShowResult()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), QString::fromStdString(Board.ResultText()),
-                    QMessageBox::Ok, this);
+    const QString result = QString::fromStdString(Board.ResultText());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), result, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    setWindowTitle(WindowTitle + QStringLiteral(" – ") + result);
 }
 
 void TMainForm::NewGameActionExecute()
 {
     if (Busy)
         return;
+    setWindowTitle(WindowTitle);
     Board.NewGame();
     Board.UpdateView();
     Board.EnablePits();
@@ -247,13 +261,47 @@ void TMainForm::ComputerLoop()
     Run(PlayComputerTurns(Board), false);
 }
 
+// The settings are loaded again at every turn of the computer: a value edited by hand shows
+// from the end of the flow on.
+void TMainForm::ShowViewSettings()
+{
+    ViewMenu->Show();
+    Play.BallTicks = FastBalls ? FastTicksPerBall : TicksPerBall;
+    Marks->ShowCounts(ShowBallCounts);
+}
+
+void TMainForm::ViewChanged()
+{
+    ShowViewSettings();
+    if (!SoundOn)
+        Sound.Stop();
+}
+
+// A pit plays when it is enabled (a non-empty pit of the player to move), nothing runs and the
+// player to move is a human. (Qt shows no widget's own pointer over a disabled one anyway.)
+void TMainForm::ShowPlayablePits()
+{
+    const bool humanToMove = !Busy && ComputerPlayerIndex != Board.PlayerToMove;
+    for (const TField& pit : Board.Pits) {
+        auto* box = dynamic_cast<TPaintBoxWidget*>(pit.PaintBox);
+        if (!box)
+            continue;
+        if (humanToMove && box->isEnabled())
+            box->setCursor(Qt::PointingHandCursor);
+        else
+            box->unsetCursor();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The flow of the game.
 
 void TMainForm::Run(TFlow<> flow, bool humanMove)
 {
     Busy = true;
+    UpdateGameMenu();
     ResultAfterFlow = humanMove;
+    ShowPlayablePits();
     Keys->Settle();
     Play.Start(std::move(flow));
     FollowFlow();
@@ -266,10 +314,12 @@ void TMainForm::FollowFlow()
         return;
     }
     const TWait& wait = Play.Waiting();
-    if (wait.Kind == TWait::TKind::Ball)
+    if (wait.Kind == TWait::TKind::Ball) {
         BallDropped(wait.Drop);
-    else
+    } else {
+        Marks->MarkPit(wait.Pit);  // the pit the computer plays after the pause
         PauseTimer.start(std::min(wait.Milliseconds, PauseLimit));
+    }
 }
 
 // The end of a human's move (with the computer's answer) is where the end of the game is
@@ -277,7 +327,11 @@ void TMainForm::FollowFlow()
 void TMainForm::FlowEnded()
 {
     Busy = false;
+    UpdateGameMenu();
     SetCursor(TCursor::Default);
+    Marks->MarkPit(-1);
+    ShowViewSettings();
+    ShowPlayablePits();
     Keys->Settle();
     if (ResultAfterFlow && Board.IsGameOver())
         ShowResult();
@@ -285,6 +339,7 @@ void TMainForm::FlowEnded()
 
 void TMainForm::PauseTimerTimeout()
 {
+    Marks->MarkPit(-1);
     Play.EndPause();
     FollowFlow();
 }
@@ -306,8 +361,7 @@ void TMainForm::SkipActionExecute()
 
 QString TMainForm::SoundFile(TDropKind drop) const
 {
-    const char* file = drop == TDropKind::IntoStore ? StoreSound : PitSound;
-    return FindSound(QString::fromUtf8(file));
+    return FindSound(QString::fromUtf8(SoundName(drop)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -315,7 +369,10 @@ QString TMainForm::SoundFile(TDropKind drop) const
 
 void TMainForm::BallDropped(TDropKind drop)
 {
-    Sound.Play(SoundFile(drop));
+    if (SoundOn) {
+        Sound.Play(SoundFile(drop));
+        emit SoundStarted(QString::fromUtf8(SoundName(drop)));
+    }
     StartAnimation();
 }
 
@@ -373,6 +430,8 @@ void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
 void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
 {
     const TField* field = FieldOf(sender);
+    if (field)
+        Marks->FieldChanged(*field);
     if (field && sender->Painted) {
         SpotsOf(*field, sender->pos(), Spots);
         if (Spots == sender->Shown)
@@ -410,6 +469,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     Play.Drop();
     Busy = false;
     SetCursor(TCursor::Default);
+    Marks->MarkPit(-1);
     event->accept();
 }
 

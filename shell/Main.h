@@ -1,22 +1,26 @@
 // The main window: the board the user sees, its fourteen paint boxes and two name labels, the
-// menu with "Új játék" and "Beállítások", and the animation of every dropped ball.
+// menu with "Új játék" and "Beállítások" (then "Játszma", GameActions.cpp), and the animation
+// of every dropped ball.
 //
 // A click, a menu command or the start-up starts a flow of the game (Play.h) and returns at
 // once. The window's timers then drive it: the 40 ms animation timer while a ball is shown,
 // a single-shot timer for the computer's pause. Nothing waits anywhere but in the program's
 // own event loop (and in modal dialogs). While a flow runs, Busy makes clicks on pits and the
-// two commands be ignored; Esc plays the rest of it at once.
+// two commands be ignored, and greys the entries of "Játszma"; Esc plays the rest of it at once.
 //
 // Closing the window ends the program at once, even in the middle of a move: the flow is
 // dropped where it waits, and nothing more is shown, heard or asked.
 #pragma once
 
+#include "BoardMarks.h"
 #include "Debug.h"
 #include "Drawing.h"
+#include "GameMenu.h"
 #include "MessageLog.h"
 #include "Play.h"
 #include "Sound.h"
 #include "Table.h"
+#include "ViewMenu.h"
 #include "ui_Main.h"
 
 #include <QMainWindow>
@@ -25,6 +29,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// With "Gyors golyók" a dropped ball is shown for a quarter of the ticks: 5 ticks of 40 ms,
+// 0.2 s, in which the balls take 4 simulation steps before every ball stops.
+constexpr int FastTicksPerBall = TicksPerBall / 4;
 
 class TBoardKeys;
 
@@ -58,6 +66,9 @@ public:
     int PauseLimit = ComputerPauseMilliseconds;
     // The flow that runs on the board, with the ticks left of the ball being shown.
     TPlay Play{Board};
+    // The counts and the computer's ring over the board, and the "Nézet" menu.
+    TBoardMarks* Marks = nullptr;
+    TViewMenu* ViewMenu = nullptr;
     // The board's keys and focus mark (BoardKeys.h); set once the window is built.
     std::unique_ptr<TBoardKeys> Keys;
 
@@ -65,6 +76,11 @@ public:
     void StepActionExecute(TPaintBoxWidget* sender);
     void NewGameActionExecute();
     void OptionsActionExecute();
+    // "Játszma" (GameActions.cpp).
+    void UndoActionExecute();
+    void RedoActionExecute();
+    void SaveActionExecute();
+    void OpenActionExecute();
     void TimerTimer();
     void PauseTimerTimeout();
     // Esc: the rest of the running flow at once, unseen and unheard.
@@ -79,6 +95,22 @@ public:
     void StartAnimation();
     // The computer takes its turns, as long as it is to move.
     void ComputerLoop();
+    // Shows the switches of "Nézet" as the settings have them: the menu's marks, the pace of
+    // the balls, the counts.
+    void ShowViewSettings();
+    // The player has turned one of them over; turning the sound off silences a sound at once.
+    void ViewChanged();
+
+    // The "Játszma" menu, and the game file last saved or opened (empty before).
+    TGameMenu GameMenu;
+    QString GameFile;
+    // Saves the game with its history in the file; false, after saying why, when it cannot.
+    bool SaveGame(const QString& file);
+    // Opens the game kept in the file; false, after saying why, when it is not a game, and
+    // the game on the board is left as it was.
+    bool OpenGame(const QString& file);
+    // Greys the entries of "Játszma" that cannot act now.
+    void UpdateGameMenu();
 
     // What the board tells its window.
     void SetCursor(TCursor cursor) override;
@@ -97,6 +129,11 @@ public:
 
     Ui::TMainForm Form;
 
+signals:
+    // The window has started the sound of a dropped ball, named as its file ("pop.wav",
+    // "cling.wav"); where the file is missing, that is silence.
+    void SoundStarted(const QString& name);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +147,11 @@ private:
     // The sound file of a dropped ball.
     QString SoundFile(TDropKind drop) const;
 
+    void BuildGameMenu();
+    // Shows the position laid on the board by an undo, a redo or an opened game.
+    void ShowNewPosition();
+    void ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason);
+
     // Reads the debug flags and, when there are any, opens the debug window.
     void ReadDebugFlags();
     void DeleteDebugWindow();
@@ -118,6 +160,8 @@ private:
     std::vector<TTaggedControl> TaggedControls() const;
     void ShowPlayerNames();
     void ShowResult();
+    // The pointing hand over every pit that a click would play now, the arrow over the others.
+    void ShowPlayablePits();
     // The field of the board bound to the paint box, or null.
     const TField* FieldOf(const TPaintBoxWidget* box) const;
 

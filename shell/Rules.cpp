@@ -33,8 +33,8 @@ QString RulesText()
         "golyók senkinek sem számítanak. Egyenlő tárak: döntetlen.</p>"
         "<p><b>Billentyűk.</b> 1–6: a soron lévő játékos gödrei vetési sorrendben (a képen a számok); balra "
         "és jobbra nyíl: a jel a játszható gödrök között; Enter vagy szóköz: a jelölt gödör; Esc: a lépés "
-        "azonnal végigmegy; Ctrl+N vagy F2: új játék; F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: "
-        "kilépés.</p>");
+        "azonnal végigmegy; Ctrl+N vagy F2: új játék; Ctrl+Z: a lépés visszavonása, Ctrl+Y: újra; Ctrl+S: "
+        "mentés, Ctrl+O: megnyitás; F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: kilépés.</p>");
 }
 
 namespace {

@@ -1,52 +1,59 @@
 #include "Sound.h"
 
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include "SoundOutput.h"
 
-TSoundPlayer::TSoundPlayer() = default;
+#include <QMediaDevices>
 
+TSoundPlayer::TSoundPlayer()
+    : Output(new TSoundOutput)
+{
+    AudioThread.setObjectName(QStringLiteral("Mirvel sound"));
+    Output->moveToThread(&AudioThread);
+    AudioThread.start();
+}
+
+// The output stops on its own thread, which then ends; the stopped stream is deleted as the
+// thread finishes.
 TSoundPlayer::~TSoundPlayer()
 {
-    Stop();
+    QMetaObject::invokeMethod(Output, [output = Output] { output->Stop(); }, Qt::BlockingQueuedConnection);
+    AudioThread.quit();
+    AudioThread.wait();
+    delete Output;
 }
 
-QSoundEffect* TSoundPlayer::Effect(const QString& path)
+// A file is read once: one that cannot be played stays silent for the whole run.
+std::shared_ptr<const TWavSound> TSoundPlayer::Sound(const QString& path)
 {
-    auto found = Effects.find(path);
-    // An effect that failed once (its file broken, or the audio device gone) stays failed:
-    // a new one tries again.
-    if (found != Effects.end() && found->second->status() == QSoundEffect::Error) {
-        if (Playing == found->second.get())
-            Playing = nullptr;
-        Effects.erase(found);
-        found = Effects.end();
-    }
-    if (found != Effects.end())
-        return found->second.get();
-    if (!QFileInfo(path).isFile())
-        return nullptr;
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(path));
-    return Effects.emplace(path, std::move(effect)).first->second.get();
+    const auto found = Sounds.find(path);
+    if (found != Sounds.end())
+        return found->second;
+    TWavReading reading = ReadWavFile(path.toStdString());
+    std::shared_ptr<const TWavSound> sound;
+    if (reading.Error.empty() && !reading.Sound.Empty())
+        sound = std::make_shared<const TWavSound>(std::move(reading.Sound));
+    Sounds.emplace(path, sound);
+    return sound;
 }
 
+// Looking for the audio device the first time connects to the sound server: at start-up,
+// rather than at the first drop.
 void TSoundPlayer::Preload(const QString& path)
 {
-    Effect(path);
+    if (Sound(path))
+        QMediaDevices::defaultAudioOutput();
 }
 
 void TSoundPlayer::Play(const QString& path)
 {
-    Stop();
-    Playing = Effect(path);
-    if (Playing)
-        Playing->play();
+    std::shared_ptr<const TWavSound> sound = Sound(path);
+    const QAudioDevice device = sound ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
+    QMetaObject::invokeMethod(
+        Output, [output = Output, sound = std::move(sound), device] { output->Play(sound, device); },
+        Qt::QueuedConnection);
 }
 
 void TSoundPlayer::Stop()
 {
-    if (Playing)
-        Playing->stop();
-    Playing = nullptr;
+    QMetaObject::invokeMethod(Output, [output = Output] { output->Stop(); }, Qt::QueuedConnection);
 }

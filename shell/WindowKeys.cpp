@@ -4,9 +4,39 @@
 #include "Mnemonics.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QShortcut>
+
+namespace {
+
+// Qt's menu bar can keep the keyboard with no entry chosen: after the letter of another menu
+// pressed while it had the keyboard, it takes itself for the widget to give the keyboard back
+// to when it is left. A key it is left with so gives the keyboard back to the board.
+class TMenuBarKeyboard : public QObject {
+public:
+    TMenuBarKeyboard(QMenuBar* bar, QWidget* board) : QObject(bar), Bar(bar), Board(board)
+    {
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease && Bar->hasFocus() && !Bar->activeAction() &&
+            !QApplication::activePopupWidget())
+            Board->setFocus(Qt::MenuBarFocusReason);
+        return false;
+    }
+
+private:
+    QMenuBar* Bar;
+    QWidget* Board;
+};
+
+} // namespace
 
 void AddWindowKeys(TMainForm& window)
 {
@@ -24,6 +54,7 @@ void AddWindowKeys(TMainForm& window)
 
     auto* menuBar = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     QObject::connect(menuBar, &QShortcut::activated, &window, [&window] { ToggleMenuBarKeyboard(&window); });
+    new TMenuBarKeyboard(window.Form.MainMenu1, window.Form.ClientArea);
 }
 
 // The menu bar watches its window for Alt: the key going down comes as a shortcut override,

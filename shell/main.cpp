@@ -95,6 +95,9 @@ int main(int argc, char* argv[])
     try {
         TMainForm window;
         window.show();
+        // A game that cannot be opened is said so; the new game stays.
+        if (!commandLine.GameFile.isEmpty())
+            window.OpenGame(commandLine.GameFile);
         status = QApplication::exec();
     } catch (const std::exception& error) {
         ShowStartupError(QString::fromStdString(error.what()));

@@ -14,6 +14,7 @@ void TMirvelTable::NewGame()
     for (TField& store : Stores)
         store.Clear();
     PlayerToMove = 0;
+    History.Clear();
 }
 
 void TMirvelTable::BindControls(const std::vector<TTaggedControl>& controls)

@@ -17,9 +17,11 @@
 #include "Table.h"
 
 // A human's move from the pit, then the computer's answer while it is to move. When the move
-// leaves the next player no playable pit, the computer is not asked.
+// leaves the next player no playable pit, the computer is not asked. The board's history keeps
+// the position the move starts from: its undo takes back the computer's answer too.
 TFlow<> PlayHumanMove(TMirvelTable& board, int pit);
-// The computer takes its turns as long as it is to move.
+// The computer takes its turns as long as it is to move. After an undo, its moves leave
+// nothing to redo.
 TFlow<> PlayComputerTurns(TMirvelTable& board);
 
 // A dropped ball is shown for this many ticks of the animation timer (40 ms each): about

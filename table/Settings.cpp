@@ -23,10 +23,12 @@ void ResetSettings()
         PlayerNames[i] = DefaultPlayerName(i);
     for (const TNumberValue& number : NumberSettings)
         number.Value = number.Setting.Default;
+    for (const TFlagValue& flag : FlagSettings)
+        flag.Value = flag.Setting.Default;
 }
 
 // Each value the store holds replaces its static; a missing one (or one that is not a number
-// where a number belongs) takes its default. A store that cannot be opened changes nothing.
+// where a number belongs, or neither 0 nor 1 where a switch belongs) takes its default. A store that cannot be opened changes nothing.
 // Loading writes nothing.
 void TMirvelTable::LoadSettings()
 {
@@ -39,6 +41,8 @@ void TMirvelTable::LoadSettings()
     }
     for (const TNumberValue& number : NumberSettings)
         number.Value = key->ReadInteger(number.Setting.Key).value_or(number.Setting.Default);
+    for (const TFlagValue& flag : FlagSettings)
+        flag.Value = flag.Setting.FromStored(key->ReadInteger(flag.Setting.Key));
 }
 
 void TMirvelTable::SaveSettings()
@@ -50,4 +54,12 @@ void TMirvelTable::SaveSettings()
         key->WriteString(PlayerNameKey(i), PlayerNames[i]);
     for (const TNumberValue& number : NumberSettings)
         key->WriteInteger(number.Setting.Key, number.Value);
+    for (const TFlagValue& flag : FlagSettings)
+        key->WriteInteger(flag.Setting.Key, flag.Value ? 1 : 0);
+}
+
+void SaveFlagSetting(const TFlagSetting& setting, bool value)
+{
+    if (const std::unique_ptr<TSettingsKey> key = OpenProgramOptions())
+        key->WriteInteger(setting.Key, value ? 1 : 0);
 }

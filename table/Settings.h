@@ -96,5 +96,45 @@ inline const TNumberValue NumberSettings[] = {
     {InitialNumOfPiecesSetting, InitialNumOfPieces},
 };
 
+// A switch of the game settings, kept in the store as the number 1 (on) or 0 (off).
+struct TFlagSetting {
+    const char* Key;  // its name under ProgramOptionsKey
+    bool Default;     // taken when the store holds anything but 0 or 1 under Key, or nothing
+
+    // The switch that a number read from the store (or nothing) stands for.
+    constexpr bool FromStored(std::optional<int> stored) const
+    {
+        return stored == 0 || stored == 1 ? *stored == 1 : Default;
+    }
+};
+
+// Each field's ball count drawn small beside it ("Számok mutatása"); off, the board looks as
+// it always has.
+constexpr TFlagSetting ShowBallCountsSetting{"ShowBallCounts", false};
+// Each dropped ball shown for a quarter of its time ("Gyors golyók").
+constexpr TFlagSetting FastBallsSetting{"FastBalls", false};
+// A sound for every dropped ball ("Hang").
+constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
+
+inline bool ShowBallCounts = ShowBallCountsSetting.Default;
+inline bool FastBalls = FastBallsSetting.Default;
+inline bool SoundOn = SoundOnSetting.Default;
+
+// A switch with the static it is kept in.
+struct TFlagValue {
+    const TFlagSetting& Setting;
+    bool& Value;
+};
+
+// The switches in the order they are loaded and stored, after the numbers.
+inline const TFlagValue FlagSettings[] = {
+    {ShowBallCountsSetting, ShowBallCounts},
+    {FastBallsSetting, FastBalls},
+    {SoundOnSetting, SoundOn},
+};
+
 // Puts every setting back to its default (as at a first start).
 void ResetSettings();
+// Writes one switch as the player changes it: the other settings are left as the store holds
+// them. Nothing when the store cannot be opened.
+void SaveFlagSetting(const TFlagSetting& setting, bool value);

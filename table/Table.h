@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Flow.h"
+#include "History.h"
 #include "Settings.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -114,6 +115,8 @@ struct TBall {
 
     // A ball at rest at the centre with a random colour, one of BallColourCount.
     TBall();
+    // The same with the given colour; draws nothing.
+    explicit TBall(int imageIndex) : ImageIndex(imageIndex) {}
 
     // The centres are closer than 20 pixels.
     bool Overlaps(const TBall& other) const;
@@ -196,6 +199,8 @@ struct TMirvelTable {
     std::vector<int> Moves;
     // Told of the computer's thinking; not owned, null when nobody watches.
     TBoardObserver* Observer = nullptr;
+    // The positions of this game that undo and redo go to; the flows of Play.h keep it.
+    TGameHistory History;
 
     // An empty board; loads the settings.
     TMirvelTable();
@@ -205,7 +210,8 @@ struct TMirvelTable {
     // Writes the settings to the settings store; nothing when it cannot be opened.
     static void SaveSettings();
 
-    // Fills every pit with InitialNumOfPieces balls, empties the stores, player 0 to move.
+    // Fills every pit with InitialNumOfPieces balls, empties the stores, player 0 to move;
+    // the history starts afresh.
     void NewGame();
     // Binds pits, stores and name labels to the window's controls by their tags: 1..12
     // pits 0..11, 13..14 stores 0..1, 15..16 the labels of players 0..1.

@@ -25,9 +25,10 @@ write_settings() {
     printf '[ProgramOptions]\n%s\n' "$*" | tr ' ' '\n' >"$XDG_CONFIG_HOME/Quildar/Mirvel.conf"
 }
 
-# Starts the program in the given folder, its error output kept in $work/stderr.
+# Starts the program in the given folder, with the arguments that follow, its error output
+# kept in $work/stderr.
 start_game() {
-    (cd "$1" && exec "$program") 2>"$work/stderr" &
+    (cd "$1" && shift && exec "$program" "$@") 2>"$work/stderr" &
     game_pid=$!
 }
 
@@ -103,9 +104,11 @@ main_window() {
 pit_lefts="123 226 330 510 615 720 720 615 510 330 226 122"
 pit_tops="178 178 178 178 178 178 38 38 38 38 38 38"
 
-# Clicks the middle of a pit.
+# Clicks the middle of a pit, then moves the pointer off the window, so that no tooltip
+# covers the board in a screenshot.
 click_pit() {
     left=$(echo $pit_lefts | cut -d" " -f$(($1 + 1)))
     top=$(echo $pit_tops | cut -d" " -f$(($1 + 1)))
-    xdotool mousemove --window "$window" $((left + 37)) $((top + 50 + menu)) click 1
+    xdotool mousemove --window "$window" $((left + 37)) $((top + 50 + menu)) click 1 \
+        mousemove --window "$window" $((WIDTH + 10)) 0
 }

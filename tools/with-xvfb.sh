@@ -2,8 +2,9 @@
 # with-xvfb.sh COMMAND [ARGUMENT...]
 #
 # Runs the command in an X server of its own (Xvfb on a display it picks itself, no window
-# manager), with settings and runtime folders of its own, so that it neither sees nor changes
-# the user's desktop or settings. Ends the server afterwards; exits with the command's status.
+# manager), with settings and runtime folders of its own and no sound server (a command that
+# wants one starts its own, see sound-server.sh), so that it neither sees nor changes the
+# user's desktop or settings. Ends the X server afterwards; exits with the command's status.
 set -eu
 
 work=$(mktemp -d)
@@ -32,6 +33,8 @@ export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# A server that is not there: nothing is played on the user's sound server, and none is started.
+export PULSE_SERVER="unix:$work/no-sound-server"
 unset QT_QPA_PLATFORM
 
 status=0

@@ -1,6 +1,8 @@
 #!/bin/sh
 # The command line of the real program, with no display at all: --help and --version print
-# and end, an argument it does not know is one line on standard error and exit status 2.
+# and end, an argument it does not know is one line on standard error and exit status 2. (One
+# argument that is not an option is a game to open, which needs the display: the end-to-end
+# tests open one.)
 #
 #   cli.sh PROGRAM VERSION
 set -eu
@@ -50,10 +52,10 @@ done <<'EOF'
 --bogus|2|--bogus
 -x|2|-x
 --bogus=3|2|--bogus
-game.mirvel|2|game.mirvel
+one.mirvel two.mirvel|2|two.mirvel
+-x one.mirvel|2|-x
 -platform|2|-platform
 --version=3|2|--version=3
--- --help|2|--help
 EOF
 [ "$failed" = 0 ] && echo "PASS"
 exit "$failed"

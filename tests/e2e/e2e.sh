@@ -4,7 +4,8 @@
 #   tools/with-xvfb.sh sh e2e.sh CASE PROGRAM XPROBE DATA A11YPROBE
 #
 # CASE is one of:
-#   shows-the-board    started from its folder, the window shows the board and the balls
+#   shows-the-board    started from its folder, the window shows the board and the balls,
+#                      and nothing beside the fields
 #   click-moves-balls  a click on a pit empties it and sows its balls
 #   close-mid-move     closing the window in the middle of a move ends the program at once,
 #                      with exit status 0
@@ -19,6 +20,16 @@
 #   escape-skips       Esc in the middle of a move against the computer plays the rest of it
 #                      and the computer's answer at once: the board stands still afterwards;
 #                      Esc and a close request at once end the program cleanly
+#   counts-shown       with "Számok mutatása" kept in the settings each field's count is drawn
+#                      beside it, and a count changes as a ball falls into its pit
+#   undo-redo          two humans: a click, Ctrl+Z and the pit is full again, the board as it
+#                      was; Ctrl+Y and it is empty again, the board as after the move
+#   undo-computer      against the computer: Ctrl+Z takes back the move with the computer's
+#                      answer, and the computer does not play again by itself
+#   saved-game         a game saved with Ctrl+S through the file dialog is, after a restart and
+#                      Ctrl+O, on the board exactly as it was left; started with the file as its
+#                      argument, the program opens it too; with a file that is not a game it
+#                      says so, names the file, and a new game is on the board
 #   keys-play          the key 1 plays the first pit; a key in the middle of the move is
 #                      dropped; Ctrl+Q in the middle of a move ends the program cleanly
 #   keys-reach-menus   F1 shows the rules; F10 and a tap of Alt reach the menu bar (Right,
@@ -60,6 +71,35 @@ heard() {
 
 write_settings ComputerPlayerIndex=-1  # two human players
 
+# Grabs the window as NAME until its board (the client area) is the one of the screenshot
+# REFERENCE, for at most 3 s; with "no" as the third argument, until it is not. Whether it came.
+until_board_is() {
+    for _ in $(seq 60); do
+        grab "$window" "$1"
+        if "$xprobe" same "$work/$1.png" 0 "$menu" "$2" 0 "$menu" 913 313 >/dev/null; then
+            [ "${3:-}" != no ] && return 0
+        else
+            [ "${3:-}" = no ] && return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# Grabs the window as NAME until the board has stood still for a second (longer than any
+# stillness within a move: a ball rolls for at least 14 of its 20 ticks, the computer pauses for
+# half a second).
+until_still() {
+    grab "$window" "$1"
+    for _ in $(seq 5); do
+        sleep 1
+        cp "$work/$1.png" "$work/$1-before.png"
+        grab "$window" "$1"
+        "$xprobe" same "$work/$1.png" 0 "$menu" "$work/$1-before.png" 0 "$menu" 913 313 >/dev/null && return 0
+    done
+    fail "the board does not stand still"
+}
+
 case $case_name in
 shows-the-board)
     start_game "$folder"
@@ -68,6 +108,10 @@ shows-the-board)
     board_shows shown 17 48 80 220 || fail "the empty store 1 is not its piece of the board"
     board_shows shown 123 178 74 100 && fail "pit 0 shows no balls"
     board_shows shown 720 38 74 100 && fail "pit 6 shows no balls"
+    # Where the counts go when asked for, the board shows as it is: above the top row, below
+    # the bottom row.
+    board_shows shown 122 20 672 17 || fail "something is drawn above the top row"
+    board_shows shown 123 279 671 17 || fail "something is drawn below the bottom row"
     "$xprobe" close "$window"
     await_exit 5
     [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
@@ -183,6 +227,117 @@ escape-skips)
     "$xprobe" close "$window"
     await_exit 2
     [ "$status" = 0 ] || fail "Esc and closing at once: exit status $status"
+    ;;
+counts-shown)
+    write_settings ComputerPlayerIndex=-1 ShowBallCounts=1
+    start_game "$folder"
+    main_window
+    # A count above pit 6 (top row), below pit 1 (bottom row) and above store 1.
+    board_shows shown 720 21 74 16 && fail "no count above pit 6"
+    board_shows shown 226 279 74 16 && fail "no count below pit 1"
+    board_shows shown 17 31 80 16 && fail "no count above store 1"
+    click_pit 0
+    # The first ball falls into pit 1 at once: its count turns from 6 to 7.
+    changed=""
+    for _ in $(seq 60); do
+        grab "$window" moving
+        "$xprobe" same "$work/moving.png" 226 $((279 + menu)) "$work/shown.png" 226 $((279 + menu)) 74 16 >/dev/null ||
+            { changed=yes; break; }
+        sleep 0.05
+    done
+    [ -n "$changed" ] || fail "the count below pit 1 does not change when a ball falls in"
+    "$xprobe" same "$work/moving.png" 720 $((21 + menu)) "$work/shown.png" 720 $((21 + menu)) 74 16 >/dev/null ||
+        fail "the count above pit 6 changed, though no ball fell there"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing: exit status $status"
+    ;;
+undo-redo)
+    start_game "$folder"
+    main_window
+    cp "$work/shown.png" "$work/start.png"
+    click_pit 0  # six balls, the last into store 0: player 0 moves again
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    until_still played
+    board_shows played 123 178 74 100 || fail "pit 0 still shows balls after the move"
+    xdotool windowfocus --sync "$window" key ctrl+z
+    until_board_is undone "$work/start.png" || fail "Ctrl+Z does not bring the board back as it was"
+    board_shows undone 123 178 74 100 && fail "pit 0 is empty after Ctrl+Z"
+    xdotool windowfocus --sync "$window" key ctrl+y
+    until_board_is redone "$work/played.png" || fail "Ctrl+Y does not bring the move back"
+    board_shows redone 123 178 74 100 || fail "pit 0 shows balls after Ctrl+Y"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing: exit status $status"
+    ;;
+undo-computer)
+    write_settings ComputerPlayerIndex=1
+    start_game "$folder"
+    main_window
+    cp "$work/shown.png" "$work/start.png"
+    click_pit 2  # six balls: the last lands in pit 8 and the computer answers
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    until_still played
+    xdotool windowfocus --sync "$window" key ctrl+z
+    until_board_is undone "$work/start.png" || fail "Ctrl+Z does not take back the move and the answer"
+    sleep 1.5  # a computer that played by itself would have dropped a ball by now
+    until_board_is later "$work/start.png" || fail "the board changes after Ctrl+Z"
+    xdotool windowfocus --sync "$window" key ctrl+shift+z
+    until_board_is redone "$work/played.png" || fail "Ctrl+Shift+Z does not bring the move and the answer back"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing: exit status $status"
+    ;;
+saved-game)
+    write_settings ComputerPlayerIndex=1
+    start_game "$folder"
+    main_window
+    cp "$work/shown.png" "$work/start.png"
+    click_pit 2
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    until_still played
+    xdotool windowfocus --sync "$window" key ctrl+s
+    dialog=$(window_named "Mentés") || fail "Ctrl+S opens no save dialog"
+    xdotool windowfocus --sync "$dialog" key ctrl+a type "$work/kept"
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -s "$work/kept.mirvel" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/kept.mirvel" ] || fail "no game file saved"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing: exit status $status"
+
+    start_game "$folder"
+    main_window
+    xdotool windowfocus --sync "$window" key ctrl+o
+    dialog=$(window_named "Megnyitás") || fail "Ctrl+O opens no dialog"
+    xdotool windowfocus --sync "$dialog" key ctrl+a type "$work/kept.mirvel"
+    xdotool key Return
+    until_board_is opened "$work/played.png" || fail "the opened game is not the one saved"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing: exit status $status"
+
+    start_game "$work" kept.mirvel
+    main_window
+    until_board_is opened "$work/played.png" || fail "mirvel kept.mirvel does not open the game"
+    "$xprobe" close "$window"
+    await_exit 5
+
+    echo "not a game" >"$work/bad.mirvel"
+    start_game "$work" bad.mirvel
+    box=$(window_named "Megnyitás") || fail "no box for a file that is not a game"
+    xdotool windowfocus --sync "$box" key Return
+    main_window
+    board_shows shown 123 178 74 100 && fail "no new game after the box"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing: exit status $status"
     ;;
 keys-play)
     start_game "$folder"

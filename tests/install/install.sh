@@ -3,7 +3,7 @@
 #
 #   install.sh tree  BUILD SOURCE VERSION
 #       the tree holds exactly the game's files with their rights; the desktop entry and the
-#       metainfo validate; each icon has the size its folder says; the manual pages read
+#       metainfo validate; the type of a saved game goes into the desktop's type database; each icon has the size its folder says; the manual pages read
 #       without a warning; the copyright says what LICENSE says; and the installed program
 #       answers --version from another folder, without a display.
 #   install.sh plays BUILD SOURCE XPROBE
@@ -48,6 +48,7 @@ sizes="16 24 32 48 64 128 256 512"
     echo usr/share/man/hu/man6/mirvel.6.gz
     echo usr/share/man/man6/mirvel.6.gz
     echo usr/share/metainfo/hu.quildar.Mirvel.metainfo.xml
+    echo usr/share/mime/packages/hu.quildar.Mirvel.xml
     for file in blue.jpg cling.wav green.jpg mirvel.jpg pop.wav red.jpg yellow.jpg; do
         echo "usr/share/mirvel/$file"
     done
@@ -67,6 +68,18 @@ appstreamcli validate-tree --no-net "$stage" >"$work/appstream-tree" 2>&1 ||
     fail "appstreamcli rejects the installed tree: $(cat "$work/appstream-tree")"
 grep -q "<release version=\"$version\" " "$usr/share/metainfo/hu.quildar.Mirvel.metainfo.xml" ||
     fail "the metainfo has no release $version"
+
+# The type of a saved game: the desktop's type database takes it with its extension, and the
+# desktop entry opens such a file.
+mime=$work/mime
+mkdir -p "$mime/packages"
+cp "$usr/share/mime/packages/hu.quildar.Mirvel.xml" "$mime/packages/"
+XDG_DATA_HOME=$work XDG_DATA_DIRS=$work update-mime-database "$mime" >"$work/mime.log" 2>&1 || fail "update-mime-database rejects the type: $(cat "$work/mime.log")"
+[ ! -s "$work/mime.log" ] || fail "update-mime-database warns: $(cat "$work/mime.log")"
+grep -q ':application/x-mirvel-game:\*\.mirvel$' "$mime/globs2" || fail "the type database has no *.mirvel: $(cat "$mime/globs2")"
+entry=$usr/share/applications/hu.quildar.Mirvel.desktop
+{ grep -qx 'MimeType=application/x-mirvel-game;' "$entry" && grep -q '^Exec=mirvel %f$' "$entry"; } ||
+    fail "the desktop entry does not open a saved game: $(cat "$entry")"
 
 # A PNG's width and height are the big-endian numbers at bytes 16 to 23.
 for size in $sizes; do

@@ -51,6 +51,7 @@ sizes="16 24 32 48 64 128 256 512"
     echo usr/share/man/hu/man6/mirvel.6.gz
     echo usr/share/man/man6/mirvel.6.gz
     echo usr/share/metainfo/hu.quildar.Mirvel.metainfo.xml
+    echo usr/share/mime/packages/hu.quildar.Mirvel.xml
     for file in blue.jpg cling.wav green.jpg mirvel.jpg pop.wav red.jpg yellow.jpg; do
         echo "usr/share/mirvel/$file"
     done

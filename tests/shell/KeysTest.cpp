@@ -255,34 +255,42 @@ private slots:
         QCOMPARE(window.Keys->Current(), 7);
     }
 
-    // The mark is drawn on its pit while the board has the keyboard focus, and nowhere else;
-    // it covers only the edge of the box.
-    void theMarkShowsWhileTheBoardHasTheFocus()
+    // The mark is drawn on its pit while the board has the keyboard focus and the keyboard is
+    // in use: not for one who plays with the mouse. It covers only the edge of the box.
+    void theMarkShowsWhileTheKeyboardIsUsed()
     {
         TMainForm& window = Start();
         QVERIFY(BoardWidget()->hasFocus());
         QVERIFY(BoardWidget()->focusPolicy() & Qt::TabFocus);
         const auto shown = [this](int pit) { return PitBox(pit)->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-        const QImage marked = shown(0), plain1 = shown(1);
-        marked.save(QDir::temp().filePath("mirvel-marked-pit.png"));
         const QPoint dark = OnTheMark(PitBox(0));
         const QPoint light = dark + QPoint(FocusMarkDarkWidth, 0);
-        QCOMPARE(marked.pixelColor(dark), FocusMarkDark);
-        QCOMPARE(marked.pixelColor(light), FocusMarkLight);
+        const QImage plain0 = shown(0), plain1 = shown(1);
+        QCOMPARE(window.Keys->Current(), 0);  // the current pit, not drawn before a key
+        QVERIFY(!window.Keys->Marks(PitBox(0)));
+        QVERIFY(plain0.pixelColor(dark) != FocusMarkDark);
 
         Press(Qt::Key_Right);
-        const QImage plain0 = shown(0);
-        QCOMPARE(shown(1).pixelColor(dark), FocusMarkDark);
-        QVERIFY(plain0.pixelColor(dark) != FocusMarkDark);
-        const QRect inside = PitBox(0)->rect().adjusted(12, 12, -12, -12);
-        QCOMPARE(plain0.copy(inside), marked.copy(inside));
+        const QImage marked = shown(1);
+        marked.save(QDir::temp().filePath("mirvel-marked-pit.png"));
+        QCOMPARE(marked.pixelColor(dark), FocusMarkDark);
+        QCOMPARE(marked.pixelColor(light), FocusMarkLight);
+        const QRect inside = PitBox(1)->rect().adjusted(12, 12, -12, -12);
+        QCOMPARE(marked.copy(inside), plain1.copy(inside));
+        QCOMPARE(shown(0), plain0);
 
+        // A press of the mouse button on the board puts the mouse back in use.
+        QTest::mousePress(PitBox(7), Qt::LeftButton);  // a pit that cannot be played
+        QTest::mouseRelease(PitBox(7), Qt::LeftButton);
+        QCOMPARE(shown(1), plain1);
+        QCOMPARE(window.Keys->Current(), 1);
+        // Tab to the board is the keyboard again; without the focus the mark goes.
+        BoardWidget()->clearFocus();
+        BoardWidget()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(shown(1).pixelColor(dark), FocusMarkDark);
         BoardWidget()->clearFocus();
         QVERIFY(!window.Keys->Marks(PitBox(1)));
         QCOMPARE(shown(1), plain1);
-        QCOMPARE(window.Keys->Current(), 1);  // it is still the current pit, only not shown
-        BoardWidget()->setFocus(Qt::TabFocusReason);
-        QCOMPARE(shown(1).pixelColor(dark), FocusMarkDark);
     }
 
     // Ctrl+N and F2 start a new game, as "Új játék" does; not in the middle of a move.
@@ -474,6 +482,20 @@ private slots:
         Press(Qt::Key_S, Qt::AltModifier);  // Súgó
         QVERIFY(QTest::qWaitFor([help] { return help->isVisible(); }));
         QVERIFY(style->MnemonicsShown());
+        // Esc closes the menu, and again gives the keyboard back to the board; also after the
+        // letter of another menu while the bar had the keyboard.
+        Press(Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([help] { return !help->isVisible(); }));
+        QVERIFY(window.Form.MainMenu1->hasFocus());
+        QMenu* game = window.findChild<QMenu*>("GameMenu");
+        Press(Qt::Key_T, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([game] { return game->isVisible(); }));
+        Press(Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([game] { return !game->isVisible(); }));
+        Press(Qt::Key_Escape);
+        QVERIFY(BoardWidget()->hasFocus());
+        Press(Qt::Key_S, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([help] { return help->isVisible(); }));
         QTest::keyClick(help, Qt::Key_S);  // Szabályok
         QVERIFY(QTest::qWaitFor([&] { return window.findChild<TRulesForm*>() && window.findChild<TRulesForm*>()->isVisible(); }));
         QVERIFY(!help->isVisible());

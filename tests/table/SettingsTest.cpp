@@ -104,4 +104,59 @@ TEST_F(SettingsTest, SavingToAStoreThatCannotBeOpenedWritesNothing)
     }
 }
 
+// A switch is on for 1 and off for 0; whatever else the store holds under its key takes the
+// switch's default.
+TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
+{
+    struct Case {
+        const char* Stored;  // null: no value at all
+        bool ShowBallCounts, SoundOn;  // defaults: off, on
+    };
+    const Case cases[] = {
+        {"1", true, true}, {"0", false, false}, {nullptr, false, true}, {"2", false, true},
+        {"-1", false, true}, {"", false, true}, {"true", false, true}, {"1x", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Stored ? c.Stored : "(none)");
+        Store.Values.clear();
+        if (c.Stored) {
+            Store.Values["ProgramOptions/ShowBallCounts"] = c.Stored;
+            Store.Values["ProgramOptions/SoundOn"] = c.Stored;
+        }
+        ShowBallCounts = !c.ShowBallCounts;
+        SoundOn = !c.SoundOn;
+        TMirvelTable::LoadSettings();
+        EXPECT_EQ(ShowBallCounts, c.ShowBallCounts);
+        EXPECT_EQ(SoundOn, c.SoundOn);
+        EXPECT_FALSE(FastBalls);
+    }
+}
+
+// The player's switch is written alone, so that nothing else the store holds is touched; the
+// options dialog's saving writes the switches with the rest.
+TEST_F(SettingsTest, ASwitchIsWrittenAloneAndWithTheOtherSettings)
+{
+    Store.Values = {{"ProgramOptions/Name0", "edited by hand"}};
+    SaveFlagSetting(FastBallsSetting, true);
+    EXPECT_EQ(Store.Writes, 1);
+    EXPECT_EQ(Store.Values["ProgramOptions/FastBalls"], "1");
+    EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "edited by hand");
+    TMirvelTable::LoadSettings();
+    EXPECT_TRUE(FastBalls);
+
+    SoundOn = false;
+    TMirvelTable::SaveSettings();
+    EXPECT_EQ(Store.Values["ProgramOptions/SoundOn"], "0");
+    EXPECT_EQ(Store.Values["ProgramOptions/ShowBallCounts"], "0");
+    EXPECT_EQ(Store.Values["ProgramOptions/FastBalls"], "1");
+
+    ResetSettings();
+    EXPECT_FALSE(FastBalls);
+    EXPECT_TRUE(SoundOn);
+    Store.CanOpenOptions = false;
+    const int writes = Store.Writes;
+    SaveFlagSetting(SoundOnSetting, false);
+    EXPECT_EQ(Store.Writes, writes);
+}
+
 } // namespace

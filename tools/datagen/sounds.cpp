@@ -50,8 +50,9 @@ void shapeEnds(std::vector<double> &out, double attack, double release)
 }
 
 // Scales the sound so its loudest sample sits at -3 dBFS (10^(-3/20) = 0.708 of
-// full scale), converts it to 16-bit and appends 250 ms of digital silence: the
-// game's sound player drops the last part of a file, so the tail must be empty.
+// full scale), converts it to 16-bit and appends 250 ms of digital silence: a player that
+// closes its stream as soon as it has handed over the last sample (as QSoundEffect does)
+// cuts off only silence then.
 std::vector<std::int16_t> finish(const std::vector<double> &sound)
 {
     double peak = 0.0;

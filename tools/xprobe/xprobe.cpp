@@ -15,9 +15,15 @@
 //   xprobe same SHOT.png SX SY PICTURE PX PY W H
 //       exit status 0 when the W x H rectangle at SX, SY of SHOT.png is exactly the one at
 //       PX, PY of PICTURE, 1 when it is not (the number of differing pixels is printed).
+//   xprobe until WINDOW X Y PICTURE PX PY W H SECONDS
+//       looks at the W x H rectangle at X, Y of the window again and again, until it shows
+//       exactly the one at PX, PY of PICTURE; prints the wall-clock time of that moment in
+//       milliseconds since 1970 and exits with 0, or with 1 when SECONDS have passed first.
 //
 // WINDOW is an X window id, as xdotool prints it.
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -39,7 +45,8 @@ int Usage()
                  "       xprobe grab WINDOW FILE.png\n"
                  "       xprobe icon WINDOW\n"
                  "       xprobe text WINDOW PROPERTY\n"
-                 "       xprobe same SHOT.png SX SY PICTURE PX PY W H\n");
+                 "       xprobe same SHOT.png SX SY PICTURE PX PY W H\n"
+                 "       xprobe until WINDOW X Y PICTURE PX PY W H SECONDS\n");
     return 2;
 }
 
@@ -150,26 +157,66 @@ QImage Load(const char* file)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-int Same(char* argv[])
+// The pixels of the w x h rectangle at sx, sy of shot that differ from those at px, py of
+// picture; -1 when a rectangle lies outside its picture.
+int Differing(const QImage& shot, int sx, int sy, const QImage& picture, int px, int py, int w, int h)
 {
-    const QImage shot = Load(argv[2]);
-    const QImage picture = Load(argv[5]);
-    if (shot.isNull() || picture.isNull())
-        return 2;
-    const int sx = std::atoi(argv[3]), sy = std::atoi(argv[4]);
-    const int px = std::atoi(argv[6]), py = std::atoi(argv[7]);
-    const int w = std::atoi(argv[8]), h = std::atoi(argv[9]);
     if (!shot.rect().contains(QRect(sx, sy, w, h)) || !picture.rect().contains(QRect(px, py, w, h))) {
         std::fprintf(stderr, "xprobe: the rectangle lies outside a picture\n");
-        return 2;
+        return -1;
     }
     int differing = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (shot.pixel(sx + x, sy + y) != picture.pixel(px + x, py + y))
                 ++differing;
+    return differing;
+}
+
+int Same(char* argv[])
+{
+    const QImage shot = Load(argv[2]);
+    const QImage picture = Load(argv[5]);
+    if (shot.isNull() || picture.isNull())
+        return 2;
+    const int w = std::atoi(argv[8]), h = std::atoi(argv[9]);
+    const int differing = Differing(shot, std::atoi(argv[3]), std::atoi(argv[4]), picture, std::atoi(argv[6]),
+                                    std::atoi(argv[7]), w, h);
+    if (differing < 0)
+        return 2;
     std::printf("%d of %d pixels differ\n", differing, w * h);
     return differing == 0 ? 0 : 1;
+}
+
+int Until(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    const unsigned long window = std::strtoul(argv[2], nullptr, 0);
+    const int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
+    const QImage picture = Load(argv[5]);
+    const int px = std::atoi(argv[6]), py = std::atoi(argv[7]);
+    const int w = std::atoi(argv[8]), h = std::atoi(argv[9]);
+    const double seconds = std::atof(argv[10]);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (picture.isNull() || !screen)
+        return 2;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < seconds * 1000) {
+        const QImage shot = screen->grabWindow(window, x, y, w, h).toImage().convertToFormat(QImage::Format_RGB32);
+        if (shot.isNull()) {
+            std::fprintf(stderr, "xprobe: cannot grab the window 0x%lx\n", window);
+            return 2;
+        }
+        const int differing = Differing(shot, 0, 0, picture, px, py, w, h);
+        if (differing < 0)
+            return 2;
+        if (differing == 0) {
+            std::printf("%lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            return 0;
+        }
+    }
+    return 1;
 }
 
 } // namespace
@@ -189,5 +236,7 @@ int main(int argc, char* argv[])
         return Grab(argc, argv, std::strtoul(argv[2], nullptr, 0), argv[3]);
     if (command == "same" && argc == 10)
         return Same(argv);
+    if (command == "until" && argc == 11)
+        return Until(argc, argv);
     return Usage();
 }

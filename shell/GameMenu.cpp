@@ -1,0 +1,70 @@
+#include "GameMenu.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+
+namespace {
+
+// Without a file yet: a game of the name "játszma.mirvel" in the user's documents, or his home
+// where there is no such folder.
+QString DefaultFile()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("játszma.") + QString::fromUtf8(GameFileSuffix));
+}
+
+// Qt's own dialog, not the desktop's: the same on every desktop, in Hungarian with the rest of
+// Qt's texts, and offscreen too.
+QString AskFile(QWidget* parent, const QString& caption, const QString& file, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, caption);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Mirvel-játszmák (*.%1)").arg(QString::fromUtf8(GameFileSuffix)),
+                           QStringLiteral("Minden fájl (*)")});
+    dialog.setDefaultSuffix(QString::fromUtf8(GameFileSuffix));
+    const QFileInfo start(file.isEmpty() ? DefaultFile() : file);
+    dialog.setDirectory(start.absolutePath());
+    if (mode == QFileDialog::AcceptSave)
+        dialog.selectFile(start.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+TGameMenu AddGameMenu(QMenuBar* bar)
+{
+    TGameMenu menu;
+    menu.Menu = bar->addMenu(QStringLiteral("Já&tszma"));
+    menu.Menu->setObjectName(QStringLiteral("GameMenu"));
+    menu.UndoMenuItem = menu.Menu->addAction(QStringLiteral("&Visszavonás"));
+    menu.UndoMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menu.RedoMenuItem = menu.Menu->addAction(QStringLiteral("Új&ra"));
+    menu.RedoMenuItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    menu.Menu->addSeparator();
+    menu.SaveMenuItem = menu.Menu->addAction(QStringLiteral("&Mentés…"));
+    menu.SaveMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    menu.OpenMenuItem = menu.Menu->addAction(QStringLiteral("Meg&nyitás…"));
+    menu.OpenMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    return menu;
+}
+
+QString AskFileToSave(QWidget* parent, const QString& suggested)
+{
+    return AskFile(parent, QStringLiteral("Mentés"), suggested, QFileDialog::AcceptSave);
+}
+
+QString AskFileToOpen(QWidget* parent, const QString& near)
+{
+    return AskFile(parent, QStringLiteral("Megnyitás"), near, QFileDialog::AcceptOpen);
+}

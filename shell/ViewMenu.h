@@ -1,0 +1,30 @@
+// "Nézet": how the game is shown and heard. Each of its commands is a switch of the game
+// settings (Settings.h): choosing it turns the switch over, keeps it in the settings store at
+// once and tells the window, which shows it.
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+class TViewMenu : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the menu at the end of the menu bar, its marks as the settings have them.
+    explicit TViewMenu(QMenuBar* bar);
+
+    QMenu* Menu;
+    QAction* ShowCountsItem;  // "Számok mutatása": ShowBallCounts
+    QAction* FastBallsItem;   // "Gyors golyók": FastBalls
+    QAction* SoundItem;       // "Hang": SoundOn
+
+    // Puts the marks where the settings are now.
+    void Show();
+
+signals:
+    // The player has turned a switch over; it is stored.
+    void Changed();
+};

@@ -1,0 +1,210 @@
+#!/bin/sh
+# End-to-end tests of the game's sounds, heard on a sound server of its own (a PulseAudio
+# daemon with a null sink, its monitor recorded) while the real program runs in an X server of
+# its own:
+#
+#   tools/with-xvfb.sh sh sound.sh CASE PROGRAM XPROBE DATA SOUNDCHECK PLAY-SOUNDS
+#
+# CASE is one of:
+#   moves-sound          two humans play pit 0 (6 balls: five pops and the cling of the last
+#                        ball, which goes into the store), then pit 1 (7 balls: seven pops),
+#                        then pit 9 (6 pops): every sound whole, in this order, one a ball's
+#                        animation after the other, the first one promptly after the click;
+#                        no more than one stream at a time, none left when the sounds are
+#                        over, and no more threads after the third move than after the first
+#   close-mid-cling      the window is closed while the cling of pit 2's last ball sounds (four
+#                        balls a pit): the cling stops at once
+#   newer-cuts-older     the player plays the cling, and before it ends a file that is not
+#                        there: the cling stops at once
+#   damaged-KIND-SOUND   SOUND.wav (pop or cling) beside the program is damaged, as KIND says:
+#                        empty, header-only (its 44 bytes), cut-by-one-byte, cut-by-1-percent,
+#                        longer-header (its header claims twice the data the file holds); the
+#                        four balls of pit 2 sound as much as the file still holds (the cuts
+#                        fall into its silent end), and closing the window ends the program
+#                        within 2 s with exit status 0
+# PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
+# of tools/xprobe, DATA the folder with the original pictures and sounds, SOUNDCHECK the
+# program of tools/soundcheck, PLAY-SOUNDS the one of tests/e2e/PlaySounds.cpp.
+#
+# Exit status 77 (a skip) only where no sound server can be started at all, and never when
+# CI=true. A recording that fails is kept as a WAV file in $MIRVEL_RECORDINGS, if set.
+set -eu
+
+case_name=$1
+program=$(realpath "$2")
+xprobe=$(realpath "$3")
+data=$(realpath "$4")
+soundcheck=$(realpath "$5")
+play_sounds=$(realpath "$6")
+folder=$(dirname "$program")
+
+. "$(dirname "$0")/../../tools/game-driver.sh"
+. "$(dirname "$0")/../../tools/sound-server.sh"
+work=$(mktemp -d)
+
+# A ball's animation: 20 ticks of 40 ms.
+ball_ms=800
+
+# Clicks a pit, noting in $work/clicks the time of the release that makes the move (the
+# moment before xdotool is asked for it, so a little early).
+click_pit_noted() {
+    left=$(echo $pit_lefts | cut -d" " -f$(($1 + 1)))
+    top=$(echo $pit_tops | cut -d" " -f$(($1 + 1)))
+    xdotool mousemove --window "$window" $((left + 37)) $((top + 50 + menu)) mousedown 1
+    date +%s%N >>"$work/clicks"
+    xdotool mouseup 1
+}
+
+# Waits for a move of the given number of balls to end, with a little to spare.
+await_move() {
+    ms=$(($1 * ball_ms + 700))
+    sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
+}
+
+# The game's streams on the server, counted every tenth of a second into $work/streams
+# while watched.
+streams() {
+    pactl list sink-inputs short | wc -l
+}
+watcher_pid=""
+watch_streams() {
+    while :; do
+        streams
+        sleep 0.1
+    done >"$work/streams" &
+    watcher_pid=$!
+}
+stop_watching() {
+    [ -n "$watcher_pid" ] && kill "$watcher_pid" 2>/dev/null || true
+    watcher_pid=""
+}
+
+threads() {
+    ls "/proc/$game_pid/task" | wc -l
+}
+
+# Tells what the recording holds; on failure keeps it for listening.
+analyse() {
+    stop_recording
+    if "$soundcheck" analyse "$@" "$work/rec.raw" "$(cat "$work/rec.start")" \
+        "$data/pop.wav" "$data/cling.wav" "$expected" $(cat "$work/clicks"); then
+        return 0
+    fi
+    if [ -n "${MIRVEL_RECORDINGS:-}" ] && command -v sox >/dev/null; then
+        mkdir -p "$MIRVEL_RECORDINGS"
+        sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/rec.raw" "$MIRVEL_RECORDINGS/$case_name.wav" &&
+            echo "the recording: $MIRVEL_RECORDINGS/$case_name.wav"
+    fi
+    fail "the sounds are not the ones expected"
+}
+
+# Damages a sound file as the case says.
+damage() {
+    size=$(wc -c <"$1")
+    case $2 in
+    empty) : >"$1" ;;
+    header-only) head -c 44 "$1" >"$1.new" && mv "$1.new" "$1" ;;
+    cut-by-one-byte) head -c $((size - 1)) "$1" >"$1.new" && mv "$1.new" "$1" ;;
+    cut-by-1-percent) head -c $((size - (size + 99) / 100)) "$1" >"$1.new" && mv "$1.new" "$1" ;;
+    longer-header)
+        # The data chunk's length, little-endian at byte 40 of the generator's files.
+        [ "$(dd if="$1" bs=1 skip=36 count=4 2>/dev/null)" = data ] || fail "$1 has no data chunk at byte 36"
+        n=$(((size - 44) * 2))
+        printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((n & 255)) $((n >> 8 & 255)) $((n >> 16 & 255)) $((n >> 24)))" |
+            dd of="$1" bs=1 seek=40 conv=notrunc 2>/dev/null
+        ;;
+    *) fail "no such damage: $2" ;;
+    esac
+}
+
+
+trap 'stop_watching; stop_game; stop_sound_server; rm -rf "$work"' EXIT
+if ! start_sound_server; then
+    [ "${CI:-}" = true ] && fail "no sound server could be started: $sound_server_error"
+    echo "SKIP: no sound server can be started here: $sound_server_error"
+    exit 77
+fi
+
+: >"$work/clicks"
+case $case_name in
+moves-sound)
+    write_settings ComputerPlayerIndex=-1  # two human players
+    start_recording
+    start_game "$folder"
+    main_window
+    watch_streams
+    click_pit_noted 0
+    await_move 6
+    after_first=$(threads)
+    click_pit_noted 1
+    await_move 7
+    click_pit_noted 9
+    await_move 6
+    after_third=$(threads)
+    stop_watching
+    most=$(sort -n "$work/streams" | tail -n 1)
+    sleep 1  # the last stream is closed when its sound has surely been heard
+    left=$(streams)
+    "$xprobe" close "$window"
+    await_exit 2
+    [ "$status" = 0 ] || fail "closing the window: exit status $status"
+    expected="PPPPPC PPPPPPP PPPPPP"
+    analyse
+    [ "$most" -le 1 ] || fail "$most streams at a time"
+    [ "$left" = 0 ] || fail "$left streams left open after the last sound"
+    [ "$after_third" -le "$after_first" ] || fail "$after_first threads after the first move, $after_third after the third"
+    ;;
+close-mid-cling)
+    # Four balls a pit: pit 2 sows pits 3, 4 and 5 and the last ball goes into the store.
+    write_settings ComputerPlayerIndex=-1 InitialNumOfPieces=4
+    start_recording
+    start_game "$folder"
+    main_window
+    click_pit_noted 2
+    sleep 2.65  # three pops, then 250 ms into the cling's 520
+    closed=$(date +%s%N)
+    "$xprobe" close "$window"
+    await_exit 2
+    [ "$status" = 0 ] || fail "closing the window: exit status $status"
+    expected=PPPc
+    analyse --quiet-from "$closed"
+    ;;
+newer-cuts-older)
+    start_recording
+    "$play_sounds" "$work/times" 0:"$data/cling.wav" 350:"$work/missing.wav"
+    head -n 1 "$work/times" >"$work/clicks"
+    expected=c
+    analyse --quiet-from "$(sed -n 2p "$work/times")"
+    ;;
+damaged-*)
+    kind=${case_name#damaged-}
+    sound=${kind##*-}
+    kind=${kind%-*}
+    game=$work/game
+    mkdir "$game"
+    cp "$program" "$folder"/*.jpg "$folder"/*.wav "$game/"
+    damage "$game/$sound.wav" "$kind"
+    program="$game/$(basename "$program")"
+    # Four balls a pit: pit 2 sows pits 3, 4 and 5 and the last ball goes into the store.
+    write_settings ComputerPlayerIndex=-1 InitialNumOfPieces=4
+    start_recording
+    start_game "$game"
+    main_window
+    click_pit_noted 2
+    await_move 4
+    "$xprobe" close "$window"
+    await_exit 2
+    [ "$status" = 0 ] || fail "closing the window with a damaged $sound.wav: exit status $status"
+    # The damaged file's sound is whole, or missing where the file holds no samples.
+    case $kind-$sound in
+    empty-pop | header-only-pop) expected=C ;;
+    empty-cling | header-only-cling) expected=PPP ;;
+    *) expected=PPPC ;;
+    esac
+    analyse --untimed
+    ;;
+*)
+    fail "no such case: $case_name"
+    ;;
+esac
+echo "PASS: $case_name"

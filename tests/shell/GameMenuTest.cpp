@@ -1,0 +1,549 @@
+// The "Játszma" menu of the main window: undo and redo at once and without animation, greyed
+// while they cannot act; a game saved and opened again exactly as it was; files that are not
+// games refused with the board untouched. The window runs offscreen with a 1 ms tick.
+#include "CommandLine.h"
+#include "GameFile.h"
+#include "Main.h"
+#include "PaintBox.h"
+#include "ShellFixture.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What a modal box said before it was closed with its OK button.
+struct TSeenBox {
+    QString Title, Text;
+};
+
+void CloseNextBox(TSeenBox& seen)
+{
+    QTimer::singleShot(10, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return CloseNextBox(seen);
+        seen = {box->windowTitle(), box->text()};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// Runs the action on the file dialog as soon as it is open; the action closes it.
+void DriveNextFileDialog(std::function<void(QFileDialog&)> action)
+{
+    QTimer::singleShot(10, [action] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return DriveNextFileDialog(action);
+        action(*dialog);
+    });
+}
+
+// Everything of the game that opening a file may change: the board, its history, the settings
+// in memory and in the settings file.
+struct TGameState {
+    TBoardState Board;
+    std::vector<TBoardState> History;
+    std::size_t Now = 0;
+    std::string Names[2];
+    int Computer = 0, Strength = 0;
+    QByteArray SettingsFile;
+
+    bool operator==(const TGameState& other) const
+    {
+        return Board == other.Board && History == other.History && Now == other.Now && Names[0] == other.Names[0] &&
+               Names[1] == other.Names[1] && Computer == other.Computer && Strength == other.Strength &&
+               SettingsFile == other.SettingsFile;
+    }
+};
+
+TGameState StateOf(const TMirvelTable& board)
+{
+    QFile settings(TShellFixture::File().fileName());
+    QByteArray text;
+    if (settings.open(QIODevice::ReadOnly))
+        text = settings.readAll();
+    return {TBoardState::Of(board), board.History.Positions, board.History.Now, {PlayerNames[0], PlayerNames[1]},
+            ComputerPlayerIndex, ComputerPlayerDegree, text};
+}
+
+QJsonObject ReadJson(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(in.readAll()).object();
+}
+
+void WriteBytes(const QString& file, const QByteArray& bytes)
+{
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes);
+}
+
+QByteArray Text(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// The file with one value of its first position replaced: path is the keys and indexes from
+// the position down, e.g. {"pits", 0, 0, 1} for the x of the first ball of pit 0.
+QJsonValue Replaced(const QJsonValue& at, const QList<QVariant>& path, const QJsonValue& value)
+{
+    if (path.isEmpty())
+        return value;
+    const QList<QVariant> rest = path.mid(1);
+    if (path[0].typeId() == QMetaType::QString) {
+        QJsonObject object = at.toObject();
+        const QString key = path[0].toString();
+        object[key] = Replaced(object.value(key), rest, value);
+        return object;
+    }
+    QJsonArray array = at.toArray();
+    const int index = path[0].toInt();
+    array[index] = Replaced(array[index], rest, value);
+    return array;
+}
+
+QJsonObject WithInPosition(QJsonObject file, const QList<QVariant>& path, const QJsonValue& value)
+{
+    return Replaced(file, QList<QVariant>{"positions", 0} + path, value).toObject();
+}
+
+} // namespace
+
+class GameMenuTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TShellFixture> Fixture;
+    std::unique_ptr<TMainForm> Window;
+    QTemporaryDir Files;
+
+    TMainForm& Start()
+    {
+        Window = std::make_unique<TMainForm>();
+        Window->Timer.setInterval(1);
+        Window->PauseLimit = 1;
+        Window->show();
+        QCoreApplication::processEvents();  // the computer's opening, if it is to move
+        Settle();
+        return *Window;
+    }
+
+    TPaintBoxWidget* PitBox(int pit) const
+    {
+        return Window->findChild<TPaintBoxWidget*>(QStringLiteral("PaintBox%1").arg(pit + 1));
+    }
+    void Click(int pit) const { QTest::mouseClick(PitBox(pit), Qt::LeftButton); }
+    void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Busy; })); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
+    {
+        QTest::keyClick(Window.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    // Which of undo, redo, save and open are active, as "URSO" with "-" for a greyed one.
+    QString Active() const
+    {
+        const TGameMenu& menu = Window->GameMenu;
+        return QString(menu.UndoMenuItem->isEnabled() ? "U" : "-") + (menu.RedoMenuItem->isEnabled() ? "R" : "-") +
+               (menu.SaveMenuItem->isEnabled() ? "S" : "-") + (menu.OpenMenuItem->isEnabled() ? "O" : "-");
+    }
+
+    QString FilePath(const QString& name) const { return Files.filePath(name); }
+
+private slots:
+    void init() { Fixture = std::make_unique<TShellFixture>(); }
+    void cleanup()
+    {
+        Window.reset();
+        Fixture.reset();
+    }
+
+    // Greyed while a move runs and while there is nothing to take back or forward; Ctrl+Z
+    // takes back the human's move with the computer's answer, Ctrl+Shift+Z and Ctrl+Y bring
+    // them back, at once, and the computer does not move by itself in between.
+    void undoAndRedoAgainstTheComputer()
+    {
+        TMainForm& window = Start();  // the computer plays player 1
+        const TBoardState start = TBoardState::Of(window.Board);
+        QCOMPARE(Active(), QStringLiteral("--SO"));
+
+        QString during;
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(&window.Timer, &QTimer::timeout, [this, connection, &during] {
+            QObject::disconnect(*connection);
+            during = Active();
+            Key(Qt::Key_Z);  // does nothing while the move runs
+        });
+        Click(2);  // six balls from pit 2: the last lands in pit 8 and the computer answers
+        Settle();
+        QCOMPARE(during, QStringLiteral("----"));
+        QCOMPARE(window.Board.PlayerToMove, 0);
+        QVERIFY(window.Board.Stores[1].Count() > 0 || window.Board.Pits[8].Count() != 7);  // it answered
+        const TBoardState answered = TBoardState::Of(window.Board);
+        QCOMPARE(Active(), QStringLiteral("U-SO"));
+
+        Key(Qt::Key_Z);
+        QVERIFY(TBoardState::Of(window.Board) == start);
+        QCOMPARE(PitBox(2)->isEnabled(), true);
+        QVERIFY(window.Form.PlayerNameLabel1->font().bold());
+        QVERIFY(!window.Busy);
+        QVERIFY(!window.Play.Running());
+        QCOMPARE(Active(), QStringLiteral("-RSO"));
+        QTest::qWait(100);
+        QVERIFY(TBoardState::Of(window.Board) == start);  // the computer waits for the human
+
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(TBoardState::Of(window.Board) == answered);
+        QCOMPARE(Active(), QStringLiteral("U-SO"));
+        Key(Qt::Key_Z);
+        Key(Qt::Key_Y);
+        QVERIFY(TBoardState::Of(window.Board) == answered);
+        QVERIFY(!window.Play.Running());
+
+        // A new move after an undo: nothing to redo any more.
+        Key(Qt::Key_Z);
+        Click(0);  // six balls from pit 0, the last into store 0: player 0 again
+        Settle();
+        QCOMPARE(Active(), QStringLiteral("U-SO"));
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        QCOMPARE(Active(), QStringLiteral("--SO"));
+    }
+
+    // The last move of a game taken back: the game goes on, and the title keeps no result.
+    void aFinishedGameCanBeTakenBack()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        for (int pit = 0; pit < 12; ++pit)
+            window.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
+        window.Board.EnablePits();
+        const TBoardState before = TBoardState::Of(window.Board);
+        TSeenBox seen;
+        CloseNextBox(seen);
+        Click(5);  // its last ball into store 0, and player 0 has nothing left to play
+        Settle();
+        QTRY_COMPARE(seen.Title, QStringLiteral("Eredmény"));
+        QVERIFY(window.windowTitle() != QStringLiteral("Mirvel"));
+        window.GameMenu.UndoMenuItem->trigger();
+        QVERIFY(TBoardState::Of(window.Board) == before);
+        QVERIFY(PitBox(5)->isEnabled());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // With two humans each undo takes back one move, the other player's as well.
+    void withTwoHumansUndoTakesBackOneMove()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        Click(2);  // player 1 to move
+        Settle();
+        const TBoardState between = TBoardState::Of(window.Board);
+        Click(7);
+        Settle();
+        window.GameMenu.UndoMenuItem->trigger();
+        QVERIFY(TBoardState::Of(window.Board) == between);
+        QCOMPARE(window.Board.PlayerToMove, 1);
+        for (int pit = 0; pit < 12; ++pit)
+            QCOMPARE(PitBox(pit)->isEnabled(), pit >= 6);
+        QVERIFY(!window.Busy);
+    }
+
+    // Saved with its history and opened again, in this run and after a restart: the same
+    // board ball for ball, the same undo and redo, and the file's names and computer player
+    // as the settings, kept in the settings file.
+    void aSavedGameOpensAsItWasLeft()
+    {
+        TMainForm& window = Start();
+        Click(2);
+        Settle();
+        Click(ScriptedPit());
+        Settle();
+        window.UndoActionExecute();
+        PlayerNames[0] = "Éva";
+        ComputerPlayerDegree = 4;
+        const TGameState saved = StateOf(window.Board);
+        const QString file = FilePath("game.mirvel");
+        QVERIFY(window.SaveGame(file));
+        QCOMPARE(ReadJson(file).value("version").toInt(), 1);
+
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        PlayerNames[0] = "Anna";
+        ComputerPlayerIndex = -1;
+        ComputerPlayerDegree = 0;
+        QVERIFY(window.OpenGame(file));
+        QVERIFY(!window.Busy);
+        TGameState opened = StateOf(window.Board);
+        QVERIFY(opened.Board == saved.Board);
+        QVERIFY(opened.History == saved.History);
+        QCOMPARE(opened.Now, saved.Now);
+        QCOMPARE(PlayerNames[0], std::string("Éva"));
+        QCOMPARE(ComputerPlayerIndex, 1);
+        QCOMPARE(ComputerPlayerDegree, 4);
+        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva"));
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Éva"));
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/ComputerPlayerDegree").toInt(), 4);
+        QCOMPARE(Active(), QStringLiteral("URSO"));
+
+        // After a restart.
+        Window.reset();
+        ResetSettings();
+        TMainForm& again = Start();
+        QVERIFY(again.OpenGame(file));
+        opened = StateOf(again.Board);
+        QVERIFY(opened.Board == saved.Board);
+        QVERIFY(opened.History == saved.History);
+        again.RedoActionExecute();
+        QVERIFY(!again.Board.History.CanRedo());
+        again.UndoActionExecute();
+        QVERIFY(TBoardState::Of(again.Board) == saved.Board);
+    }
+
+    // A game whose file gives the computer the turn goes on at once, as after the options.
+    void anOpenedGameWithTheComputerToMoveGoesOn()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        const QString file = FilePath("computer.mirvel");
+        QVERIFY(window.SaveGame(file));
+        QJsonObject json = ReadJson(file);
+        json["computerPlayer"] = 0;
+        WriteBytes(file, Text(json));
+        QVERIFY(window.OpenGame(file));
+        QVERIFY(window.Busy);
+        Settle();
+        QCOMPARE(window.Board.PlayerToMove, 1);
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/ComputerPlayerIndex").toInt(), 0);
+    }
+
+    // Each of these is refused with a box that names the file and the reason, and the game,
+    // its history and the settings stay exactly as they were.
+    void filesThatAreNotGamesAreRefused()
+    {
+        TMainForm& window = Start();
+        Click(2);
+        Settle();
+        const QString good = FilePath("good.mirvel");
+        QVERIFY(window.SaveGame(good));
+        const QJsonObject file = ReadJson(good);
+        QJsonObject manyBalls = file;
+        {
+            QJsonArray balls;
+            for (int i = 0; i < MaxGameBalls + 1; ++i)
+                balls.append(QJsonArray{0, 0, 0, 0, 0});
+            manyBalls = WithInPosition(file, {"pits", 0}, balls);
+        }
+        QJsonArray elevenPits = file["positions"][0]["pits"].toArray();
+        elevenPits.removeLast();
+        QJsonArray threeStores = file["positions"][0]["stores"].toArray();
+        threeStores.append(QJsonArray{});
+        QByteArray huge = Text(file);
+        huge.append(QByteArray(MaxGameFileBytes + 1 - huge.size(), ' '));
+        QJsonObject noPositions = file;
+        noPositions["positions"] = QJsonArray{};
+        QJsonObject notAnObject = file;
+        notAnObject["positions"] = QJsonArray{file["positions"][0], 5};
+        QJsonObject other = file;
+        other["format"] = "chess";
+        QJsonObject version2 = file;
+        version2["version"] = 2;
+        QJsonObject noVersion = file;
+        noVersion.remove("version");
+        QJsonObject names = file;
+        names["names"] = QJsonArray{"Éva", 7};
+        QJsonObject computer = file;
+        computer["computerPlayer"] = 2;
+        QJsonObject strength = file;
+        strength["computerStrength"] = 5;
+        QJsonObject current = file;
+        current["current"] = file["positions"].toArray().size();
+        // The stores hold no ball yet in the first position: store 0 gets one for its case.
+        const QJsonObject storeBall = WithInPosition(file, {"stores", 0}, QJsonArray{file["positions"][0]["pits"][0][0]});
+        QDir().mkpath(FilePath("folder.mirvel"));
+
+        struct TCase {
+            const char* Name;
+            QByteArray Text;  // written to the file unless empty
+            QString Reason;   // what the box says, in part
+        };
+        const TCase cases[] = {
+            {"not JSON", "{\"format\": \"mirvel\", \"version\": 1,", "Nem JSON-szöveg"},
+            {"JSON, but a list", "[1, 2, 3]", "Nem Mirvel-játszma."},
+            {"another program's JSON", Text(other), "Nem Mirvel-játszma."},
+            {"larger than 1 MB", huge, "Nagyobb 1 MB-nál."},
+            {"a later version", Text(version2), "Ismeretlen változat: 2;"},
+            {"no version", Text(noVersion), "Nincs benne változatszám."},
+            {"names that are not text", Text(names), "A játékosok neve nem két szöveg."},
+            {"computer player 2", Text(computer), "A számítógépes játékos nem -1 és 1 közötti egész szám."},
+            {"strength 5", Text(strength), "A számítógép erőssége nem 0 és 4 közötti egész szám."},
+            {"no positions", Text(noPositions), "Nincs benne állás."},
+            {"current beyond the positions", Text(current), "A jelenlegi állás sorszáma nem 0 és 1 közötti"},
+            {"a position that is no object", Text(notAnObject), "Hibás a(z) 2. állás: nem JSON-objektum."},
+            {"player to move 2", Text(WithInPosition(file, {"playerToMove"}, 2)), "a soron következő játékos nem 0 vagy 1"},
+            {"player to move -1", Text(WithInPosition(file, {"playerToMove"}, -1)), "a soron következő játékos"},
+            {"eleven pits", Text(WithInPosition(file, {"pits"}, elevenPits)), "nem 12 tálka és 2 tár van benne"},
+            {"three stores", Text(WithInPosition(file, {"stores"}, threeStores)), "nem 12 tálka és 2 tár van benne"},
+            {"a pit that is no list", Text(WithInPosition(file, {"pits", 3}, 6)), "nem a golyóinak listája"},
+            {"1201 balls", Text(manyBalls), "több mint 1200 golyó van benne"},
+            {"a ball of four numbers", Text(WithInPosition(file, {"pits", 0, 0}, QJsonArray{0, 1, 2, 3})), "öt számból"},
+            {"colour 4", Text(WithInPosition(file, {"pits", 0, 0, 0}, 4)), "színe nem 0 és 3 közötti egész szám"},
+            {"colour -1", Text(WithInPosition(file, {"pits", 0, 0, 0}, -1)), "színe nem 0 és 3"},
+            {"colour 1.5", Text(WithInPosition(file, {"pits", 0, 0, 0}, 1.5)), "színe nem 0 és 3"},
+            {"a coordinate too large for a float", Text(WithInPosition(file, {"pits", 0, 0, 1}, 1e39)), "helye nem véges szám"},
+            {"a coordinate that is text", Text(WithInPosition(file, {"pits", 0, 0, 2}, "1")), "helye nem véges szám"},
+            {"beyond the wall of a pit", Text(WithInPosition(file, {"pits", 0, 0, 1}, 27.5)), "kívül esik a mezején"},
+            {"beyond the wall of a store", Text(WithInPosition(storeBall, {"stores", 0, 0, 2}, -100.5)), "kívül esik"},
+            {"a negative speed", Text(WithInPosition(file, {"pits", 0, 0, 3}, -1)), "sebessége nem véges, nem negatív"},
+            {"a stopped field 14", Text(WithInPosition(file, {"stopped"}, QJsonArray{14})), "megállított mezők"},
+            {"a folder", "", "Nem közönséges fájl."},
+            {"no such file", "", "Nincs ilyen fájl."},
+        };
+        for (const TCase& c : cases) {
+            QString path = FilePath(QStringLiteral("bad.mirvel"));
+            if (QByteArray(c.Name) == "a folder")
+                path = FilePath("folder.mirvel");
+            else if (QByteArray(c.Name) == "no such file")
+                path = FilePath("none.mirvel");
+            else
+                WriteBytes(path, c.Text);
+            const TGameState before = StateOf(window.Board);
+            TSeenBox seen;
+            CloseNextBox(seen);
+            QVERIFY2(!window.OpenGame(path), c.Name);
+            QCOMPARE(seen.Title, QStringLiteral("Megnyitás"));
+            QVERIFY2(seen.Text.contains(QDir::toNativeSeparators(path)), qPrintable(seen.Text));
+            QVERIFY2(seen.Text.contains(c.Reason), qPrintable(QStringLiteral("%1: %2").arg(c.Name, seen.Text)));
+            QVERIFY2(StateOf(window.Board) == before, c.Name);
+            QVERIFY(!window.Busy);
+        }
+        // The walls themselves are inside: the good file with a ball on them opens.
+        WriteBytes(good, Text(WithInPosition(WithInPosition(file, {"pits", 0, 0, 1}, -27), {"pits", 0, 0, 2}, 40)));
+        QVERIFY(window.OpenGame(good));
+        QCOMPARE(window.Board.History.Positions[0].Balls[0].X, -27.f);
+        QCOMPARE(window.Board.History.Positions[0].Balls[0].Y, 40.f);
+    }
+
+    // A file that cannot be written is said so, naming it; the game goes on.
+    void aGameThatCannotBeSavedIsSaidSo()
+    {
+        TMainForm& window = Start();
+        TSeenBox seen;
+        CloseNextBox(seen);
+        const QString file = FilePath("no folder/game.mirvel");
+        QVERIFY(!window.SaveGame(file));
+        QCOMPARE(seen.Title, QStringLiteral("Mentés"));
+        QVERIFY2(seen.Text.contains(QDir::toNativeSeparators(file)), qPrintable(seen.Text));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    // A history too long for one file keeps its newest undo steps and the board's position.
+    void aLongHistoryIsSavedWithinTheLimit()
+    {
+        TMainForm& window = Start();
+        InitialNumOfPieces = MaxPiecesPerPit;
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        TGameHistory& history = window.Board.History;
+        for (int i = 0; i < 40; ++i) {
+            history.HumanMoves(window.Board);
+            window.Board.Pits[i % 12].Balls[0].X = static_cast<float>(i % 20);  // each a little different
+        }
+        const TBoardState board = TBoardState::Of(window.Board);
+        const std::vector<TBoardState> kept = history.Positions;
+        const QString file = FilePath("long.mirvel");
+        QVERIFY(window.SaveGame(file));
+        QVERIFY(QFileInfo(file).size() <= MaxGameFileBytes);
+        QVERIFY(window.OpenGame(file));
+        QVERIFY(TBoardState::Of(window.Board) == board);
+        const std::size_t undoSteps = window.Board.History.Now;
+        QVERIFY(undoSteps > 5 && undoSteps < 40);
+        QVERIFY(window.Board.History.Positions[undoSteps - 1] == kept.back());
+        QVERIFY(window.Board.History.Positions.front() == kept[kept.size() - undoSteps]);
+    }
+
+    // The menu's dialogs: a name typed without an extension is saved as a .mirvel file, and
+    // the game chosen in the open dialog is opened; cancelling does nothing.
+    void theFileDialogsSaveAndOpen()
+    {
+        TMainForm& window = Start();
+        Click(2);
+        Settle();
+        const TBoardState played = TBoardState::Of(window.Board);
+        bool nonNative = false;
+        DriveNextFileDialog([&](QFileDialog& dialog) {
+            nonNative = dialog.testOption(QFileDialog::DontUseNativeDialog);
+            dialog.setDirectory(Files.path());
+            dialog.selectFile("mine");
+            static_cast<QDialog&>(dialog).accept();  // as its "Mentés" or "Megnyitás" button does
+        });
+        window.GameMenu.SaveMenuItem->trigger();
+        QVERIFY(nonNative);
+        QVERIFY(QFile::exists(FilePath("mine.mirvel")));
+
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        DriveNextFileDialog([](QFileDialog& dialog) { dialog.reject(); });
+        window.GameMenu.OpenMenuItem->trigger();
+        QCOMPARE(window.Board.Pits[2].Count(), 6);
+        DriveNextFileDialog([&](QFileDialog& dialog) {
+            QCOMPARE(dialog.directory().absolutePath(), QDir(Files.path()).absolutePath());  // where the last one went
+            dialog.selectFile(FilePath("mine.mirvel"));
+            static_cast<QDialog&>(dialog).accept();  // as its "Mentés" or "Megnyitás" button does
+        });
+        window.GameMenu.OpenMenuItem->trigger();
+        QVERIFY(TBoardState::Of(window.Board) == played);
+    }
+
+    // One argument that is not an option is the game to open ("--" lets a name begin with a
+    // dash); a second one, or an option the program does not know, is an error.
+    void theCommandLineNamesTheGameToOpen()
+    {
+        struct TCase {
+            QStringList Arguments;
+            TCommandLine::TAction Action;
+            QString GameFile;
+        };
+        using A = TCommandLine::TAction;
+        const TCase cases[] = {
+            {{"mirvel"}, A::Play, ""},
+            {{"mirvel", "game.mirvel"}, A::Play, "game.mirvel"},
+            {{"mirvel", "-platform", "xcb", "/home/éva/a game.mirvel"}, A::Play, "/home/éva/a game.mirvel"},
+            {{"mirvel", "--", "-odd.mirvel"}, A::Play, "-odd.mirvel"},
+            {{"mirvel", "-odd.mirvel"}, A::Error, ""},
+            {{"mirvel", "one.mirvel", "two.mirvel"}, A::Error, ""},
+        };
+        for (const TCase& c : cases) {
+            const TCommandLine line = ReadCommandLine(c.Arguments);
+            QVERIFY2(line.Action == c.Action, qPrintable(c.Arguments.join(' ')));
+            QCOMPARE(line.GameFile, c.GameFile);
+        }
+    }
+
+private:
+    // The first non-empty pit of player 0.
+    int ScriptedPit() const
+    {
+        int pit = 0;
+        while (Window->Board.Pits[pit].Count() == 0)
+            ++pit;
+        return pit;
+    }
+};
+
+QTEST_MAIN(GameMenuTest)
+#include "GameMenuTest.moc"

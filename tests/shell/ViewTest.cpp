@@ -1,0 +1,449 @@
+// What the window shows and plays of the game beyond the fields: the counts (tooltips, and
+// drawn with "Számok mutatása"), the pace ("Gyors golyók"), the sound ("Hang"), the pointer
+// over the pits, the computer's ring before its move and the result in the title.
+// The window runs offscreen, with the pictures of the program's folder.
+#include "Main.h"
+#include "Mnemonics.h"
+#include "PaintBox.h"
+#include "ShellFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolTip>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Closes the next modal box that opens, with its OK button.
+void CloseNextBox(bool& closed)
+{
+    QTimer::singleShot(10, [&closed] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return CloseNextBox(closed);
+        box->button(QMessageBox::Ok)->click();
+        closed = true;
+    });
+}
+
+// Whether two pictures differ anywhere.
+bool Differ(const QImage& a, const QImage& b)
+{
+    return a.convertToFormat(QImage::Format_RGB32) != b.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class ViewTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TShellFixture> Fixture;
+    std::unique_ptr<TMainForm> Window;
+
+    // The window of a start with these settings, shown, with a fast animation.
+    TMainForm& Start(int tickMilliseconds = 1)
+    {
+        Window = std::make_unique<TMainForm>();
+        Window->Timer.setInterval(tickMilliseconds);
+        Window->PauseLimit = 1;
+        Window->show();
+        QCoreApplication::processEvents();
+        return *Window;
+    }
+
+    TPaintBoxWidget* PitBox(int pit) const
+    {
+        return Window->findChild<TPaintBoxWidget*>(QStringLiteral("PaintBox%1").arg(pit + 1));
+    }
+    // Fields 0 .. 11 are the pits, 12 and 13 stores 0 and 1.
+    TPaintBoxWidget* FieldBox(int field) const
+    {
+        return field < 12 ? PitBox(field) : field == 12 ? Window->Form.PaintBox14 : Window->Form.PaintBox13;
+    }
+
+    void Click(int pit) const { QTest::mouseClick(PitBox(pit), Qt::LeftButton); }
+    void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Busy; })); }
+
+    // Runs the action once, at the first tick of the next animation.
+    void DuringTheAnimation(std::function<void()> action) const
+    {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(&Window->Timer, &QTimer::timeout, [connection, action] {
+            QObject::disconnect(*connection);
+            action();
+        });
+    }
+
+    // Before pixels are compared: the pointer rests on the menu bar, no tooltip is up.
+    void PointerOffTheBoard() const
+    {
+        QTest::mouseMove(Window->Form.MainMenu1, QPoint(Window->Form.MainMenu1->width() - 5, 5));
+        QToolTip::hideText();
+    }
+    QImage Shown() const { return Window->Form.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    QStringList ToolTips() const
+    {
+        QStringList tips;
+        for (int field = 0; field < TBoardMarks::FieldCount; ++field)
+            tips << FieldBox(field)->toolTip();
+        return tips;
+    }
+    static QStringList Tips(std::initializer_list<int> counts)
+    {
+        QStringList tips;
+        for (int count : counts)
+            tips << QStringLiteral("%1 golyó").arg(count);
+        return tips;
+    }
+
+private slots:
+    void init() { Fixture = std::make_unique<TShellFixture>(); }
+    void cleanup()
+    {
+        Window.reset();
+        Fixture.reset();
+    }
+
+    // "Nézet" follows the two commands and "Játszma", with its three switches, marked as the
+    // settings are.
+    void theViewMenuHasItsThreeSwitches()
+    {
+        TMainForm& window = Start();
+        const QList<QAction*> bar = window.Form.MainMenu1->actions();
+        QCOMPARE(ShownText(bar[3]->text()), QStringLiteral("Nézet"));
+        QCOMPARE(bar[3]->menu(), window.ViewMenu->Menu);
+        const QList<QAction*> items = window.ViewMenu->Menu->actions();
+        QCOMPARE(items.size(), 3);
+        const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang"};
+        const bool checked[] = {false, false, true};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(ShownText(items[i]->text()), texts[i]);
+            QVERIFY(items[i]->isCheckable());
+            QCOMPARE(items[i]->isChecked(), checked[i]);
+        }
+    }
+
+    // Every field's tooltip is its count, at the start, in the middle of a move and after it.
+    void theTooltipsTellTheCounts()
+    {
+        TMainForm& window = Start();
+        QCOMPARE(ToolTips(), Tips({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 0, 0}));
+        QStringList during;
+        DuringTheAnimation([&] { during = ToolTips(); });
+        Click(0);  // six balls: pits 1 .. 5 gain one each, the last goes into store 0
+        Settle();
+        QCOMPARE(during, Tips({0, 7, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 0, 0}));
+        QCOMPARE(ToolTips(), Tips({0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6, 1, 0}));
+        QCOMPARE(BallCountText(1), QStringLiteral("1 golyó"));
+
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        QCOMPARE(ToolTips()[0], QStringLiteral("6 golyó"));
+        QCOMPARE(ToolTips()[12], QStringLiteral("0 golyó"));
+    }
+
+    // A disabled box gets no mouse events from Qt, yet its tooltip shows when the pointer rests
+    // on it; over the board between the boxes it goes.
+    void aDisabledPitShowsItsTooltipToo()
+    {
+        Start();
+        QVERIFY(!PitBox(6)->isEnabled());
+        QTest::mouseMove(PitBox(6), QPoint(30, 40));
+        QTest::mouseMove(PitBox(6), QPoint(37, 50));
+        QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+        QCOMPARE(QToolTip::text(), QStringLiteral("6 golyó"));
+        QTest::mouseMove(Window->Form.ClientArea, QPoint(450, 160));
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // The counts are drawn beside their fields only while "Számok mutatása" is on: then each
+    // band shows a plate that changes with the count; off, the board is as it always was.
+    void theCountsAreDrawnOnlyWhenAsked()
+    {
+        TMainForm& window = Start();
+        PointerOffTheBoard();
+        const QImage plain = Shown();
+        for (int field = 0; field < TBoardMarks::FieldCount; ++field) {
+            const QRect band = window.Marks->CountPlace(field);
+            QVERIFY(window.Form.ClientArea->rect().contains(band));
+            QVERIFY(!band.intersects(FieldBox(field)->geometry()));
+            QCOMPARE(plain.copy(band), window.Pictures.Board.copy(band));
+        }
+        QVERIFY(!window.Marks->isVisible());
+
+        window.ViewMenu->ShowCountsItem->trigger();
+        QVERIFY(ShowBallCounts);
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/ShowBallCounts").toInt(), 1);
+        QVERIFY(window.Marks->isVisible());
+        const QImage counted = Shown();
+        for (int field = 0; field < TBoardMarks::FieldCount; ++field) {
+            const QRect band = window.Marks->CountPlace(field);
+            QVERIFY2(Differ(counted.copy(band), window.Pictures.Board.copy(band)), qPrintable(QString::number(field)));
+            // The fields themselves are left alone.
+            const QRect box = FieldBox(field)->geometry().adjusted(0, 2, 0, -2);
+            QCOMPARE(counted.copy(box), plain.copy(box));
+        }
+        // Light letters on a dark plate, in the middle of the band.
+        const QRect band = window.Marks->CountPlace(1);
+        int light = 0, dark = 0;
+        for (int x = band.center().x() - 8; x <= band.center().x() + 8; ++x)
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                const int grey = qGray(counted.pixel(x, y));
+                light += grey > 200;
+                dark += grey < 120;
+            }
+        QVERIFY(light > 5);
+        QVERIFY(dark > 20);
+
+        Click(0);
+        Settle();
+        PointerOffTheBoard();
+        const QImage after = Shown();
+        QVERIFY(Differ(after.copy(band), counted.copy(band)));  // 6 became 7
+        const QRect unchanged = window.Marks->CountPlace(6);
+        QCOMPARE(after.copy(unchanged), counted.copy(unchanged));
+
+        window.ViewMenu->ShowCountsItem->trigger();
+        QVERIFY(!ShowBallCounts);
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/ShowBallCounts").toInt(), 0);
+        QVERIFY(!window.Marks->isVisible());
+        const QImage off = Shown();
+        for (int field = 0; field < TBoardMarks::FieldCount; ++field) {
+            const QRect place = window.Marks->CountPlace(field);
+            QCOMPARE(off.copy(place), window.Pictures.Board.copy(place));
+        }
+    }
+
+    // "Gyors golyók" shows each ball for a quarter of the ticks: 4 simulation steps, then every
+    // ball stops. A move of six balls takes 6 x 5 ticks instead of 6 x 20, and ends as a
+    // move does.
+    void theFastPaceShowsEachBallForAQuarterOfItsTicks_data()
+    {
+        QTest::addColumn<bool>("fast");
+        QTest::addColumn<int>("ticksPerBall");
+        QTest::newRow("normal") << false << 20;
+        QTest::newRow("fast") << true << 5;
+    }
+
+    void theFastPaceShowsEachBallForAQuarterOfItsTicks()
+    {
+        QFETCH(bool, fast);
+        QFETCH(int, ticksPerBall);
+        TMainForm& window = Start();
+        if (fast)
+            window.ViewMenu->FastBallsItem->trigger();
+        QCOMPARE(FastBalls, fast);
+        QCOMPARE(window.Play.BallTicks, ticksPerBall);
+        int ticks = 0, ticksLeftAtFirst = -1;
+        DuringTheAnimation([&] { ticksLeftAtFirst = window.Play.TicksLeft; });
+        QObject counter;
+        connect(&window.Timer, &QTimer::timeout, &counter, [&] { ++ticks; });
+        Click(0);
+        Settle();
+        QCOMPARE(ticks, 6 * ticksPerBall);
+        QCOMPARE(ticksLeftAtFirst, ticksPerBall - 1);
+        QCOMPARE(window.Board.Stores[0].Count(), 1);
+        QCOMPARE(window.Board.Pits[5].Count(), 7);
+        for (const TField& pit : window.Board.Pits)
+            for (const TBall& ball : pit.Balls)
+                QVERIFY(!ball.IsMoving());
+        if (fast)
+            QCOMPARE(TShellFixture::File().value("ProgramOptions/FastBalls").toInt(), 1);
+    }
+
+    // "Hang" off: the window starts no sound; on again, the next ball sounds.
+    void theSoundCanBeSwitchedOff()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        QStringList sounds;
+        connect(&window, &TMainForm::SoundStarted, &window, [&](const QString& name) { sounds << name; });
+        Click(0);
+        Settle();
+        QCOMPARE(sounds, (QStringList{"pop.wav", "pop.wav", "pop.wav", "pop.wav", "pop.wav", "cling.wav"}));
+
+        sounds.clear();
+        window.ViewMenu->SoundItem->trigger();
+        QVERIFY(!SoundOn);
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/SoundOn").toInt(), 0);
+        bool switchedOn = false;
+        DuringTheAnimation([&] {
+            QVERIFY(sounds.isEmpty());  // the first ball fell in silence
+            window.ViewMenu->SoundItem->trigger();
+            switchedOn = true;
+        });
+        Click(1);  // seven balls: pits 2 .. 8, the turn passes
+        Settle();
+        QVERIFY(switchedOn);
+        QCOMPARE(sounds.size(), 6);
+        QVERIFY(SoundOn);
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/SoundOn").toInt(), 1);
+    }
+
+    // The pointing hand shows over the pits a click would play: enabled ones, while nothing runs
+    // and a human is to move.
+    void thePointerIsAHandOverPlayablePits()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        auto hands = [this] {
+            QList<bool> hand;
+            for (int pit = 0; pit < 12; ++pit)
+                hand << (PitBox(pit)->testAttribute(Qt::WA_SetCursor) &&
+                         PitBox(pit)->cursor().shape() == Qt::PointingHandCursor);
+            return hand;
+        };
+        const QList<bool> playerZero{true, true, true, true, true, true, false, false, false, false, false, false};
+        QCOMPARE(hands(), playerZero);
+        QList<bool> during;
+        DuringTheAnimation([&] { during = hands(); });
+        Click(2);  // six balls from pit 2: the last lands in pit 8, player 1 to move
+        Settle();
+        QCOMPARE(during, QList<bool>(12, false));
+        QCOMPARE(hands(), (QList<bool>{false, false, false, false, false, false, true, true, true, true, true, true}));
+        for (int pit = 0; pit < 6; ++pit)
+            QCOMPARE(PitBox(pit)->cursor().shape(), Qt::ArrowCursor);
+
+        // With the computer playing player 1, its pits are enabled but not the human's to play.
+        ComputerPlayerIndex = 1;
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", 1);  // read again at its turn
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        QCOMPARE(hands(), playerZero);
+        window.Board.PlayerToMove = 1;
+        window.Board.EnablePits();
+        window.ComputerLoop();
+        QVERIFY(window.Busy);
+        QCOMPARE(hands(), QList<bool>(12, false));
+        Settle();
+        QCOMPARE(window.Board.PlayerToMove, 0);
+        for (int pit = 0; pit < 12; ++pit)
+            QCOMPARE(hands()[pit], PitBox(pit)->isEnabled());
+    }
+
+    // Before each of its moves the computer's pit is ringed for as long as its pause lasts; the
+    // ring goes when the pause ends, when Esc ends the turn at once, or when the window closes.
+    void theComputersPitIsRingedDuringItsPause_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("the pause ends") << "timer";
+        QTest::newRow("Esc") << "escape";
+        QTest::newRow("closing") << "close";
+    }
+
+    void theComputersPitIsRingedDuringItsPause()
+    {
+        QFETCH(QString, end);
+        TMainForm& window = Start();  // the computer plays player 1
+        window.PauseLimit = end == "timer" ? 300 : 60000;
+        Click(2);  // the last ball lands in pit 8: the computer's turn
+        QVERIFY(EventsUntil([&] { return window.PauseTimer.isActive(); }));
+        const int pit = window.Play.Waiting().Pit;
+        QVERIFY(pit >= 6 && pit <= 11);
+        QCOMPARE(window.Marks->MarkedPit(), pit);
+        QVERIFY(window.Marks->isVisible());
+        PointerOffTheBoard();
+        const QRect box = PitBox(pit)->geometry();
+        const QImage field = PitBox(pit)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = Shown();
+        QVERIFY(Differ(shown.copy(box), field));
+        // The ring lies inside the pit's box and over its edge: the left of the ring is lit.
+        const QRect ring = window.Marks->RingPlace(pit);
+        QVERIFY(box.contains(ring));
+        const QPoint left(ring.left(), ring.center().y());
+        QVERIFY(qGray(shown.pixel(left)) > qGray(field.pixel(left - box.topLeft())));
+        // The other pits are shown as they are drawn.
+        const int otherPit = pit == 6 ? 7 : 6;
+        QCOMPARE(shown.copy(PitBox(otherPit)->geometry()), PitBox(otherPit)->grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+        if (end == "timer") {
+            QVERIFY(EventsUntil([&] { return !window.PauseTimer.isActive(); }));
+        } else if (end == "escape") {
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QVERIFY(!window.Busy);
+        } else {
+            window.close();
+            QVERIFY(window.Quitting());
+        }
+        QCOMPARE(window.Marks->MarkedPit(), -1);
+        QVERIFY(!window.Marks->isVisible());
+        PointerOffTheBoard();
+        const QImage later = Shown();
+        const QImage drawn = PitBox(pit)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(later.copy(box), drawn);
+        if (end == "timer")
+            Settle();
+    }
+
+    // After the result box the title keeps the result, until "Új játék".
+    void theTitleKeepsTheResultUntilANewGame()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        for (int pit = 0; pit < 12; ++pit)
+            window.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
+        window.Board.EnablePits();
+        bool closed = false;
+        QString titleWhileOpen;
+        QTimer::singleShot(5, [&] { titleWhileOpen = window.windowTitle(); });
+        CloseNextBox(closed);
+        Click(5);  // the last ball goes into store 0, and player 0 has no ball left
+        Settle();
+        QTRY_VERIFY(closed);
+        QCOMPARE(titleWhileOpen, QStringLiteral("Mirvel"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 nyert, 1 : 0"));
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
+    }
+
+    // The switches come back from the settings file, and a value that is neither 0 nor 1 takes
+    // the switch's default (counts off, normal pace, sound on).
+    void theSwitchesAreReadBack_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("counts");
+        QTest::addColumn<bool>("fast");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("on") << "1" << true << true << true;
+        QTest::newRow("off") << "0" << false << false << false;
+        QTest::newRow("two") << "2" << false << false << true;
+        QTest::newRow("minus one") << "-1" << false << false << true;
+        QTest::newRow("a word") << "igen" << false << false << true;
+        QTest::newRow("true") << "true" << false << false << true;
+        QTest::newRow("empty") << "" << false << false << true;
+        QTest::newRow("a fraction") << "1.0" << false << false << true;
+    }
+
+    void theSwitchesAreReadBack()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, counts);
+        QFETCH(bool, fast);
+        QFETCH(bool, sound);
+        for (const char* key : {"ShowBallCounts", "FastBalls", "SoundOn"})
+            TShellFixture::Write(QStringLiteral("ProgramOptions/%1").arg(key), stored);
+        TMainForm& window = Start();
+        QCOMPARE(ShowBallCounts, counts);
+        QCOMPARE(FastBalls, fast);
+        QCOMPARE(SoundOn, sound);
+        QCOMPARE(window.ViewMenu->ShowCountsItem->isChecked(), counts);
+        QCOMPARE(window.ViewMenu->FastBallsItem->isChecked(), fast);
+        QCOMPARE(window.ViewMenu->SoundItem->isChecked(), sound);
+        QCOMPARE(window.Marks->CountsShown(), counts);
+        QCOMPARE(window.Marks->isVisible(), counts);
+        QCOMPARE(window.Play.BallTicks, fast ? 5 : 20);
+        // Loading writes nothing back.
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/SoundOn").toString(), stored);
+    }
+};
+
+QTEST_MAIN(ViewTest)
+#include "ViewTest.moc"
