@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(window.Board.Stores[0].Count(), 1);
         QVERIFY(box->isVisible());
         box->button(QMessageBox::Ok)->click();
-        QVERIFY(!window.findChild<QMessageBox*>("AboutBox") || !box->isVisible());
+        QVERIFY(QTest::qWaitFor([&window] { return !window.findChild<QMessageBox*>("AboutBox"); }));  // and gone
     }
 
     // Every menu of the bar (whoever adds it) gives each entry its own letter; "Súgó" is
