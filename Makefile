@@ -6,6 +6,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+DRAWING_BENCH_BUILD ?= build-bench-drawing
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 DEB_BUILD  ?= build-deb
@@ -20,7 +21,7 @@ PACKAGES := cmake make g++ pkg-config \
             clang libclang-rt-14-dev \
             desktop-file-utils appstream man-db lintian dpkg-dev fakeroot shared-mime-info
 
-.PHONY: all deps configure build test sanitize fuzz bench run install package package-check clean
+.PHONY: all deps configure build test sanitize fuzz bench bench-drawing run install package package-check clean
 
 all: build
 
@@ -106,5 +107,12 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
+# The drawing benchmark needs Qt: built in Release with the shell, in a tree of its own, and run
+# on the offscreen platform.
+bench-drawing: deps
+	cmake -S . -B $(DRAWING_BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DMIRVEL_WITH_SHELL=ON
+	cmake --build $(DRAWING_BENCH_BUILD) -j $(JOBS) --target bench_drawing
+	QT_QPA_PLATFORM=offscreen $(DRAWING_BENCH_BUILD)/bench/bench_drawing
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(DRAWING_BENCH_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

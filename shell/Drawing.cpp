@@ -1,16 +1,76 @@
 #include "Drawing.h"
 
-#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
-TPictures::TPictures(const QImage& board, const std::vector<QImage>& balls)
+namespace {
+
+// The scales whose pictures are kept: the window's, and a few more for a window that moves
+// between screens or is being resized.
+constexpr std::size_t KeptScales = 3;
+
+// A larger board is used only when it is exactly that many times the 1x board.
+QImage IfScaled(const QImage& larger, const QImage& board, int times)
+{
+    if (larger.isNull() || larger.size() != board.size() * times)
+        return QImage();
+    QImage opaque = larger.convertToFormat(QImage::Format_RGB32);
+    opaque.setDevicePixelRatio(1);  // its pixels are device pixels; the scale is ours to apply
+    return opaque;
+}
+
+// Painting in device pixels: the painter's coordinates become the device's own until the
+// painting is restored. toDevice is the painter's transform from its coordinates to the
+// device's, made of the world transform and the device's own: the world transform that
+// undoes the device's own is toDevice inverted, followed by the world transform.
+void PaintInDevicePixels(QPainter& painter, const QTransform& toDevice)
+{
+    painter.save();
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+}
+
+// The device pixel of the board's top left corner.
+QPoint DeviceOrigin(const QTransform& toDevice, const TBoardView& view)
+{
+    const QPointF origin = toDevice.map(view.Origin);
+    return QPoint(DevicePixel(origin.x()), DevicePixel(origin.y()));
+}
+
+} // namespace
+
+TPictures::TPictures(const QImage& board, const std::vector<QImage>& balls, const QImage& board2x,
+                     const QImage& board3x)
     : Board(board.convertToFormat(QImage::Format_RGB32))
 {
+    Board.setDevicePixelRatio(1);
+    Board2x = IfScaled(board2x, Board, 2);
+    Board3x = IfScaled(board3x, Board, 3);
     // Scaled down once with area averaging, so that a ball drawn into its 20 x 20 square is a
     // plain copy, crisp and cheap, on every paint.
     Balls.reserve(balls.size());
-    for (const QImage& ball : balls)
-        Balls.push_back(ball.scaled(BallPictureSize, BallPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    BallSources.reserve(balls.size());
+    for (const QImage& ball : balls) {
+        BallSources.push_back(ball.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        BallSources.back().setDevicePixelRatio(1);
+        Balls.push_back(BallSources.back()
+                            .scaled(BallPictureSize, BallPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+}
+
+TScaledPictures& TPictures::AtScale(double scale) const
+{
+    auto same = [scale](const std::shared_ptr<TScaledPictures>& kept) { return std::abs(kept->Scale - scale) < 1e-9; };
+    auto found = std::find_if(Scaled.begin(), Scaled.end(), same);
+    if (found == Scaled.end()) {
+        Scaled.insert(Scaled.begin(), std::make_shared<TScaledPictures>(scale, std::array<QImage, 3>{Board, Board2x, Board3x},
+                                                                        Balls, BallSources));
+        if (Scaled.size() > KeptScales)
+            Scaled.pop_back();
+    } else {
+        std::rotate(Scaled.begin(), found, found + 1);
+    }
+    return *Scaled.front();
 }
 
 // A ball lies at X, Y from the centre of its field; the centre is (hw, hh) in the paint box
@@ -44,29 +104,52 @@ void SpotsOf(const TField& field, QPoint origin, std::vector<TBallSpot>& spots)
         spots.push_back(SpotOf(ball, field.Width, field.Height, origin));
 }
 
-void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size, const TPictures& pictures)
+// At the device scale s (the view's scale times the device's pixel ratio) a point u of the
+// designed board lies at the device pixel board + round(s * u), where board is the device pixel
+// of the board's top left corner. The window's background puts the board picture at the same
+// device pixel, so each pixel of the field shows the very pixel that the background has there.
+// The field's piece is taken one pixel larger all round: the paint box's edges may fall between
+// device pixels, and its clip keeps what lies inside it.
+void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size, const TPictures& pictures,
+               const TBoardView& view)
 {
     if (!DrawingEnabled || !field.PaintBox)
         return;
-    // The paint box covers the rectangle origin .. origin + size of the window's client area,
-    // and the board picture lies 1:1 under that area: copy that rectangle, unscaled.
-    painter.drawImage(QPoint(0, 0), pictures.Board, QRect(origin, size));
-    for (const TBall& ball : field.Balls)
-        DrawBall(painter, SpotOf(ball, field.Width, field.Height, origin), pictures);
+    const QTransform toDevice = painter.deviceTransform();
+    const double scale = view.Scale * toDevice.m11();
+    TScaledPictures& scaled = pictures.AtScale(scale);
+    const QPoint board = DeviceOrigin(toDevice, view);
+    auto at = [scale](int designed) { return DevicePixel(designed * scale); };
+    const QRect piece = QRect(QPoint(at(origin.x()) - 1, at(origin.y()) - 1),
+                              QPoint(at(origin.x() + size.width()), at(origin.y() + size.height())))
+                        & scaled.Board.rect();
+
+    PaintInDevicePixels(painter, toDevice);
+    painter.drawImage(board + piece.topLeft(), scaled.Board, piece);
+    const int pictureCount = static_cast<int>(pictures.Balls.size());
+    for (const TBall& ball : field.Balls) {
+        const TBallSpot spot = SpotOf(ball, field.Width, field.Height, origin);
+        if (spot.ImageIndex < 0 || spot.ImageIndex >= pictureCount)
+            continue;
+        const TBallShape shape{spot.Right - spot.Left, spot.Bottom - spot.Top, spot.CentreX - spot.Left,
+                               spot.CentreY - spot.Top};
+        painter.drawImage(board + QPoint(at(origin.x() + spot.Left), at(origin.y() + spot.Top)),
+                          scaled.Ball(spot.ImageIndex, shape));
+    }
+    painter.restore();
 }
 
-void DrawBall(QPainter& painter, const TBallSpot& spot, const TPictures& pictures)
+void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size, const TPictures& pictures)
 {
-    if (spot.ImageIndex < 0 || spot.ImageIndex >= static_cast<int>(pictures.Balls.size()))
-        return;
-    const float r = BallPictureSize / 2;
-    QPainterPath disc;
-    disc.addEllipse(QRectF(spot.CentreX - r, spot.CentreY - r, 2 * r, 2 * r));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);  // a smooth edge for the clip
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipPath(disc);
-    painter.drawImage(QRect(spot.Left, spot.Top, spot.Right - spot.Left, spot.Bottom - spot.Top),
-                      pictures.Balls[spot.ImageIndex]);
+    DrawField(painter, field, origin, size, pictures, TBoardView{-QPointF(origin), 1});
+}
+
+void DrawBoard(QPainter& painter, const TPictures& pictures, const TBoardView& view)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const TScaledPictures& scaled = pictures.AtScale(view.Scale * toDevice.m11());
+    const QPoint board = DeviceOrigin(toDevice, view);
+    PaintInDevicePixels(painter, toDevice);
+    painter.drawImage(board, scaled.Board);
     painter.restore();
 }

@@ -1,11 +1,15 @@
 // Drawing a field on its paint box: the field's own piece of the board picture, then each of
 // its balls as a round cut-out of its ball picture.
 //
-// The board picture is as large as the window's client area and lies under the whole window,
-// so a field's background is the piece of it under the field's paint box, copied unscaled.
+// The board picture lies under the whole window, so a field's background is the piece of it
+// under the field's paint box. Everything is drawn in device pixels, from the pictures at the
+// device scale (ScaledPictures.h): the piece is copied from the board as large as it shows,
+// and each ball is a copy of its picture cut round in advance. The window's background is the
+// same picture at the same device pixels, so no seam shows at a box's edge.
 #pragma once
 
 #include "Physics.h"
+#include "ScaledPictures.h"
 #include "Table.h"
 
 #include <QImage>
@@ -13,6 +17,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <array>
+#include <memory>
 #include <vector>
 
 // A ball's picture square is this many pixels wide and high; its disc is inscribed in it.
@@ -20,12 +26,32 @@ constexpr int BallPictureSize = BallDiameter;
 
 // The pictures that fields are drawn from, converted once into the formats that draw fastest.
 struct TPictures {
-    QImage Board;              // opaque, as large as the window's client area
+    QImage Board;              // opaque, as large as the designed window's client area
     std::vector<QImage> Balls; // by TBall::ImageIndex, each already scaled to 20 x 20
+    // The board drawn with 2 and 3 times as many pixels each way, for screens with as many
+    // device pixels per window pixel; null when there is none.
+    QImage Board2x, Board3x;
+    // The balls as loaded, premultiplied: the larger squares are scaled from them.
+    std::vector<QImage> BallSources;
 
     TPictures() = default;
     // Takes the pictures as loaded, whatever their formats and sizes.
-    TPictures(const QImage& board, const std::vector<QImage>& balls);
+    TPictures(const QImage& board, const std::vector<QImage>& balls, const QImage& board2x = {},
+              const QImage& board3x = {});
+
+    // The pictures at a device scale: made at the first use of the scale and kept while it is
+    // one of the few used last.
+    TScaledPictures& AtScale(double scale) const;
+
+private:
+    mutable std::vector<std::shared_ptr<TScaledPictures>> Scaled;  // the last used first
+};
+
+// Where the board lies on a painter: its top left corner in the painter's coordinates, and how
+// many of the painter's pixels one pixel of the designed board takes.
+struct TBoardView {
+    QPointF Origin;
+    double Scale = 1;
 };
 
 // Where a ball is drawn on its paint box: its picture's square (Left, Top inclusive, Right,
@@ -44,10 +70,14 @@ TBallSpot SpotOf(const TBall& ball, int width, int height, QPoint origin);
 // The spots of the field's balls in drawing order, into spots (whose room is kept).
 void SpotsOf(const TField& field, QPoint origin, std::vector<TBallSpot>& spots);
 
-// Draws the field onto a painter that paints its paint box. The paint box has the given size
-// and its top left corner lies at origin in the window's client area. Draws nothing while
-// DrawingEnabled is false or when the field has no paint box.
+// Draws the field onto a painter, with the board where view puts it. origin and size are the
+// field's paint box in the designed client area. Draws nothing while DrawingEnabled is false
+// or when the field has no paint box.
+void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size, const TPictures& pictures,
+               const TBoardView& view);
+// The same on a painter that paints the paint box itself at its designed size, its top left
+// corner at 0, 0.
 void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size, const TPictures& pictures);
 
-// Draws one ball at its spot.
-void DrawBall(QPainter& painter, const TBallSpot& spot, const TPictures& pictures);
+// Draws the whole board picture where view puts it.
+void DrawBoard(QPainter& painter, const TPictures& pictures, const TBoardView& view);

@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "Main.h"
+#include "PaintBox.h"
 #include "Rules.h"
 
 #include <QMenu>
@@ -9,16 +10,17 @@
 
 namespace {
 
-// Where the window's fields lie on the board picture: at their paint boxes' places.
+// Where the window's fields lie on the board picture: at their paint boxes' designed places,
+// whatever the window's scale.
 TBoardPlaces PlacesOf(const TMainForm& window)
 {
     TBoardPlaces places;
     for (int pit = 0; pit < 12; ++pit)
-        if (auto* box = dynamic_cast<const QWidget*>(window.Board.Pits[pit].PaintBox))
-            places.Pits[pit] = box->geometry();
+        if (auto* box = dynamic_cast<const TPaintBoxWidget*>(window.Board.Pits[pit].PaintBox))
+            places.Pits[pit] = box->Designed;
     for (int player = 0; player < 2; ++player)
-        if (auto* box = dynamic_cast<const QWidget*>(window.Board.Stores[player].PaintBox))
-            places.Stores[player] = box->geometry();
+        if (auto* box = dynamic_cast<const TPaintBoxWidget*>(window.Board.Stores[player].PaintBox))
+            places.Stores[player] = box->Designed;
     return places;
 }
 

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "BoardKeys.h"
+#include "Centre.h"
 #include "DataFiles.h"
 #include "DebugFlags.h"
 #include "FocusMark.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
@@ -22,12 +24,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
 
-constexpr int ClientWidth = 913;
-constexpr int ClientHeight = 313;
 constexpr int TimerInterval = 40;  // milliseconds
 const QString WindowTitle = QStringLiteral("Mirvel");
 
@@ -43,7 +44,9 @@ const char* SoundName(TDropKind drop)
     return drop == TDropKind::IntoStore ? StoreSound : PitSound;
 }
 
-QImage LoadPicture(const char* file)
+// The picture of that name, from the first folder that has it; foundAt, when given, is told
+// the file's path.
+QImage LoadPicture(const char* file, QString* foundAt = nullptr)
 {
     const QString name = QString::fromUtf8(file);
     const QStringList folders = PictureFolders();
@@ -59,7 +62,33 @@ QImage LoadPicture(const char* file)
                                     .arg(QFileInfo(reader.fileName()).absoluteFilePath(), reader.errorString());
         throw std::runtime_error(message.toStdString());
     }
+    if (foundAt)
+        *foundAt = found->Path;
     return picture;
+}
+
+// The board drawn with `times` as many pixels each way is looked for beside the board picture,
+// in the folder where that was found, under its name with "@2x" or "@3x" before the extension. It may be missing: the 1x picture is
+// then scaled. One that is there but cannot be read, or has another size, is said on standard
+// error and passed over.
+QImage LoadLargerBoard(const QString& boardFile, const QSize& boardSize, int times)
+{
+    const QFileInfo board(boardFile);
+    const QString file = board.dir().filePath(QStringLiteral("%1@%2x.%3").arg(board.completeBaseName()).arg(times).arg(board.suffix()));
+    if (!QFileInfo::exists(file))
+        return QImage();
+    QImageReader reader(file);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        std::fprintf(stderr, "mirvel: cannot read %s (%s); the 1x board is scaled instead\n",
+                     qPrintable(QFileInfo(file).absoluteFilePath()), qPrintable(reader.errorString()));
+    else if (picture.size() != boardSize * times)
+        std::fprintf(stderr, "mirvel: %s is %d x %d, not %d x %d; the 1x board is scaled instead\n",
+                     qPrintable(QFileInfo(file).absoluteFilePath()), picture.width(), picture.height(),
+                     boardSize.width() * times, boardSize.height() * times);
+    else
+        return picture;
+    return QImage();
 }
 
 } // namespace
@@ -73,7 +102,9 @@ TMainForm::TMainForm(QWidget* parent)
     setFont(ProgramFont(11));
     Form.PlayerNameLabel1->setFont(ProgramFont(15));
     Form.PlayerNameLabel2->setFont(ProgramFont(15));
-    resize(ClientWidth, ClientHeight + Form.MainMenu1->sizeHint().height());
+    // The window opens at the designed size; resized, it scales the board.
+    resize(DesignedClientWidth, DesignedClientHeight + Form.MainMenu1->sizeHint().height());
+    MakeBoardScalable(Form.ClientArea);
     Form.ClientArea->installEventFilter(this);
     connect(Form.NewGameMenuItem, &QAction::triggered, this, &TMainForm::NewGameActionExecute);
     connect(Form.OptionsMenuItem, &QAction::triggered, this, &TMainForm::OptionsActionExecute);
@@ -157,12 +188,12 @@ void TMainForm::ReadDebugFlags()
     }
     if (DebugFlags.empty())
         return;
-    // The debug window opens before the main window; closing it hides it for the rest of
-    // the run.
+    // The debug window opens with the main window, centred over it; closing it hides it for
+    // the rest of the run.
     DebugForm = new TDebugForm(this);
     DebugForm->SaveFlags = [this](const std::string& text) { SaveDebugFlags(text); };
     DebugForm->FormHide = [this] { DebugForm = nullptr; };
-    DebugForm->show();
+    ShowCentredOver(DebugForm, this);
     DebugForm->SetFlags(DebugFlags);
 }
 
@@ -176,11 +207,12 @@ void TMainForm::DeleteDebugWindow()
 
 void TMainForm::LoadPictures()
 {
-    const QImage board = LoadPicture(BoardFile);
+    QString boardFile;
+    const QImage board = LoadPicture(BoardFile, &boardFile);
     std::vector<QImage> balls;
     for (const char* file : BallFiles)
         balls.push_back(LoadPicture(file));
-    Pictures = TPictures(board, balls);
+    Pictures = TPictures(board, balls, LoadLargerBoard(boardFile, board.size(), 2), LoadLargerBoard(boardFile, board.size(), 3));
     BallColourCount = static_cast<int>(Pictures.Balls.size());
 }
 
@@ -192,8 +224,9 @@ std::vector<TTaggedControl> TMainForm::TaggedControls() const
         if (!tag.isValid())
             continue;
         auto* box = dynamic_cast<TPaintBoxWidget*>(child);
-        controls.push_back({tag.toInt(), box, dynamic_cast<TNameLabel*>(child), box ? box->width() : 0,
-                            box ? box->height() : 0});
+        // A field keeps the box's designed size, whatever the window's scale.
+        const QSize size = box ? box->Designed.size() : QSize(0, 0);
+        controls.push_back({tag.toInt(), box, dynamic_cast<TNameLabel*>(child), size.width(), size.height()});
     }
     return controls;
 }
@@ -418,10 +451,12 @@ void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
     const TField* field = FieldOf(sender);
     if (!field || !DrawingEnabled)
         return;
-    DrawField(painter, *field, sender->pos(), sender->size(), Pictures);
+    const QRect& designed = sender->Designed;
+    DrawField(painter, *field, designed.topLeft(), designed.size(), Pictures,
+              TBoardView{Layout.Origin - QPointF(sender->pos()), Layout.Scale});
     if (Keys && Keys->Marks(sender))
         DrawFocusMark(painter, sender->rect());
-    SpotsOf(*field, sender->pos(), sender->Shown);
+    SpotsOf(*field, designed.topLeft(), sender->Shown);
     sender->Painted = true;
 }
 
@@ -433,19 +468,27 @@ void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
     if (field)
         Marks->FieldChanged(*field);
     if (field && sender->Painted) {
-        SpotsOf(*field, sender->pos(), Spots);
+        SpotsOf(*field, sender->Designed.topLeft(), Spots);
         if (Spots == sender->Shown)
             return;
     }
     sender->update();
 }
 
-// The board picture stretched over the whole client area (1:1 at the window's own size).
+// The board picture at the device pixels where the fields take their pieces from it, on the
+// window's white where the board leaves room.
 void TMainForm::FormPaint()
 {
     QPainter painter(Form.ClientArea);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(Form.ClientArea->rect(), Pictures.Board);
+    painter.fillRect(Form.ClientArea->rect(), Qt::white);
+    DrawBoard(painter, Pictures, TBoardView{Layout.Origin, Layout.Scale});
+}
+
+// The board and its controls scale with the client area.
+void TMainForm::FormResize()
+{
+    Layout = TBoardLayout::Fit(Form.ClientArea->size());
+    LayOutBoard(Form.ClientArea, Layout);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -454,6 +497,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         FormPaint();
         return true;
     }
+    if (watched == Form.ClientArea && event->type() == QEvent::Resize)
+        FormResize();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -12,6 +12,7 @@
 // dropped where it waits, and nothing more is shown, heard or asked.
 #pragma once
 
+#include "BoardLayout.h"
 #include "BoardMarks.h"
 #include "Debug.h"
 #include "Drawing.h"
@@ -59,6 +60,8 @@ public:
     TDebugForm* DebugForm = nullptr;
     // The board picture and the four ball pictures.
     TPictures Pictures;
+    // Where the board lies in the client area, at what scale.
+    TBoardLayout Layout;
     // The animation timer, 40 ms, running while a ball is shown; and the computer's pause.
     QTimer Timer;
     QTimer PauseTimer;
@@ -88,6 +91,7 @@ public:
     void PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter);
     void PaintBoxRedraw(TPaintBoxWidget* sender);
     void FormPaint();
+    void FormResize();
 
     // Starts the animation of a dropped ball: its sound, and the timer.
     void BallDropped(TDropKind drop);

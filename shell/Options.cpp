@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "Centre.h"
 #include "Font.h"
 #include "Table.h"
 #include "ui_Options.h"
@@ -34,7 +35,9 @@ TOptionsForm::TOptionsForm(QWidget* owner)
     setFixedSize(458, 185);
     for (QLabel* label : findChildren<QLabel*>())
         FitLabel(label);
-    move(0, 0);
+    // Over the game, where the player looks, rather than in a corner of a large screen.
+    if (owner)
+        CentreOver(this, owner);
     connect(Form->Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Form->Button2, &QPushButton::clicked, this, &QDialog::reject);
     // A box changed by the program runs the handler too, as a click does.

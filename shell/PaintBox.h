@@ -1,6 +1,7 @@
 // The control a field is drawn on and clicked through.
 #pragma once
 
+#include "BoardLayout.h"
 #include "Drawing.h"
 #include "Table.h"
 
@@ -19,6 +20,10 @@ public:
     // Qt paints only inside paint events: the window asks for one when the box would show
     // something else than it shows now.
     void Redraw() override { emit RedrawAsked(this); }
+
+    // The box's place on the designed board, kept when the board is made scalable: its field
+    // is drawn for that place at any scale of the window.
+    QRect Designed;
 
     // What the box showed at its last paint (Painted is false until the first one): the spots
     // of its field's balls. Drawn over the same piece of the board each time.

@@ -7,8 +7,12 @@
 # Prints the program's user + system time from /proc against the time the game took.
 #
 # BUILD is the build folder (default build); COMPUTER the player the computer plays (0 or 1,
-# default -1: two human players, both driven by the clicks).
+# default -1: two human players, both driven by the clicks). With QT_SCALE_FACTOR=2 the game
+# draws at twice the size, as on a high-density screen, on a screen large enough for it.
 set -eu
+if [ "${QT_SCALE_FACTOR:-1}" != 1 ]; then
+    export MIRVEL_XVFB_SCREEN=${MIRVEL_XVFB_SCREEN:-2400x900}
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-build}")
 computer=${2:--1}

@@ -5,6 +5,9 @@
 #   data     the folder with the original pictures
 #   work     a folder of its own for screenshots and the program's error output
 # Provides game_pid, window and menu (the height of the menu bar above the client area).
+#
+# With QT_SCALE_FACTOR set to a whole number the program draws that many device pixels per
+# window pixel; positions given here stay in the designed window's pixels and are scaled.
 
 if [ "${MIRVEL_XVFB:-}" != 1 ]; then
     echo "run this through tools/with-xvfb.sh" >&2
@@ -13,6 +16,15 @@ fi
 
 game_pid=""
 trap 'exit 143' INT TERM
+
+scale=${QT_SCALE_FACTOR:-1}
+case $scale in
+1 | 2 | 3) ;;
+*) echo "game-driver.sh: QT_SCALE_FACTOR must be 1, 2 or 3, not $scale" >&2; exit 2 ;;
+esac
+# The board picture that the screen shows 1:1 at this scale.
+board_picture=$data/mirvel.jpg
+[ "$scale" = 1 ] || board_picture=$data/mirvel@${scale}x.jpg
 
 fail() {
     echo "FAIL: $*" >&2
@@ -64,7 +76,8 @@ grab() {
 
 # Whether a rectangle x y w h of the client area shows exactly the board picture there.
 board_shows() {
-    "$xprobe" same "$work/$1.png" "$2" $(($3 + menu)) "$data/mirvel.jpg" "$2" "$3" "$4" "$5" >/dev/null
+    "$xprobe" same "$work/$1.png" $(($2 * scale)) $(($3 * scale + menu)) "$board_picture" \
+        $(($2 * scale)) $(($3 * scale)) $(($4 * scale)) $(($5 * scale)) >/dev/null
 }
 
 # Waits up to the given seconds for the program to end; sets status to its exit status, or
@@ -85,13 +98,13 @@ await_exit() {
 }
 
 # Waits for the main window, shown and painted (the middle of the board, between the rows of
-# pits, is the board picture); sets window and menu.
+# pits, is the board picture); sets window and menu (in the screen's pixels).
 main_window() {
     window=$(window_named Mirvel) || fail "no window; error output: $(cat "$work/stderr")"
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ "$WIDTH" -eq 913 ] || fail "the window is $WIDTH wide"
-    menu=$((HEIGHT - 313))
-    [ "$menu" -gt 0 ] || fail "no menu bar above the 313 pixels of the board"
+    [ "$WIDTH" -eq $((913 * scale)) ] || fail "the window is $WIDTH wide"
+    menu=$((HEIGHT - 313 * scale))
+    [ "$menu" -gt 0 ] || fail "no menu bar above the $((313 * scale)) pixels of the board"
     for _ in $(seq 100); do
         grab "$window" shown
         board_shows shown 400 140 110 36 && return 0
@@ -109,6 +122,6 @@ pit_tops="178 178 178 178 178 178 38 38 38 38 38 38"
 click_pit() {
     left=$(echo $pit_lefts | cut -d" " -f$(($1 + 1)))
     top=$(echo $pit_tops | cut -d" " -f$(($1 + 1)))
-    xdotool mousemove --window "$window" $((left + 37)) $((top + 50 + menu)) click 1 \
+    xdotool mousemove --window "$window" $(((left + 37) * scale)) $(((top + 50) * scale + menu)) click 1 \
         mousemove --window "$window" $((WIDTH + 10)) 0
 }

@@ -3,8 +3,12 @@
 #
 # Takes the README's picture of the game: the real program in an X server of its own, the
 # first move under way. BUILD is the build folder (default build), OUTPUT the picture
-# (default docs/mirvel.png).
+# (default docs/mirvel.png). With QT_SCALE_FACTOR=2 the window is drawn at twice the size on a
+# screen large enough, as on a high-density screen (docs/mirvel@2x.png).
 set -eu
+if [ "${QT_SCALE_FACTOR:-1}" != 1 ]; then
+    export MIRVEL_XVFB_SCREEN=${MIRVEL_XVFB_SCREEN:-2400x900}
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-build}")
 output=$(realpath -m "${2:-$here/../docs/mirvel.png}")

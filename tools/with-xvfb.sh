@@ -5,6 +5,7 @@
 # manager), with settings and runtime folders of its own and no sound server (a command that
 # wants one starts its own, see sound-server.sh), so that it neither sees nor changes the
 # user's desktop or settings. Ends the X server afterwards; exits with the command's status.
+# The screen is 1024 x 600 pixels, or MIRVEL_XVFB_SCREEN (such as 2400x900) when that is set.
 set -eu
 
 work=$(mktemp -d)
@@ -16,7 +17,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' INT TERM
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x600x24 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "${MIRVEL_XVFB_SCREEN:-1024x600}x24" 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break

@@ -37,6 +37,10 @@
 #   screen-reader      on the accessibility bus of a session of its own, with a screen reader
 #                      said to run: every pit and store is there with its name and count; the
 #                      reader is told where the mark goes and of every count that changes
+#   resized-plays      the window made twice as large shows the board twice as large, from
+#                      the 2x picture, and a click on a pit where it now lies plays it
+# With QT_SCALE_FACTOR=2 (and a screen large enough, MIRVEL_XVFB_SCREEN) the program draws
+# two device pixels per window pixel, and the board is compared with the 2x picture.
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
 # of tools/xprobe, DATA the folder with the original pictures to compare with, A11YPROBE the
 # helper of tools/a11yprobe.
@@ -187,6 +191,31 @@ debug-window)
     "$xprobe" close "$window"
     await_exit 5
     [ "$status" = 0 ] || fail "closing the main window: exit status $status"
+    ;;
+resized-plays)
+    start_game "$folder"
+    main_window
+    # Without a window manager the window takes the size it is given.
+    xdotool windowsize --sync "$window" $((913 * scale * 2)) $((313 * scale * 2 + menu))
+    scale=$((scale * 2))
+    board_picture=$data/mirvel@${scale}x.jpg
+    for _ in $(seq 100); do
+        grab "$window" large
+        board_shows large 400 140 110 36 && break
+        sleep 0.05
+    done
+    board_shows large 400 140 110 36 || fail "the board is not shown twice as large"
+    board_shows large 17 48 80 220 || fail "the empty store 1 is not its piece of the 2x board"
+    click_pit 0
+    for _ in $(seq 60); do
+        grab "$window" moving
+        board_shows moving 123 178 74 100 && break
+        sleep 0.05
+    done
+    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
     ;;
 missing-picture)
     # A copy of the program in a tree laid out as installed, its data folder without the

@@ -49,7 +49,7 @@ sizes="16 24 32 48 64 128 256 512"
     echo usr/share/man/man6/mirvel.6.gz
     echo usr/share/metainfo/hu.quildar.Mirvel.metainfo.xml
     echo usr/share/mime/packages/hu.quildar.Mirvel.xml
-    for file in blue.jpg cling.wav green.jpg mirvel.jpg pop.wav red.jpg yellow.jpg; do
+    for file in blue.jpg cling.wav green.jpg mirvel.jpg mirvel@2x.jpg mirvel@3x.jpg pop.wav red.jpg yellow.jpg; do
         echo "usr/share/mirvel/$file"
     done
 } | sort >"$work/expected"

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QImage>
 
+// The game draws a ball into a square 19 to 21 window pixels wide, that is up to 63 device
+// pixels on a screen of 3 device pixels to a window pixel: 64 is enough for all of them.
 constexpr int ballPictureSize = 64;
 
 // The game's four balls: their pictures' names and colours, in the game's order.

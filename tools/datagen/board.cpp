@@ -131,14 +131,16 @@ double surfaceLight(double x, double y)
 
 // Carved ornament between the third and fourth pit columns: a six-petal
 // rosette drawn with compasses, and a lozenge in the middle of each pit row.
-// Returned as a depth map: how many pixels the grooves sink below the face.
-std::vector<double> ornamentDepth()
+// Returned as a depth map of the picture's pixels: how many board pixels the grooves sink
+// below the face.
+std::vector<double> ornamentDepth(int scale, int width, int height)
 {
-    QImage mask(boardWidth, boardHeight, QImage::Format_RGB32);
+    QImage mask(width, height, QImage::Format_RGB32);
     mask.fill(Qt::black);
     {
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
         p.setPen(QPen(Qt::white, 2.2));
         const QPointF centre(457.0, 158.0);
         const double radius = 27.0;
@@ -166,20 +168,26 @@ std::vector<double> ornamentDepth()
         }
     }
 
-    // Soften the strokes into V-shaped grooves with two 3 x 3 box blurs.
-    std::vector<double> depth(std::size_t(boardWidth) * boardHeight);
-    for (int y = 0; y < boardHeight; ++y)
-        for (int x = 0; x < boardWidth; ++x)
-            depth[std::size_t(y) * boardWidth + x] = qRed(mask.pixel(x, y)) / 255.0;
+    // Soften the strokes into V-shaped grooves with two box blurs 3 board pixels wide, that is
+    // w = 3 * scale picture pixels. An even w has no middle pixel: the box reaches one pixel
+    // further left and up in the first pass and right and down in the second, so that the two
+    // together stay centred.
+    const int w = 3 * scale;
+    std::vector<double> depth(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            depth[std::size_t(y) * width + x] = qRed(mask.pixel(x, y)) / 255.0;
     for (int pass = 0; pass < 2; ++pass) {
+        const int low = pass == 0 ? -(w / 2) : -((w - 1) / 2);
+        const int high = low + w - 1;
         std::vector<double> blurred(depth.size(), 0.0);
-        for (int y = 1; y + 1 < boardHeight; ++y)
-            for (int x = 1; x + 1 < boardWidth; ++x) {
+        for (int y = -low; y + high < height; ++y)
+            for (int x = -low; x + high < width; ++x) {
                 double sum = 0.0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        sum += depth[std::size_t(y + dy) * boardWidth + x + dx];
-                blurred[std::size_t(y) * boardWidth + x] = sum / 9.0;
+                for (int dy = low; dy <= high; ++dy)
+                    for (int dx = low; dx <= high; ++dx)
+                        sum += depth[std::size_t(y + dy) * width + x + dx];
+                blurred[std::size_t(y) * width + x] = sum / (w * w);
             }
         depth = blurred;
     }
@@ -198,7 +206,8 @@ Rgb hollowColour(const Hollow &hollow, double px, double py, double scale, Rgb b
 
     // Elliptic radius: rho = sqrt(u^2 + v^2), u = (x - cx)/a, v = (y - cy)/b; the
     // outline is rho = 1. The distance to it is about (rho - 1) / |grad rho|, with
-    // |grad rho| = sqrt(u^2/a^2 + v^2/b^2) / rho.
+    // |grad rho| = sqrt(u^2/a^2 + v^2/b^2) / rho, in board pixels; a picture pixel is
+    // 1 / scale of them, so the distance in picture pixels is scale times as large.
     auto rhoAt = [&](double qx, double qy) {
         return std::hypot((qx - r.center().x()) / a, (qy - r.center().y()) / b);
     };
@@ -245,35 +254,42 @@ std::vector<Hollow> boardHollows()
     return hollows;
 }
 
-QImage makeBoard()
+QImage makeBoard(int scale)
 {
+    // Each picture pixel (x, y) shows the board at the middle of the square it covers,
+    // ((x + 0.5) / scale, (y + 0.5) / scale) in board pixels.
+    const int width = boardWidth * scale, height = boardHeight * scale;
     const std::vector<Hollow> hollows = boardHollows();
-    const std::vector<double> carved = ornamentDepth();
+    const std::vector<double> carved = ornamentDepth(scale, width, height);
     auto carvedAt = [&](int x, int y) {
-        x = std::clamp(x, 0, boardWidth - 1);
-        y = std::clamp(y, 0, boardHeight - 1);
-        return carved[std::size_t(y) * boardWidth + x];
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(y, 0, height - 1);
+        return carved[std::size_t(y) * width + x];
+    };
+    auto inside = [](const QRect &r, double px, double py) {
+        return px >= r.left() && px < r.left() + r.width() && py >= r.top() && py < r.top() + r.height();
     };
 
-    QImage image(boardWidth, boardHeight, QImage::Format_RGB32);
-    for (int y = 0; y < boardHeight; ++y) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < boardWidth; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
+        for (int x = 0; x < width; ++x) {
+            const double px = (x + 0.5) / scale, py = (y + 0.5) / scale;
             const double contrast = 1.0 - 0.6 * labelCalm(px, py);
 
             // The face of the board, with the ornament's grooves: their normal
-            // comes from the slope of the depth map, (dz/dx, dz/dy, 1).
+            // comes from the slope of the depth map, (dz/dx, dz/dy, 1), per board
+            // pixel, that is scale times the slope per picture pixel.
             const double z = carvedAt(x, y);
-            const double dzdx = (carvedAt(x + 1, y) - carvedAt(x - 1, y)) / 2.0;
-            const double dzdy = (carvedAt(x, y + 1) - carvedAt(x, y - 1)) / 2.0;
+            const double dzdx = scale * (carvedAt(x + 1, y) - carvedAt(x - 1, y)) / 2.0;
+            const double dzdy = scale * (carvedAt(x, y + 1) - carvedAt(x, y - 1)) / 2.0;
             const double grooveLight = lightOn(dzdx, dzdy, 1.0) * (1.0 - 0.08 * z);
             double k = surfaceLight(px, py) * grooveLight + 0.09 * labelCalm(px, py);
             Rgb c = wood(px, py, z, contrast) * k;
 
             for (const Hollow &hollow : hollows)
-                if (hollow.rect.contains(x, y))
-                    c = hollowColour(hollow, px, py, 1.0, c);
+                if (inside(hollow.rect, px, py))
+                    c = hollowColour(hollow, px, py, scale, c);
 
             auto channel = [](double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); };
             line[x] = qRgb(channel(c.r), channel(c.g), channel(c.b));

@@ -19,8 +19,10 @@ struct Hollow {
 // the two stores (left, right).
 std::vector<Hollow> boardHollows();
 
-// The wooden board, drawn to fill the game window's client area 1:1.
-QImage makeBoard();
+// The wooden board, drawn to fill the game window's client area 1:1 at a scale
+// of 1; at 2 or 3 the same board with 2 or 3 times as many pixels each way, for
+// screens with that many device pixels to a window pixel.
+QImage makeBoard(int scale = 1);
 
 // What other pictures drawn from the board (the icons) use of it, at any scale. Positions
 // are in board pixels, a pixel's centre at + 0.5.

@@ -1,6 +1,7 @@
 // mirvel-datagen OUTPUT_FOLDER
 //
-// Draws the board and the four balls, synthesises the two sounds and draws the
+// Draws the board (at 1, 2 and 3 times its size: mirvel.jpg, mirvel@2x.jpg,
+// mirvel@3x.jpg) and the four balls, synthesises the two sounds and draws the
 // icon of Mirvel, writing them into OUTPUT_FOLDER (the icon into its
 // icons/hicolor/ folder, laid out as an icon theme). Everything is computed
 // from fixed numbers, so running it again gives the same pictures and sounds.
@@ -66,7 +67,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    bool ok = savePicture(makeBoard(), folder.filePath("mirvel.jpg"), "JPG", 92);
+    bool ok = savePicture(makeBoard(1), folder.filePath("mirvel.jpg"), "JPG", 92);
+    ok = savePicture(makeBoard(2), folder.filePath("mirvel@2x.jpg"), "JPG", 92) && ok;
+    ok = savePicture(makeBoard(3), folder.filePath("mirvel@3x.jpg"), "JPG", 92) && ok;
     for (const BallKind &ball : ballKinds)
         ok = savePicture(makeBall(ball.colour), folder.filePath(ball.file), "JPG", 95) && ok;
     ok = saveWav(makePopSound(), folder.filePath("pop.wav")) && ok;

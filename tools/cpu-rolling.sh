@@ -1,0 +1,59 @@
+#!/bin/sh
+# cpu-rolling.sh [BUILD]
+#
+# Measures the processor time the game uses while its balls roll: the real program in an X
+# server of its own, two human players, six moves of the opening played one after the other
+# (44 balls, each shown for 20 ticks of 40 ms), each started when the one before has ended.
+# Prints the program's processor time (from /proc/PID/schedstat, in nanoseconds) against the
+# time the moves took. BUILD is the build folder (default build). With QT_SCALE_FACTOR=2 the
+# game draws two device pixels per window pixel, on a screen large enough for it.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(realpath "${1:-build}")
+if [ "${QT_SCALE_FACTOR:-1}" != 1 ]; then
+    export MIRVEL_XVFB_SCREEN=${MIRVEL_XVFB_SCREEN:-2400x900}
+fi
+
+if [ "${MIRVEL_XVFB:-}" != 1 ]; then
+    exec sh "$here/with-xvfb.sh" sh "$0" "$build"
+fi
+
+program=$build/shell/mirvel
+xprobe=$build/tools/xprobe/xprobe
+data=$here/../data
+. "$here/game-driver.sh"
+work=$(mktemp -d)
+trap 'stop_game; rm -rf "$work"' EXIT
+
+cpu_ns() {
+    cut -d" " -f1 "/proc/$game_pid/schedstat"
+}
+now_ms() {
+    date +%s%3N
+}
+
+write_settings ComputerPlayerIndex=-1
+start_game "$(dirname "$program")"
+main_window
+start_cpu=$(cpu_ns)
+start_ms=$(now_ms)
+# pit:balls. From the opening of 6 balls a pit, each move's last ball lands in a pit of the
+# other player, so the players take turns: player 0 plays pit 2, player 1 pit 8, and so on.
+for move in 2:6 8:7 1:7 7:8 0:8 6:8; do
+    pit=${move%:*}
+    balls=${move#*:}
+    click_pit "$pit"
+    sleep 0.3
+    grab "$window" started
+    board_shows started $(echo $pit_lefts | cut -d" " -f$((pit + 1))) $(echo $pit_tops | cut -d" " -f$((pit + 1))) 74 100 ||
+        fail "the move from pit $pit did not start"
+    # Each ball is shown for 0.8 s; a little more lets the last one end.
+    sleep "$(awk -v n="$balls" 'BEGIN { print n * 0.8 - 0.3 + 0.15 }')"
+done
+end_cpu=$(cpu_ns)
+end_ms=$(now_ms)
+
+awk -v ns=$((end_cpu - start_cpu)) -v ms=$((end_ms - start_ms)) -v scale="$scale" 'BEGIN {
+        cpu = ns / 1e9; wall = ms / 1000
+        printf "balls rolling at scale %s: %.1f s, processor time %.3f s: %.2f%% of one core\n", scale, wall, cpu, 100 * cpu / wall
+    }'
