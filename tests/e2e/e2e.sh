@@ -104,6 +104,21 @@ until_still() {
     fail "the board does not stand still"
 }
 
+# A click on pit 0 empties it (the move sows one ball each 0.8 s: soon pit 0 shows only the
+# board); then closing the window ends the program cleanly.
+click_empties_pit_0_and_close() {
+    click_pit 0
+    for _ in $(seq 60); do
+        grab "$window" moving
+        board_shows moving 123 178 74 100 && break
+        sleep 0.05
+    done
+    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
+}
+
 case $case_name in
 shows-the-board)
     start_game "$folder"
@@ -123,17 +138,7 @@ shows-the-board)
 click-moves-balls)
     start_game "$folder"
     main_window
-    click_pit 0
-    # The move sows one ball each 0.8 s: soon pit 0 is empty and pit 1 has gained a ball.
-    for _ in $(seq 60); do
-        grab "$window" moving
-        board_shows moving 123 178 74 100 && break
-        sleep 0.05
-    done
-    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
+    click_empties_pit_0_and_close
     ;;
 close-mid-move)
     start_game "$folder"
@@ -206,16 +211,7 @@ resized-plays)
     done
     board_shows large 400 140 110 36 || fail "the board is not shown twice as large"
     board_shows large 17 48 80 220 || fail "the empty store 1 is not its piece of the 2x board"
-    click_pit 0
-    for _ in $(seq 60); do
-        grab "$window" moving
-        board_shows moving 123 178 74 100 && break
-        sleep 0.05
-    done
-    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
+    click_empties_pit_0_and_close
     ;;
 missing-picture)
     # A copy of the program in a tree laid out as installed, its data folder without the
