@@ -17,7 +17,7 @@ PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n \
             libgl-dev libx11-dev fonts-dejavu-core \
-            xvfb xauth xdotool pulseaudio pulseaudio-utils sox \
+            xvfb xauth xdotool pulseaudio pulseaudio-utils sox at-spi2-core dbus-daemon \
             clang libclang-rt-14-dev \
             desktop-file-utils appstream man-db lintian dpkg-dev fakeroot shared-mime-info
 

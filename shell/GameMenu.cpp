@@ -45,16 +45,16 @@ QString AskFile(QWidget* parent, const QString& caption, const QString& file, QF
 TGameMenu AddGameMenu(QMenuBar* bar)
 {
     TGameMenu menu;
-    menu.Menu = bar->addMenu(QStringLiteral("Játszma"));
+    menu.Menu = bar->addMenu(QStringLiteral("Já&tszma"));
     menu.Menu->setObjectName(QStringLiteral("GameMenu"));
-    menu.UndoMenuItem = menu.Menu->addAction(QStringLiteral("Visszavonás"));
+    menu.UndoMenuItem = menu.Menu->addAction(QStringLiteral("&Visszavonás"));
     menu.UndoMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    menu.RedoMenuItem = menu.Menu->addAction(QStringLiteral("Újra"));
+    menu.RedoMenuItem = menu.Menu->addAction(QStringLiteral("Új&ra"));
     menu.RedoMenuItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     menu.Menu->addSeparator();
-    menu.SaveMenuItem = menu.Menu->addAction(QStringLiteral("Mentés…"));
+    menu.SaveMenuItem = menu.Menu->addAction(QStringLiteral("&Mentés…"));
     menu.SaveMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu.OpenMenuItem = menu.Menu->addAction(QStringLiteral("Megnyitás…"));
+    menu.OpenMenuItem = menu.Menu->addAction(QStringLiteral("Meg&nyitás…"));
     menu.OpenMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     return menu;
 }

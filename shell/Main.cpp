@@ -1,12 +1,16 @@
 #include "Main.h"
 
+#include "BoardKeys.h"
 #include "Centre.h"
 #include "DataFiles.h"
 #include "DebugFlags.h"
+#include "FocusMark.h"
 #include "Font.h"
+#include "HelpMenu.h"
 #include "NameLabel.h"
 #include "Options.h"
 #include "PaintBox.h"
+#include "WindowKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -149,6 +153,10 @@ TMainForm::TMainForm(QWidget* parent)
     Board.EnablePits();
     Busy = false;
     AnimationDone = true;
+    // The keyboard: the board's keys and focus mark, the window's commands, the help menu.
+    Keys = std::make_unique<TBoardKeys>(*this);
+    AddWindowKeys(*this);
+    AddHelpMenu(*this);
     // The computer opens the game if it plays player 0: as soon as the window is up, so
     // that its first moves are seen and heard, and the window can be closed during them.
     QMetaObject::invokeMethod(this, &TMainForm::ComputerLoop, Qt::QueuedConnection);
@@ -330,6 +338,7 @@ void TMainForm::Run(TFlow<> flow, bool humanMove)
     UpdateGameMenu();
     ResultAfterFlow = humanMove;
     ShowPlayablePits();
+    Keys->Settle();
     Play.Start(std::move(flow));
     FollowFlow();
 }
@@ -359,6 +368,7 @@ void TMainForm::FlowEnded()
     Marks->MarkPit(-1);
     ShowViewSettings();
     ShowPlayablePits();
+    Keys->Settle();
     if (ResultAfterFlow && Board.IsGameOver())
         ShowResult();
 }
@@ -447,6 +457,8 @@ void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
     const QRect& designed = sender->Designed;
     DrawField(painter, *field, designed.topLeft(), designed.size(), Pictures,
               TBoardView{Layout.Origin - QPointF(sender->pos()), Layout.Scale});
+    if (Keys && Keys->Marks(sender))
+        DrawFocusMark(painter, sender->rect());
     SpotsOf(*field, designed.topLeft(), sender->Shown);
     sender->Painted = true;
 }

@@ -28,12 +28,15 @@
 #include <QTimer>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 // With "Gyors golyók" a dropped ball is shown for a quarter of the ticks: 5 ticks of 40 ms,
 // 0.2 s, in which the balls take 4 simulation steps before every ball stops.
 constexpr int FastTicksPerBall = TicksPerBall / 4;
+
+class TBoardKeys;
 
 class TMainForm : public QMainWindow, public TBoardObserver, public TMessageLog {
     Q_OBJECT
@@ -71,6 +74,8 @@ public:
     // The counts and the computer's ring over the board, and the "Nézet" menu.
     TBoardMarks* Marks = nullptr;
     TViewMenu* ViewMenu = nullptr;
+    // The board's keys and focus mark (BoardKeys.h); set once the window is built.
+    std::unique_ptr<TBoardKeys> Keys;
 
     // The handlers.
     void StepActionExecute(TPaintBoxWidget* sender);

@@ -23,11 +23,11 @@ QAction* AddSwitch(QMenu* menu, const char* text, const TFlagSetting& setting, b
 } // namespace
 
 TViewMenu::TViewMenu(QMenuBar* bar)
-    : QObject(bar), Menu(bar->addMenu(QStringLiteral("Nézet")))
+    : QObject(bar), Menu(bar->addMenu(QStringLiteral("&Nézet")))
 {
-    ShowCountsItem = AddSwitch(Menu, "Számok mutatása", ShowBallCountsSetting, ShowBallCounts, this);
-    FastBallsItem = AddSwitch(Menu, "Gyors golyók", FastBallsSetting, FastBalls, this);
-    SoundItem = AddSwitch(Menu, "Hang", SoundOnSetting, SoundOn, this);
+    ShowCountsItem = AddSwitch(Menu, "&Számok mutatása", ShowBallCountsSetting, ShowBallCounts, this);
+    FastBallsItem = AddSwitch(Menu, "&Gyors golyók", FastBallsSetting, FastBalls, this);
+    SoundItem = AddSwitch(Menu, "&Hang", SoundOnSetting, SoundOn, this);
     Show();
 }
 

@@ -62,6 +62,15 @@ window_named() {
     return 1
 }
 
+# Waits for the window to be gone (closed or hidden); whether it went.
+window_gone() {
+    for _ in $(seq 100); do
+        xdotool search --all --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # The window's screenshot in $work/NAME.png.
 grab() {
     "$xprobe" grab "$1" "$work/$2.png" || fail "cannot grab the window"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # End-to-end tests of the real program in an X server of its own (Xvfb, no window manager).
 #
-#   tools/with-xvfb.sh sh e2e.sh CASE PROGRAM XPROBE DATA
+#   tools/with-xvfb.sh sh e2e.sh CASE PROGRAM XPROBE DATA A11YPROBE
 #
 # CASE is one of:
 #   shows-the-board    started from its folder, the window shows the board and the balls,
@@ -30,6 +30,13 @@
 #                      Ctrl+O, on the board exactly as it was left; started with the file as its
 #                      argument, the program opens it too; with a file that is not a game it
 #                      says so, names the file, and a new game is on the board
+#   keys-play          the key 1 plays the first pit; a key in the middle of the move is
+#                      dropped; Ctrl+Q in the middle of a move ends the program cleanly
+#   keys-reach-menus   F1 shows the rules; F10 and a tap of Alt reach the menu bar (Right,
+#                      Enter: "Beállítások"); Alt+S, S: the rules again; Ctrl+Q quits
+#   screen-reader      on the accessibility bus of a session of its own, with a screen reader
+#                      said to run: every pit and store is there with its name and count; the
+#                      reader is told where the mark goes and of every count that changes
 #   resized-plays      the window made twice as large shows the board twice as large, from
 #                      the 2x picture, and a click on a pit where it now lies plays it
 #   named-pipes        a named pipe by the name of a picture or a sound counts as missing
@@ -43,18 +50,36 @@
 # With QT_SCALE_FACTOR=2 (and a screen large enough, MIRVEL_XVFB_SCREEN) the program draws
 # two device pixels per window pixel, and the board is compared with the 2x picture.
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
-# of tools/xprobe, DATA the folder with the original pictures to compare with.
+# of tools/xprobe, DATA the folder with the original pictures to compare with, A11YPROBE the
+# helper of tools/a11yprobe.
 set -eu
 
 case_name=$1
 program=$(realpath "$2")
 xprobe=$(realpath "$3")
 data=$(realpath "$4")
+a11yprobe=$(realpath "$5")
 folder=$(dirname "$program")
 
 . "$(dirname "$0")/../../tools/game-driver.sh"
 work=$(mktemp -d)
-trap 'stop_game; rm -rf "$work"' EXIT
+helpers=""  # the process ids of the buses and listeners a case starts
+stop_helpers() {
+    for pid in $helpers; do
+        kill "$pid" 2>/dev/null || true
+    done
+}
+trap 'stop_game; stop_helpers; rm -rf "$work"' EXIT
+tab=$(printf '\t')
+
+# Waits up to 5 s for the line among what the screen reader has heard.
+heard() {
+    for _ in $(seq 100); do
+        grep -qxF "$1" "$work/heard" && return 0
+        sleep 0.05
+    done
+    return 1
+}
 
 write_settings ComputerPlayerIndex=-1  # two human players
 
@@ -87,6 +112,21 @@ until_still() {
     fail "the board does not stand still"
 }
 
+# A click on pit 0 empties it (the move sows one ball each 0.8 s: soon pit 0 shows only the
+# board); then closing the window ends the program cleanly.
+click_empties_pit_0_and_close() {
+    click_pit 0
+    for _ in $(seq 60); do
+        grab "$window" moving
+        board_shows moving 123 178 74 100 && break
+        sleep 0.05
+    done
+    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
+    "$xprobe" close "$window"
+    await_exit 5
+    [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
+}
+
 case $case_name in
 shows-the-board)
     start_game "$folder"
@@ -106,17 +146,7 @@ shows-the-board)
 click-moves-balls)
     start_game "$folder"
     main_window
-    click_pit 0
-    # The move sows one ball each 0.8 s: soon pit 0 is empty and pit 1 has gained a ball.
-    for _ in $(seq 60); do
-        grab "$window" moving
-        board_shows moving 123 178 74 100 && break
-        sleep 0.05
-    done
-    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
+    click_empties_pit_0_and_close
     ;;
 close-mid-move)
     start_game "$folder"
@@ -189,16 +219,7 @@ resized-plays)
     done
     board_shows large 400 140 110 36 || fail "the board is not shown twice as large"
     board_shows large 17 48 80 220 || fail "the empty store 1 is not its piece of the 2x board"
-    click_pit 0
-    for _ in $(seq 60); do
-        grab "$window" moving
-        board_shows moving 123 178 74 100 && break
-        sleep 0.05
-    done
-    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
+    click_empties_pit_0_and_close
     ;;
 missing-picture)
     # A copy of the program in a tree laid out as installed, its data folder without the
@@ -350,6 +371,93 @@ saved-game)
     "$xprobe" close "$window"
     await_exit 5
     [ "$status" = 0 ] || fail "closing: exit status $status"
+    ;;
+keys-play)
+    start_game "$folder"
+    main_window
+    xdotool windowfocus --sync "$window" key 1
+    for _ in $(seq 60); do
+        grab "$window" moving
+        board_shows moving 123 178 74 100 && break
+        sleep 0.05
+    done
+    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the key 1"
+    # In the middle of the move 3 is dropped: once Esc has ended the move, pit 2 still holds
+    # its balls (and the one it gained).
+    xdotool key 3
+    sleep 0.2
+    xdotool key Escape
+    sleep 0.3
+    grab "$window" after
+    board_shows after 330 178 74 100 && fail "the key 3 pressed during the move was played"
+    # The move ended in player 0's store: he plays again, and 3 plays pit 2.
+    xdotool key 3
+    sleep 0.5
+    grab "$window" third
+    board_shows third 330 178 74 100 || fail "the key 3 did not play pit 2 after the move"
+    xdotool key ctrl+q
+    await_exit 2
+    [ "$status" = 0 ] || fail "Ctrl+Q in the middle of a move: exit status $status"
+    ;;
+keys-reach-menus)
+    start_game "$folder"
+    main_window
+    xdotool windowfocus --sync "$window" key F1
+    rules=$(window_named "Szabályok") || fail "F1 shows no rules"
+    "$xprobe" close "$rules"
+    window_gone "$rules" || fail "the rules window does not close"
+    for keys in "F10 Right Return" "alt Right Return"; do
+        xdotool windowfocus --sync "$window" key $keys
+        dialog=$(window_named "Beállítások") || fail "$keys: no options dialog"
+        xdotool windowfocus --sync "$dialog" key Escape
+        window_gone "$dialog" || fail "Esc does not close the options dialog"
+    done
+    xdotool windowfocus --sync "$window" key alt+s s
+    rules=$(window_named "Szabályok") || fail "Alt+S, S shows no rules"
+    xdotool windowfocus --sync "$window" key ctrl+q
+    await_exit 5
+    [ "$status" = 0 ] || fail "Ctrl+Q: exit status $status"
+    ;;
+screen-reader)
+    # The buses of a desktop session, of its own: the session bus and the accessibility bus
+    # that the launcher opens on it. Then a screen reader is said to run, as one says when it
+    # starts, before the game starts.
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+    helpers="$helpers $!"
+    for _ in $(seq 100); do
+        [ -s "$work/bus" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/bus" ] || fail "no session bus: $(cat "$work/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/launcher.log" &
+    helpers="$helpers $!"
+    "$a11yprobe" enable || fail "no accessibility bus: $(cat "$work/launcher.log")"
+    start_game "$folder"
+    main_window
+    "$a11yprobe" tree >"$work/tree" || fail "cannot read the accessible objects"
+    for line in "push button${tab}Játékos 1, 1. gödör, 6 golyó${tab}enabled" \
+                "push button${tab}Játékos 2, 6. gödör, 6 golyó${tab}" \
+                "label${tab}Játékos 1 tára, 0 golyó${tab}enabled" "label${tab}Játékos 2 tára, 0 golyó${tab}enabled"; do
+        grep -qxF "$line" "$work/tree" || fail "no \"$line\" among the accessible objects: $(cat "$work/tree")"
+    done
+    "$a11yprobe" listen 30 >"$work/heard" 2>&1 &
+    helpers="$helpers $!"
+    heard listening || fail "the listener does not listen: $(cat "$work/heard")"
+    xdotool windowfocus --sync "$window" key Right
+    heard "focus${tab}Játékos 1, 2. gödör, 6 golyó" || fail "the mark's move was not told: $(cat "$work/heard")"
+    # Pit 1 sows into pits 2 .. 7; the turn passes to player 2, and the mark with it.
+    xdotool key Return
+    sleep 0.3
+    xdotool key Escape
+    for line in "name${tab}Játékos 1, 2. gödör, 0 golyó" "name${tab}Játékos 1, 6. gödör, 7 golyó" \
+                "name${tab}Játékos 2, 2. gödör, 7 golyó" "focus${tab}Játékos 2, 1. gödör, 7 golyó"; do
+        heard "$line" || fail "the reader did not hear \"$line\": $(cat "$work/heard")"
+    done
+    xdotool key ctrl+q
+    await_exit 5
+    [ "$status" = 0 ] || fail "Ctrl+Q: exit status $status"
     ;;
 named-pipes)
     # A copy of the program with its data beside it, started from a folder of its own: the

@@ -36,23 +36,8 @@ fi
 version=$4
 
 # Exactly these files, and only the program executable.
-sizes="16 24 32 48 64 128 256 512"
-{
-    echo usr/bin/mirvel
-    echo usr/share/applications/hu.quildar.Mirvel.desktop
-    echo usr/share/doc/mirvel/changelog.gz
-    echo usr/share/doc/mirvel/copyright
-    for size in $sizes; do
-        echo "usr/share/icons/hicolor/${size}x${size}/apps/hu.quildar.Mirvel.png"
-    done
-    echo usr/share/man/hu/man6/mirvel.6.gz
-    echo usr/share/man/man6/mirvel.6.gz
-    echo usr/share/metainfo/hu.quildar.Mirvel.metainfo.xml
-    echo usr/share/mime/packages/hu.quildar.Mirvel.xml
-    for file in blue.jpg cling.wav green.jpg mirvel.jpg mirvel@2x.jpg mirvel@3x.jpg pop.wav red.jpg yellow.jpg; do
-        echo "usr/share/mirvel/$file"
-    done
-} | sort >"$work/expected"
+. "$source/tests/install/expected-files.sh"
+expected_files bin >"$work/expected"
 (cd "$stage" && find . ! -type d | sed 's|^\./||' | sort) >"$work/installed"
 diff "$work/expected" "$work/installed" >"$work/tree.diff" ||
     fail "the installed files are not the expected ones (< missing, > unexpected): $(cat "$work/tree.diff")"
@@ -82,7 +67,7 @@ entry=$usr/share/applications/hu.quildar.Mirvel.desktop
     fail "the desktop entry does not open a saved game: $(cat "$entry")"
 
 # A PNG's width and height are the big-endian numbers at bytes 16 to 23.
-for size in $sizes; do
+for size in $icon_sizes; do
     icon=$usr/share/icons/hicolor/${size}x${size}/apps/hu.quildar.Mirvel.png
     [ -f "$icon" ] || continue
     found=$(od -An -tu1 -j16 -N8 "$icon" | awk '{ printf "%dx%d", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }')

@@ -39,23 +39,8 @@ echo "lintian:"
 grep -v '^running with root privileges' "$work/lintian" || echo "  (nothing)"
 
 # The files: the program in /usr/games, everything else as make install puts it.
-sizes="16 24 32 48 64 128 256 512"
-{
-    echo usr/games/mirvel
-    echo usr/share/applications/hu.quildar.Mirvel.desktop
-    echo usr/share/doc/mirvel/changelog.gz
-    echo usr/share/doc/mirvel/copyright
-    for size in $sizes; do
-        echo "usr/share/icons/hicolor/${size}x${size}/apps/hu.quildar.Mirvel.png"
-    done
-    echo usr/share/man/hu/man6/mirvel.6.gz
-    echo usr/share/man/man6/mirvel.6.gz
-    echo usr/share/metainfo/hu.quildar.Mirvel.metainfo.xml
-    echo usr/share/mime/packages/hu.quildar.Mirvel.xml
-    for file in blue.jpg cling.wav green.jpg mirvel.jpg mirvel@2x.jpg mirvel@3x.jpg pop.wav red.jpg yellow.jpg; do
-        echo "usr/share/mirvel/$file"
-    done
-} | sort >"$work/expected"
+. "$source/tests/install/expected-files.sh"
+expected_files games >"$work/expected"
 dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >"$work/contents"
 diff "$work/expected" "$work/contents" >"$work/contents.diff" ||
     fail "the package's files are not the expected ones (< missing, > unexpected): $(cat "$work/contents.diff")"

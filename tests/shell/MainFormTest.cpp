@@ -1,6 +1,7 @@
 // The main window: start-up, clicks, menu commands, the animation, the result and closing.
 // The window runs offscreen, with the pictures of the program's folder and a 1 ms tick.
 #include "Main.h"
+#include "Mnemonics.h"
 #include "NameLabel.h"
 #include "Options.h"
 #include "PaintBox.h"
@@ -151,23 +152,23 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
         QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
         QCOMPARE(window.Pictures.Board.size(), QSize(913, 313));
-        // The two commands come first, on the bar itself; the menus follow them, "Játszma"
-        // first, then "Nézet".
+        // The two commands come first, on the bar itself (as the menu shows them, their
+        // shortcut letters aside); the menus follow them, "Játszma" first, then "Nézet".
         const QList<QAction*> commands = window.Form.MainMenu1->actions();
         QVERIFY(commands.size() > 3);
-        QCOMPARE(commands[0]->text(), QStringLiteral("Új játék"));
-        QCOMPARE(commands[1]->text(), QStringLiteral("Beállítások"));
+        QCOMPARE(ShownText(commands[0]->text()), QStringLiteral("Új játék"));
+        QCOMPARE(ShownText(commands[1]->text()), QStringLiteral("Beállítások"));
         QVERIFY(!commands[0]->menu() && !commands[1]->menu());
         for (qsizetype i = 2; i < commands.size(); ++i)
             QVERIFY(commands[i]->menu());
-        QCOMPARE(commands[2]->text(), QStringLiteral("Játszma"));
+        QCOMPARE(ShownText(commands[2]->text()), QStringLiteral("Játszma"));
         QStringList game;
         for (const QAction* entry : commands[2]->menu()->actions())
             game << (entry->isSeparator() ? QStringLiteral("-")
-                                          : entry->text() + " " + QKeySequence::listToString(entry->shortcuts()));
+                                          : ShownText(entry->text()) + " " + QKeySequence::listToString(entry->shortcuts()));
         QCOMPARE(game, (QStringList{"Visszavonás Ctrl+Z", "Újra Ctrl+Shift+Z; Ctrl+Y", "-", "Mentés… Ctrl+S",
                                     "Megnyitás… Ctrl+O"}));
-        QCOMPARE(commands[3]->text(), QStringLiteral("Nézet"));
+        QCOMPARE(ShownText(commands[3]->text()), QStringLiteral("Nézet"));
         QCOMPARE(window.Form.PlayerNameLabel1->font().pixelSize(), 15);
         QCOMPARE(window.font().pixelSize(), 11);
         // Every field is bound to the paint box of its tag, with that box's size.

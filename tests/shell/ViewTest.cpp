@@ -3,6 +3,7 @@
 // over the pits, the computer's ring before its move and the result in the title.
 // The window runs offscreen, with the pictures of the program's folder.
 #include "Main.h"
+#include "Mnemonics.h"
 #include "PaintBox.h"
 #include "ShellFixture.h"
 
@@ -116,14 +117,14 @@ private slots:
     {
         TMainForm& window = Start();
         const QList<QAction*> bar = window.Form.MainMenu1->actions();
-        QCOMPARE(bar[3]->text(), QStringLiteral("Nézet"));
+        QCOMPARE(ShownText(bar[3]->text()), QStringLiteral("Nézet"));
         QCOMPARE(bar[3]->menu(), window.ViewMenu->Menu);
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
         QCOMPARE(items.size(), 3);
         const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang"};
         const bool checked[] = {false, false, true};
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(items[i]->text(), texts[i]);
+            QCOMPARE(ShownText(items[i]->text()), texts[i]);
             QVERIFY(items[i]->isCheckable());
             QCOMPARE(items[i]->isChecked(), checked[i]);
         }

@@ -1,0 +1,41 @@
+// "Szabályok": the rules of the game in a short window beside the board, with a small picture
+// of the board showing the pits' numbers, the stores and the direction of sowing. It does not
+// stop the game: it can stay open while one plays.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+
+// The rules as the window shows them (rich text): the sowing direction, whose store is where,
+// the last ball into one's store giving another turn, no captures, the end of the game, and
+// that only the stores count; then the keys.
+QString RulesText();
+
+// Where the fields lie on the board picture, in its pixels.
+struct TBoardPlaces {
+    std::array<QRect, 12> Pits;
+    std::array<QRect, 2> Stores;
+};
+
+// The picture is the board at this part of its size.
+constexpr double SketchScale = 0.5;
+
+// The board picture, scaled down, with each pit's number in its owner's row (1 .. 6 in sowing
+// order), each store's owner, and the round of sowing drawn over it.
+QImage BoardSketch(const QImage& board, const TBoardPlaces& places);
+
+class TRulesForm : public QDialog {
+    Q_OBJECT
+
+public:
+    TRulesForm(QWidget* owner, const QImage& sketch);
+
+    QLabel* Picture;
+    QLabel* Text;
+};
