@@ -26,8 +26,13 @@ esac
 board_picture=$data/mirvel.jpg
 [ "$scale" = 1 ] || board_picture=$data/mirvel@${scale}x.jpg
 
+# Says what failed, with the end of the program's error output, and ends the test.
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${work:-}" ] && [ -s "$work/stderr" ]; then
+        echo "the program's error output, its end:" >&2
+        tail -n 40 "$work/stderr" >&2
+    fi
     exit 1
 }
 
