@@ -147,22 +147,34 @@ TFieldTexts StoreTexts(int player, int balls)
 void DescribeField(const TMirvelTable& board, TPaintBoxWidget* box)
 {
     const TPaintBox* bound = box;
-    for (int pit = 0; pit < 12; ++pit)
-        if (board.Pits[pit].PaintBox == bound)
-            SetTexts(box, PitTexts(pit, board.Pits[pit].Count()));
-    for (int player = 0; player < 2; ++player)
-        if (board.Stores[player].PaintBox == bound)
-            SetTexts(box, StoreTexts(player, board.Stores[player].Count()));
+    for (int pit = 0; pit < 12; ++pit) {
+        const int count = board.Pits[pit].Count();
+        if (board.Pits[pit].PaintBox == bound && count != box->DescribedCount) {
+            SetTexts(box, PitTexts(pit, count));
+            box->DescribedCount = count;
+        }
+    }
+    for (int player = 0; player < 2; ++player) {
+        const int count = board.Stores[player].Count();
+        if (board.Stores[player].PaintBox == bound && count != box->DescribedCount) {
+            SetTexts(box, StoreTexts(player, count));
+            box->DescribedCount = count;
+        }
+    }
 }
 
 void DescribeBoard(const TMirvelTable& board)
 {
     for (int pit = 0; pit < 12; ++pit)
-        if (auto* box = dynamic_cast<QWidget*>(board.Pits[pit].PaintBox))
+        if (auto* box = dynamic_cast<TPaintBoxWidget*>(board.Pits[pit].PaintBox)) {
             SetTexts(box, PitTexts(pit, board.Pits[pit].Count()));
+            box->DescribedCount = board.Pits[pit].Count();
+        }
     for (int player = 0; player < 2; ++player)
-        if (auto* box = dynamic_cast<QWidget*>(board.Stores[player].PaintBox))
+        if (auto* box = dynamic_cast<TPaintBoxWidget*>(board.Stores[player].PaintBox)) {
             SetTexts(box, StoreTexts(player, board.Stores[player].Count()));
+            box->DescribedCount = board.Stores[player].Count();
+        }
 }
 
 void MakeAccessibleBoard(QWidget* board)

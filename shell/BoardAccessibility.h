@@ -29,9 +29,10 @@ QString SpokenPlayerName(int player);
 TFieldTexts PitTexts(int pit, int balls);
 TFieldTexts StoreTexts(int player, int balls);
 
-// Puts on the box the texts of the field it is bound to, when they changed.
+// Puts on the box the texts of the field it is bound to, when its count has changed since the
+// texts were last made (it is asked at every tick of an animation).
 void DescribeField(const TMirvelTable& board, TPaintBoxWidget* box);
-// The same for every field of the board.
+// The texts of every field of the board, made afresh (the names may have changed).
 void DescribeBoard(const TMirvelTable& board);
 
 // Makes the widget the board for screen readers: the fields' boxes on it are its items, and

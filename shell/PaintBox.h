@@ -29,6 +29,8 @@ public:
     // of its field's balls. Drawn over the same piece of the board each time.
     std::vector<TBallSpot> Shown;
     bool Painted = false;
+    // The count its accessible texts last told; -1 before they were first made.
+    int DescribedCount = -1;
 
 signals:
     void RedrawAsked(TPaintBoxWidget* sender);
