@@ -7,6 +7,9 @@
 # Prints the program's processor time (from /proc/PID/schedstat, in nanoseconds) against the
 # time the moves took. BUILD is the build folder (default build). With QT_SCALE_FACTOR=2 the
 # game draws two device pixels per window pixel, on a screen large enough for it.
+#
+# Then, for comparison, the same for tools/tickfloor in the same X server for as long: a bare
+# Qt window whose timer fires every 40 ms, alone and painting one pit-sized box each tick.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-build}")
@@ -57,3 +60,20 @@ awk -v ns=$((end_cpu - start_cpu)) -v ms=$((end_ms - start_ms)) -v scale="$scale
         cpu = ns / 1e9; wall = ms / 1000
         printf "balls rolling at scale %s: %.1f s, processor time %.3f s: %.2f%% of one core\n", scale, wall, cpu, 100 * cpu / wall
     }'
+
+# The floor: a bare Qt window doing at each tick what the game does at the least.
+floor_seconds=$(( (end_ms - start_ms + 500) / 1000 ))
+for what in timer paint; do
+    "$build/tools/tickfloor/tickfloor" "$what" &
+    floor_pid=$!
+    sleep 2
+    start_cpu=$(cut -d" " -f1 "/proc/$floor_pid/schedstat")
+    sleep "$floor_seconds"
+    end_cpu=$(cut -d" " -f1 "/proc/$floor_pid/schedstat")
+    kill "$floor_pid"
+    wait "$floor_pid" 2>/dev/null || true
+    awk -v ns=$((end_cpu - start_cpu)) -v s="$floor_seconds" -v what="$what" -v scale="$scale" 'BEGIN {
+            label = what == "timer" ? "a bare window, its 40 ms timer alone" : "a bare window painting one pit-sized box each tick"
+            printf "%s at scale %s: %.2f%% of one core\n", label, scale, 100 * ns / 1e9 / s
+        }'
+done
