@@ -19,8 +19,8 @@ struct TLaid {
 TLaid LaidOf(const TMirvelTable& board)
 {
     TLaid laid;
-    for (int f = 0; f < 14; ++f) {
-        const TField& field = f < 12 ? board.Pits[f] : board.Stores[f - 12];
+    for (int f = 0; f < TMirvelTable::FieldCount; ++f) {
+        const TField& field = board.Field(f);
         for (const TBall& ball : field.Balls)
             laid.Fields[f].push_back({static_cast<float>(ball.ImageIndex), ball.X, ball.Y, ball.Speed, ball.Direction});
         laid.Simulating[f] = field.SimulationEnabled;
