@@ -3,30 +3,17 @@
 
 #include "Table.h"
 
-namespace {
-
-// Field f of a position: pits 0 .. 11, then stores 0 and 1.
-const TField& FieldOf(const TMirvelTable& board, int f)
-{
-    return f < 12 ? board.Pits[f] : board.Stores[f - 12];
-}
-
-TField& FieldOf(TMirvelTable& board, int f)
-{
-    return f < 12 ? board.Pits[f] : board.Stores[f - 12];
-}
-
-} // namespace
+static_assert(TBoardState::FieldCount == TMirvelTable::FieldCount);
 
 TBoardState TBoardState::Of(const TMirvelTable& board)
 {
     TBoardState state;
     int total = 0;
     for (int f = 0; f < FieldCount; ++f)
-        total += FieldOf(board, f).Count();
+        total += board.Field(f).Count();
     state.Balls.reserve(total);
     for (int f = 0; f < FieldCount; ++f) {
-        const TField& field = FieldOf(board, f);
+        const TField& field = board.Field(f);
         state.Counts[f] = field.Count();
         state.Stopped[f] = !field.SimulationEnabled;
         for (const TBall& ball : field.Balls)
@@ -42,7 +29,7 @@ void TBoardState::PutOn(TMirvelTable& board) const
 {
     std::size_t next = 0;
     for (int f = 0; f < FieldCount; ++f) {
-        TField& field = FieldOf(board, f);
+        TField& field = board.Field(f);
         field.Balls.clear();
         for (int i = 0; i < Counts[f]; ++i, ++next) {
             const TLaidBall& laid = Balls[next];

@@ -193,6 +193,10 @@ struct TField {
 struct TMirvelTable {
     std::array<TField, 12> Pits;
     std::array<TField, 2> Stores;
+    // The fields one after another: pits 0 .. 11, then stores 0 and 1.
+    static constexpr int FieldCount = 14;
+    TField& Field(int f) { return f < 12 ? Pits[f] : Stores[f - 12]; }
+    const TField& Field(int f) const { return f < 12 ? Pits[f] : Stores[f - 12]; }
     int PlayerToMove = 0;
     // The line of moves of a board copy in a search. Nothing writes it any more (the search
     // keeps its line in a compact TPosition); it stays part of a board, and copies carry it.

@@ -19,8 +19,8 @@ struct TLaid {
 TLaid LaidOf(const TMirvelTable& board)
 {
     TLaid laid;
-    for (int f = 0; f < 14; ++f) {
-        const TField& field = f < 12 ? board.Pits[f] : board.Stores[f - 12];
+    for (int f = 0; f < TMirvelTable::FieldCount; ++f) {
+        const TField& field = board.Field(f);
         for (const TBall& ball : field.Balls)
             laid.Fields[f].push_back({static_cast<float>(ball.ImageIndex), ball.X, ball.Y, ball.Speed, ball.Direction});
         laid.Simulating[f] = field.SimulationEnabled;
@@ -221,9 +221,10 @@ TEST_F(HistoryTest, AWholeGameFitsInTheHistory)
     ASSERT_TRUE(Board.IsGameOver());
     ASSERT_GT(moves, 20);
     EXPECT_EQ(Board.History.Positions.size(), static_cast<std::size_t>(moves));
-    const std::size_t perPosition = sizeof(TBoardState) + 72 * sizeof(TLaidBall);
+    // The size of a position is known when the program is built: checked then.
+    constexpr std::size_t perPosition = sizeof(TBoardState) + 72 * sizeof(TLaidBall);
+    static_assert(perPosition <= 1600, "a position of 72 balls takes more than about 1.5 kB");
     EXPECT_LE(Board.History.Bytes(), 2 * moves * perPosition);
-    EXPECT_LE(perPosition, 1600u);
 
     for (int move = moves - 1; move >= 0; --move) {
         Board.History.Undo(Board);

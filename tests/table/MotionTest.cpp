@@ -256,9 +256,13 @@ TEST_F(SimulationTest, AnimatedMovesKeepEveryBallInsideItsPit)
         int pit = first;
         while (board.Pits[pit].Count() == 0)
             ++pit;
-        drops += board.Pits[pit].Count();
         play.Start(PlayHumanMove(board, pit));
-        play.Finish();
+        while (play.Running()) {
+            ASSERT_EQ(play.Waiting().Kind, TWait::TKind::Ball);
+            ++drops;
+            while (play.Tick() == TPlay::TTick::Rolling) {
+            }
+        }
         for (const TField& field : board.Pits)
             for (const TBall& ball : field.Balls) {
                 ASSERT_LE(std::abs(ball.X), 27);

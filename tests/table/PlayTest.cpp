@@ -20,8 +20,8 @@ struct TSnapshot {
 TSnapshot SnapshotOf(const TMirvelTable& board)
 {
     TSnapshot shot;
-    for (int f = 0; f < 14; ++f) {
-        const TField& field = f < 12 ? board.Pits[f] : board.Stores[f - 12];
+    for (int f = 0; f < TMirvelTable::FieldCount; ++f) {
+        const TField& field = board.Field(f);
         shot.Counts[f] = field.Count();
         for (const TBall& ball : field.Balls) {
             shot.Balls.push_back({ball.X, ball.Y, ball.Speed, ball.Direction});

@@ -50,13 +50,20 @@ int Usage()
     return 2;
 }
 
-int Close(unsigned long window)
+// The display of DISPLAY, or null after saying that it cannot be opened.
+Display* OpenDisplay()
 {
     Display* display = XOpenDisplay(nullptr);
-    if (!display) {
+    if (!display)
         std::fprintf(stderr, "xprobe: cannot open the display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    return display;
+}
+
+int Close(unsigned long window)
+{
+    Display* display = OpenDisplay();
+    if (!display)
         return 1;
-    }
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -78,11 +85,9 @@ int Close(unsigned long window)
 // picture its width, its height, then width x height pixels.
 int Icon(unsigned long window)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "xprobe: cannot open the display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    Display* display = OpenDisplay();
+    if (!display)
         return 1;
-    }
     Atom type = None;
     int format = 0;
     unsigned long count = 0, left = 0;
@@ -105,11 +110,9 @@ int Icon(unsigned long window)
 
 int Text(unsigned long window, const char* property)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "xprobe: cannot open the display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    Display* display = OpenDisplay();
+    if (!display)
         return 1;
-    }
     Atom type = None;
     int format = 0;
     unsigned long count = 0, left = 0;
