@@ -13,11 +13,10 @@
 
 #include <memory>
 
-class DebugLogTest : public QObject {
+class DebugLogTest : public QObject, TWindowUnderTest {
     Q_OBJECT
 
     std::unique_ptr<TShellFixture> Fixture;
-    std::unique_ptr<TMainForm> Window;
 
     // The window of a start with these debug flags (none when empty) and two human players.
     TMainForm& Start(const QString& flags)
@@ -25,9 +24,7 @@ class DebugLogTest : public QObject {
         if (!flags.isEmpty())
             TShellFixture::Write("DebugFlags", flags);
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        Window = std::make_unique<TMainForm>();
-        Window->Timer.setInterval(1);
-        Window->show();
+        NewWindow().show();
         QCoreApplication::processEvents();
         return *Window;
     }
@@ -36,11 +33,10 @@ class DebugLogTest : public QObject {
     // moves again.
     void PlayAMove() const
     {
-        QTest::mouseClick(Window->findChild<TPaintBoxWidget*>("PaintBox1"), Qt::LeftButton);
+        Click(0);
         QCOMPARE(Window->Board.Pits[0].Count(), 0);
-        QVERIFY(EventsUntil([this] { return !Window->Busy; }));
+        Settle();
     }
-
 
     static QString SavedFlags() { return TShellFixture::File().value("DebugFlags").toString(); }
 
