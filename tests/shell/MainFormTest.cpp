@@ -326,9 +326,7 @@ private slots:
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
-        for (int pit = 0; pit < 12; ++pit)
-            window.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        window.Board.EnablePits();
+        LastMoveAhead();
         TSeenBox seen;
         CloseNextBox(seen);
         Click(5);

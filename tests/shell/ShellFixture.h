@@ -100,6 +100,15 @@ struct TWindowUnderTest {
     // waits for it.
     void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Busy; })); }
 
+    // One move from the end of the game: player 0's last ball lies in pit 5, next to his
+    // store, and player 1 has two balls in each of pits 7 .. 11.
+    void LastMoveAhead() const
+    {
+        for (int pit = 0; pit < 12; ++pit)
+            Window->Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
+        Window->Board.EnablePits();
+    }
+
     // Runs the action once, at the first tick of the next animation: in the middle of a move.
     void DuringTheAnimation(std::function<void()> action) const
     {
