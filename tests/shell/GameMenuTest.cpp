@@ -144,9 +144,7 @@ private slots:
         QCOMPARE(Active(), QStringLiteral("--SO"));
 
         QString during;
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(&window.Timer, &QTimer::timeout, [this, connection, &during] {
-            QObject::disconnect(*connection);
+        DuringTheAnimation([this, &during] {
             during = Active();
             Key(Qt::Key_Z);  // does nothing while the move runs
         });
