@@ -108,9 +108,9 @@ private slots:
         QVERIFY(lines > 0);
         list->item(1)->setCheckState(Qt::Unchecked);
         QCOMPARE(SavedFlags(), QStringLiteral("x=1;Ball=0;y=0;"));
-        QTest::mouseClick(window.findChild<TPaintBoxWidget*>("PaintBox2"), Qt::LeftButton);
+        Click(1);
         QCOMPARE(window.Board.Pits[1].Count(), 0);
-        QVERIFY(EventsUntil([&window] { return !window.Busy; }));
+        Settle();
         QCOMPARE(window.DebugForm->MessageCount(), lines);
     }
 

@@ -155,7 +155,7 @@ private slots:
 
         Click(0);
         QVERIFY(window.Busy);
-        QVERIFY(EventsUntil([&] { return !window.Busy; }));
+        Settle();
         VerifyAtRest();
         const TCounts played{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6, 1, 0}, 0};
         QCOMPARE(CountsOf(window.Board), played);
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(CountsOf(window.Board), before);
 
         Click(2);
-        QVERIFY(EventsUntil([&] { return !window.Busy; }));
+        Settle();
         VerifyAtRest();
         // The human's move alone would leave this, with the computer to move; it has answered.
         const TCounts humansMove{{6, 6, 0, 7, 7, 7, 7, 7, 7, 6, 6, 6, 0, 0}, 1};
