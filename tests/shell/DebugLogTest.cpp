@@ -13,11 +13,10 @@
 
 #include <memory>
 
-class DebugLogTest : public QObject {
+class DebugLogTest : public QObject, TWindowUnderTest {
     Q_OBJECT
 
     std::unique_ptr<TShellFixture> Fixture;
-    std::unique_ptr<TMainForm> Window;
 
     // The window of a start with these debug flags (none when empty) and two human players.
     TMainForm& Start(const QString& flags)
@@ -25,9 +24,7 @@ class DebugLogTest : public QObject {
         if (!flags.isEmpty())
             TShellFixture::Write("DebugFlags", flags);
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        Window = std::make_unique<TMainForm>();
-        Window->Timer.setInterval(1);
-        Window->show();
+        NewWindow().show();
         QCoreApplication::processEvents();
         return *Window;
     }
@@ -36,11 +33,10 @@ class DebugLogTest : public QObject {
     // moves again.
     void PlayAMove() const
     {
-        QTest::mouseClick(Window->findChild<TPaintBoxWidget*>("PaintBox1"), Qt::LeftButton);
+        Click(0);
         QCOMPARE(Window->Board.Pits[0].Count(), 0);
-        QVERIFY(EventsUntil([this] { return !Window->Busy; }));
+        Settle();
     }
-
 
     static QString SavedFlags() { return TShellFixture::File().value("DebugFlags").toString(); }
 
@@ -112,9 +108,9 @@ private slots:
         QVERIFY(lines > 0);
         list->item(1)->setCheckState(Qt::Unchecked);
         QCOMPARE(SavedFlags(), QStringLiteral("x=1;Ball=0;y=0;"));
-        QTest::mouseClick(window.findChild<TPaintBoxWidget*>("PaintBox2"), Qt::LeftButton);
+        Click(1);
         QCOMPARE(window.Board.Pits[1].Count(), 0);
-        QVERIFY(EventsUntil([&window] { return !window.Busy; }));
+        Settle();
         QCOMPARE(window.DebugForm->MessageCount(), lines);
     }
 

@@ -23,33 +23,6 @@
 
 namespace {
 
-// What a modal box said before it was closed with its OK button.
-struct TSeenBox {
-    QString Title, Text;
-};
-
-void CloseNextBox(TSeenBox& seen)
-{
-    QTimer::singleShot(10, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return CloseNextBox(seen);
-        seen = {box->windowTitle(), box->text()};
-        box->button(QMessageBox::Ok)->click();
-    });
-}
-
-// Runs the action on the file dialog as soon as it is open; the action closes it.
-void DriveNextFileDialog(std::function<void(QFileDialog&)> action)
-{
-    QTimer::singleShot(10, [action] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return DriveNextFileDialog(action);
-        action(*dialog);
-    });
-}
-
 // Everything of the game that opening a file may change: the board, its history, the settings
 // in memory and in the settings file.
 struct TGameState {
@@ -124,30 +97,20 @@ QJsonObject WithInPosition(QJsonObject file, const QList<QVariant>& path, const 
 
 } // namespace
 
-class GameMenuTest : public QObject {
+class GameMenuTest : public QObject, TWindowUnderTest {
     Q_OBJECT
 
     std::unique_ptr<TShellFixture> Fixture;
-    std::unique_ptr<TMainForm> Window;
     QTemporaryDir Files;
 
     TMainForm& Start()
     {
-        Window = std::make_unique<TMainForm>();
-        Window->Timer.setInterval(1);
-        Window->PauseLimit = 1;
-        Window->show();
+        NewWindow().show();
         QCoreApplication::processEvents();  // the computer's opening, if it is to move
         Settle();
         return *Window;
     }
 
-    TPaintBoxWidget* PitBox(int pit) const
-    {
-        return Window->findChild<TPaintBoxWidget*>(QStringLiteral("PaintBox%1").arg(pit + 1));
-    }
-    void Click(int pit) const { QTest::mouseClick(PitBox(pit), Qt::LeftButton); }
-    void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Busy; })); }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
     {
         QTest::keyClick(Window.get(), static_cast<Qt::Key>(key), modifiers);
@@ -181,9 +144,7 @@ private slots:
         QCOMPARE(Active(), QStringLiteral("--SO"));
 
         QString during;
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(&window.Timer, &QTimer::timeout, [this, connection, &during] {
-            QObject::disconnect(*connection);
+        DuringTheAnimation([this, &during] {
             during = Active();
             Key(Qt::Key_Z);  // does nothing while the move runs
         });
@@ -228,9 +189,7 @@ private slots:
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
-        for (int pit = 0; pit < 12; ++pit)
-            window.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        window.Board.EnablePits();
+        LastMoveAhead();
         const TBoardState before = TBoardState::Of(window.Board);
         TSeenBox seen;
         CloseNextBox(seen);
@@ -485,7 +444,7 @@ private slots:
         Settle();
         const TBoardState played = TBoardState::Of(window.Board);
         bool nonNative = false;
-        DriveNextFileDialog([&](QFileDialog& dialog) {
+        DriveNext<QFileDialog>([&](QFileDialog& dialog) {
             nonNative = dialog.testOption(QFileDialog::DontUseNativeDialog);
             dialog.setDirectory(Files.path());
             dialog.selectFile("mine");
@@ -497,10 +456,10 @@ private slots:
 
         window.Form.NewGameMenuItem->trigger();
         Settle();
-        DriveNextFileDialog([](QFileDialog& dialog) { dialog.reject(); });
+        DriveNext<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
         window.GameMenu.OpenMenuItem->trigger();
         QCOMPARE(window.Board.Pits[2].Count(), 6);
-        DriveNextFileDialog([&](QFileDialog& dialog) {
+        DriveNext<QFileDialog>([&](QFileDialog& dialog) {
             QCOMPARE(dialog.directory().absolutePath(), QDir(Files.path()).absolutePath());  // where the last one went
             dialog.selectFile(FilePath("mine.mirvel"));
             static_cast<QDialog&>(dialog).accept();  // as its "Mentés" or "Megnyitás" button does

@@ -74,24 +74,6 @@ TCounts CountsOf(const TMirvelTable& board)
     return counts;
 }
 
-// What the error box showed, once it has been closed with its button.
-struct TSeenBox {
-    QString Title, Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    bool Seen = false;
-};
-
-void CloseNextBox(TSeenBox& seen)
-{
-    QTimer::singleShot(10, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return CloseNextBox(seen);
-        seen = {box->windowTitle(), box->text(), box->icon(), true};
-        box->button(QMessageBox::Ok)->click();
-    });
-}
-
 TApplication& Application()
 {
     return *static_cast<TApplication*>(QCoreApplication::instance());
@@ -99,26 +81,18 @@ TApplication& Application()
 
 } // namespace
 
-class HandlerErrorTest : public QObject {
+class HandlerErrorTest : public QObject, TWindowUnderTest {
     Q_OBJECT
 
     std::unique_ptr<TShellFixture> Fixture;
-    std::unique_ptr<TMainForm> Window;
 
     TMainForm& Start()
     {
-        Window = std::make_unique<TMainForm>();
-        Window->Timer.setInterval(1);
-        Window->PauseLimit = 1;
+        NewWindow();
         Application().HandlerFailed = [this] { Window->HandlerFailed(); };
         Window->show();
         QCoreApplication::processEvents();
         return *Window;
-    }
-
-    void Click(int pit) const
-    {
-        QTest::mouseClick(Window->findChild<QWidget*>(QStringLiteral("PaintBox%1").arg(pit + 1)), Qt::LeftButton);
     }
 
     // Nothing runs, nothing waits, and the human can play.
@@ -181,7 +155,7 @@ private slots:
 
         Click(0);
         QVERIFY(window.Busy);
-        QVERIFY(EventsUntil([&] { return !window.Busy; }));
+        Settle();
         VerifyAtRest();
         const TCounts played{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6, 1, 0}, 0};
         QCOMPARE(CountsOf(window.Board), played);
@@ -205,7 +179,7 @@ private slots:
         QCOMPARE(CountsOf(window.Board), before);
 
         Click(2);
-        QVERIFY(EventsUntil([&] { return !window.Busy; }));
+        Settle();
         VerifyAtRest();
         // The human's move alone would leave this, with the computer to move; it has answered.
         const TCounts humansMove{{6, 6, 0, 7, 7, 7, 7, 7, 7, 6, 6, 6, 0, 0}, 1};

@@ -29,33 +29,21 @@
 
 namespace {
 
-std::array<int, 12> PitCounts(const TMirvelTable& board)
-{
-    std::array<int, 12> counts{};
-    for (int i = 0; i < 12; ++i)
-        counts[i] = board.Pits[i].Count();
-    return counts;
-}
-
 // The pixel of a pit box that the mark's dark line covers: the middle of its left side.
 QPoint OnTheMark(const QWidget* box) { return QPoint(FocusMarkInset + 1, box->height() / 2); }
 
 } // namespace
 
-class KeysTest : public QObject {
+class KeysTest : public QObject, TWindowUnderTest {
     Q_OBJECT
 
     std::unique_ptr<TShellFixture> Fixture;
-    std::unique_ptr<TMainForm> Window;
 
     // The window of a first start, two humans playing, shown and active.
     TMainForm& Start()
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        Window = std::make_unique<TMainForm>();
-        Window->Timer.setInterval(1);
-        Window->PauseLimit = 1;
-        Window->show();
+        NewWindow().show();
         Window->activateWindow();
         if (!QTest::qWaitForWindowActive(Window.get()))
             qWarning("the window did not become active");
@@ -63,28 +51,12 @@ class KeysTest : public QObject {
         return *Window;
     }
 
-    TPaintBoxWidget* PitBox(int pit) const
-    {
-        return Window->findChild<TPaintBoxWidget*>(QStringLiteral("PaintBox%1").arg(pit + 1));
-    }
     QWidget* BoardWidget() const { return Window->Form.ClientArea; }
 
     // A key as the player presses it: to whatever has the window's keyboard focus.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         QTest::keyClick(Window->windowHandle(), key, modifiers);
-    }
-
-    void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Busy; })); }
-
-    // Runs the action once, at the first tick of the next animation: in the middle of a move.
-    void DuringTheAnimation(std::function<void()> action) const
-    {
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(&Window->Timer, &QTimer::timeout, [connection, action] {
-            QObject::disconnect(*connection);
-            action();
-        });
     }
 
     // Player 1 to move, as after a move that passed the turn.
@@ -262,7 +234,7 @@ private slots:
         TMainForm& window = Start();
         QVERIFY(BoardWidget()->hasFocus());
         QVERIFY(BoardWidget()->focusPolicy() & Qt::TabFocus);
-        const auto shown = [this](int pit) { return PitBox(pit)->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const auto shown = [this](int pit) { return Pixels(PitBox(pit)); };
         const QPoint dark = OnTheMark(PitBox(0));
         const QPoint light = dark + QPoint(FocusMarkDarkWidth, 0);
         const QImage plain0 = shown(0), plain1 = shown(1);

@@ -25,14 +25,6 @@
 
 namespace {
 
-std::array<int, 12> PitCounts(const TMirvelTable& board)
-{
-    std::array<int, 12> counts{};
-    for (int i = 0; i < 12; ++i)
-        counts[i] = board.Pits[i].Count();
-    return counts;
-}
-
 // The ball counts of the pits and stores, and who is to move.
 struct TPosition {
     std::array<int, 12> Pits;
@@ -44,35 +36,6 @@ struct TPosition {
 TPosition PositionOf(const TMirvelTable& board)
 {
     return {PitCounts(board), {board.Stores[0].Count(), board.Stores[1].Count()}, board.PlayerToMove};
-}
-
-// What a modal box said before it was closed with its default button.
-struct TSeenBox {
-    QString Title, Text;
-    int Buttons = 0;
-};
-
-// Closes the next modal box that opens, with its OK button, and tells what it showed.
-void CloseNextBox(TSeenBox& seen)
-{
-    QTimer::singleShot(10, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return CloseNextBox(seen);
-        seen = {box->windowTitle(), box->text(), static_cast<int>(box->buttons().size())};
-        box->button(QMessageBox::Ok)->click();
-    });
-}
-
-// Runs the action on the options dialog as soon as it is open; the action closes it.
-void DriveNextOptions(std::function<void(TOptionsForm&)> action)
-{
-    QTimer::singleShot(10, [action] {
-        auto* dialog = dynamic_cast<TOptionsForm*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return DriveNextOptions(action);
-        action(*dialog);
-    });
 }
 
 // Counts the events of one type that reach an object.
@@ -93,11 +56,10 @@ struct TEventCounter : QObject {
 
 } // namespace
 
-class MainFormTest : public QObject {
+class MainFormTest : public QObject, TWindowUnderTest {
     Q_OBJECT
 
     std::unique_ptr<TShellFixture> Fixture;
-    std::unique_ptr<TMainForm> Window;
 
     // The window of a first start, shown, with a fast animation.
     TMainForm& Start()
@@ -110,32 +72,8 @@ class MainFormTest : public QObject {
     // The same before the computer's opening.
     TMainForm& Create()
     {
-        Window = std::make_unique<TMainForm>();
-        Window->Timer.setInterval(1);
-        Window->PauseLimit = 1;
-        Window->show();
+        NewWindow().show();
         return *Window;
-    }
-
-    TPaintBoxWidget* PitBox(int pit) const
-    {
-        return Window->findChild<TPaintBoxWidget*>(QStringLiteral("PaintBox%1").arg(pit + 1));
-    }
-
-    void Click(int pit) const { QTest::mouseClick(PitBox(pit), Qt::LeftButton); }
-
-    // Lets the running flow (a move, the computer's turns) play to its end, as a player
-    // waits for it.
-    void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Busy; })); }
-
-    // Runs the action once, at the first tick of the next animation: in the middle of a move.
-    void DuringTheAnimation(std::function<void()> action) const
-    {
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(&Window->Timer, &QTimer::timeout, [connection, action] {
-            QObject::disconnect(*connection);
-            action();
-        });
     }
 
 private slots:
@@ -388,9 +326,7 @@ private slots:
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
-        for (int pit = 0; pit < 12; ++pit)
-            window.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        window.Board.EnablePits();
+        LastMoveAhead();
         TSeenBox seen;
         CloseNextBox(seen);
         Click(5);
@@ -441,15 +377,14 @@ private slots:
         TMainForm& window = Start();
         TField& pit = window.Board.Pits[3];
         pit.Clear();
-        QCOMPARE(PitBox(3)->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                 window.Pictures.Board.copy(510, 178, 74, 100));
+        QCOMPARE(Pixels(PitBox(3)), window.Pictures.Board.copy(510, 178, 74, 100));
 
         TBall ball;
         ball.X = -27;
         ball.Y = 0;
         ball.ImageIndex = 2;
         pit.Balls = {ball};
-        const QImage shown = PitBox(3)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = Pixels(PitBox(3));
         QCOMPARE(shown.pixel(10, 50), window.Pictures.Balls[2].pixel(10, 10));
         QCOMPARE(shown.pixel(5, 45), window.Pictures.Balls[2].pixel(5, 5));
         QCOMPARE(shown.pixel(0, 40), window.Pictures.Board.pixel(510, 218));  // the square's corner
@@ -457,7 +392,7 @@ private slots:
         QCOMPARE(shown.copy(0, 0, 74, 40), window.Pictures.Board.copy(510, 178, 74, 40));
 
         // Around the boxes the window shows the board picture itself.
-        const QImage client = window.Form.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage client = Pixels(window.Form.ClientArea);
         QCOMPARE(client.copy(400, 140, 100, 30), window.Pictures.Board.copy(400, 140, 100, 30));
     }
 
@@ -498,7 +433,7 @@ private slots:
     void confirmedOptionsAreShownAndKept()
     {
         TMainForm& window = Start();
-        DriveNextOptions([](TOptionsForm& dialog) {
+        DriveNext<TOptionsForm>([](TOptionsForm& dialog) {
             dialog.Form->PlayerName1->setText("Anna");
             dialog.Form->PlayerName2->setText("");
             dialog.Form->ComputerCheckBox2->setChecked(false);
@@ -525,7 +460,7 @@ private slots:
         QCOMPARE(PitCounts(window.Board), (std::array<int, 12>{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
 
         bool box1 = true, box2 = true;
-        DriveNextOptions([&](TOptionsForm& dialog) {
+        DriveNext<TOptionsForm>([&](TOptionsForm& dialog) {
             box1 = dialog.Form->ComputerCheckBox1->isChecked();
             box2 = dialog.Form->ComputerCheckBox2->isChecked();
             dialog.reject();
@@ -539,7 +474,7 @@ private slots:
     {
         TMainForm& window = Start();
         for (bool escape : {false, true}) {
-            DriveNextOptions([escape](TOptionsForm& dialog) {
+            DriveNext<TOptionsForm>([escape](TOptionsForm& dialog) {
                 dialog.Form->PlayerName1->setText("Anna");
                 dialog.Form->ComputerCheckBox1->setChecked(true);
                 dialog.Form->BallsTrackBar->setValue(4);
@@ -563,7 +498,7 @@ private slots:
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
-        DriveNextOptions([](TOptionsForm& dialog) {
+        DriveNext<TOptionsForm>([](TOptionsForm& dialog) {
             dialog.Form->ComputerCheckBox1->setChecked(true);
             QTest::keyClick(dialog.Form->PlayerName1, Qt::Key_Return);
         });
@@ -585,7 +520,7 @@ private slots:
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, plain.fileName() + "/below");
-        DriveNextOptions([](TOptionsForm& dialog) {
+        DriveNext<TOptionsForm>([](TOptionsForm& dialog) {
             dialog.Form->PlayerName2->setText("Béla");
             dialog.accept();
         });
@@ -637,7 +572,7 @@ private slots:
         QTEST(PitCounts(window.Board)[0], "perPit");
         QTEST(PitCounts(window.Board)[11], "perPit");
         int degree = -1, balls = -1, checked = -2;
-        DriveNextOptions([&](TOptionsForm& dialog) {
+        DriveNext<TOptionsForm>([&](TOptionsForm& dialog) {
             degree = dialog.Form->DegreeTrackBar->value();
             balls = dialog.Form->BallsTrackBar->value();
             checked = dialog.Form->ComputerCheckBox1->isChecked() ? 0 : dialog.Form->ComputerCheckBox2->isChecked() ? 1 : -1;

@@ -62,11 +62,14 @@ private slots:
         label.show();
         QVERIFY(QTest::qWaitForWindowExposed(&label));
         // A tooltip once shown fades out slowly: the whole name is asked for last.
-        for (const QString& name : {QStringLiteral("Éva"), QStringLiteral("Kovácsné Szabó Erzsébet")}) {
-            label.setText(name);
+        const struct {
+            QString Name, Tip;
+        } cases[] = {{"Éva", ""}, {"Kovácsné Szabó Erzsébet", "Kovácsné Szabó Erzsébet"}};
+        for (const auto& c : cases) {
+            label.setText(c.Name);
             QHelpEvent asked(QEvent::ToolTip, QPoint(10, 9), label.mapToGlobal(QPoint(10, 9)));
             QApplication::sendEvent(&label, &asked);
-            QCOMPARE(QToolTip::text(), label.IsShortened() ? name : QString());
+            QCOMPARE(QToolTip::text(), c.Tip);
         }
     }
 

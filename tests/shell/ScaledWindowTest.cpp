@@ -23,7 +23,7 @@ namespace {
 
 QImage Grabbed(QWidget* widget)
 {
-    QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = Pixels(widget);
     image.setDevicePixelRatio(1);
     return image;
 }
@@ -74,31 +74,25 @@ double FlatBlocks(const QImage& image)
 // Closes the next modal dialog that opens, after telling where it lay.
 void CloseNextDialog(QRect& place)
 {
-    QTimer::singleShot(10, [&place] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return CloseNextDialog(place);
-        place = dialog->frameGeometry();
-        static_cast<QDialog*>(dialog)->reject();
+    DriveNext<QDialog>([&place](QDialog& dialog) {
+        place = dialog.frameGeometry();
+        dialog.reject();
     });
 }
 
 } // namespace
 
-class ScaledWindowTest : public QObject {
+class ScaledWindowTest : public QObject, TWindowUnderTest {
     Q_OBJECT
 
     std::unique_ptr<TShellFixture> Fixture;
-    std::unique_ptr<TMainForm> Window;
     double Ratio = 1;
 
     // The window of a first start with two human players, shown at that place on the screen.
     TMainForm& Start(QPoint place = QPoint(0, 0))
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        Window = std::make_unique<TMainForm>();
-        Window->Timer.setInterval(1);
-        Window->move(place);
+        NewWindow().move(place);
         Window->show();
         QCoreApplication::processEvents();
         Ratio = Window->devicePixelRatioF();

@@ -50,17 +50,6 @@ QStringList SaidWhile(const std::function<void()>& action)
     return lines;
 }
 
-// Runs the action on the options dialog as soon as it is open; the action closes it.
-void DriveNextOptions(std::function<void(TOptionsForm&)> action)
-{
-    QTimer::singleShot(10, [action] {
-        auto* dialog = dynamic_cast<TOptionsForm*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return DriveNextOptions(action);
-        action(*dialog);
-    });
-}
-
 } // namespace
 
 class SettingsRightsTest : public QObject {
@@ -68,26 +57,18 @@ class SettingsRightsTest : public QObject {
 
     std::unique_ptr<TShellFixture> Fixture;
 
-    QString Folder() const { return Fixture->SettingsFolder.filePath("Quildar"); }
-    QString File() const { return Fixture->SettingsFolder.filePath("Quildar/Mirvel.conf"); }
-
-    void WriteFile(const QByteArray& text) const
-    {
-        QVERIFY(QDir().mkpath(Folder()));
-        QFile file(File());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(text), text.size());
-    }
+    QString Folder() const { return Fixture->FolderPath(); }
+    QString File() const { return Fixture->FilePath(); }
 
     // Makes the settings folder as the case wants it.
     void Prepare(const QString& kind) const
     {
         if (kind == "read-only file") {
-            WriteFile(Chosen);
+            Fixture->WriteFile(Chosen);
             QVERIFY(QFile::setPermissions(File(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
             QVERIFY2(::access(QFile::encodeName(File()), W_OK) != 0, "the test may write a read-only file: run it unprivileged");
         } else if (kind == "read-only folder") {
-            WriteFile(Chosen);
+            Fixture->WriteFile(Chosen);
             QVERIFY(QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::ExeOwner));
             QVERIFY2(::access(QFile::encodeName(Folder()), W_OK) != 0, "the test may write a read-only folder: run it unprivileged");
         } else if (kind == "file is a folder") {
@@ -99,14 +80,14 @@ class SettingsRightsTest : public QObject {
             QVERIFY(QDir().mkpath(Folder()));
             QCOMPARE(::mkfifo(QFile::encodeName(File()), 0600), 0);
         } else if (kind == "unknown lines") {
-            WriteFile("what is this\n[ProgramOptions\n=\n" + Chosen + "[[x]]\n\\\n");
+            Fixture->WriteFile("what is this\n[ProgramOptions\n=\n" + Chosen + "[[x]]\n\\\n");
         } else if (kind == "50 MB") {
             // 500 values of 100 kB that the program does not know, and then the known ones.
             QByteArray text = "[Notes]\n";
             const QByteArray value(100 * 1000, 'n');
             for (int i = 0; i < 500; ++i)
                 text += "Note" + QByteArray::number(i) + "=" + value + "\n";
-            WriteFile(text + Chosen);
+            Fixture->WriteFile(text + Chosen);
         }
     }
 
@@ -154,7 +135,7 @@ private slots:
         // What is saved, and what is said: the dialog confirmed with a new name and the
         // computer playing player 1, then a switch of the debug list.
         const QStringList lines = SaidWhile([&] {
-            DriveNextOptions([](TOptionsForm& dialog) {
+            DriveNext<TOptionsForm>([](TOptionsForm& dialog) {
                 dialog.Form->PlayerName1->setText("Béla");
                 dialog.Form->ComputerCheckBox2->setChecked(true);
                 dialog.accept();

@@ -11,16 +11,6 @@ class SettingsStoreTest : public QObject {
 
     std::unique_ptr<TShellFixture> Fixture;
 
-    QString FilePath() const { return Fixture->SettingsFolder.filePath("Quildar/Mirvel.conf"); }
-
-    void WriteFile(const QByteArray& text) const
-    {
-        QDir().mkpath(Fixture->SettingsFolder.filePath("Quildar"));
-        QFile file(FilePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
 private slots:
     void init() { Fixture = std::make_unique<TShellFixture>(); }
     void cleanup() { Fixture.reset(); }
@@ -35,7 +25,7 @@ private slots:
         QCOMPARE(ComputerPlayerIndex, 1);
         QCOMPARE(ComputerPlayerDegree, 2);
         QCOMPARE(InitialNumOfPieces, 6);
-        QVERIFY(!QFile::exists(FilePath()));
+        QVERIFY(!QFile::exists(Fixture->FilePath()));
     }
 
     // What one key writes, the next one reads: names in UTF-8, -1 for no computer player,
@@ -53,7 +43,7 @@ private slots:
             key->WriteInteger("ComputerPlayerDegree", 4);
             key->WriteInteger("InitialNumOfPieces", 5);
         }
-        QFile file(FilePath());
+        QFile file(Fixture->FilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         QVERIFY2(text.contains("[General]\nDebugFlags=\"Ball=1;\"\n"), qPrintable(text));
@@ -74,11 +64,11 @@ private slots:
     // is not a number takes its default.
     void aFileEditedByHand()
     {
-        WriteFile("[ProgramOptions]\n"
-                  "Name0=Kiss, P\xc3\xa9ter\n"
-                  "ComputerPlayerIndex= 0\n"
-                  "ComputerPlayerDegree=strong\n"
-                  "InitialNumOfPieces=12\n");
+        Fixture->WriteFile("[ProgramOptions]\n"
+                           "Name0=Kiss, P\xc3\xa9ter\n"
+                           "ComputerPlayerIndex= 0\n"
+                           "ComputerPlayerDegree=strong\n"
+                           "InitialNumOfPieces=12\n");
         TMirvelTable::LoadSettings();
         QCOMPARE(PlayerNames[0], std::string("Kiss, Péter"));
         QCOMPARE(PlayerNames[1], std::string("Játékos 2"));
@@ -90,7 +80,7 @@ private slots:
     // Settings that cannot be opened leave the values in memory alone.
     void aStoreThatCannotBeOpenedChangesNothing()
     {
-        WriteFile("[ProgramOptions]\nInitialNumOfPieces=4\n");
+        Fixture->WriteFile("[ProgramOptions]\nInitialNumOfPieces=4\n");
         QFile plain(Fixture->SettingsFolder.filePath("plain"));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();

@@ -1,15 +1,29 @@
 // What every test of the window starts from: a first start of the program, with a settings
-// folder of its own, the default settings and a fixed seed.
+// folder of its own, the default settings and a fixed seed; and what the tests do with the
+// main window as a player would.
 #pragma once
 
+#include "Main.h"
+#include "PaintBox.h"
 #include "SettingsStore.h"
 #include "Table.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
 
 // Runs the program's events until done() holds, at most for the given time; whether it came.
 // (QTest::qWait runs the events only once every 10 ms, which would slow a 1 ms animation down
@@ -44,4 +58,106 @@ struct TShellFixture {
     // The settings file as the program finds it ("ProgramOptions/Name0", "DebugFlags").
     static QSettings File() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quildar", "Mirvel"); }
     static void Write(const QString& key, const QVariant& value) { File().setValue(key, value); }
+
+    // The settings file's folder and the file itself, by path.
+    QString FolderPath() const { return SettingsFolder.filePath("Quildar"); }
+    QString FilePath() const { return SettingsFolder.filePath("Quildar/Mirvel.conf"); }
+
+    // Writes the settings file with this text, as the user's editor would.
+    void WriteFile(const QByteArray& text) const
+    {
+        QVERIFY(QDir().mkpath(FolderPath()));
+        QFile file(FilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), text.size());
+    }
 };
+
+// The main window a test plays on. A test class derives from it beside QObject, makes the
+// window with NewWindow() and shows it as its case wants.
+struct TWindowUnderTest {
+    std::unique_ptr<TMainForm> Window;
+
+    // A new window, not shown yet, with a fast animation: a tick of the given length and the
+    // shortest pause before the computer's move.
+    TMainForm& NewWindow(int tickMilliseconds = 1)
+    {
+        Window = std::make_unique<TMainForm>();
+        Window->Timer.setInterval(tickMilliseconds);
+        Window->PauseLimit = 1;
+        return *Window;
+    }
+
+    // The box of pit 0 .. 11.
+    TPaintBoxWidget* PitBox(int pit) const
+    {
+        return Window->findChild<TPaintBoxWidget*>(QStringLiteral("PaintBox%1").arg(pit + 1));
+    }
+
+    void Click(int pit) const { QTest::mouseClick(PitBox(pit), Qt::LeftButton); }
+
+    // Lets the running flow (a move, the computer's turns) play to its end, as a player
+    // waits for it.
+    void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Busy; })); }
+
+    // One move from the end of the game: player 0's last ball lies in pit 5, next to his
+    // store, and player 1 has two balls in each of pits 7 .. 11.
+    void LastMoveAhead() const
+    {
+        for (int pit = 0; pit < 12; ++pit)
+            Window->Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
+        Window->Board.EnablePits();
+    }
+
+    // Runs the action once, at the first tick of the next animation: in the middle of a move.
+    void DuringTheAnimation(std::function<void()> action) const
+    {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(&Window->Timer, &QTimer::timeout, [connection, action] {
+            QObject::disconnect(*connection);
+            action();
+        });
+    }
+};
+
+// The ball counts of the pits.
+inline std::array<int, 12> PitCounts(const TMirvelTable& board)
+{
+    std::array<int, 12> counts{};
+    for (int i = 0; i < 12; ++i)
+        counts[i] = board.Pits[i].Count();
+    return counts;
+}
+
+// What a widget shows now, one colour per pixel.
+inline QImage Pixels(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Runs the action on the next modal window of this kind as soon as it is open; the action
+// closes it.
+template <typename Dialog>
+void DriveNext(std::function<void(Dialog&)> action)
+{
+    QTimer::singleShot(10, [action] {
+        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return DriveNext<Dialog>(action);
+        action(*dialog);
+    });
+}
+
+// What a message box showed before it was closed with its OK button.
+struct TSeenBox {
+    QString Title, Text;
+    int Buttons = 0;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    bool Seen = false;
+};
+
+// Closes the next message box that opens, with its OK button, and tells what it showed.
+inline void CloseNextBox(TSeenBox& seen)
+{
+    DriveNext<QMessageBox>([&seen](QMessageBox& box) {
+        seen = {box.windowTitle(), box.text(), static_cast<int>(box.buttons().size()), box.icon(), true};
+        box.button(QMessageBox::Ok)->click();
+    });
+}

@@ -20,18 +20,6 @@
 
 namespace {
 
-// Closes the next modal box that opens, with its OK button.
-void CloseNextBox(bool& closed)
-{
-    QTimer::singleShot(10, [&closed] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return CloseNextBox(closed);
-        box->button(QMessageBox::Ok)->click();
-        closed = true;
-    });
-}
-
 // Whether two pictures differ anywhere.
 bool Differ(const QImage& a, const QImage& b)
 {
@@ -40,44 +28,23 @@ bool Differ(const QImage& a, const QImage& b)
 
 } // namespace
 
-class ViewTest : public QObject {
+class ViewTest : public QObject, TWindowUnderTest {
     Q_OBJECT
 
     std::unique_ptr<TShellFixture> Fixture;
-    std::unique_ptr<TMainForm> Window;
 
     // The window of a start with these settings, shown, with a fast animation.
     TMainForm& Start(int tickMilliseconds = 1)
     {
-        Window = std::make_unique<TMainForm>();
-        Window->Timer.setInterval(tickMilliseconds);
-        Window->PauseLimit = 1;
-        Window->show();
+        NewWindow(tickMilliseconds).show();
         QCoreApplication::processEvents();
         return *Window;
     }
 
-    TPaintBoxWidget* PitBox(int pit) const
-    {
-        return Window->findChild<TPaintBoxWidget*>(QStringLiteral("PaintBox%1").arg(pit + 1));
-    }
     // Fields 0 .. 11 are the pits, 12 and 13 stores 0 and 1.
     TPaintBoxWidget* FieldBox(int field) const
     {
         return field < 12 ? PitBox(field) : field == 12 ? Window->Form.PaintBox14 : Window->Form.PaintBox13;
-    }
-
-    void Click(int pit) const { QTest::mouseClick(PitBox(pit), Qt::LeftButton); }
-    void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Busy; })); }
-
-    // Runs the action once, at the first tick of the next animation.
-    void DuringTheAnimation(std::function<void()> action) const
-    {
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(&Window->Timer, &QTimer::timeout, [connection, action] {
-            QObject::disconnect(*connection);
-            action();
-        });
     }
 
     // Before pixels are compared: the pointer rests on the menu bar, no tooltip is up.
@@ -86,7 +53,7 @@ class ViewTest : public QObject {
         QTest::mouseMove(Window->Form.MainMenu1, QPoint(Window->Form.MainMenu1->width() - 5, 5));
         QToolTip::hideText();
     }
-    QImage Shown() const { return Window->Form.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Shown() const { return Pixels(Window->Form.ClientArea); }
 
     QStringList ToolTips() const
     {
@@ -351,7 +318,7 @@ private slots:
         QVERIFY(window.Marks->isVisible());
         PointerOffTheBoard();
         const QRect box = PitBox(pit)->geometry();
-        const QImage field = PitBox(pit)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage field = Pixels(PitBox(pit));
         const QImage shown = Shown();
         QVERIFY(Differ(shown.copy(box), field));
         // The ring lies inside the pit's box and over its edge: the left of the ring is lit.
@@ -361,7 +328,7 @@ private slots:
         QVERIFY(qGray(shown.pixel(left)) > qGray(field.pixel(left - box.topLeft())));
         // The other pits are shown as they are drawn.
         const int otherPit = pit == 6 ? 7 : 6;
-        QCOMPARE(shown.copy(PitBox(otherPit)->geometry()), PitBox(otherPit)->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(shown.copy(PitBox(otherPit)->geometry()), Pixels(PitBox(otherPit)));
 
         if (end == "timer") {
             QVERIFY(EventsUntil([&] { return !window.PauseTimer.isActive(); }));
@@ -376,7 +343,7 @@ private slots:
         QVERIFY(!window.Marks->isVisible());
         PointerOffTheBoard();
         const QImage later = Shown();
-        const QImage drawn = PitBox(pit)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = Pixels(PitBox(pit));
         QCOMPARE(later.copy(box), drawn);
         if (end == "timer")
             Settle();
@@ -387,16 +354,14 @@ private slots:
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
-        for (int pit = 0; pit < 12; ++pit)
-            window.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        window.Board.EnablePits();
-        bool closed = false;
+        LastMoveAhead();
+        TSeenBox seen;
         QString titleWhileOpen;
         QTimer::singleShot(5, [&] { titleWhileOpen = window.windowTitle(); });
-        CloseNextBox(closed);
+        CloseNextBox(seen);
         Click(5);  // the last ball goes into store 0, and player 0 has no ball left
         Settle();
-        QTRY_VERIFY(closed);
+        QTRY_VERIFY(seen.Seen);
         QCOMPARE(titleWhileOpen, QStringLiteral("Mirvel"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 nyert, 1 : 0"));
         window.Form.NewGameMenuItem->trigger();
