@@ -11,22 +11,8 @@
 # Then, for comparison, the same for tools/tickfloor in the same X server for as long: a bare
 # Qt window whose timer fires every 40 ms, alone and painting one pit-sized box each tick.
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-build}")
-if [ "${QT_SCALE_FACTOR:-1}" != 1 ]; then
-    export MIRVEL_XVFB_SCREEN=${MIRVEL_XVFB_SCREEN:-2400x900}
-fi
-
-if [ "${MIRVEL_XVFB:-}" != 1 ]; then
-    exec sh "$here/with-xvfb.sh" sh "$0" "$build"
-fi
-
-program=$build/shell/mirvel
-xprobe=$build/tools/xprobe/xprobe
-data=$here/../data
-. "$here/game-driver.sh"
-work=$(mktemp -d)
-trap 'stop_game; rm -rf "$work"' EXIT
+. "$(dirname "$0")/game-driver.sh"
 
 cpu_ns() {
     cut -d" " -f1 "/proc/$game_pid/schedstat"

@@ -1,27 +1,51 @@
 # Driving the game in an X server, for the end-to-end tests and the tools. Sourced by a script
-# that runs under tools/with-xvfb.sh and has set:
+# that has set either
 #   program  the built program (its folder holds the pictures and sounds)
 #   xprobe   the helper of tools/xprobe
 #   data     the folder with the original pictures
-#   work     a folder of its own for screenshots and the program's error output
-# Provides game_pid, window and menu (the height of the menu bar above the client area).
+# and runs under tools/with-xvfb.sh, or, being a tool of tools/,
+#   build    the build folder, where the program and xprobe are taken from (data is the
+#            source's data/); a tool started outside such an X server is started again in one
+#            of its own, with the same arguments.
+# Provides work (a folder of its own for screenshots and the program's error output, removed at
+# the end), game_pid, window and menu (the height of the menu bar above the client area). On
+# exit the program is ended; a script with more to end sets its own trap on EXIT and calls
+# end_driver last.
 #
 # With QT_SCALE_FACTOR set to a whole number the program draws that many device pixels per
 # window pixel; positions given here stay in the designed window's pixels and are scaled.
-
-if [ "${MIRVEL_XVFB:-}" != 1 ]; then
-    echo "run this through tools/with-xvfb.sh" >&2
-    exit 2
-fi
-
-game_pid=""
-trap 'exit 143' INT TERM
 
 scale=${QT_SCALE_FACTOR:-1}
 case $scale in
 1 | 2 | 3) ;;
 *) echo "game-driver.sh: QT_SCALE_FACTOR must be 1, 2 or 3, not $scale" >&2; exit 2 ;;
 esac
+
+if [ -n "${build:-}" ]; then
+    tools=$(cd "$(dirname "$0")" && pwd)
+    program=$build/shell/mirvel
+    xprobe=$build/tools/xprobe/xprobe
+    data=$tools/../data
+    if [ "${MIRVEL_XVFB:-}" != 1 ]; then
+        # A screen large enough for the window at twice its size.
+        [ "$scale" = 1 ] || export MIRVEL_XVFB_SCREEN=${MIRVEL_XVFB_SCREEN:-2400x900}
+        exec sh "$tools/with-xvfb.sh" sh "$0" "$@"
+    fi
+fi
+if [ "${MIRVEL_XVFB:-}" != 1 ]; then
+    echo "run this through tools/with-xvfb.sh" >&2
+    exit 2
+fi
+
+game_pid=""
+work=$(mktemp -d)
+end_driver() {
+    stop_game
+    rm -rf "$work"
+}
+trap end_driver EXIT
+trap 'exit 143' INT TERM
+
 # The board picture that the screen shows 1:1 at this scale.
 board_picture=$data/mirvel.jpg
 [ "$scale" = 1 ] || board_picture=$data/mirvel@${scale}x.jpg
@@ -29,7 +53,7 @@ board_picture=$data/mirvel.jpg
 # Says what failed, with the end of the program's error output, and ends the test.
 fail() {
     echo "FAIL: $*" >&2
-    if [ -n "${work:-}" ] && [ -s "$work/stderr" ]; then
+    if [ -s "$work/stderr" ]; then
         echo "the program's error output, its end:" >&2
         tail -n 40 "$work/stderr" >&2
     fi

@@ -62,14 +62,13 @@ a11yprobe=$(realpath "$5")
 folder=$(dirname "$program")
 
 . "$(dirname "$0")/../../tools/game-driver.sh"
-work=$(mktemp -d)
 helpers=""  # the process ids of the buses and listeners a case starts
 stop_helpers() {
     for pid in $helpers; do
         kill "$pid" 2>/dev/null || true
     done
 }
-trap 'stop_game; stop_helpers; rm -rf "$work"' EXIT
+trap 'stop_game; stop_helpers; end_driver' EXIT
 tab=$(printf '\t')
 
 # Waits up to 5 s for the line among what the screen reader has heard.

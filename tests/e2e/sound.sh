@@ -40,7 +40,6 @@ folder=$(dirname "$program")
 
 . "$(dirname "$0")/../../tools/game-driver.sh"
 . "$(dirname "$0")/../../tools/sound-server.sh"
-work=$(mktemp -d)
 
 # A ball's animation: 20 ticks of 40 ms.
 ball_ms=800
@@ -118,7 +117,7 @@ damage() {
 }
 
 
-trap 'stop_watching; stop_game; stop_sound_server; rm -rf "$work"' EXIT
+trap 'stop_watching; stop_game; stop_sound_server; end_driver' EXIT
 if ! start_sound_server; then
     [ "${CI:-}" = true ] && fail "no sound server could be started: $sound_server_error"
     echo "SKIP: no sound server can be started here: $sound_server_error"

@@ -15,14 +15,13 @@ xprobe=$(realpath "$2")
 data=$(realpath "$3")
 
 . "$(dirname "$0")/../../tools/game-driver.sh"
-work=$(mktemp -d)
 pulse_pid=""
 recorder_pid=""
 stop_sound() {
     [ -n "$recorder_pid" ] && kill "$recorder_pid" 2>/dev/null || true
     [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null || true
 }
-trap 'stop_game; stop_sound; rm -rf "$work"' EXIT
+trap 'stop_game; stop_sound; end_driver' EXIT
 
 # The sound server: one null sink that everything plays into, reached through a socket of
 # its own, with every folder it writes inside $work.
