@@ -75,7 +75,5 @@ done
 [ -n "$heard" ] || fail "no sound was heard after the click; error output: $(cat "$work/stderr")"
 board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
 
-"$xprobe" close "$window"
-await_exit 5
-[ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
+close_window 5 "closing did not end the program cleanly"
 echo "PASS"
