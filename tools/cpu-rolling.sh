@@ -11,25 +11,12 @@
 # Then, for comparison, the same for tools/tickfloor in the same X server for as long: a bare
 # Qt window whose timer fires every 40 ms, alone and painting one pit-sized box each tick.
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-build}")
-if [ "${QT_SCALE_FACTOR:-1}" != 1 ]; then
-    export MIRVEL_XVFB_SCREEN=${MIRVEL_XVFB_SCREEN:-2400x900}
-fi
+. "$(dirname "$0")/game-driver.sh"
 
-if [ "${MIRVEL_XVFB:-}" != 1 ]; then
-    exec sh "$here/with-xvfb.sh" sh "$0" "$build"
-fi
-
-program=$build/shell/mirvel
-xprobe=$build/tools/xprobe/xprobe
-data=$here/../data
-. "$here/game-driver.sh"
-work=$(mktemp -d)
-trap 'stop_game; rm -rf "$work"' EXIT
-
+# The processor time of a process so far, in nanoseconds.
 cpu_ns() {
-    cut -d" " -f1 "/proc/$game_pid/schedstat"
+    cut -d" " -f1 "/proc/$1/schedstat"
 }
 now_ms() {
     date +%s%3N
@@ -38,7 +25,7 @@ now_ms() {
 write_settings ComputerPlayerIndex=-1
 start_game "$(dirname "$program")"
 main_window
-start_cpu=$(cpu_ns)
+start_cpu=$(cpu_ns "$game_pid")
 start_ms=$(now_ms)
 # pit:balls. From the opening of 6 balls a pit, each move's last ball lands in a pit of the
 # other player, so the players take turns: player 0 plays pit 2, player 1 pit 8, and so on.
@@ -48,12 +35,12 @@ for move in 2:6 8:7 1:7 7:8 0:8 6:8; do
     click_pit "$pit"
     sleep 0.3
     grab "$window" started
-    board_shows started $(echo $pit_lefts | cut -d" " -f$((pit + 1))) $(echo $pit_tops | cut -d" " -f$((pit + 1))) 74 100 ||
-        fail "the move from pit $pit did not start"
+    pit_box "$pit"
+    board_shows started "$left" "$top" 74 100 || fail "the move from pit $pit did not start"
     # Each ball is shown for 0.8 s; a little more lets the last one end.
     sleep "$(awk -v n="$balls" 'BEGIN { print n * 0.8 - 0.3 + 0.15 }')"
 done
-end_cpu=$(cpu_ns)
+end_cpu=$(cpu_ns "$game_pid")
 end_ms=$(now_ms)
 
 awk -v ns=$((end_cpu - start_cpu)) -v ms=$((end_ms - start_ms)) -v scale="$scale" 'BEGIN {
@@ -67,9 +54,9 @@ for what in timer paint; do
     "$build/tools/tickfloor/tickfloor" "$what" &
     floor_pid=$!
     sleep 2
-    start_cpu=$(cut -d" " -f1 "/proc/$floor_pid/schedstat")
+    start_cpu=$(cpu_ns "$floor_pid")
     sleep "$floor_seconds"
-    end_cpu=$(cut -d" " -f1 "/proc/$floor_pid/schedstat")
+    end_cpu=$(cpu_ns "$floor_pid")
     kill "$floor_pid"
     wait "$floor_pid" 2>/dev/null || true
     awk -v ns=$((end_cpu - start_cpu)) -v s="$floor_seconds" -v what="$what" -v scale="$scale" 'BEGIN {

@@ -10,23 +10,9 @@
 # default -1: two human players, both driven by the clicks). With QT_SCALE_FACTOR=2 the game
 # draws at twice the size, as on a high-density screen, on a screen large enough for it.
 set -eu
-if [ "${QT_SCALE_FACTOR:-1}" != 1 ]; then
-    export MIRVEL_XVFB_SCREEN=${MIRVEL_XVFB_SCREEN:-2400x900}
-fi
-here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-build}")
 computer=${2:--1}
-
-if [ "${MIRVEL_XVFB:-}" != 1 ]; then
-    exec sh "$here/with-xvfb.sh" sh "$0" "$build" "$computer"
-fi
-
-program=$build/shell/mirvel
-xprobe=$build/tools/xprobe/xprobe
-data=$here/../data
-. "$here/game-driver.sh"
-work=$(mktemp -d)
-trap 'stop_game; rm -rf "$work"' EXIT
+. "$(dirname "$0")/game-driver.sh"
 
 # Processor time of the program so far, in clock ticks: fields 14 (user) and 15 (system) of
 # /proc/PID/stat, counted after the command name, which is in parentheses.

@@ -1,27 +1,51 @@
 # Driving the game in an X server, for the end-to-end tests and the tools. Sourced by a script
-# that runs under tools/with-xvfb.sh and has set:
+# that has set either
 #   program  the built program (its folder holds the pictures and sounds)
 #   xprobe   the helper of tools/xprobe
 #   data     the folder with the original pictures
-#   work     a folder of its own for screenshots and the program's error output
-# Provides game_pid, window and menu (the height of the menu bar above the client area).
+# and runs under tools/with-xvfb.sh, or, being a tool of tools/,
+#   build    the build folder, where the program and xprobe are taken from (data is the
+#            source's data/); a tool started outside such an X server is started again in one
+#            of its own, with the same arguments.
+# Provides work (a folder of its own for screenshots and the program's error output, removed at
+# the end), game_pid, window and menu (the height of the menu bar above the client area). On
+# exit the program is ended; a script with more to end sets its own trap on EXIT and calls
+# end_driver last.
 #
 # With QT_SCALE_FACTOR set to a whole number the program draws that many device pixels per
 # window pixel; positions given here stay in the designed window's pixels and are scaled.
-
-if [ "${MIRVEL_XVFB:-}" != 1 ]; then
-    echo "run this through tools/with-xvfb.sh" >&2
-    exit 2
-fi
-
-game_pid=""
-trap 'exit 143' INT TERM
 
 scale=${QT_SCALE_FACTOR:-1}
 case $scale in
 1 | 2 | 3) ;;
 *) echo "game-driver.sh: QT_SCALE_FACTOR must be 1, 2 or 3, not $scale" >&2; exit 2 ;;
 esac
+
+if [ -n "${build:-}" ]; then
+    tools=$(cd "$(dirname "$0")" && pwd)
+    program=$build/shell/mirvel
+    xprobe=$build/tools/xprobe/xprobe
+    data=$tools/../data
+    if [ "${MIRVEL_XVFB:-}" != 1 ]; then
+        # A screen large enough for the window at twice its size.
+        [ "$scale" = 1 ] || export MIRVEL_XVFB_SCREEN=${MIRVEL_XVFB_SCREEN:-2400x900}
+        exec sh "$tools/with-xvfb.sh" sh "$0" "$@"
+    fi
+fi
+if [ "${MIRVEL_XVFB:-}" != 1 ]; then
+    echo "run this through tools/with-xvfb.sh" >&2
+    exit 2
+fi
+
+game_pid=""
+work=$(mktemp -d)
+end_driver() {
+    stop_game
+    rm -rf "$work"
+}
+trap end_driver EXIT
+trap 'exit 143' INT TERM
+
 # The board picture that the screen shows 1:1 at this scale.
 board_picture=$data/mirvel.jpg
 [ "$scale" = 1 ] || board_picture=$data/mirvel@${scale}x.jpg
@@ -29,7 +53,7 @@ board_picture=$data/mirvel.jpg
 # Says what failed, with the end of the program's error output, and ends the test.
 fail() {
     echo "FAIL: $*" >&2
-    if [ -n "${work:-}" ] && [ -s "$work/stderr" ]; then
+    if [ -s "$work/stderr" ]; then
         echo "the program's error output, its end:" >&2
         tail -n 40 "$work/stderr" >&2
     fi
@@ -104,6 +128,31 @@ await_exit() {
     done
 }
 
+# Waits up to the given seconds for the program to end with exit status 0; fails otherwise,
+# saying what should have ended it (the second argument) and the status.
+ends_cleanly() {
+    await_exit "$1"
+    [ "$status" = 0 ] || fail "$2: exit status $status"
+}
+
+# Closes the main window as its close button does; the program must end as ends_cleanly says.
+close_window() {
+    "$xprobe" close "$window"
+    ends_cleanly "$1" "$2"
+}
+
+# Grabs the window as NAME until the rectangle x y w h of the client area shows exactly the
+# board picture there, for at most the given seconds: until_board_shows SECONDS NAME X Y W H.
+# Whether it came.
+until_board_shows() {
+    for _ in $(seq $(($1 * 20))); do
+        grab "$window" "$2"
+        board_shows "$2" "$3" "$4" "$5" "$6" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # Waits for the main window, shown and painted (the middle of the board, between the rows of
 # pits, is the board picture); sets window and menu (in the screen's pixels).
 main_window() {
@@ -112,23 +161,29 @@ main_window() {
     [ "$WIDTH" -eq $((913 * scale)) ] || fail "the window is $WIDTH wide"
     menu=$((HEIGHT - 313 * scale))
     [ "$menu" -gt 0 ] || fail "no menu bar above the $((313 * scale)) pixels of the board"
-    for _ in $(seq 100); do
-        grab "$window" shown
-        board_shows shown 400 140 110 36 && return 0
-        sleep 0.05
-    done
-    fail "the window does not show the board"
+    until_board_shows 5 shown 400 140 110 36 || fail "the window does not show the board"
 }
 
 # The left and top of each pit's paint box (74 x 100) in the client area, pits 0 .. 11.
 pit_lefts="123 226 330 510 615 720 720 615 510 330 226 122"
 pit_tops="178 178 178 178 178 178 38 38 38 38 38 38"
 
+# Sets left and top to those of the pit's paint box.
+pit_box() {
+    left=$(echo $pit_lefts | cut -d" " -f$(($1 + 1)))
+    top=$(echo $pit_tops | cut -d" " -f$(($1 + 1)))
+}
+
+# Sets pit_x and pit_y to the middle of the pit, in the window's pixels on the screen.
+pit_middle() {
+    pit_box "$1"
+    pit_x=$(((left + 37) * scale))
+    pit_y=$(((top + 50) * scale + menu))
+}
+
 # Clicks the middle of a pit, then moves the pointer off the window, so that no tooltip
 # covers the board in a screenshot.
 click_pit() {
-    left=$(echo $pit_lefts | cut -d" " -f$(($1 + 1)))
-    top=$(echo $pit_tops | cut -d" " -f$(($1 + 1)))
-    xdotool mousemove --window "$window" $(((left + 37) * scale)) $(((top + 50) * scale + menu)) click 1 \
-        mousemove --window "$window" $((WIDTH + 10)) 0
+    pit_middle "$1"
+    xdotool mousemove --window "$window" "$pit_x" "$pit_y" click 1 mousemove --window "$window" $((WIDTH + 10)) 0
 }

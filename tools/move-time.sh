@@ -10,20 +10,10 @@
 #
 # BUILD is the build folder (default build).
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-build}")
-
-if [ "${MIRVEL_XVFB:-}" != 1 ]; then
-    exec sh "$here/with-xvfb.sh" sh "$0" "$build"
-fi
-
-program=$build/shell/mirvel
-xprobe=$build/tools/xprobe/xprobe
-data=$here/../data
-. "$here/game-driver.sh"
-work=$(mktemp -d)
+. "$(dirname "$0")/game-driver.sh"
 clicker=""
-trap '[ -n "$clicker" ] && kill "$clicker" 2>/dev/null; stop_game; rm -rf "$work"' EXIT
+trap '[ -n "$clicker" ] && kill "$clicker" 2>/dev/null; end_driver' EXIT
 
 now_ms() {
     date +%s%3N

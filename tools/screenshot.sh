@@ -6,23 +6,9 @@
 # (default docs/mirvel.png). With QT_SCALE_FACTOR=2 the window is drawn at twice the size on a
 # screen large enough, as on a high-density screen (docs/mirvel@2x.png).
 set -eu
-if [ "${QT_SCALE_FACTOR:-1}" != 1 ]; then
-    export MIRVEL_XVFB_SCREEN=${MIRVEL_XVFB_SCREEN:-2400x900}
-fi
-here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-build}")
-output=$(realpath -m "${2:-$here/../docs/mirvel.png}")
-
-if [ "${MIRVEL_XVFB:-}" != 1 ]; then
-    exec sh "$here/with-xvfb.sh" sh "$0" "$build" "$output"
-fi
-
-program=$build/shell/mirvel
-xprobe=$build/tools/xprobe/xprobe
-data=$here/../data
-. "$here/game-driver.sh"
-work=$(mktemp -d)
-trap 'stop_game; rm -rf "$work"' EXIT
+output=$(realpath -m "${2:-$(dirname "$0")/../docs/mirvel.png}")
+. "$(dirname "$0")/game-driver.sh"
 
 start_game "$(dirname "$program")"
 main_window

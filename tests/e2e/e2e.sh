@@ -62,14 +62,13 @@ a11yprobe=$(realpath "$5")
 folder=$(dirname "$program")
 
 . "$(dirname "$0")/../../tools/game-driver.sh"
-work=$(mktemp -d)
 helpers=""  # the process ids of the buses and listeners a case starts
 stop_helpers() {
     for pid in $helpers; do
         kill "$pid" 2>/dev/null || true
     done
 }
-trap 'stop_game; stop_helpers; rm -rf "$work"' EXIT
+trap 'stop_game; stop_helpers; end_driver' EXIT
 tab=$(printf '\t')
 
 # Waits up to 5 s for the line among what the screen reader has heard.
@@ -116,15 +115,8 @@ until_still() {
 # board); then closing the window ends the program cleanly.
 click_empties_pit_0_and_close() {
     click_pit 0
-    for _ in $(seq 60); do
-        grab "$window" moving
-        board_shows moving 123 178 74 100 && break
-        sleep 0.05
-    done
-    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
+    until_board_shows 3 moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
+    close_window 5 "closing did not end the program cleanly"
 }
 
 case $case_name in
@@ -139,9 +131,7 @@ shows-the-board)
     # the bottom row.
     board_shows shown 122 20 672 17 || fail "something is drawn above the top row"
     board_shows shown 123 279 671 17 || fail "something is drawn below the bottom row"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
+    close_window 5 "closing did not end the program cleanly"
     ;;
 click-moves-balls)
     start_game "$folder"
@@ -153,9 +143,7 @@ close-mid-move)
     main_window
     click_pit 0
     sleep 0.5  # the six balls take 4.8 s
-    "$xprobe" close "$window"
-    await_exit 2
-    [ "$status" = 0 ] || fail "closing in the middle of a move: exit status $status"
+    close_window 2 "closing in the middle of a move"
     ;;
 options-persist)
     start_game "$folder"
@@ -172,9 +160,7 @@ options-persist)
     done
     grep -q '^Name0=Anna$' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" ||
         fail "the name is not in the settings: $(cat "$XDG_CONFIG_HOME/Quildar/Mirvel.conf")"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing: exit status $status"
+    close_window 5 "closing"
 
     start_game "$folder"
     main_window
@@ -201,9 +187,7 @@ debug-window)
         sleep 0.05
     done
     [ -n "$shown" ] || fail "the debug window shows no messages during the move"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing the main window: exit status $status"
+    close_window 5 "closing the main window"
     ;;
 resized-plays)
     start_game "$folder"
@@ -212,12 +196,7 @@ resized-plays)
     xdotool windowsize --sync "$window" $((913 * scale * 2)) $((313 * scale * 2 + menu))
     scale=$((scale * 2))
     board_picture=$data/mirvel@${scale}x.jpg
-    for _ in $(seq 100); do
-        grab "$window" large
-        board_shows large 400 140 110 36 && break
-        sleep 0.05
-    done
-    board_shows large 400 140 110 36 || fail "the board is not shown twice as large"
+    until_board_shows 5 large 400 140 110 36 || fail "the board is not shown twice as large"
     board_shows large 17 48 80 220 || fail "the empty store 1 is not its piece of the 2x board"
     click_empties_pit_0_and_close
     ;;
@@ -257,9 +236,7 @@ escape-skips)
     click_pit 0
     sleep 0.3
     xdotool windowfocus --sync "$window" key Escape
-    "$xprobe" close "$window"
-    await_exit 2
-    [ "$status" = 0 ] || fail "Esc and closing at once: exit status $status"
+    close_window 2 "Esc and closing at once"
     ;;
 counts-shown)
     write_settings ComputerPlayerIndex=-1 ShowBallCounts=1
@@ -281,9 +258,7 @@ counts-shown)
     [ -n "$changed" ] || fail "the count below pit 1 does not change when a ball falls in"
     "$xprobe" same "$work/moving.png" 720 $((21 + menu)) "$work/shown.png" 720 $((21 + menu)) 74 16 >/dev/null ||
         fail "the count above pit 6 changed, though no ball fell there"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing: exit status $status"
+    close_window 5 "closing"
     ;;
 undo-redo)
     start_game "$folder"
@@ -300,9 +275,7 @@ undo-redo)
     xdotool windowfocus --sync "$window" key ctrl+y
     until_board_is redone "$work/played.png" || fail "Ctrl+Y does not bring the move back"
     board_shows redone 123 178 74 100 || fail "pit 0 shows balls after Ctrl+Y"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing: exit status $status"
+    close_window 5 "closing"
     ;;
 undo-computer)
     write_settings ComputerPlayerIndex=1
@@ -319,9 +292,7 @@ undo-computer)
     until_board_is later "$work/start.png" || fail "the board changes after Ctrl+Z"
     xdotool windowfocus --sync "$window" key ctrl+shift+z
     until_board_is redone "$work/played.png" || fail "Ctrl+Shift+Z does not bring the move and the answer back"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing: exit status $status"
+    close_window 5 "closing"
     ;;
 saved-game)
     write_settings ComputerPlayerIndex=1
@@ -341,9 +312,7 @@ saved-game)
         sleep 0.05
     done
     [ -s "$work/kept.mirvel" ] || fail "no game file saved"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing: exit status $status"
+    close_window 5 "closing"
 
     start_game "$folder"
     main_window
@@ -352,9 +321,7 @@ saved-game)
     xdotool windowfocus --sync "$dialog" key ctrl+a type "$work/kept.mirvel"
     xdotool key Return
     until_board_is opened "$work/played.png" || fail "the opened game is not the one saved"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing: exit status $status"
+    close_window 5 "closing"
 
     start_game "$work" kept.mirvel
     main_window
@@ -368,20 +335,13 @@ saved-game)
     xdotool windowfocus --sync "$box" key Return
     main_window
     board_shows shown 123 178 74 100 && fail "no new game after the box"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing: exit status $status"
+    close_window 5 "closing"
     ;;
 keys-play)
     start_game "$folder"
     main_window
     xdotool windowfocus --sync "$window" key 1
-    for _ in $(seq 60); do
-        grab "$window" moving
-        board_shows moving 123 178 74 100 && break
-        sleep 0.05
-    done
-    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the key 1"
+    until_board_shows 3 moving 123 178 74 100 || fail "pit 0 still shows balls after the key 1"
     # In the middle of the move 3 is dropped: once Esc has ended the move, pit 2 still holds
     # its balls (and the one it gained).
     xdotool key 3
@@ -396,8 +356,7 @@ keys-play)
     grab "$window" third
     board_shows third 330 178 74 100 || fail "the key 3 did not play pit 2 after the move"
     xdotool key ctrl+q
-    await_exit 2
-    [ "$status" = 0 ] || fail "Ctrl+Q in the middle of a move: exit status $status"
+    ends_cleanly 2 "Ctrl+Q in the middle of a move"
     ;;
 keys-reach-menus)
     start_game "$folder"
@@ -415,8 +374,7 @@ keys-reach-menus)
     xdotool windowfocus --sync "$window" key alt+s s
     rules=$(window_named "Szabályok") || fail "Alt+S, S shows no rules"
     xdotool windowfocus --sync "$window" key ctrl+q
-    await_exit 5
-    [ "$status" = 0 ] || fail "Ctrl+Q: exit status $status"
+    ends_cleanly 5 "Ctrl+Q"
     ;;
 screen-reader)
     # The buses of a desktop session, of its own: the session bus and the accessibility bus
@@ -456,8 +414,7 @@ screen-reader)
         heard "$line" || fail "the reader did not hear \"$line\": $(cat "$work/heard")"
     done
     xdotool key ctrl+q
-    await_exit 5
-    [ "$status" = 0 ] || fail "Ctrl+Q: exit status $status"
+    ends_cleanly 5 "Ctrl+Q"
     ;;
 named-pipes)
     # A copy of the program with its data beside it, started from a folder of its own: the
@@ -471,15 +428,8 @@ named-pipes)
     start_game "$work/here"
     main_window  # the board picture beside the program, past the pipe
     click_pit 0
-    for _ in $(seq 60); do
-        grab "$window" moving
-        board_shows moving 123 178 74 100 && break
-        sleep 0.05
-    done
-    board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click (the sounds are pipes)"
-    "$xprobe" close "$window"
-    await_exit 2
-    [ "$status" = 0 ] || fail "sounds that are pipes: exit status $status"
+    until_board_shows 3 moving 123 178 74 100 || fail "pit 0 still shows balls after the click (the sounds are pipes)"
+    close_window 2 "sounds that are pipes"
 
     rm "$work/game/mirvel.jpg"
     mkfifo "$work/game/mirvel.jpg"
@@ -536,9 +486,7 @@ read-only-settings)
     grab "$window" bela
     label bela anna && fail "the confirmed name is not shown"
     label bela default && fail "the confirmed name is not shown"
-    "$xprobe" close "$window"
-    await_exit 5
-    [ "$status" = 0 ] || fail "closing: exit status $status"
+    close_window 5 "closing"
     ;;
 *)
     fail "no such case: $case_name"

@@ -21,9 +21,8 @@ seed=${MIRVEL_RANDOM_SEED:-$(date +%s)}
 echo "random-input: seed $seed, $seconds s (replay: MIRVEL_RANDOM_SEED=$seed)"
 
 . "$(dirname "$0")/../../tools/game-driver.sh"
-work=$(mktemp -d)
 # On a failure the last actions are shown with it.
-trap 'rc=$?; [ "$rc" = 0 ] || { echo "the last actions:"; tail -n 15 "$work/actions"; } >&2; stop_game; rm -rf "$work"' EXIT
+trap 'rc=$?; [ "$rc" = 0 ] || { echo "the last actions:"; tail -n 15 "$work/actions"; } >&2; end_driver' EXIT
 : >"$work/actions"
 act() {
     echo "$actions: $*" >>"$work/actions"

@@ -40,7 +40,6 @@ folder=$(dirname "$program")
 
 . "$(dirname "$0")/../../tools/game-driver.sh"
 . "$(dirname "$0")/../../tools/sound-server.sh"
-work=$(mktemp -d)
 
 # A ball's animation: 20 ticks of 40 ms.
 ball_ms=800
@@ -48,9 +47,8 @@ ball_ms=800
 # Clicks a pit, noting in $work/clicks the time of the release that makes the move (the
 # moment before xdotool is asked for it, so a little early).
 click_pit_noted() {
-    left=$(echo $pit_lefts | cut -d" " -f$(($1 + 1)))
-    top=$(echo $pit_tops | cut -d" " -f$(($1 + 1)))
-    xdotool mousemove --window "$window" $((left + 37)) $((top + 50 + menu)) mousedown 1
+    pit_middle "$1"
+    xdotool mousemove --window "$window" "$pit_x" "$pit_y" mousedown 1
     date +%s%N >>"$work/clicks"
     xdotool mouseup 1
 }
@@ -118,7 +116,7 @@ damage() {
 }
 
 
-trap 'stop_watching; stop_game; stop_sound_server; rm -rf "$work"' EXIT
+trap 'stop_watching; stop_game; stop_sound_server; end_driver' EXIT
 if ! start_sound_server; then
     [ "${CI:-}" = true ] && fail "no sound server could be started: $sound_server_error"
     echo "SKIP: no sound server can be started here: $sound_server_error"
@@ -145,9 +143,7 @@ moves-sound)
     most=$(sort -n "$work/streams" | tail -n 1)
     sleep 1  # the last stream is closed when its sound has surely been heard
     left=$(streams)
-    "$xprobe" close "$window"
-    await_exit 2
-    [ "$status" = 0 ] || fail "closing the window: exit status $status"
+    close_window 2 "closing the window"
     expected="PPPPPC PPPPPPP PPPPPP"
     analyse
     [ "$most" -le 1 ] || fail "$most streams at a time"
@@ -163,9 +159,7 @@ close-mid-cling)
     click_pit_noted 2
     sleep 2.65  # three pops, then 250 ms into the cling's 520
     closed=$(date +%s%N)
-    "$xprobe" close "$window"
-    await_exit 2
-    [ "$status" = 0 ] || fail "closing the window: exit status $status"
+    close_window 2 "closing the window"
     expected=PPPc
     analyse --quiet-from "$closed"
     ;;
@@ -192,9 +186,7 @@ damaged-*)
     main_window
     click_pit_noted 2
     await_move 4
-    "$xprobe" close "$window"
-    await_exit 2
-    [ "$status" = 0 ] || fail "closing the window with a damaged $sound.wav: exit status $status"
+    close_window 2 "closing the window with a damaged $sound.wav"
     # The damaged file's sound is whole, or missing where the file holds no samples.
     case $kind-$sound in
     empty-pop | header-only-pop) expected=C ;;

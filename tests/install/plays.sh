@@ -15,35 +15,13 @@ xprobe=$(realpath "$2")
 data=$(realpath "$3")
 
 . "$(dirname "$0")/../../tools/game-driver.sh"
-work=$(mktemp -d)
-pulse_pid=""
+. "$(dirname "$0")/../../tools/sound-server.sh"
+. "$(dirname "$0")/expected-files.sh"
 recorder_pid=""
-stop_sound() {
-    [ -n "$recorder_pid" ] && kill "$recorder_pid" 2>/dev/null || true
-    [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null || true
-}
-trap 'stop_game; stop_sound; rm -rf "$work"' EXIT
+trap '[ -n "$recorder_pid" ] && kill "$recorder_pid" 2>/dev/null; stop_game; stop_sound_server; end_driver' EXIT
 
-# The sound server: one null sink that everything plays into, reached through a socket of
-# its own, with every folder it writes inside $work.
-mkdir -p "$work/pulse/runtime" "$work/pulse/state" "$work/elsewhere"
-chmod 700 "$work/pulse/runtime"
-cat >"$work/pulse/default.pa" <<EOF
-load-module module-null-sink sink_name=rec rate=44100 channels=2
-load-module module-native-protocol-unix auth-anonymous=1 socket=$work/pulse/native
-set-default-sink rec
-EOF
-HOME=$work/pulse XDG_RUNTIME_DIR=$work/pulse/runtime PULSE_RUNTIME_PATH=$work/pulse/runtime \
-    PULSE_STATE_PATH=$work/pulse/state \
-    pulseaudio -n -F "$work/pulse/default.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-    --log-target="file:$work/pulse/pulse.log" &
-pulse_pid=$!
-export PULSE_SERVER="unix:$work/pulse/native"
-for _ in $(seq 100); do
-    [ -S "$work/pulse/native" ] && break
-    sleep 0.05
-done
-[ -S "$work/pulse/native" ] || fail "the sound server did not start: $(cat "$work/pulse/pulse.log")"
+mkdir "$work/elsewhere"
+start_sound_server || fail "$sound_server_error"
 
 write_settings ComputerPlayerIndex=-1  # two human players
 start_game "$work/elsewhere"
@@ -54,7 +32,7 @@ main_window  # the board, read from the data folder
 class=$("$xprobe" text "$window" WM_CLASS) || fail "the window has no class"
 [ "$class" = "mirvel mirvel" ] || fail "the window's class is $class"
 icons=$("$xprobe" icon "$window") || fail "the window has no icon"
-for size in 16 24 32 48 64 128 256 512; do
+for size in $icon_sizes; do
     echo "$icons" | grep -qx "${size}x${size}" || fail "the window's icon has no ${size}x${size} picture: $icons"
 done
 
@@ -76,7 +54,5 @@ done
 [ -n "$heard" ] || fail "no sound was heard after the click; error output: $(cat "$work/stderr")"
 board_shows moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
 
-"$xprobe" close "$window"
-await_exit 5
-[ "$status" = 0 ] || fail "closing did not end the program cleanly: exit status $status"
+close_window 5 "closing did not end the program cleanly"
 echo "PASS"
