@@ -142,7 +142,10 @@ TMainForm::TMainForm(QWidget* parent)
         MessageLog = nullptr;
         throw;
     }
-    // Loading the sounds now lets the first drop sound at once.
+    // The sounds are found and loaded now, once: a drop neither looks for its file nor waits
+    // for it to be read.
+    PitSoundFile = FindSound(QString::fromUtf8(PitSound));
+    StoreSoundFile = FindSound(QString::fromUtf8(StoreSound));
     for (const TDropKind drop : {TDropKind::IntoPit, TDropKind::IntoStore})
         Sound.Preload(SoundFile(drop));
     // The first game.
@@ -397,7 +400,7 @@ void TMainForm::SkipActionExecute()
 
 QString TMainForm::SoundFile(TDropKind drop) const
 {
-    return FindSound(QString::fromUtf8(SoundName(drop)));
+    return drop == TDropKind::IntoStore ? StoreSoundFile : PitSoundFile;
 }
 
 // ---------------------------------------------------------------------------------------------
