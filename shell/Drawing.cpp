@@ -144,12 +144,17 @@ void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size
     DrawField(painter, field, origin, size, pictures, TBoardView{-QPointF(origin), 1});
 }
 
-void DrawBoard(QPainter& painter, const TPictures& pictures, const TBoardView& view)
+// The area's device pixels, rounded outward, are those of the board picture from
+// area - board on: the same copy as of the whole picture, cut to the area.
+void DrawBoard(QPainter& painter, const TPictures& pictures, const TBoardView& view, const QRect& area)
 {
     const QTransform toDevice = painter.deviceTransform();
     const TScaledPictures& scaled = pictures.AtScale(view.Scale * toDevice.m11());
     const QPoint board = DeviceOrigin(toDevice, view);
+    const QRect piece = toDevice.mapRect(QRectF(area)).toAlignedRect().translated(-board) & scaled.Board.rect();
+    if (piece.isEmpty())
+        return;
     PaintInDevicePixels(painter, toDevice);
-    painter.drawImage(board, scaled.Board);
+    painter.drawImage(board + piece.topLeft(), scaled.Board, piece);
     painter.restore();
 }

@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -482,12 +483,16 @@ void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
 }
 
 // The board picture at the device pixels where the fields take their pieces from it, on the
-// window's white where the board leaves room.
-void TMainForm::FormPaint()
+// window's white where the board leaves room. Only the region asked for is drawn: a name
+// label or the marks' layer changes a few rectangles of the client area, and the rest of the
+// board is not copied again for them.
+void TMainForm::FormPaint(const QRegion& region)
 {
     QPainter painter(Form.ClientArea);
-    painter.fillRect(Form.ClientArea->rect(), Qt::white);
-    DrawBoard(painter, Pictures, TBoardView{Layout.Origin, Layout.Scale});
+    for (const QRect& rect : region) {
+        painter.fillRect(rect, Qt::white);
+        DrawBoard(painter, Pictures, TBoardView{Layout.Origin, Layout.Scale}, rect);
+    }
 }
 
 // The board and its controls scale with the client area.
@@ -500,7 +505,7 @@ void TMainForm::FormResize()
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Form.ClientArea && event->type() == QEvent::Paint) {
-        FormPaint();
+        FormPaint(static_cast<QPaintEvent*>(event)->region());
         return true;
     }
     if (watched == Form.ClientArea && event->type() == QEvent::Resize)

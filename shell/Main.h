@@ -92,7 +92,7 @@ public:
     void SkipActionExecute();
     void PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter);
     void PaintBoxRedraw(TPaintBoxWidget* sender);
-    void FormPaint();
+    void FormPaint(const QRegion& region);
     void FormResize();
 
     // Starts the animation of a dropped ball: its sound, and the timer.
