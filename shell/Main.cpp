@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "BoardFields.h"
 #include "BoardKeys.h"
 #include "Centre.h"
 #include "DataFiles.h"
@@ -443,14 +444,8 @@ void TMainForm::TimerTimer()
 
 const TField* TMainForm::FieldOf(const TPaintBoxWidget* box) const
 {
-    const TPaintBox* bound = box;
-    for (const TField& pit : Board.Pits)
-        if (pit.PaintBox == bound)
-            return &pit;
-    for (const TField& store : Board.Stores)
-        if (store.PaintBox == bound)
-            return &store;
-    return nullptr;
+    const int field = FieldNumberOf(Board, box);
+    return field < 0 ? nullptr : &FieldAt(Board, field);
 }
 
 void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
