@@ -484,10 +484,9 @@ void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
 void TMainForm::FormPaint(const QRegion& region)
 {
     QPainter painter(Form.ClientArea);
-    for (const QRect& rect : region) {
+    for (const QRect& rect : region)
         painter.fillRect(rect, Qt::white);
-        DrawBoard(painter, Pictures, TBoardView{Layout.Origin, Layout.Scale}, rect);
-    }
+    DrawBoard(painter, Pictures, TBoardView{Layout.Origin, Layout.Scale}, region);
 }
 
 // The board and its controls scale with the client area.
