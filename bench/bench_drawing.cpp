@@ -109,8 +109,44 @@ void BM_PitCopies(benchmark::State& state)
     }
 }
 
+// The two name labels, and the whole client area but for the fourteen paint boxes (what the
+// marks' layer uncovers when it is shown or hidden).
+QRegion Labels()
+{
+    return QRegion(1, 2, 119, 18) + QRegion(790, 289, 119, 18);
+}
+
+QRegion OutsideBoxes()
+{
+    QRegion region(0, 0, 913, 313);
+    for (const int x : {122, 226, 330, 510, 615, 720})
+        region -= QRegion(x, 38, 74, 100) + QRegion(x + (x == 122), 178, 74, 100);
+    return region - QRegion(17, 48, 80, 220) - QRegion(823, 50, 80, 220);
+}
+
+// The client area's paint for a region: the labels when they change (at the start and end of
+// a move) with 0 as the first argument, the area outside the boxes with 1; at 1 and 2 device
+// pixels per pixel (the second argument, in tenths), clipped to the region as Qt clips a paint
+// event. With 0 as the third argument the whole board is drawn under the clip, as the window
+// once did; with 1 only the region's rectangles.
+void BM_BoardInRegion(benchmark::State& state)
+{
+    const QRegion region = state.range(0) == 0 ? Labels() : OutsideBoxes();
+    const double ratio = state.range(1) / 10.0;
+    const bool cut = state.range(2) != 0;
+    const TPictures pictures = Pictures();
+    QImage window = Window(ratio);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        painter.setClipRegion(region);
+        const TBoardView view{QPointF(0, 0), 1};
+        DrawBoard(painter, pictures, view, cut ? region : QRegion(0, 0, 913, 313));
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_BoardInRegion)->ArgsProduct({{0, 1}, {10, 20}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PitPaint)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PitCopies)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMicrosecond);
 

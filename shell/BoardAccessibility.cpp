@@ -1,5 +1,6 @@
 #include "BoardAccessibility.h"
 
+#include "BoardFields.h"
 #include "PaintBox.h"
 
 #include <QAccessible>
@@ -116,6 +117,14 @@ void SetTexts(QWidget* box, const TFieldTexts& texts)
         box->setAccessibleDescription(texts.Description);
 }
 
+// The texts of the field, bound to the box, as it holds its balls now.
+void Describe(const TMirvelTable& board, int field, TPaintBoxWidget* box)
+{
+    const int count = FieldAt(board, field).Count();
+    SetTexts(box, field < 12 ? PitTexts(field, count) : StoreTexts(field - 12, count));
+    box->DescribedCount = count;
+}
+
 } // namespace
 
 QString SpokenPlayerName(int player)
@@ -146,35 +155,16 @@ TFieldTexts StoreTexts(int player, int balls)
 
 void DescribeField(const TMirvelTable& board, TPaintBoxWidget* box)
 {
-    const TPaintBox* bound = box;
-    for (int pit = 0; pit < 12; ++pit) {
-        const int count = board.Pits[pit].Count();
-        if (board.Pits[pit].PaintBox == bound && count != box->DescribedCount) {
-            SetTexts(box, PitTexts(pit, count));
-            box->DescribedCount = count;
-        }
-    }
-    for (int player = 0; player < 2; ++player) {
-        const int count = board.Stores[player].Count();
-        if (board.Stores[player].PaintBox == bound && count != box->DescribedCount) {
-            SetTexts(box, StoreTexts(player, count));
-            box->DescribedCount = count;
-        }
-    }
+    const int field = FieldNumberOf(board, box);
+    if (field >= 0 && FieldAt(board, field).Count() != box->DescribedCount)
+        Describe(board, field, box);
 }
 
 void DescribeBoard(const TMirvelTable& board)
 {
-    for (int pit = 0; pit < 12; ++pit)
-        if (auto* box = dynamic_cast<TPaintBoxWidget*>(board.Pits[pit].PaintBox)) {
-            SetTexts(box, PitTexts(pit, board.Pits[pit].Count()));
-            box->DescribedCount = board.Pits[pit].Count();
-        }
-    for (int player = 0; player < 2; ++player)
-        if (auto* box = dynamic_cast<TPaintBoxWidget*>(board.Stores[player].PaintBox)) {
-            SetTexts(box, StoreTexts(player, board.Stores[player].Count()));
-            box->DescribedCount = board.Stores[player].Count();
-        }
+    for (int field = 0; field < FieldCount; ++field)
+        if (auto* box = dynamic_cast<TPaintBoxWidget*>(FieldAt(board, field).PaintBox))
+            Describe(board, field, box);
 }
 
 void MakeAccessibleBoard(QWidget* board)

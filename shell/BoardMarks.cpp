@@ -1,5 +1,6 @@
 #include "BoardMarks.h"
 
+#include "BoardFields.h"
 #include "Font.h"
 
 #include <QCursor>
@@ -65,15 +66,7 @@ TBoardMarks::TBoardMarks(QWidget* clientArea, const TMirvelTable& board)
 
 const TField& TBoardMarks::Field(int index) const
 {
-    return index < 12 ? Board.Pits[index] : Board.Stores[index - 12];
-}
-
-int TBoardMarks::IndexOf(const TField& field) const
-{
-    for (int index = 0; index < FieldCount; ++index)
-        if (&Field(index) == &field)
-            return index;
-    return -1;
+    return FieldAt(Board, index);
 }
 
 QRect TBoardMarks::BoxPlace(int field) const
@@ -136,7 +129,7 @@ void TBoardMarks::Refresh()
 // is told again.
 void TBoardMarks::FieldChanged(const TField& field)
 {
-    const int index = IndexOf(field);
+    const int index = FieldNumberOf(Board, field.PaintBox);
     if (index < 0 || Told[index] == field.Count())
         return;
     Told[index] = field.Count();

@@ -10,6 +10,7 @@
 // mouse events, is shown from the client area's hover events.
 #pragma once
 
+#include "BoardFields.h"
 #include "Table.h"
 
 #include <QString>
@@ -26,8 +27,8 @@ class TBoardMarks : public QWidget {
     Q_OBJECT
 
 public:
-    // The fields are numbered 0 .. 11 for the pits and 12, 13 for stores 0 and 1.
-    static constexpr int FieldCount = 14;
+    // The fields are numbered as in BoardFields.h: 0 .. 11 the pits, 12 and 13 the stores.
+    static constexpr int FieldCount = ::FieldCount;
 
     // A layer over the client area, following its size, showing the board's fields.
     TBoardMarks(QWidget* clientArea, const TMirvelTable& board);
@@ -55,7 +56,6 @@ protected:
 
 private:
     const TField& Field(int index) const;
-    int IndexOf(const TField& field) const;
     // The field's box, in the layer's coordinates, and how many of its pixels one pixel of
     // the field takes (1 at the window's designed size).
     QRect BoxPlace(int field) const;

@@ -144,12 +144,18 @@ void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size
     DrawField(painter, field, origin, size, pictures, TBoardView{-QPointF(origin), 1});
 }
 
-void DrawBoard(QPainter& painter, const TPictures& pictures, const TBoardView& view)
+// A rectangle's device pixels, rounded outward, are those of the board picture from
+// rectangle - board on: the same copy as of the whole picture, cut to the rectangle.
+void DrawBoard(QPainter& painter, const TPictures& pictures, const TBoardView& view, const QRegion& region)
 {
     const QTransform toDevice = painter.deviceTransform();
     const TScaledPictures& scaled = pictures.AtScale(view.Scale * toDevice.m11());
     const QPoint board = DeviceOrigin(toDevice, view);
     PaintInDevicePixels(painter, toDevice);
-    painter.drawImage(board, scaled.Board);
+    for (const QRect& rect : region) {
+        const QRect piece = toDevice.mapRect(QRectF(rect)).toAlignedRect().translated(-board) & scaled.Board.rect();
+        if (!piece.isEmpty())
+            painter.drawImage(board + piece.topLeft(), scaled.Board, piece);
+    }
     painter.restore();
 }

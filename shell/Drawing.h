@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 
 #include <array>
@@ -79,5 +80,6 @@ void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size
 // corner at 0, 0.
 void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size, const TPictures& pictures);
 
-// Draws the whole board picture where view puts it.
-void DrawBoard(QPainter& painter, const TPictures& pictures, const TBoardView& view);
+// Draws the board picture where view puts it, the part of it that lies in the region (in the
+// painter's coordinates).
+void DrawBoard(QPainter& painter, const TPictures& pictures, const TBoardView& view, const QRegion& region);

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "BoardFields.h"
 #include "BoardKeys.h"
 #include "Centre.h"
 #include "DataFiles.h"
@@ -21,6 +22,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -142,7 +144,10 @@ TMainForm::TMainForm(QWidget* parent)
         MessageLog = nullptr;
         throw;
     }
-    // Loading the sounds now lets the first drop sound at once.
+    // The sounds are found and loaded now, once: a drop neither looks for its file nor waits
+    // for it to be read.
+    PitSoundFile = FindSound(QString::fromUtf8(PitSound));
+    StoreSoundFile = FindSound(QString::fromUtf8(StoreSound));
     for (const TDropKind drop : {TDropKind::IntoPit, TDropKind::IntoStore})
         Sound.Preload(SoundFile(drop));
     // The first game.
@@ -397,7 +402,7 @@ void TMainForm::SkipActionExecute()
 
 QString TMainForm::SoundFile(TDropKind drop) const
 {
-    return FindSound(QString::fromUtf8(SoundName(drop)));
+    return drop == TDropKind::IntoStore ? StoreSoundFile : PitSoundFile;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -439,14 +444,8 @@ void TMainForm::TimerTimer()
 
 const TField* TMainForm::FieldOf(const TPaintBoxWidget* box) const
 {
-    const TPaintBox* bound = box;
-    for (const TField& pit : Board.Pits)
-        if (pit.PaintBox == bound)
-            return &pit;
-    for (const TField& store : Board.Stores)
-        if (store.PaintBox == bound)
-            return &store;
-    return nullptr;
+    const int field = FieldNumberOf(Board, box);
+    return field < 0 ? nullptr : &FieldAt(Board, field);
 }
 
 void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
@@ -479,12 +478,15 @@ void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
 }
 
 // The board picture at the device pixels where the fields take their pieces from it, on the
-// window's white where the board leaves room.
-void TMainForm::FormPaint()
+// window's white where the board leaves room. Only the region asked for is drawn: a name
+// label or the marks' layer changes a few rectangles of the client area, and the rest of the
+// board is not copied again for them.
+void TMainForm::FormPaint(const QRegion& region)
 {
     QPainter painter(Form.ClientArea);
-    painter.fillRect(Form.ClientArea->rect(), Qt::white);
-    DrawBoard(painter, Pictures, TBoardView{Layout.Origin, Layout.Scale});
+    for (const QRect& rect : region)
+        painter.fillRect(rect, Qt::white);
+    DrawBoard(painter, Pictures, TBoardView{Layout.Origin, Layout.Scale}, region);
 }
 
 // The board and its controls scale with the client area.
@@ -497,7 +499,7 @@ void TMainForm::FormResize()
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Form.ClientArea && event->type() == QEvent::Paint) {
-        FormPaint();
+        FormPaint(static_cast<QPaintEvent*>(event)->region());
         return true;
     }
     if (watched == Form.ClientArea && event->type() == QEvent::Resize)

@@ -92,7 +92,7 @@ public:
     void SkipActionExecute();
     void PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter);
     void PaintBoxRedraw(TPaintBoxWidget* sender);
-    void FormPaint();
+    void FormPaint(const QRegion& region);
     void FormResize();
 
     // Starts the animation of a dropped ball: its sound, and the timer.
@@ -154,8 +154,9 @@ private:
     // Does what the flow waits for now, or ends it.
     void FollowFlow();
     void FlowEnded();
-    // The sound file of a dropped ball.
+    // The sound file of a dropped ball: found at start-up, empty where it is missing.
     QString SoundFile(TDropKind drop) const;
+    QString PitSoundFile, StoreSoundFile;
     // After a failed handler: the board as it was when the failed flow began, nothing running,
     // the player to move with his pits enabled.
     void EndFailedFlow();
