@@ -1,6 +1,5 @@
 #include "BoardAccessibility.h"
 
-#include "BoardFields.h"
 #include "PaintBox.h"
 
 #include <QAccessible>
@@ -120,7 +119,7 @@ void SetTexts(QWidget* box, const TFieldTexts& texts)
 // The texts of the field, bound to the box, as it holds its balls now.
 void Describe(const TMirvelTable& board, int field, TPaintBoxWidget* box)
 {
-    const int count = FieldAt(board, field).Count();
+    const int count = board.Field(field).Count();
     SetTexts(box, field < 12 ? PitTexts(field, count) : StoreTexts(field - 12, count));
     box->DescribedCount = count;
 }
@@ -155,15 +154,15 @@ TFieldTexts StoreTexts(int player, int balls)
 
 void DescribeField(const TMirvelTable& board, TPaintBoxWidget* box)
 {
-    const int field = FieldNumberOf(board, box);
-    if (field >= 0 && FieldAt(board, field).Count() != box->DescribedCount)
+    const int field = board.FieldNumberOf(box);
+    if (field >= 0 && board.Field(field).Count() != box->DescribedCount)
         Describe(board, field, box);
 }
 
 void DescribeBoard(const TMirvelTable& board)
 {
-    for (int field = 0; field < FieldCount; ++field)
-        if (auto* box = dynamic_cast<TPaintBoxWidget*>(FieldAt(board, field).PaintBox))
+    for (int field = 0; field < TMirvelTable::FieldCount; ++field)
+        if (auto* box = dynamic_cast<TPaintBoxWidget*>(board.Field(field).PaintBox))
             Describe(board, field, box);
 }
 

@@ -1,6 +1,5 @@
 #include "BoardMarks.h"
 
-#include "BoardFields.h"
 #include "Font.h"
 
 #include <QCursor>
@@ -66,7 +65,7 @@ TBoardMarks::TBoardMarks(QWidget* clientArea, const TMirvelTable& board)
 
 const TField& TBoardMarks::Field(int index) const
 {
-    return FieldAt(Board, index);
+    return Board.Field(index);
 }
 
 QRect TBoardMarks::BoxPlace(int field) const
@@ -129,7 +128,7 @@ void TBoardMarks::Refresh()
 // is told again.
 void TBoardMarks::FieldChanged(const TField& field)
 {
-    const int index = FieldNumberOf(Board, field.PaintBox);
+    const int index = Board.FieldNumberOf(field.PaintBox);
     if (index < 0 || Told[index] == field.Count())
         return;
     Told[index] = field.Count();

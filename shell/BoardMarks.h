@@ -10,7 +10,6 @@
 // mouse events, is shown from the client area's hover events.
 #pragma once
 
-#include "BoardFields.h"
 #include "Table.h"
 
 #include <QString>
@@ -27,8 +26,8 @@ class TBoardMarks : public QWidget {
     Q_OBJECT
 
 public:
-    // The fields are numbered as in BoardFields.h: 0 .. 11 the pits, 12 and 13 the stores.
-    static constexpr int FieldCount = ::FieldCount;
+    // The fields are numbered as the board numbers them: 0 .. 11 the pits, 12 and 13 the stores.
+    static constexpr int FieldCount = TMirvelTable::FieldCount;
 
     // A layer over the client area, following its size, showing the board's fields.
     TBoardMarks(QWidget* clientArea, const TMirvelTable& board);

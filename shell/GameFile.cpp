@@ -16,7 +16,7 @@
 namespace {
 
 const QString FormatName = QStringLiteral("mirvel");
-constexpr int FieldCount = TBoardState::FieldCount;
+constexpr int FieldCount = TMirvelTable::FieldCount;
 constexpr int BallNumbers = 5;  // picture, x, y, speed, direction
 
 const TField& FieldOf(const TMirvelTable& board, int f)

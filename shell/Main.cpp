@@ -1,6 +1,5 @@
 #include "Main.h"
 
-#include "BoardFields.h"
 #include "BoardKeys.h"
 #include "Centre.h"
 #include "DataFiles.h"
@@ -444,8 +443,8 @@ void TMainForm::TimerTimer()
 
 const TField* TMainForm::FieldOf(const TPaintBoxWidget* box) const
 {
-    const int field = FieldNumberOf(Board, box);
-    return field < 0 ? nullptr : &FieldAt(Board, field);
+    const int field = Board.FieldNumberOf(box);
+    return field < 0 ? nullptr : &Board.Field(field);
 }
 
 void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)

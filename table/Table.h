@@ -197,6 +197,8 @@ struct TMirvelTable {
     static constexpr int FieldCount = 14;
     TField& Field(int f) { return f < 12 ? Pits[f] : Stores[f - 12]; }
     const TField& Field(int f) const { return f < 12 ? Pits[f] : Stores[f - 12]; }
+    // The number of the field bound to the paint box; -1 when none is, or box is null.
+    int FieldNumberOf(const TPaintBox* box) const;
     int PlayerToMove = 0;
     // The line of moves of a board copy in a search. Nothing writes it any more (the search
     // keeps its line in a compact TPosition); it stays part of a board, and copies carry it.
