@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DataFiles.h"
 #include "Main.h"
+#include "ProcessEnd.h"
 #include "SettingsStore.h"
 
 #include <QDir>
@@ -53,27 +54,10 @@ void ShowStartupError(const QString& message)
     box.exec();
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The game's window until it is closed; the exit status. Everything it made is gone when it
+// returns.
+int Play(int argc, char* argv[], const TCommandLine& commandLine)
 {
-    // The command line first: --help and --version need no display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const TCommandLine commandLine = ReadCommandLine(arguments);
-    switch (commandLine.Action) {
-    case TCommandLine::TAction::Help:
-    case TCommandLine::TAction::Version:
-        std::fputs(commandLine.Text.toLocal8Bit().constData(), stdout);
-        return 0;
-    case TCommandLine::TAction::Error:
-        std::fprintf(stderr, "mirvel: %s\n", commandLine.Text.toLocal8Bit().constData());
-        return ExitUsage;
-    case TCommandLine::TAction::Play:
-        break;
-    }
-
     TApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(AppId);
     QApplication::setWindowIcon(ProgramIcon());
@@ -110,4 +94,27 @@ int main(int argc, char* argv[])
     }
     SettingsStore = nullptr;
     return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The command line first: --help and --version need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine commandLine = ReadCommandLine(arguments);
+    switch (commandLine.Action) {
+    case TCommandLine::TAction::Help:
+    case TCommandLine::TAction::Version:
+        std::fputs(commandLine.Text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case TCommandLine::TAction::Error:
+        std::fprintf(stderr, "mirvel: %s\n", commandLine.Text.toLocal8Bit().constData());
+        return ExitUsage;
+    case TCommandLine::TAction::Play:
+        break;
+    }
+    EndProcess(Play(argc, argv, commandLine));
 }

@@ -6,6 +6,7 @@
 // An EVENT is MS:FILE, play the file MS milliseconds after the start, or MS:stop. The time of
 // each, in nanoseconds since the epoch, is appended to the file TIMES just before it happens.
 // The program ends a second after the last event.
+#include "ProcessEnd.h"
 #include "Sound.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,9 @@
 #include <cstdio>
 #include <string>
 
-int main(int argc, char* argv[])
+namespace {
+
+int PlayEvents(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     if (argc < 3) {
@@ -55,4 +58,12 @@ int main(int argc, char* argv[])
     const int status = QCoreApplication::exec();
     std::fclose(times);
     return status;
+}
+
+} // namespace
+
+// Ends as the game does, past the sound server's link.
+int main(int argc, char* argv[])
+{
+    EndProcess(PlayEvents(argc, argv));
 }
