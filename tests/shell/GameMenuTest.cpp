@@ -447,8 +447,7 @@ private slots:
         DriveNext<QFileDialog>([&](QFileDialog& dialog) {
             nonNative = dialog.testOption(QFileDialog::DontUseNativeDialog);
             dialog.setDirectory(Files.path());
-            dialog.selectFile("mine");
-            static_cast<QDialog&>(dialog).accept();  // as its "Mentés" or "Megnyitás" button does
+            ChooseFile(dialog, "mine");
         });
         window.GameMenu.SaveMenuItem->trigger();
         QVERIFY(nonNative);
@@ -461,8 +460,7 @@ private slots:
         QCOMPARE(window.Board.Pits[2].Count(), 6);
         DriveNext<QFileDialog>([&](QFileDialog& dialog) {
             QCOMPARE(dialog.directory().absolutePath(), QDir(Files.path()).absolutePath());  // where the last one went
-            dialog.selectFile(FilePath("mine.mirvel"));
-            static_cast<QDialog&>(dialog).accept();  // as its "Mentés" or "Megnyitás" button does
+            ChooseFile(dialog, FilePath("mine.mirvel"));
         });
         window.GameMenu.OpenMenuItem->trigger();
         QVERIFY(TBoardState::Of(window.Board) == played);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -133,7 +134,9 @@ inline std::array<int, 12> PitCounts(const TMirvelTable& board)
 inline QImage Pixels(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Runs the action on the next modal window of this kind as soon as it is open; the action
-// closes it.
+// closes it. A window the action leaves open (a check in it failed, or the window refused what
+// it was given) fails the test and is closed, so that the test goes on instead of waiting for
+// good.
 template <typename Dialog>
 void DriveNext(std::function<void(Dialog&)> action)
 {
@@ -142,7 +145,23 @@ void DriveNext(std::function<void(Dialog&)> action)
         if (!dialog)
             return DriveNext<Dialog>(action);
         action(*dialog);
+        if (dialog->isVisible()) {
+            QTest::qFail("the dialog is still open after its action", __FILE__, __LINE__);
+            dialog->reject();
+        }
     });
+}
+
+// Chooses the file as a player types its name into the dialog, and accepts it as its button
+// does. QFileDialog::selectFile leaves the name field alone while the field has the keyboard
+// focus, which it may already have when the dialog is driven: the dialog would then take its
+// folder for the choice and only go into it.
+inline void ChooseFile(QFileDialog& dialog, const QString& file)
+{
+    if (QWidget* focused = dialog.focusWidget())
+        focused->clearFocus();
+    dialog.selectFile(file);
+    static_cast<QDialog&>(dialog).accept();
 }
 
 // What a message box showed before it was closed with its OK button.
