@@ -10,14 +10,12 @@
 #include "NameLabel.h"
 #include "Options.h"
 #include "PaintBox.h"
+#include "PictureFiles.h"
 #include "WindowKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
 #include <QShortcut>
@@ -25,17 +23,12 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdio>
-#include <stdexcept>
 
 namespace {
 
 constexpr int TimerInterval = 40;  // milliseconds
 const QString WindowTitle = QStringLiteral("Mirvel");
 
-// The pictures, looked for in the current folder, then in the program's data folders.
-const char* const BoardFile = "mirvel.jpg";
-const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg"};
 // The sounds of a dropped ball, read from the program's folder, or else its data folder.
 const char* const PitSound = "pop.wav";
 const char* const StoreSound = "cling.wav";
@@ -43,54 +36,6 @@ const char* const StoreSound = "cling.wav";
 const char* SoundName(TDropKind drop)
 {
     return drop == TDropKind::IntoStore ? StoreSound : PitSound;
-}
-
-// The picture of that name, from the first folder that has it as a regular file (a named pipe
-// by that name counts as missing there, and holds nothing up); foundAt, when given, is told
-// the file's path.
-QImage LoadPicture(const char* file, QString* foundAt = nullptr)
-{
-    const QString name = QString::fromUtf8(file);
-    const QStringList folders = PictureFolders();
-    const std::optional<TDataFile> found = FindDataFile(name, folders);
-    if (!found) {
-        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(name, NotFoundText(name, folders));
-        throw std::runtime_error(message.toStdString());
-    }
-    QImageReader reader(found->Path);
-    QImage picture = reader.read();
-    if (picture.isNull()) {
-        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)")
-                                    .arg(QFileInfo(reader.fileName()).absoluteFilePath(), reader.errorString());
-        throw std::runtime_error(message.toStdString());
-    }
-    if (foundAt)
-        *foundAt = found->Path;
-    return picture;
-}
-
-// The board drawn with `times` as many pixels each way is looked for beside the board picture,
-// in the folder where that was found, under its name with "@2x" or "@3x" before the extension. It may be missing: the 1x picture is
-// then scaled. One that is there but cannot be read, or has another size, is said on standard
-// error and passed over.
-QImage LoadLargerBoard(const QString& boardFile, const QSize& boardSize, int times)
-{
-    const QFileInfo board(boardFile);
-    const QString file = board.dir().filePath(QStringLiteral("%1@%2x.%3").arg(board.completeBaseName()).arg(times).arg(board.suffix()));
-    if (!QFileInfo::exists(file))
-        return QImage();
-    QImageReader reader(file);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        std::fprintf(stderr, "mirvel: cannot read %s (%s); the 1x board is scaled instead\n",
-                     qPrintable(QFileInfo(file).absoluteFilePath()), qPrintable(reader.errorString()));
-    else if (picture.size() != boardSize * times)
-        std::fprintf(stderr, "mirvel: %s is %d x %d, not %d x %d; the 1x board is scaled instead\n",
-                     qPrintable(QFileInfo(file).absoluteFilePath()), picture.width(), picture.height(),
-                     boardSize.width() * times, boardSize.height() * times);
-    else
-        return picture;
-    return QImage();
 }
 
 } // namespace
@@ -213,12 +158,7 @@ void TMainForm::DeleteDebugWindow()
 
 void TMainForm::LoadPictures()
 {
-    QString boardFile;
-    const QImage board = LoadPicture(BoardFile, &boardFile);
-    std::vector<QImage> balls;
-    for (const char* file : BallFiles)
-        balls.push_back(LoadPicture(file));
-    Pictures = TPictures(board, balls, LoadLargerBoard(boardFile, board.size(), 2), LoadLargerBoard(boardFile, board.size(), 3));
+    Pictures = ::LoadPictures();
     BallColourCount = static_cast<int>(Pictures.Balls.size());
 }
 
