@@ -7,7 +7,7 @@
 # a saved game of 490 positions given on the command line (made by tools/startup/long-game.cpp),
 # which the reference reads and parses with QJsonDocument::fromJson.
 #
-# Both run in an X server of their own (tools/with-xvfb.sh), with no sound server and fresh
+# Both run in an X server of their own (tests/support/with-xvfb.sh), with no sound server and fresh
 # settings, each pinned to one processor core (MIRVEL_CORE, default the last one) with all of
 # its threads, the X server to the core before it and the probe to the one before that. The
 # game and the reference take turns, RUNS times each (default 15), the order swapped every
@@ -29,7 +29,7 @@ runs=${2:-15}
 scale=${QT_SCALE_FACTOR:-1}
 if [ "${MIRVEL_XVFB:-}" != 1 ]; then
     [ "$scale" = 1 ] || export MIRVEL_XVFB_SCREEN=${MIRVEL_XVFB_SCREEN:-2400x900}
-    exec sh "$tools/with-xvfb.sh" sh "$0" "$@"
+    exec sh "$tools/../tests/support/with-xvfb.sh" sh "$0" "$@"
 fi
 
 game=$build/shell/mirvel
