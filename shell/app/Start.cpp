@@ -26,6 +26,7 @@ const QString AppId = QStringLiteral("hu.quildar.Mirvel");
 void ShowStartupError(const QString& message)
 {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    QApplication::setWindowIcon(WindowIcon(AppId));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -37,7 +38,6 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 {
     TApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(AppId);
-    QApplication::setWindowIcon(WindowIcon(AppId));
 
     // Qt's own texts (standard buttons, context menus) in Hungarian, like the rest.
     QTranslator qtTexts;
@@ -58,6 +58,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
     try {
         TMainForm window;
         application.HandlerFailed = [&window] { window.HandlerFailed(); };
+        SetWindowIconAfterFirstPaint(window, AppId);
         window.show();
         // A game that cannot be opened is said so; the new game stays.
         if (!commandLine.GameFile.isEmpty())

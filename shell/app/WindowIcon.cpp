@@ -2,7 +2,9 @@
 
 #include "DataFiles.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QIconEngine>
@@ -67,6 +69,31 @@ private:
     std::map<int, QPixmap> Pictures;  // by size, once read
 };
 
+// Waits for the window's first paint event, then sets the icon once the painting is over (and
+// with it the copy of the window to the screen), and goes.
+class TIconAfterFirstPaint : public QObject {
+public:
+    TIconAfterFirstPaint(QWidget& window, const QString& appId) : QObject(&window), AppId(appId)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] {
+                QApplication::setWindowIcon(WindowIcon(AppId));
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    const QString AppId;
+};
+
 } // namespace
 
 TIconSource IconFiles(const QString& appId, const QStringList& folders)
@@ -120,4 +147,9 @@ QIcon WindowIcon(const QString& appId)
         source.Read = [theme](int size) { return theme.pixmap(QSize(size, size), 1.0); };
     }
     return WindowIconOf(std::move(source));
+}
+
+void SetWindowIconAfterFirstPaint(QWidget& window, const QString& appId)
+{
+    new TIconAfterFirstPaint(window, appId);
 }

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -39,3 +40,8 @@ QIcon WindowIconOf(TIconSource source);
 
 // The program's window icon, from its files or else from the desktop's theme.
 QIcon WindowIcon(const QString& appId);
+
+// Makes that icon the icon of the program's windows as soon as the window has been painted for
+// the first time: the X server is handed every size of it decoded, which the first sight of
+// the board need not wait for.
+void SetWindowIconAfterFirstPaint(QWidget& window, const QString& appId);

@@ -32,7 +32,13 @@ main_window  # the board, read from the data folder
 # at (up to 128 pixels); the larger ones are for launchers, which read the files.
 class=$("$xprobe" text "$window" WM_CLASS) || fail "the window has no class"
 [ "$class" = "mirvel mirvel" ] || fail "the window's class is $class"
-icons=$("$xprobe" icon "$window") || fail "the window has no icon"
+# The icon is set as soon as the board has been painted: it may come a moment after it.
+icons=""
+for _ in $(seq 40); do
+    icons=$("$xprobe" icon "$window") && break
+    sleep 0.05
+done
+[ -n "$icons" ] || fail "the window has no icon"
 for size in $icon_sizes; do
     if [ "$size" -le 128 ]; then
         echo "$icons" | grep -qx "${size}x${size}" || fail "the window's icon has no ${size}x${size} picture: $icons"
