@@ -15,10 +15,10 @@ namespace {
 TBoardPlaces PlacesOf(const TMainForm& window)
 {
     TBoardPlaces places;
-    for (int pit = 0; pit < 12; ++pit)
+    for (int pit = 0; pit < PitCount; ++pit)
         if (auto* box = dynamic_cast<const TPaintBoxWidget*>(window.Board.Pits[pit].PaintBox))
             places.Pits[pit] = box->Designed;
-    for (int player = 0; player < 2; ++player)
+    for (int player = 0; player < PlayerCount; ++player)
         if (auto* box = dynamic_cast<const TPaintBoxWidget*>(window.Board.Stores[player].PaintBox))
             places.Stores[player] = box->Designed;
     return places;

@@ -115,7 +115,7 @@ TMainForm::TMainForm(QWidget* parent)
         connect(box, &TPaintBoxWidget::Painting, this, &TMainForm::PaintBoxPaint);
         connect(box, &TPaintBoxWidget::RedrawAsked, this, &TMainForm::PaintBoxRedraw);
         const int tag = box->property("tag").toInt();
-        if (tag >= 1 && tag <= 12)  // the stores cannot be clicked
+        if (IsPit(FieldOfTag(tag)))  // the stores cannot be clicked
             connect(box, &TPaintBoxWidget::Clicked, this, &TMainForm::StepActionExecute);
     }
     Marks = new TBoardMarks(Form.ClientArea, Board);

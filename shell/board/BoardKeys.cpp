@@ -11,11 +11,9 @@
 
 namespace {
 
-int OwnerOf(int pit) { return pit < 6 ? 0 : 1; }
-
 TPaintBoxWidget* BoxOf(const TMirvelTable& board, int pit)
 {
-    if (pit < 0 || pit >= 12)
+    if (!IsPit(pit))
         return nullptr;
     return dynamic_cast<TPaintBoxWidget*>(board.Pits[pit].PaintBox);
 }
@@ -55,8 +53,8 @@ TPaintBoxWidget* TBoardKeys::PlayableBox(int pit) const
 std::vector<int> TBoardKeys::PlayablePitsOnScreen() const
 {
     std::vector<int> pits;
-    const int first = FirstPit(Window.Board.PlayerToMove);
-    for (int pit = first; pit < first + 6; ++pit)
+    const int player = Window.Board.PlayerToMove;
+    for (int pit = FirstPit(player); pit <= LastPit(player); ++pit)
         if (PlayableBox(pit))
             pits.push_back(pit);
     std::sort(pits.begin(), pits.end(), [this](int a, int b) {
@@ -81,8 +79,8 @@ void TBoardKeys::Settle()
     // the row is another player's. When no pit can be played there is no mark.
     const int first = FirstPit(player);
     const int from = CurrentPit >= 0 && OwnerOf(CurrentPit) == player ? CurrentPit - first + 1 : 0;
-    for (int step = 0; step < 6; ++step) {
-        const int pit = first + (from + step) % 6;
+    for (int step = 0; step < PitsPerRow; ++step) {
+        const int pit = first + (from + step) % PitsPerRow;
         if (PlayableBox(pit)) {
             SetCurrent(pit, true);
             return;

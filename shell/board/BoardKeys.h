@@ -18,6 +18,8 @@
 // the other player when the turn has passed.
 #pragma once
 
+#include "Geometry.h"
+
 #include <QObject>
 
 #include <vector>
@@ -25,9 +27,6 @@
 class QKeyEvent;
 class TMainForm;
 class TPaintBoxWidget;
-
-// The pit that the digit (1 .. 6) plays for the player.
-constexpr int PitOfDigit(int player, int digit) { return (player == 0 ? 0 : 6) + digit - 1; }
 
 class TBoardKeys : public QObject {
     Q_OBJECT

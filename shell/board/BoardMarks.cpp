@@ -35,10 +35,10 @@ constexpr double RingGlowWidth = 9;
 const QColor RingLine(255, 238, 170, 210);
 const QColor RingGlow(255, 250, 220, 80);
 
-// The fields of the top row: pits 6 .. 11, and store 1 at the row's left end.
+// The fields of the top row: player 1's pits, and his store at the row's left end.
 bool OnTopRow(int field)
 {
-    return (field >= 6 && field <= 11) || field == 13;
+    return OwnerOfField(field) == 1;
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void TBoardMarks::ShowCounts(bool shown)
 
 void TBoardMarks::MarkPit(int pit)
 {
-    if (pit < -1 || pit > 11)
+    if (!IsPit(pit))
         pit = -1;
     if (pit == Marked)
         return;

@@ -26,9 +26,6 @@ class TBoardMarks : public QWidget {
     Q_OBJECT
 
 public:
-    // The fields are numbered as the board numbers them: 0 .. 11 the pits, 12 and 13 the stores.
-    static constexpr int FieldCount = TMirvelTable::FieldCount;
-
     // A layer over the client area, following its size, showing the board's fields.
     TBoardMarks(QWidget* clientArea, const TMirvelTable& board);
 

@@ -46,7 +46,7 @@ struct TSavedGame {
 // so that every saved game opens again.
 constexpr qint64 MaxGameFileBytes = 1024 * 1024;
 // A position holds at most this many balls: 12 pits of the most a new game puts in one.
-constexpr int MaxGameBalls = 12 * MaxPiecesPerPit;
+constexpr int MaxGameBalls = PitCount * MaxPiecesPerPit;
 // The format this program writes and reads.
 constexpr int GameFileVersion = 1;
 

@@ -58,7 +58,7 @@ class ViewTest : public QObject, TWindowUnderTest {
     QStringList ToolTips() const
     {
         QStringList tips;
-        for (int field = 0; field < TBoardMarks::FieldCount; ++field)
+        for (int field = 0; field < FieldCount; ++field)
             tips << FieldBox(field)->toolTip();
         return tips;
     }
@@ -137,7 +137,7 @@ private slots:
         TMainForm& window = Start();
         PointerOffTheBoard();
         const QImage plain = Shown();
-        for (int field = 0; field < TBoardMarks::FieldCount; ++field) {
+        for (int field = 0; field < FieldCount; ++field) {
             const QRect band = window.Marks->CountPlace(field);
             QVERIFY(window.Form.ClientArea->rect().contains(band));
             QVERIFY(!band.intersects(FieldBox(field)->geometry()));
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(TShellFixture::File().value("ProgramOptions/ShowBallCounts").toInt(), 1);
         QVERIFY(window.Marks->isVisible());
         const QImage counted = Shown();
-        for (int field = 0; field < TBoardMarks::FieldCount; ++field) {
+        for (int field = 0; field < FieldCount; ++field) {
             const QRect band = window.Marks->CountPlace(field);
             QVERIFY2(Differ(counted.copy(band), window.Pictures.Board.copy(band)), qPrintable(QString::number(field)));
             // The fields themselves are left alone.
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(TShellFixture::File().value("ProgramOptions/ShowBallCounts").toInt(), 0);
         QVERIFY(!window.Marks->isVisible());
         const QImage off = Shown();
-        for (int field = 0; field < TBoardMarks::FieldCount; ++field) {
+        for (int field = 0; field < FieldCount; ++field) {
             const QRect place = window.Marks->CountPlace(field);
             QCOMPARE(off.copy(place), window.Pictures.Board.copy(place));
         }
