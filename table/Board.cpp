@@ -37,16 +37,6 @@ void TMirvelTable::UpdateView()
             PlayerLabels[player]->SetBold(player == PlayerToMove);
 }
 
-int TMirvelTable::FieldNumberOf(const TPaintBox* box) const
-{
-    if (!box)
-        return -1;
-    for (int f = 0; f < FieldCount; ++f)
-        if (Field(f).PaintBox == box)
-            return f;
-    return -1;
-}
-
 void TMirvelTable::DrawAll()
 {
     for (TField& pit : Pits)

@@ -195,8 +195,6 @@ struct TMirvelTable {
     static constexpr int FieldCount = ::FieldCount;
     TField& Field(int f) { return IsPit(f) ? Pits[f] : Stores[f - PitCount]; }
     const TField& Field(int f) const { return IsPit(f) ? Pits[f] : Stores[f - PitCount]; }
-    // The number of the field bound to the paint box; -1 when none is, or box is null.
-    int FieldNumberOf(const TPaintBox* box) const;
     int PlayerToMove = 0;
     // The line of moves of a board copy in a search. Nothing writes it any more (the search
     // keeps its line in a compact TPosition); it stays part of a board, and copies carry it.

@@ -144,17 +144,16 @@ TFieldTexts StoreTexts(int player, int balls)
             QStringLiteral("%1 tára, %2 golyó. A játszma végén csak a tárak golyói számítanak.").arg(name).arg(balls)};
 }
 
-void DescribeField(const TMirvelTable& board, TPaintBoxWidget* box)
+void DescribeField(const TMirvelTable& board, int field, TPaintBoxWidget* box)
 {
-    const int field = board.FieldNumberOf(box);
-    if (field >= 0 && board.Field(field).Count() != box->DescribedCount)
+    if (box && board.Field(field).Count() != box->DescribedCount)
         Describe(board, field, box);
 }
 
-void DescribeBoard(const TMirvelTable& board)
+void DescribeBoard(const TMirvelTable& board, const TBoardBoxes& boxes)
 {
-    for (int field = 0; field < TMirvelTable::FieldCount; ++field)
-        if (auto* box = dynamic_cast<TPaintBoxWidget*>(board.Field(field).PaintBox))
+    for (int field = 0; field < FieldCount; ++field)
+        if (TPaintBoxWidget* box = boxes.Field(field))
             Describe(board, field, box);
 }
 

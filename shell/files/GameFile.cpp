@@ -360,3 +360,21 @@ std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& 
     }
     return game;
 }
+
+bool TGameFileStore::Write(const QString& file, const TMirvelTable& board, QString& reason)
+{
+    if (const std::optional<QString> error = WriteGameFile(file, TSavedGame::Of(board))) {
+        reason = *error;
+        return false;
+    }
+    return true;
+}
+
+bool TGameFileStore::Read(const QString& file, TMirvelTable& board, QString& reason)
+{
+    const std::optional<TSavedGame> game = ReadGameFile(file, board, reason);
+    if (!game)
+        return false;
+    game->PutOn(board);
+    return true;
+}
