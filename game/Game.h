@@ -1,20 +1,21 @@
 // The game controller: the board the players see, the flow that plays on it (Play.h), the two
 // timers that drive the flow, and the one state the game is in.
 //
-//   commands in                          state                     signals out
-//   PlayPit, NewGame, Undo, Redo,   ->   Idle                  ->   FieldChanged, PlayerToMoveChanged,
-//   Finish (Esc), Save, Open,            ShowingBall               BallDropped, PauseBeforePit,
-//   OptionsClosed, ComputerLoop,         Pausing                   PauseOver, CursorChanged,
-//   HandlerFailed, Close                 Searching                 FlowStarted, FlowEnded, GameOver,
-//                                        Recovering                PositionLaid, NamesChanged, Halted
-//                                        Closing
+//   commands in                state          signals out
+//   PlayPit, NewGame,          Idle           FieldChanged, PlayerToMoveChanged,
+//   Undo, Redo, Finish (Esc),  ShowingBall    BallDropped, PauseBeforePit, PauseOver,
+//   Save, Open, OptionsClosed, Pausing        CursorChanged, FlowStarted, FlowEnded,
+//   ViewChanged, ComputerLoop, Searching      GameOver, PositionLaid, NamesChanged,
+//   HandlerFailed, Close       Recovering     Halted
+//                              Closing
 //
-// A command acts only while the game is Idle; any other time it is ignored, as a click during a
-// move is. A move or the computer's turn starts a flow and returns at once; the animation timer
-// (40 ms, while a dropped ball is shown) and the pause timer (before each move of the computer)
-// then take the flow on. Nothing here waits, and nothing knows a widget: the board reaches its
-// paint boxes and labels through the small interfaces of Table.h, the window hears the rest
-// through the signals.
+// The commands act only while the game is Idle, and are otherwise ignored, as a click during a
+// move is; Esc acts only while a flow runs, a failure and closing at any time. A move or the
+// computer's turn starts a flow and returns at once; the animation timer (40 ms, while a
+// dropped ball is shown) and the pause timer (before each move of the computer) then take the
+// flow on. Nothing here waits, and nothing knows a widget: the board reaches its paint boxes
+// and labels through the small interfaces of Table.h, the window hears the rest through the
+// signals.
 //
 // Closing ends everything at once, even in the middle of a move: the flow is dropped where it
 // waits, and nothing more is shown, heard or asked.
