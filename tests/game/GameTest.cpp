@@ -261,6 +261,35 @@ private slots:
         QCOMPARE(game.State, TGame::TState::Closing);
     }
 
+    // A handler that fails in the middle of a move stops it at once; as soon as the failed event
+    // is over the board is back where the move began, with its history, and Esc cannot finish
+    // the broken flow in between.
+    void aFailedMoveIsTakenBack()
+    {
+        Start(-1);
+        TGame& game = *Game;
+        const TBoardState before = TBoardState::Of(game.Board);
+        game.PlayPit(3);
+        QVERIFY(EventsUntil([&] { return game.Board.Pits[5].Count() == 7; }));  // two balls down
+        game.HandlerFailed();
+        QCOMPARE(game.State, TGame::TState::Recovering);
+        QVERIFY(game.Busy());
+        QVERIFY(!game.Timer.isActive());
+        game.Finish();
+        game.HandlerFailed();  // a second failure before the first is over changes nothing
+        QCOMPARE(game.State, TGame::TState::Recovering);
+        QVERIFY(game.Play.Running());
+        Told.clear();
+        QVERIFY(EventsUntil([&] { return game.AtRest(); }));
+        QVERIFY(TBoardState::Of(game.Board) == before);
+        QVERIFY(!game.Board.History.CanUndo());
+        QVERIFY(!game.Play.Running());
+        QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"default", "ended"}));
+        QVERIFY(!Told.contains("ball pop"));
+        for (int pit = 0; pit < PitCount; ++pit)
+            QCOMPARE(Boxes[pit].Enabled, pit < PitsPerRow);
+    }
+
     // Saving and opening at rest: the file becomes the game's, an opened position is laid at
     // once; a store that fails says why, and one that cannot say why is said to be unknown.
     void savingAndOpeningGoThroughTheStore()
