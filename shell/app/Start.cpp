@@ -57,7 +57,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
     // what comes here is an error of the start-up, which ends the program.
     try {
         TMainForm window;
-        application.HandlerFailed = [&window] { window.HandlerFailed(); };
+        application.HandlerFailed = [&window] { window.Game.HandlerFailed(); };
         SetWindowIconAfterFirstPaint(window, AppId);
         window.show();
         // A game that cannot be opened is said so; the new game stays.

@@ -7,9 +7,19 @@
 #include <QImageReader>
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
-QImage LoadPicture(const char* file, QString* foundAt)
+namespace {
+
+const char* const BoardFile = "mirvel.jpg";
+const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg"};
+
+// The picture of that name, from the first folder that has it as a regular file (a named pipe
+// by that name counts as missing there, and holds nothing up); foundAt, when given, is told
+// the file's path.
+QImage LoadPicture(const char* file, QString* foundAt = nullptr)
 {
     const QString name = QString::fromUtf8(file);
     const QStringList folders = PictureFolders();
@@ -30,11 +40,15 @@ QImage LoadPicture(const char* file, QString* foundAt)
     return picture;
 }
 
+// The board drawn with `times` as many pixels each way is looked for beside the board picture,
+// in the folder where that was found, under its name with "@2x" or "@3x" before the extension.
+// It may be missing: the 1x picture is then scaled. One that is there but cannot be read, or
+// has another size, is said on standard error and passed over.
 QImage LoadLargerBoard(const QString& boardFile, const QSize& boardSize, int times)
 {
     const QFileInfo board(boardFile);
-    const QString file =
-        board.dir().filePath(QStringLiteral("%1@%2x.%3").arg(board.completeBaseName()).arg(times).arg(board.suffix()));
+    const QString file = board.dir().filePath(QStringLiteral("%1@%2x.%3").arg(board.completeBaseName()).arg(times).arg(board.suffix()));
+    // A named pipe or a folder by that name counts as missing, as for the other pictures.
     if (!QFileInfo(file).isFile())
         return QImage();
     QImageReader reader(file);
@@ -50,6 +64,8 @@ QImage LoadLargerBoard(const QString& boardFile, const QSize& boardSize, int tim
         return picture;
     return QImage();
 }
+
+} // namespace
 
 TPictures LoadPictures()
 {

@@ -17,6 +17,7 @@
 // what redo lays on the board again.
 #pragma once
 
+#include "GameStore.h"
 #include "Table.h"
 
 #include <QByteArray>
@@ -46,7 +47,7 @@ struct TSavedGame {
 // so that every saved game opens again.
 constexpr qint64 MaxGameFileBytes = 1024 * 1024;
 // A position holds at most this many balls: 12 pits of the most a new game puts in one.
-constexpr int MaxGameBalls = 12 * MaxPiecesPerPit;
+constexpr int MaxGameBalls = PitCount * MaxPiecesPerPit;
 // The format this program writes and reads.
 constexpr int GameFileVersion = 1;
 
@@ -58,3 +59,9 @@ std::optional<QString> WriteGameFile(const QString& file, const TSavedGame& game
 // (its fields' sizes) and the settings' ranges; the reason (one sentence) when it is not a
 // game this program can play.
 std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& board, QString& reason);
+
+// The game controller's store of games: game files of this format.
+struct TGameFileStore : TGameStore {
+    bool Write(const QString& file, const TMirvelTable& board, QString& reason) override;
+    bool Read(const QString& file, TMirvelTable& board, QString& reason) override;
+};

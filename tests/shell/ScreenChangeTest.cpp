@@ -46,7 +46,7 @@ class ScreenChangeTest : public QObject, TWindowUnderTest {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         NewWindow().move(screen->geometry().topLeft() + QPoint(50, 50));
         Window->show();
-        Window->Board.Stores[1].Clear();
+        Window->Game.Board.Stores[1].Clear();
         WaitForPaint();
         return *Window;
     }
