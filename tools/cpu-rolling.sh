@@ -9,7 +9,8 @@
 # program measured runs on that core alone.
 #
 # Each round measures, one after the other and each for as long as the six moves take:
-#   sound    the game with "Hang" on, playing on a sound server of its own (sound-server.sh)
+#   sound    the game with "Hang" on, playing on a sound server of its own
+#            (tests/support/sound-server.sh)
 #   silent   the same with "Hang" off, the server still there
 #   timer    tools/tickfloor timer: a bare Qt window whose 40 ms timer fires and does nothing,
 #            the floor that no program ticking like the game can go below
@@ -21,9 +22,9 @@
 set -eu
 build=$(realpath "${1:-build}")
 rounds=${2:-3}
-. "$(dirname "$0")/game-driver.sh"
-soundcheck=$build/tools/soundcheck/mirvel-soundcheck
-. "$(dirname "$0")/sound-server.sh"
+. "$(dirname "$0")/../tests/support/game-driver.sh"
+soundcheck=$build/tests/support/soundcheck/mirvel-soundcheck
+. "$(dirname "$0")/../tests/support/sound-server.sh"
 cputime=$build/tools/cputime/cputime
 [ -x "$cputime" ] || fail "$cputime is not built"
 

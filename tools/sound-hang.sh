@@ -14,7 +14,7 @@ seconds=${1:-40}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${2:-$root/build}")
 play_sounds=$build/tests/play-sounds
-soundcheck=$build/tools/soundcheck/mirvel-soundcheck
+soundcheck=$build/tests/support/soundcheck/mirvel-soundcheck
 pop=$root/data/pop.wav
 [ -x "$play_sounds" ] && [ -x "$soundcheck" ] || { echo "build first: cmake --build build" >&2; exit 1; }
 
@@ -23,7 +23,7 @@ fail() {
     exit 1
 }
 work=$(mktemp -d)
-. "$root/tools/sound-server.sh"
+. "$root/tests/support/sound-server.sh"
 trap 'stop_sound_server; rm -rf "$work"' EXIT
 start_sound_server || fail "$sound_server_error"
 
