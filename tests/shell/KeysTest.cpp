@@ -524,6 +524,11 @@ private slots:
         QCOMPARE(PitTexts(11, 12).Name, QStringLiteral("Játékos 2, 6. gödör, 12 golyó"));
         QCOMPARE(PitTexts(9, 1).Description,
                  QStringLiteral("Játékos 2 sorának 4. gödre, 1 golyó. A 4-es billentyű játssza, amikor Játékos 2 lép."));
+        // "Az" before the numbers read with a vowel first.
+        QCOMPARE(PitTexts(0, 6).Description,
+                 QStringLiteral("Játékos 1 sorának 1. gödre, 6 golyó. Az 1-es billentyű játssza, amikor Játékos 1 lép."));
+        QCOMPARE(PitTexts(10, 0).Description,
+                 QStringLiteral("Játékos 2 sorának 5. gödre, 0 golyó. Az 5-ös billentyű játssza, amikor Játékos 2 lép."));
         QCOMPARE(StoreTexts(1, 3).Name, QStringLiteral("Játékos 2 tára, 3 golyó"));
         PlayerNames[0] = "  ";
         QCOMPARE(StoreTexts(0, 0).Name, QStringLiteral("1. játékos tára, 0 golyó"));
