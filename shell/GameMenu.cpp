@@ -1,5 +1,7 @@
 #include "GameMenu.h"
 
+#include "FileColumns.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -26,6 +28,7 @@ QString AskFile(QWidget* parent, const QString& caption, const QString& file, QF
 {
     QFileDialog dialog(parent, caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ShowFileColumnsInTheDefaultLocale(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters({QStringLiteral("Mirvel-játszmák (*.%1)").arg(QString::fromUtf8(GameFileSuffix)),

@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "DataFiles.h"
+#include "Language.h"
 #include "Main.h"
 #include "ProcessEnd.h"
 #include "SettingsStore.h"
@@ -9,8 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 
@@ -62,11 +61,10 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
     QGuiApplication::setDesktopFileName(AppId);
     QApplication::setWindowIcon(ProgramIcon());
 
-    // Qt's own texts (standard buttons, context menus) in Hungarian, like the rest.
+    // Qt's own texts (standard buttons, context menus), dates and numbers in Hungarian, like
+    // the rest.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    UseInterfaceLanguage(qtTexts);
 
     // One seed for the whole run, from the clock, finer than seconds so that two games
     // started within the same second differ.
