@@ -277,14 +277,14 @@ void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
 }
 
 // The board picture at the device pixels where the fields take their pieces from it, on the
-// window's white where the board leaves room. Only the region asked for is drawn: a name
-// label or the marks' layer changes a few rectangles of the client area, and the rest of the
-// board is not copied again for them.
+// colour of the board's edge where the window's shape leaves room around it. Only the region
+// asked for is drawn: a name label or the marks' layer changes a few rectangles of the client
+// area, and the rest of the board is not copied again for them.
 void TMainForm::FormPaint(const QRegion& region)
 {
     QPainter painter(Form.ClientArea);
     for (const QRect& rect : region)
-        painter.fillRect(rect, Qt::white);
+        painter.fillRect(rect, Pictures.Margin);
     DrawBoard(painter, Pictures, TBoardView{Layout.Origin, Layout.Scale}, region);
 }
 

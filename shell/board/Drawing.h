@@ -12,6 +12,7 @@
 #include "ScaledPictures.h"
 #include "Table.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -34,6 +35,11 @@ struct TPictures {
     QImage Board2x, Board3x;
     // The balls as loaded, premultiplied: the larger squares are scaled from them.
     std::vector<QImage> BallSources;
+    // What the window shows around the board when its shape leaves room beside or above it:
+    // the mean colour of the board picture's outermost pixels, its bevelled edge, so that the
+    // board lies on a darker wood of its own; a dark neutral without a board.
+    QColor Margin = DarkNeutral;
+    static constexpr QRgb DarkNeutral = 0xff302c28;
 
     TPictures() = default;
     // Takes the pictures as loaded, whatever their formats and sizes.
