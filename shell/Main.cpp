@@ -4,6 +4,7 @@
 #include "BoardKeys.h"
 #include "DataFiles.h"
 #include "FocusMark.h"
+#include "MessageBox.h"
 #include "Font.h"
 #include "NameLabel.h"
 #include "Options.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -210,7 +210,7 @@ void TMainForm::FlowEnded()
 // Once the box is closed, the title keeps the result until a new game starts.
 void TMainForm::ShowResult(const QString& result)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), result, QMessageBox::Ok, this);
+    TMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), result, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     setWindowTitle(WindowTitle + QStringLiteral(" – ") + result);

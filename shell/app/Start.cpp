@@ -4,13 +4,13 @@
 #include "DataFiles.h"
 #include "Language.h"
 #include "Main.h"
+#include "MessageBox.h"
 #include "ProcessEnd.h"
 #include "SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 #include <QTranslator>
 
 #include <chrono>
@@ -48,7 +48,7 @@ QIcon ProgramIcon()
 void ShowStartupError(const QString& message)
 {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
+    TMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -79,10 +79,11 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
     try {
         TMainForm window;
         application.HandlerFailed = [&window] { window.Game.HandlerFailed(); };
-        window.show();
-        // A game that cannot be opened is said so; the new game stays.
+        // The game named on the command line is opened before the window shows: one that
+        // cannot be opened is said so in the middle of the screen, and the new game stays.
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
+        window.show();
         status = QApplication::exec();
         application.HandlerFailed = nullptr;
     } catch (...) {

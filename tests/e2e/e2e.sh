@@ -15,8 +15,8 @@
 #                      window, shows the messages of a move, and closing the main window ends
 #                      the program
 #   missing-picture    with the board picture in none of the folders where it is looked for,
-#                      the program names the file and every folder tried, and ends with a
-#                      non-zero status
+#                      the program names the file and every folder tried, in a box in the
+#                      middle of the screen, and ends with a non-zero status
 #   escape-skips       Esc in the middle of a move against the computer plays the rest of it
 #                      and the computer's answer at once: the board stands still afterwards;
 #                      Esc and a close request at once end the program cleanly
@@ -29,7 +29,8 @@
 #   saved-game         a game saved with Ctrl+S through the file dialog is, after a restart and
 #                      Ctrl+O, on the board exactly as it was left; started with the file as its
 #                      argument, the program opens it too; with a file that is not a game it
-#                      says so, names the file, and a new game is on the board
+#                      says so in the middle of the screen, names the file, and a new game is
+#                      on the board
 #   keys-play          the key 1 plays the first pit; a key in the middle of the move is
 #                      dropped; Ctrl+Q in the middle of a move ends the program cleanly
 #   keys-reach-menus   F1 shows the rules; F10 and a tap of Alt reach the menu bar (Right,
@@ -81,6 +82,15 @@ heard() {
 }
 
 write_settings ComputerPlayerIndex=-1  # two human players
+
+# Whether the window's middle is the screen's, give or take a pixel.
+centred_on_screen() {
+    eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/box_/')"
+    screen=$(xdotool getdisplaygeometry)
+    dx=$((box_X + box_WIDTH / 2 - ${screen% *} / 2))
+    dy=$((box_Y + box_HEIGHT / 2 - ${screen#* } / 2))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
 
 # Grabs the window as NAME until its board (the client area) is the one of the screenshot
 # REFERENCE, for at most 3 s; with "no" as the third argument, until it is not. Whether it came.
@@ -212,6 +222,7 @@ missing-picture)
     program=$tree/bin/mirvel
     start_game "$work/elsewhere"
     box=$(window_named Mirvel) || fail "no error box; error output: $(cat "$work/stderr")"
+    centred_on_screen "$box" || fail "the error box is not in the middle of the screen: $(xdotool getwindowgeometry "$box")"
     for tried in "$(realpath "$work/elsewhere")" "$tree/bin" "$shared"; do
         grep -qF "$tried/mirvel.jpg" "$work/stderr" || fail "the error output does not name $tried/mirvel.jpg: $(cat "$work/stderr")"
     done
@@ -332,6 +343,7 @@ saved-game)
     echo "not a game" >"$work/bad.mirvel"
     start_game "$work" bad.mirvel
     box=$(window_named "Megnyitás") || fail "no box for a file that is not a game"
+    centred_on_screen "$box" || fail "the box of the start is not in the middle of the screen: $(xdotool getwindowgeometry "$box")"
     xdotool windowfocus --sync "$box" key Return
     main_window
     board_shows shown 123 178 74 100 && fail "no new game after the box"

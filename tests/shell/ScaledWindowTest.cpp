@@ -4,6 +4,7 @@
 // pit under the pointer; the other windows open centred over it.
 #include "Debug.h"
 #include "Main.h"
+#include "MessageBox.h"
 #include "NameLabel.h"
 #include "Options.h"
 #include "PaintBox.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -315,6 +318,37 @@ private slots:
         CloseNextDialog(options);
         window.Form.OptionsMenuItem->trigger();
         QCOMPARE(options.topLeft(), QPoint(0, 0));  // the dialog's middle would lie above the screen
+    }
+
+    // A message box without a window to show it over (an error at start-up, a game of the
+    // command line opened before the window shows) opens in the middle of the screen; one of
+    // the shown window over the window's middle.
+    void aBoxWithoutAWindowOpensInTheMiddleOfTheScreen()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = NewWindow();
+        const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+        auto near = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1; };
+        QTemporaryDir folder;
+        QFile bad(folder.filePath("bad.mirvel"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a game");
+        bad.close();
+        QRect place;
+        CloseNextDialog(place);
+        QVERIFY(!window.OpenGame(bad.fileName()));
+        QVERIFY2(near(place.center(), middle), qPrintable(QStringLiteral("%1,%2").arg(place.center().x()).arg(place.center().y())));
+
+        CloseNextDialog(place);
+        TMessageBox(QMessageBox::Critical, "Mirvel", "Nem tölthető be a kép.", QMessageBox::Ok).exec();
+        QVERIFY(near(place.center(), middle));
+
+        window.move(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CloseNextDialog(place);
+        QVERIFY(!window.OpenGame(bad.fileName()));
+        QVERIFY(near(place.center(), window.frameGeometry().center()));
     }
 };
 
