@@ -35,6 +35,9 @@
 #                      dropped; Ctrl+Q in the middle of a move ends the program cleanly
 #   keys-reach-menus   F1 shows the rules; F10 and a tap of Alt reach the menu bar (Right,
 #                      Enter: "Beállítások"); Alt+S, S: the rules again; Ctrl+Q quits
+#   rules-fit          (at a scale of 3 on a screen 1400 pixels high) F1 shows the rules in a
+#                      window that lies on the screen and scrolls: Page Down shows more of the
+#                      text; Esc closes it
 #   screen-reader      on the accessibility bus of a session of its own, with a screen reader
 #                      said to run: every pit and store is there with its name and count; the
 #                      reader is told where the mark goes and of every count that changes
@@ -385,6 +388,31 @@ keys-reach-menus)
     done
     xdotool windowfocus --sync "$window" key alt+s s
     rules=$(window_named "Szabályok") || fail "Alt+S, S shows no rules"
+    xdotool windowfocus --sync "$window" key ctrl+q
+    ends_cleanly 5 "Ctrl+Q"
+    ;;
+rules-fit)
+    start_game "$folder"
+    main_window
+    xdotool windowfocus --sync "$window" key F1
+    rules=$(window_named "Szabályok") || fail "F1 shows no rules"
+    eval "$(xdotool getwindowgeometry --shell "$rules" | sed 's/^/rules_/')"
+    screen=$(xdotool getdisplaygeometry)
+    [ "$rules_X" -ge 0 ] && [ "$rules_Y" -ge 0 ] && [ $((rules_X + rules_WIDTH)) -le "${screen% *}" ] &&
+        [ $((rules_Y + rules_HEIGHT)) -le "${screen#* }" ] ||
+        fail "the rules window does not lie on the screen of $screen: $(xdotool getwindowgeometry "$rules")"
+    grab "$rules" rules-top
+    xdotool windowfocus --sync "$rules" key Next
+    scrolled=""
+    for _ in $(seq 40); do
+        grab "$rules" rules-scrolled
+        "$xprobe" same "$work/rules-scrolled.png" 0 0 "$work/rules-top.png" 0 0 "$rules_WIDTH" "$rules_HEIGHT" >/dev/null ||
+            { scrolled=yes; break; }
+        sleep 0.05
+    done
+    [ -n "$scrolled" ] || fail "Page Down does not scroll the rules"
+    xdotool key Escape
+    window_gone "$rules" || fail "Esc does not close the rules window"
     xdotool windowfocus --sync "$window" key ctrl+q
     ends_cleanly 5 "Ctrl+Q"
     ;;

@@ -350,6 +350,7 @@ private slots:
         QTest::newRow("the sowing direction") << QStringLiteral("az óramutató járásával ellentétes irányban");
         QTest::newRow("along the rows") << QStringLiteral("lent balról jobbra, fent jobbról balra");
         QTest::newRow("the stores are passed over") << QStringLiteral("A vetés a tárakat kihagyja");
+        QTest::newRow("12 balls or more") << QStringLiteral("12 vagy több golyó volt, a vetés körbeér, és a kiürített gödör is kap golyót");
         QTest::newRow("player 1's store") << QStringLiteral("jobb szélen álló tár az első játékosé");
         QTest::newRow("player 2's store") << QStringLiteral("bal szélen álló tár a másodiké");
         QTest::newRow("the last ball into the store") << QStringLiteral("saját tárába kerül, és ugyanő lép újra");
@@ -358,6 +359,7 @@ private slots:
         QTest::newRow("only the stores count") << QStringLiteral("Csak a tárak számítanak");
         QTest::newRow("balls left in the pits") << QStringLiteral("a gödrökben maradt golyók senkinek sem számítanak");
         QTest::newRow("the keys") << QStringLiteral("Ctrl+Q: kilépés");
+        QTest::newRow("both keys of redo") << QStringLiteral("Ctrl+Shift+Z vagy Ctrl+Y: újra");
     }
 
     void theRulesHoldEveryRule()

@@ -100,9 +100,11 @@ window_gone() {
     return 1
 }
 
-# The window's screenshot in $work/NAME.png.
+# The window's screenshot in $work/NAME.png; kept in the folder MIRVEL_SHOTS too when that is
+# set, to be looked at.
 grab() {
     "$xprobe" grab "$1" "$work/$2.png" || fail "cannot grab the window"
+    [ -z "${MIRVEL_SHOTS:-}" ] || cp "$work/$2.png" "$MIRVEL_SHOTS/${case_name:-$(basename "$0" .sh)}-$2.png"
 }
 
 # Whether a rectangle x y w h of the client area shows exactly the board picture there.
