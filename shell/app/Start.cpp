@@ -1,16 +1,13 @@
 // Mirvel: starts the game's window and runs it until it is closed.
 #include "Application.h"
 #include "CommandLine.h"
-#include "DataFiles.h"
 #include "Language.h"
 #include "Main.h"
 #include "MessageBox.h"
 #include "ProcessEnd.h"
 #include "SettingsStore.h"
+#include "WindowIcon.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QIcon>
 #include <QTranslator>
 
 #include <chrono>
@@ -24,30 +21,11 @@ namespace {
 // X11 docks go by the window's class, "mirvel", which is the entry's StartupWMClass.
 const QString AppId = QStringLiteral("hu.quildar.Mirvel");
 
-// The icon from the desktop's icon theme; where the desktop does not know it (the build, a
-// tree unpacked elsewhere), from the icon files found beside the program.
-QIcon ProgramIcon()
-{
-    QIcon icon = QIcon::fromTheme(AppId);
-    if (!icon.isNull())
-        return icon;
-    for (const QString& folder : IconFolders(QCoreApplication::applicationDirPath())) {
-        const QDir sizes(QDir(folder).filePath(QStringLiteral("hicolor")));
-        for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString file = sizes.filePath(size + QStringLiteral("/apps/") + AppId + QStringLiteral(".png"));
-            if (QFileInfo(file).isFile())
-                icon.addFile(file);
-        }
-        if (!icon.isNull())
-            break;
-    }
-    return icon;
-}
-
 // Says why the program cannot start, in a message box and on standard error.
 void ShowStartupError(const QString& message)
 {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    QApplication::setWindowIcon(WindowIcon(AppId));
     TMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -59,7 +37,6 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 {
     TApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(AppId);
-    QApplication::setWindowIcon(ProgramIcon());
 
     // Qt's own texts (standard buttons, context menus), dates and numbers in Hungarian, like
     // the rest.
@@ -79,6 +56,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
     try {
         TMainForm window;
         application.HandlerFailed = [&window] { window.Game.HandlerFailed(); };
+        SetWindowIconAfterFirstPaint(window, AppId);
         // The game named on the command line is opened before the window shows: one that
         // cannot be opened is said so in the middle of the screen, and the new game stays.
         if (!commandLine.GameFile.isEmpty())
