@@ -23,6 +23,10 @@ namespace {
 
 const QString WindowTitle = QStringLiteral("Mirvel");
 
+// A name too long for its label may run along the board's edge up to this far from the
+// board's middle.
+constexpr int NameRoomGap = 6;
+
 // The sounds of a dropped ball, read from the program's folder, or else its data folder.
 const char* const PitSound = "pop.wav";
 const char* const StoreSound = "cling.wav";
@@ -43,6 +47,7 @@ TMainForm::TMainForm(QWidget* parent)
     setFont(ProgramFont(11));
     Form.PlayerNameLabel1->setFont(ProgramFont(15));
     Form.PlayerNameLabel2->setFont(ProgramFont(15));
+    GiveTheNamesRoom();
     // The window opens at the designed size; resized, it scales the board.
     resize(DesignedClientWidth, DesignedClientHeight + Form.MainMenu1->sizeHint().height());
     MakeBoardScalable(Form.ClientArea);
@@ -129,6 +134,22 @@ std::vector<TTaggedControl> TMainForm::TaggedControls() const
         controls.push_back({tag.toInt(), box, qobject_cast<TNameLabel*>(child), size.width(), size.height()});
     }
     return controls;
+}
+
+// Player 1's label lies at the top left corner, player 0's at the bottom right one: a long name
+// runs from there along the board's edge, toward the middle of the board, up to NameRoomGap
+// before it. Below the bottom row it reaches down to the board's edge, so that it passes under
+// the counts that "Számok mutatása" draws below the pits; above the top row it keeps to the
+// label's own height, over the counts above the pits.
+void TMainForm::GiveTheNamesRoom()
+{
+    const int middle = DesignedClientWidth / 2;
+    const QRect top = Form.PlayerNameLabel2->geometry();
+    Form.PlayerNameLabel2->SetRoom(QRect(top.topLeft(), QPoint(middle - NameRoomGap - 1, top.bottom())),
+                                   Qt::AlignTop | Qt::AlignLeft);
+    const QRect bottom = Form.PlayerNameLabel1->geometry();
+    Form.PlayerNameLabel1->SetRoom(QRect(QPoint(middle + NameRoomGap, bottom.top()), QPoint(bottom.right(), DesignedClientHeight - 1)),
+                                   Qt::AlignBottom | Qt::AlignRight);
 }
 
 void TMainForm::ShowPlayerNames()

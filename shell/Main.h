@@ -98,6 +98,8 @@ private:
     void FlowEnded();
     void ShowResult(const QString& result);
     void ShowPlayerNames();
+    // The labels' room for a long name.
+    void GiveTheNamesRoom();
     void SetCursor(TCursor cursor);
 
     // Shows the switches of "Nézet" as the settings have them: the menu's marks and the counts.
