@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "About.h"
+#include "BoardAccessibility.h"
 #include "BoardKeys.h"
 #include "DataFiles.h"
 #include "FocusMark.h"
@@ -11,6 +12,7 @@
 #include "PaintBox.h"
 #include "PictureFiles.h"
 #include "Rules.h"
+#include "Title.h"
 #include "WindowKeys.h"
 
 #include <QApplication>
@@ -20,8 +22,6 @@
 #include <QShortcut>
 
 namespace {
-
-const QString WindowTitle = QStringLiteral("Mirvel");
 
 // A name too long for its label may run along the board's edge up to this far from the
 // board's middle.
@@ -83,10 +83,13 @@ TMainForm::TMainForm(QWidget* parent)
     connect(&Game, &TGame::FlowEnded, this, &TMainForm::FlowEnded);
     connect(&Game, &TGame::GameOver, this, &TMainForm::ShowResult);
     connect(&Game, &TGame::PositionLaid, this, [this] {
-        setWindowTitle(WindowTitle);
+        ShownResult.clear();
+        ShowTitle();
         UpdateGameMenu();
     });
     connect(&Game, &TGame::NamesChanged, this, &TMainForm::ShowPlayerNames);
+    connect(&Game, &TGame::PlayerToMoveChanged, this, &TMainForm::ShowTitle);
+    connect(&Game, &TGame::LastMoveChanged, this, &TMainForm::ShowLastMove);
     Game.Store = &GameFiles;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(skip, &QShortcut::activated, &Game, &TGame::Finish);
@@ -110,6 +113,7 @@ TMainForm::TMainForm(QWidget* parent)
     ShowPlayerNames();
     Game.Start();
     ShowPlayablePits();
+    ShowTitle();
     // The keyboard: the board's keys and focus mark, the window's commands.
     Keys = std::make_unique<TBoardKeys>(Game, Boxes, Form.ClientArea);
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
@@ -156,6 +160,26 @@ void TMainForm::ShowPlayerNames()
 {
     Form.PlayerNameLabel1->setText(QString::fromStdString(PlayerNames[0]));
     Form.PlayerNameLabel2->setText(QString::fromStdString(PlayerNames[1]));
+    ShowTitle();
+}
+
+// The result once its box has been closed; nothing while the game is over and it is not told
+// yet (as its last ball rolls and while the box is open), or when it has ended otherwise; whose
+// turn it is the rest of the time. While a move sows, its player's row may lie empty with his
+// balls still to come: the game can be over only once the move's last ball has dropped.
+void TMainForm::ShowTitle()
+{
+    if (!ShownResult.isEmpty()) {
+        setWindowTitle(ResultTitle(ShownResult));
+        return;
+    }
+    const std::vector<TMoveRecord>& moves = Game.LastMove.Moves;
+    const bool sowing = !moves.empty() && !moves.back().Sown();
+    const int player = Game.Board.PlayerToMove;
+    if (!sowing && Game.Board.IsGameOver())
+        setWindowTitle(ProgramTitle);
+    else
+        setWindowTitle(TurnTitle(SpokenPlayerName(player), ComputerPlayerIndex == player, Game.LastMove.AnotherTurn));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -192,6 +216,14 @@ void TMainForm::ShowViewSettings()
 {
     ViewMenu->Show();
     Marks->ShowCounts(ShowBallCounts);
+    ShowLastMove();
+}
+
+// The last move's mark when the player asks for it; the title tells of an extra turn either way.
+void TMainForm::ShowLastMove()
+{
+    Marks->MarkLastMove(MarkLastMove ? Game.LastMove.Pits() : std::vector<int>());
+    ShowTitle();
 }
 
 void TMainForm::ViewChanged()
@@ -228,13 +260,14 @@ void TMainForm::FlowEnded()
     Keys->Settle();
 }
 
-// Once the box is closed, the title keeps the result until a new game starts.
+// Once the box is closed, the title keeps the result until another position is laid.
 void TMainForm::ShowResult(const QString& result)
 {
     TMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), result, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    setWindowTitle(WindowTitle + QStringLiteral(" – ") + result);
+    ShownResult = result;
+    ShowTitle();
 }
 
 // The application's cursor is a stack: the hourglass is pushed once and popped once.

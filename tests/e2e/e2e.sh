@@ -35,6 +35,15 @@
 #                      dropped; Ctrl+Q in the middle of a move ends the program cleanly
 #   keys-reach-menus   F1 shows the rules; F10 and a tap of Alt reach the menu bar (Right,
 #                      Enter: "Beállítások"); Alt+S, S: the rules again; Ctrl+Q quits
+#   title-tells-the-turn  the title says whose turn it is: "Mirvel – Játékos 1 lép" at the
+#                      start, "… újra lép" after a last ball into his store, the other player
+#                      after a move that passes the turn, "(számítógép)" after the computer's
+#                      name while it opens the game
+#   last-move-marked   with "Utolsó lépés jelölése" kept in the settings the pit played is ringed
+#                      in the mark's colour until the next move takes its place; without it
+#                      (the default) nothing of that colour is on the board
+#   wide-margins       the window resized wider than the board shows the colour of the board's
+#                      edge beside it, not white
 #   rules-fit          (at a scale of 3 on a screen 1400 pixels high) F1 shows the rules in a
 #                      window that lies on the screen and scrolls: Page Down shows more of the
 #                      text; Esc closes it
@@ -390,6 +399,84 @@ keys-reach-menus)
     rules=$(window_named "Szabályok") || fail "Alt+S, S shows no rules"
     xdotool windowfocus --sync "$window" key ctrl+q
     ends_cleanly 5 "Ctrl+Q"
+    ;;
+title-tells-the-turn)
+    start_game "$folder"
+    main_window
+    title_is "Mirvel – Játékos 1 lép" || fail "the title at the start: $(xdotool getwindowname "$window")"
+    click_pit 0  # six balls, the last into store 0: player 0 moves again
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    title_is "Mirvel – Játékos 1 újra lép" || fail "the title after an extra turn: $(xdotool getwindowname "$window")"
+    click_pit 1  # seven balls: pits 2 .. 8, the turn passes
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    title_is "Mirvel – Játékos 2 lép" || fail "the title after the turn passed: $(xdotool getwindowname "$window")"
+    close_window 5 "closing"
+
+    write_settings ComputerPlayerIndex=0  # the computer opens the game, for seconds
+    start_game "$folder"
+    main_window
+    title_is "Mirvel – Játékos 1 (számítógép) lép" || fail "the computer's title: $(xdotool getwindowname "$window")"
+    close_window 5 "closing in the computer's move"
+    ;;
+last-move-marked)
+    mark=$(printf '%02x%02x%02x' 110 215 255)  # the mark's colour, drawn exactly by its dashes
+    # The mark's pixels in a pit's box of the screenshot.
+    marked() {
+        pit_box "$2"
+        "$xprobe" count "$work/$1.png" $((left * scale)) $((top * scale + menu)) $((74 * scale)) $((100 * scale)) "$mark"
+    }
+    for setting in default on; do
+        if [ "$setting" = on ]; then
+            write_settings ComputerPlayerIndex=-1 MarkLastMove=1
+        else
+            write_settings ComputerPlayerIndex=-1
+        fi
+        start_game "$folder"
+        main_window
+        click_pit 0  # six balls, the last into store 0: player 0 moves again
+        sleep 0.3
+        xdotool windowfocus --sync "$window" key Escape
+        until_still first
+        for pit in 0 1 2 3 4 5 6 7 8 9 10 11; do
+            count=$(marked first "$pit")
+            if [ "$setting" = on ] && [ "$pit" = 0 ]; then
+                [ "$count" -gt 40 ] || fail "the pit played is not marked: $count pixels"
+            else
+                [ "$count" -lt 5 ] || fail "pit $pit is marked ($count pixels) with the mark $setting"
+            fi
+        done
+        [ "$setting" = on ] || { close_window 5 "closing"; continue; }
+        click_pit 1  # the next move takes the mark
+        sleep 0.3
+        xdotool windowfocus --sync "$window" key Escape
+        until_still second
+        [ "$(marked second 0)" -lt 5 ] || fail "the mark stays on pit 0 after the next move"
+        [ "$(marked second 1)" -gt 40 ] || fail "pit 1, played next, is not marked"
+        close_window 5 "closing"
+    done
+    ;;
+wide-margins)
+    start_game "$folder"
+    main_window
+    # Without a window manager a maximised window is a resize: as large as the screen. The
+    # board then fills its width and leaves bands above and below it.
+    screen=$(xdotool getdisplaygeometry)
+    xdotool windowsize --sync "$window" ${screen% *} ${screen#* }
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    until_still wide
+    edge=$("$xprobe" edge "$data/mirvel.jpg")
+    white="255 255 255"
+    for spot in "2 $((menu + 2))" "$((WIDTH / 2)) $((menu + 20))" "$((WIDTH - 3)) $((HEIGHT - 3))" "$((WIDTH / 3)) $((HEIGHT - 20))"; do
+        shown=$("$xprobe" colour "$work/wide.png" $spot)
+        [ "$shown" != "$white" ] || fail "white beside the board at $spot"
+        set -- $shown $edge
+        for d in $(($1 - $4)) $(($2 - $5)) $(($3 - $6)); do
+            [ "${d#-}" -le 2 ] || fail "the margin at $spot is $shown, not the board's edge $edge"
+        done
+    done
+    close_window 5 "closing"
     ;;
 rules-fit)
     start_game "$folder"

@@ -202,11 +202,11 @@ private slots:
         Click(5);  // its last ball into store 0, and player 0 has nothing left to play
         Settle();
         QTRY_COMPARE(seen.Title, QStringLiteral("Eredmény"));
-        QVERIFY(window.windowTitle() != QStringLiteral("Mirvel"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 nyert, 1 : 0"));
         window.GameMenu.UndoMenuItem->trigger();
         QVERIFY(TBoardState::Of(window.Game.Board) == before);
         QVERIFY(PitBox(5)->isEnabled());
-        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
         QVERIFY(!QApplication::activeModalWidget());
     }
 

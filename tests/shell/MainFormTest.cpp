@@ -87,7 +87,7 @@ private slots:
     void theWindowIsLaidOutAsTheBoardPictureWants()
     {
         TMainForm& window = Start();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
         QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
         QCOMPARE(window.Pictures.Board.size(), QSize(913, 313));
         // The two commands come first, on the bar itself (as the menu shows them, their
