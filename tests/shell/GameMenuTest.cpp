@@ -474,7 +474,7 @@ private slots:
 
     // In the interface's language the open dialog writes a file's date and size as Hungarian
     // does, whatever the system's locale, names a folder's type in Hungarian, and its columns
-    // are as wide as what they show.
+    // are as wide as what they show, and all in sight.
     void theFileDialogWritesHungarianDatesAndSizes()
     {
         QTranslator qtTexts;
@@ -509,7 +509,9 @@ private slots:
                 }
                 return true;
             };
-            wide = EventsUntil([&] { return row() >= 0 && fits(1) && fits(2) && fits(3); }, 10000);
+            // ... and every column shows in the view, the dialog widened for them.
+            auto allShown = [view] { return view->header()->length() <= view->viewport()->width(); };
+            wide = EventsUntil([&] { return row() >= 0 && fits(1) && fits(2) && fits(3) && allShown(); }, 10000);
             const QModelIndex root = view->rootIndex();
             for (int column = 1; row() >= 0 && column < 4; column += 2)
                 shown << view->model()->index(row(), column, root).data().toString();
