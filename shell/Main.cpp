@@ -5,8 +5,8 @@
 #include "BoardKeys.h"
 #include "DataFiles.h"
 #include "FocusMark.h"
-#include "MessageBox.h"
 #include "Font.h"
+#include "MessageBox.h"
 #include "NameLabel.h"
 #include "Options.h"
 #include "PaintBox.h"
@@ -152,7 +152,8 @@ void TMainForm::GiveTheNamesRoom()
     Form.PlayerNameLabel2->SetRoom(QRect(top.topLeft(), QPoint(middle - NameRoomGap - 1, top.bottom())),
                                    Qt::AlignTop | Qt::AlignLeft);
     const QRect bottom = Form.PlayerNameLabel1->geometry();
-    Form.PlayerNameLabel1->SetRoom(QRect(QPoint(middle + NameRoomGap, bottom.top()), QPoint(bottom.right(), DesignedClientHeight - 1)),
+    const QPoint bottomEnd(bottom.right(), DesignedClientHeight - 1);
+    Form.PlayerNameLabel1->SetRoom(QRect(QPoint(middle + NameRoomGap, bottom.top()), bottomEnd),
                                    Qt::AlignBottom | Qt::AlignRight);
 }
 
