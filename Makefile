@@ -55,8 +55,8 @@ test: build
 # that caused it in $(FUZZ_BUILD).
 fuzz: deps
 	mkdir -p $(FUZZ_BUILD)
-	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Ishell \
-	    shell/DebugFlags.cpp tests/fuzz/DebugFlagsFuzz.cpp -o $(FUZZ_BUILD)/debug_flags_fuzz
+	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Ishell/files \
+	    shell/files/DebugFlags.cpp tests/fuzz/DebugFlagsFuzz.cpp -o $(FUZZ_BUILD)/debug_flags_fuzz
 	rm -rf $(FUZZ_BUILD)/corpus && cp -r tests/fuzz/corpus $(FUZZ_BUILD)/corpus
 	cd $(FUZZ_BUILD) && ./debug_flags_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=65536 \
 	    -print_final_stats=1 corpus 2>fuzz.log || { tail -n 40 fuzz.log; exit 1; }

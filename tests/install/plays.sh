@@ -4,9 +4,9 @@
 # its icon, and a click on a pit sows the balls with their sound, heard on a sound server of
 # its own (PulseAudio with a null sink, whose monitor is recorded).
 #
-#   tools/with-xvfb.sh sh plays.sh PROGRAM XPROBE DATA
+#   tests/support/with-xvfb.sh sh plays.sh PROGRAM XPROBE DATA
 #
-# PROGRAM is the installed program, XPROBE the helper of tools/xprobe, DATA the folder with
+# PROGRAM is the installed program, XPROBE the helper of tests/support/xprobe, DATA the folder with
 # the original pictures to compare with.
 set -eu
 
@@ -14,8 +14,8 @@ program=$(realpath "$1")
 xprobe=$(realpath "$2")
 data=$(realpath "$3")
 
-. "$(dirname "$0")/../../tools/game-driver.sh"
-. "$(dirname "$0")/../../tools/sound-server.sh"
+. "$(dirname "$0")/../support/game-driver.sh"
+. "$(dirname "$0")/../support/sound-server.sh"
 . "$(dirname "$0")/expected-files.sh"
 recorder_pid=""
 trap '[ -n "$recorder_pid" ] && kill "$recorder_pid" 2>/dev/null; stop_game; stop_sound_server; end_driver' EXIT

@@ -1,9 +1,9 @@
 # Driving the game in an X server, for the end-to-end tests and the tools. Sourced by a script
 # that has set either
 #   program  the built program (its folder holds the pictures and sounds)
-#   xprobe   the helper of tools/xprobe
+#   xprobe   the helper of tests/support/xprobe
 #   data     the folder with the original pictures
-# and runs under tools/with-xvfb.sh, or, being a tool of tools/,
+# and runs under tests/support/with-xvfb.sh, or, being a tool of tools/,
 #   build    the build folder, where the program and xprobe are taken from (data is the
 #            source's data/); a tool started outside such an X server is started again in one
 #            of its own, with the same arguments.
@@ -24,16 +24,16 @@ esac
 if [ -n "${build:-}" ]; then
     tools=$(cd "$(dirname "$0")" && pwd)
     program=$build/shell/mirvel
-    xprobe=$build/tools/xprobe/xprobe
+    xprobe=$build/tests/support/xprobe/xprobe
     data=$tools/../data
     if [ "${MIRVEL_XVFB:-}" != 1 ]; then
         # A screen large enough for the window at twice its size.
         [ "$scale" = 1 ] || export MIRVEL_XVFB_SCREEN=${MIRVEL_XVFB_SCREEN:-2400x900}
-        exec sh "$tools/with-xvfb.sh" sh "$0" "$@"
+        exec sh "$tools/../tests/support/with-xvfb.sh" sh "$0" "$@"
     fi
 fi
 if [ "${MIRVEL_XVFB:-}" != 1 ]; then
-    echo "run this through tools/with-xvfb.sh" >&2
+    echo "run this through tests/support/with-xvfb.sh" >&2
     exit 2
 fi
 

@@ -8,7 +8,7 @@
 #                       44100 Hz) and waits until the recording runs
 #   stop_recording      ends it; $work/rec.start then holds the time of its first frame
 #   stop_sound_server   ends the recording and the daemon
-# soundcheck must name the built tools/soundcheck program.
+# soundcheck must name the built tests/support/soundcheck program.
 #
 # A null sink's silence is exact zeros, so the sounds can be found in the recording sample for
 # sample. The sink is told not to rewind: a sink that rewinds to start a new stream at once
