@@ -4,6 +4,7 @@
 #include "Main.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -87,10 +88,16 @@ bool TMainForm::SaveGame(const QString& file)
 // confirmed options dialog keeps them; the balls per pit stay as they are, for the next game.
 bool TMainForm::OpenGame(const QString& file)
 {
+    return OpenGameFile(QFile::encodeName(file));
+}
+
+bool TMainForm::OpenGameFile(const QByteArray& fileName)
+{
     if (Busy)
         return false;
+    const QString file = QFile::decodeName(fileName);
     QString reason;
-    const std::optional<TSavedGame> game = ReadGameFile(file, Board, reason);
+    const std::optional<TSavedGame> game = ReadGameFile(fileName, Board, reason);
     if (!game) {
         ShowFileError(QStringLiteral("Megnyitás"), QStringLiteral("Ebből a fájlból nem nyitható meg játszma:"), file, reason);
         return false;

@@ -115,6 +115,8 @@ public:
     // Opens the game kept in the file; false, after saying why, when it is not a game, and
     // the game on the board is left as it was.
     bool OpenGame(const QString& file);
+    // The same with the file named as the system names it (the command line's bytes).
+    bool OpenGameFile(const QByteArray& fileName);
     // Greys the entries of "Játszma" that cannot act now.
     void UpdateGameMenu();
 

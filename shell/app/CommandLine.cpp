@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
 
 #ifndef MIRVEL_VERSION
 #error "MIRVEL_VERSION: the program's version"
@@ -67,6 +68,26 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
 
 const QString SeeHelp = QStringLiteral(" (a kapcsolókat a mirvel --help írja ki)");
 
+// Where the first argument that is not an option stands, as the parser takes them: after "--"
+// every argument, before it any but a word that begins with a dash (a lone "-" is a name), and
+// not the value that follows an option that takes one without "="; 0 when there is none.
+int FirstNameAt(const QStringList& arguments)
+{
+    bool optionsEnded = false;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnded && argument == QStringLiteral("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(QLatin1Char('-'))) {
+            if (TakesValue(OptionName(argument)) && !argument.contains(QLatin1Char('=')))
+                ++i;
+        } else {
+            return i;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 TCommandLine ReadCommandLine(const QStringList& arguments)
@@ -84,13 +105,26 @@ TCommandLine ReadCommandLine(const QStringList& arguments)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     if (!parser.parse(arguments))
-        return {TCommandLine::TAction::Error, ParseError(parser, arguments) + SeeHelp, {}};
+        return {TCommandLine::TAction::Error, ParseError(parser, arguments) + SeeHelp, {}, {}};
     if (parser.isSet(help))
-        return {TCommandLine::TAction::Help, HelpText, {}};
+        return {TCommandLine::TAction::Help, HelpText, {}, {}};
     if (parser.isSet(version))
-        return {TCommandLine::TAction::Version, QStringLiteral("mirvel %1\n").arg(QStringLiteral(MIRVEL_VERSION)), {}};
+        return {TCommandLine::TAction::Version, QStringLiteral("mirvel %1\n").arg(QStringLiteral(MIRVEL_VERSION)), {}, {}};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return {TCommandLine::TAction::Error, QStringLiteral("nem várt argumentum: %1").arg(files[1]) + SeeHelp, {}};
-    return {TCommandLine::TAction::Play, {}, files.value(0)};
+        return {TCommandLine::TAction::Error, QStringLiteral("nem várt argumentum: %1").arg(files[1]) + SeeHelp, {}, {}};
+    const QString file = files.value(0);
+    return {TCommandLine::TAction::Play, {}, file, QFile::encodeName(file)};
+}
+
+TCommandLine ReadCommandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    TCommandLine line = ReadCommandLine(arguments);
+    const int at = FirstNameAt(arguments);
+    if (line.Action == TCommandLine::TAction::Play && at > 0 && arguments[at] == line.GameFile)
+        line.GameFileName = QByteArray(argv[at]);
+    return line;
 }

@@ -83,8 +83,8 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         application.HandlerFailed = [&window] { window.HandlerFailed(); };
         window.show();
         // A game that cannot be opened is said so; the new game stays.
-        if (!commandLine.GameFile.isEmpty())
-            window.OpenGame(commandLine.GameFile);
+        if (!commandLine.GameFileName.isEmpty())
+            window.OpenGameFile(commandLine.GameFileName);
         status = QApplication::exec();
         application.HandlerFailed = nullptr;
     } catch (...) {
@@ -101,10 +101,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 int main(int argc, char* argv[])
 {
     // The command line first: --help and --version need no display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const TCommandLine commandLine = ReadCommandLine(arguments);
+    const TCommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.Action) {
     case TCommandLine::TAction::Help:
     case TCommandLine::TAction::Version:

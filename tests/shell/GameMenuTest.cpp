@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdio>
+
 #include <functional>
 #include <memory>
 
@@ -321,10 +323,14 @@ private slots:
         other["format"] = "chess";
         QJsonObject version2 = file;
         version2["version"] = 2;
+        QJsonObject nearlyVersion1 = file;
+        nearlyVersion1["version"] = 1.0000000001;
         QJsonObject noVersion = file;
         noVersion.remove("version");
         QJsonObject names = file;
         names["names"] = QJsonArray{"Éva", 7};
+        QJsonObject longName = file;
+        longName["names"] = QJsonArray{"Éva", QString(MaxNameLength + 1, QChar(u'é'))};
         QJsonObject computer = file;
         computer["computerPlayer"] = 2;
         QJsonObject strength = file;
@@ -346,8 +352,10 @@ private slots:
             {"another program's JSON", Text(other), "Nem Mirvel-játszma."},
             {"larger than 1 MB", huge, "Nagyobb 1 MB-nál."},
             {"a later version", Text(version2), "Ismeretlen változat: 2;"},
+            {"nearly version 1", Text(nearlyVersion1), "Ismeretlen változat: 1.0000000001;"},
             {"no version", Text(noVersion), "Nincs benne változatszám."},
             {"names that are not text", Text(names), "A játékosok neve nem két szöveg."},
+            {"a name of 1001 characters", Text(longName), "A(z) 2. játékos neve hosszabb 1000 karakternél."},
             {"computer player 2", Text(computer), "A számítógépes játékos nem -1 és 1 közötti egész szám."},
             {"strength 5", Text(strength), "A számítógép erőssége nem 0 és 4 közötti egész szám."},
             {"no positions", Text(noPositions), "Nincs benne állás."},
@@ -407,13 +415,18 @@ private slots:
         QVERIFY(!window.SaveGame(file));
         QCOMPARE(seen.Title, QStringLiteral("Mentés"));
         QVERIFY2(seen.Text.contains(QDir::toNativeSeparators(file)), qPrintable(seen.Text));
+        QVERIFY2(seen.Text.contains("Nincs ilyen fájl vagy mappa."), qPrintable(seen.Text));
         QVERIFY(!QFile::exists(file));
     }
 
-    // A history too long for one file keeps its newest undo steps and the board's position.
+    // A history too long for one file keeps its newest undo steps and the board's position;
+    // the longest names, each character written at its longest, leave room for them.
     void aLongHistoryIsSavedWithinTheLimit()
     {
         TMainForm& window = Start();
+        const std::string names[2] = {QString(MaxNameLength, QChar(1)).toStdString(), QString(MaxNameLength, QChar(u'"')).toStdString()};
+        PlayerNames[0] = names[0];
+        PlayerNames[1] = names[1];
         InitialNumOfPieces = MaxPiecesPerPit;
         window.Form.NewGameMenuItem->trigger();
         Settle();
@@ -433,6 +446,8 @@ private slots:
         QVERIFY(undoSteps > 5 && undoSteps < 40);
         QVERIFY(window.Board.History.Positions[undoSteps - 1] == kept.back());
         QVERIFY(window.Board.History.Positions.front() == kept[kept.size() - undoSteps]);
+        QCOMPARE(PlayerNames[0], names[0]);
+        QCOMPARE(PlayerNames[1], names[1]);
     }
 
     // The menu's dialogs: a name typed without an extension is saved as a .mirvel file, and
@@ -489,6 +504,33 @@ private slots:
             QVERIFY2(line.Action == c.Action, qPrintable(c.Arguments.join(' ')));
             QCOMPARE(line.GameFile, c.GameFile);
         }
+    }
+
+    // A name that is not UTF-8 (here Latin-2 "játék") is opened by its very bytes, wherever it
+    // stands among the arguments.
+    void aNameThatIsNotUtf8IsOpenedAsGiven()
+    {
+        TMainForm& window = Start();
+        Click(2);
+        Settle();
+        const TBoardState played = TBoardState::Of(window.Board);
+        const QByteArray latin2 = QFile::encodeName(Files.path()) + "/j\xe1t\xe9k.mirvel";
+        const QString utf8 = FilePath("game.mirvel");
+        QVERIFY(window.SaveGame(utf8));
+        QCOMPARE(::rename(QFile::encodeName(utf8).constData(), latin2.constData()), 0);
+
+        for (const QList<QByteArray>& arguments : {QList<QByteArray>{"mirvel", latin2},
+                                                   QList<QByteArray>{"mirvel", "-platform", "xcb", "--", latin2}}) {
+            std::vector<char*> argv;
+            for (const QByteArray& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.constData()));
+            const TCommandLine line = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+            QCOMPARE(line.GameFileName, latin2);
+        }
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        QVERIFY(window.OpenGameFile(latin2));
+        QVERIFY(TBoardState::Of(window.Board) == played);
     }
 
 private:
