@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DataFiles.h"
 #include "Main.h"
+#include "NoDisplay.h"
 #include "ProcessEnd.h"
 #include "SettingsStore.h"
 
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -58,7 +60,9 @@ void ShowStartupError(const QString& message)
 // returns.
 int Play(int argc, char* argv[], const TCommandLine& commandLine)
 {
+    std::optional<TDisplayWatch> display(std::in_place, argc, argv);
     TApplication application(argc, argv);
+    display.reset();
     QGuiApplication::setDesktopFileName(AppId);
     QApplication::setWindowIcon(ProgramIcon());
 
