@@ -1,8 +1,9 @@
 #include "CommandLine.h"
 
+#include "FileName.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFile>
 
 #ifndef MIRVEL_VERSION
 #error "MIRVEL_VERSION: the program's version"
@@ -105,16 +106,15 @@ TCommandLine ReadCommandLine(const QStringList& arguments)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     if (!parser.parse(arguments))
-        return {TCommandLine::TAction::Error, ParseError(parser, arguments) + SeeHelp, {}, {}};
+        return {TCommandLine::TAction::Error, ParseError(parser, arguments) + SeeHelp, {}};
     if (parser.isSet(help))
-        return {TCommandLine::TAction::Help, HelpText, {}, {}};
+        return {TCommandLine::TAction::Help, HelpText, {}};
     if (parser.isSet(version))
-        return {TCommandLine::TAction::Version, QStringLiteral("mirvel %1\n").arg(QStringLiteral(MIRVEL_VERSION)), {}, {}};
+        return {TCommandLine::TAction::Version, QStringLiteral("mirvel %1\n").arg(QStringLiteral(MIRVEL_VERSION)), {}};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return {TCommandLine::TAction::Error, QStringLiteral("nem várt argumentum: %1").arg(files[1]) + SeeHelp, {}, {}};
-    const QString file = files.value(0);
-    return {TCommandLine::TAction::Play, {}, file, QFile::encodeName(file)};
+        return {TCommandLine::TAction::Error, QStringLiteral("nem várt argumentum: %1").arg(files[1]) + SeeHelp, {}};
+    return {TCommandLine::TAction::Play, {}, files.value(0)};
 }
 
 TCommandLine ReadCommandLine(int argc, char* argv[])
@@ -125,6 +125,6 @@ TCommandLine ReadCommandLine(int argc, char* argv[])
     TCommandLine line = ReadCommandLine(arguments);
     const int at = FirstNameAt(arguments);
     if (line.Action == TCommandLine::TAction::Play && at > 0 && arguments[at] == line.GameFile)
-        line.GameFileName = QByteArray(argv[at]);
+        line.GameFile = FileNameText(QByteArray(argv[at]));
     return line;
 }

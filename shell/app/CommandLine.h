@@ -8,7 +8,6 @@
 // game to open (after "--", one that begins with a dash too); a second one is an error.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +20,7 @@ struct TCommandLine {
     };
     TAction Action = TAction::Play;
     QString Text;
-    QString GameFile;        // Play: the saved game to open, or empty for a new game
-    QByteArray GameFileName; // the same as the system names it: the argument's very bytes
+    QString GameFile;  // Play: the saved game to open, or empty for a new game
 };
 
 // The exit status of a command line that cannot be used.
@@ -30,7 +28,6 @@ constexpr int ExitUsage = 2;
 
 // Reads the program's arguments (the program's name first, as in argv).
 TCommandLine ReadCommandLine(const QStringList& arguments);
-// The same from main()'s arguments. A file's name is kept as the bytes given: a name that is
-// not UTF-8 (a Latin-2 name from an old disk) has no text that gives those bytes back, since
-// Qt turns each invalid byte into U+FFFD.
+// The same from main()'s arguments. The game's name keeps the very bytes given (FileName.h): a
+// name that is not UTF-8 (a Latin-2 name from an old disk) opens as it is.
 TCommandLine ReadCommandLine(int argc, char* argv[]);

@@ -84,11 +84,11 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
     // what comes here is an error of the start-up, which ends the program.
     try {
         TMainForm window;
-        application.HandlerFailed = [&window] { window.HandlerFailed(); };
+        application.HandlerFailed = [&window] { window.Game.HandlerFailed(); };
         window.show();
         // A game that cannot be opened is said so; the new game stays.
-        if (!commandLine.GameFileName.isEmpty())
-            window.OpenGameFile(commandLine.GameFileName);
+        if (!commandLine.GameFile.isEmpty())
+            window.OpenGame(commandLine.GameFile);
         status = QApplication::exec();
         application.HandlerFailed = nullptr;
     } catch (...) {

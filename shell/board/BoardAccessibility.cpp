@@ -13,12 +13,6 @@ namespace {
 // pointer, null for none. Only a board has it.
 const char* const CurrentItemProperty = "boardCurrentItem";
 
-// A pit's number in its owner's row, counted from 1 in sowing order: the digit that plays it.
-int NumberInRow(int pit)
-{
-    return pit - FirstPit(pit < 6 ? 0 : 1) + 1;
-}
-
 // "a 3-as billentyű": the suffix that goes with each digit.
 QString DigitWithSuffix(int digit)
 {
@@ -28,8 +22,7 @@ QString DigitWithSuffix(int digit)
 
 bool IsPitBox(const QWidget* box)
 {
-    const int tag = box->property("tag").toInt();
-    return tag >= 1 && tag <= 12;
+    return IsPit(FieldOfTag(box->property("tag").toInt()));
 }
 
 bool BoardHasFocus(const QWidget* item)
@@ -77,7 +70,7 @@ public:
     QStringList keyBindingsForAction(const QString& name) const override
     {
         if (name == pressAction() && IsPitBox(widget()))
-            return {QString::number(NumberInRow(widget()->property("tag").toInt() - 1))};
+            return {QString::number(DigitOf(FieldOfTag(widget()->property("tag").toInt())))};
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 };
@@ -120,7 +113,7 @@ void SetTexts(QWidget* box, const TFieldTexts& texts)
 void Describe(const TMirvelTable& board, int field, TPaintBoxWidget* box)
 {
     const int count = board.Field(field).Count();
-    SetTexts(box, field < 12 ? PitTexts(field, count) : StoreTexts(field - 12, count));
+    SetTexts(box, IsPit(field) ? PitTexts(field, count) : StoreTexts(OwnerOfField(field), count));
     box->DescribedCount = count;
 }
 
@@ -134,9 +127,8 @@ QString SpokenPlayerName(int player)
 
 TFieldTexts PitTexts(int pit, int balls)
 {
-    const int owner = pit < 6 ? 0 : 1;
-    const QString name = SpokenPlayerName(owner);
-    const int number = NumberInRow(pit);
+    const QString name = SpokenPlayerName(OwnerOf(pit));
+    const int number = DigitOf(pit);
     return {QStringLiteral("%1, %2. gödör, %3 golyó").arg(name).arg(number).arg(balls),
             QStringLiteral("%1 sorának %2. gödre, %3 golyó. A %4 billentyű játssza, amikor %1 lép.")
                 .arg(name)
@@ -152,17 +144,16 @@ TFieldTexts StoreTexts(int player, int balls)
             QStringLiteral("%1 tára, %2 golyó. A játszma végén csak a tárak golyói számítanak.").arg(name).arg(balls)};
 }
 
-void DescribeField(const TMirvelTable& board, TPaintBoxWidget* box)
+void DescribeField(const TMirvelTable& board, int field, TPaintBoxWidget* box)
 {
-    const int field = board.FieldNumberOf(box);
-    if (field >= 0 && board.Field(field).Count() != box->DescribedCount)
+    if (box && board.Field(field).Count() != box->DescribedCount)
         Describe(board, field, box);
 }
 
-void DescribeBoard(const TMirvelTable& board)
+void DescribeBoard(const TMirvelTable& board, const TBoardBoxes& boxes)
 {
-    for (int field = 0; field < TMirvelTable::FieldCount; ++field)
-        if (auto* box = dynamic_cast<TPaintBoxWidget*>(board.Field(field).PaintBox))
+    for (int field = 0; field < FieldCount; ++field)
+        if (TPaintBoxWidget* box = boxes.Field(field))
             Describe(board, field, box);
 }
 

@@ -2,13 +2,14 @@
 //
 // Every pit and store has a name and a description that hold its owner's name, its number in
 // his row (in sowing order) and its count: "Játékos 1, 3. gödör, 7 golyó". They are put on the
-// field's paint box whenever the field is drawn with other balls, and Qt tells the screen
-// reader of each change.
+// field's paint box whenever the field's count changes, and Qt tells the screen reader of each
+// change.
 //
 // The board takes the keyboard focus; its current item is the pit under the focus mark (see
 // BoardKeys.h). The reader is told when that item changes, and asks the board for it.
 #pragma once
 
+#include "BoardBoxes.h"
 #include "Table.h"
 
 #include <QString>
@@ -29,11 +30,11 @@ QString SpokenPlayerName(int player);
 TFieldTexts PitTexts(int pit, int balls);
 TFieldTexts StoreTexts(int player, int balls);
 
-// Puts on the box the texts of the field it is bound to, when its count has changed since the
-// texts were last made (it is asked at every tick of an animation).
-void DescribeField(const TMirvelTable& board, TPaintBoxWidget* box);
-// The texts of every field of the board, made afresh (the names may have changed).
-void DescribeBoard(const TMirvelTable& board);
+// Puts on the field's box the texts of the field, when its count has changed since the texts
+// were last made.
+void DescribeField(const TMirvelTable& board, int field, TPaintBoxWidget* box);
+// The texts of every field of the board on its box, made afresh (the names may have changed).
+void DescribeBoard(const TMirvelTable& board, const TBoardBoxes& boxes);
 
 // Makes the widget the board for screen readers: the fields' boxes on it are its items, and
 // the item set with SetCurrentItem is its current one. Sets up the board's own texts.

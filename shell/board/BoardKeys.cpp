@@ -1,7 +1,7 @@
 #include "BoardKeys.h"
 
 #include "BoardAccessibility.h"
-#include "Main.h"
+#include "Game.h"
 #include "PaintBox.h"
 
 #include <QEvent>
@@ -9,45 +9,30 @@
 
 #include <algorithm>
 
-namespace {
-
-int OwnerOf(int pit) { return pit < 6 ? 0 : 1; }
-
-TPaintBoxWidget* BoxOf(const TMirvelTable& board, int pit)
+TBoardKeys::TBoardKeys(TGame& game, const TBoardBoxes& boxes, QWidget* board)
+    : Game(game), Boxes(boxes), Board(board)
 {
-    if (pit < 0 || pit >= 12)
-        return nullptr;
-    return dynamic_cast<TPaintBoxWidget*>(board.Pits[pit].PaintBox);
-}
-
-} // namespace
-
-TBoardKeys::TBoardKeys(TMainForm& window)
-    : Window(window)
-{
-    QWidget* board = Window.Form.ClientArea;
-    board->setFocusPolicy(Qt::StrongFocus);
-    board->installEventFilter(this);
-    MakeAccessibleBoard(board);
-    // A field drawn again tells screen readers its count, when that has changed. A press of a
-    // mouse button on a field is watched for, as on the board.
-    for (TPaintBoxWidget* box : board->findChildren<TPaintBoxWidget*>()) {
-        connect(box, &TPaintBoxWidget::RedrawAsked, this, [this](TPaintBoxWidget* sender) { DescribeField(Window.Board, sender); });
+    Board->setFocusPolicy(Qt::StrongFocus);
+    Board->installEventFilter(this);
+    MakeAccessibleBoard(Board);
+    // A field whose count has changed tells screen readers so. A press of a mouse button on a
+    // field is watched for, as on the board.
+    connect(&Game, &TGame::FieldChanged, this, [this](int field) { DescribeField(Game.Board, field, Boxes.Field(field)); });
+    for (TPaintBoxWidget* box : Boxes.Fields)
         box->installEventFilter(this);
-    }
-    board->setFocus(Qt::OtherFocusReason);
+    Board->setFocus(Qt::OtherFocusReason);
     Settle();
 }
 
 bool TBoardKeys::Marks(const TPaintBoxWidget* box) const
 {
-    return KeyboardUsed && Current() >= 0 && box == BoxOf(Window.Board, CurrentPit) && Window.Form.ClientArea->hasFocus();
+    return KeyboardUsed && Current() >= 0 && box == Boxes.Pit(CurrentPit) && Board->hasFocus();
 }
 
 TPaintBoxWidget* TBoardKeys::PlayableBox(int pit) const
 {
-    TPaintBoxWidget* box = BoxOf(Window.Board, pit);
-    if (!box || !box->isEnabled() || OwnerOf(pit) != Window.Board.PlayerToMove)
+    TPaintBoxWidget* box = Boxes.Pit(pit);
+    if (!box || !box->isEnabled() || OwnerOf(pit) != Game.Board.PlayerToMove)
         return nullptr;
     return box;
 }
@@ -55,21 +40,21 @@ TPaintBoxWidget* TBoardKeys::PlayableBox(int pit) const
 std::vector<int> TBoardKeys::PlayablePitsOnScreen() const
 {
     std::vector<int> pits;
-    const int first = FirstPit(Window.Board.PlayerToMove);
-    for (int pit = first; pit < first + 6; ++pit)
+    const int player = Game.Board.PlayerToMove;
+    for (int pit = FirstPit(player); pit <= LastPit(player); ++pit)
         if (PlayableBox(pit))
             pits.push_back(pit);
     std::sort(pits.begin(), pits.end(), [this](int a, int b) {
-        return BoxOf(Window.Board, a)->geometry().center().x() < BoxOf(Window.Board, b)->geometry().center().x();
+        return Boxes.Pit(a)->geometry().center().x() < Boxes.Pit(b)->geometry().center().x();
     });
     return pits;
 }
 
 void TBoardKeys::Settle()
 {
-    DescribeBoard(Window.Board);
-    const int player = Window.Board.PlayerToMove;
-    if (Window.Busy || Window.Quitting() || ComputerPlayerIndex == player) {
+    DescribeBoard(Game.Board, Boxes);
+    const int player = Game.Board.PlayerToMove;
+    if (!Game.HumanMayPlay()) {
         SetCurrent(CurrentPit, false);
         return;
     }
@@ -81,8 +66,8 @@ void TBoardKeys::Settle()
     // the row is another player's. When no pit can be played there is no mark.
     const int first = FirstPit(player);
     const int from = CurrentPit >= 0 && OwnerOf(CurrentPit) == player ? CurrentPit - first + 1 : 0;
-    for (int step = 0; step < 6; ++step) {
-        const int pit = first + (from + step) % 6;
+    for (int step = 0; step < PitsPerRow; ++step) {
+        const int pit = first + (from + step) % PitsPerRow;
         if (PlayableBox(pit)) {
             SetCurrent(pit, true);
             return;
@@ -100,9 +85,9 @@ void TBoardKeys::SetCurrent(int pit, bool shown)
     if (now == before)
         return;
     for (const int changed : {before, now})
-        if (TPaintBoxWidget* box = BoxOf(Window.Board, changed))
+        if (TPaintBoxWidget* box = Boxes.Pit(changed))
             box->update();
-    SetCurrentItem(Window.Form.ClientArea, BoxOf(Window.Board, now));
+    SetCurrentItem(Board, Boxes.Pit(now));
 }
 
 void TBoardKeys::UseKeyboard(bool used)
@@ -110,7 +95,7 @@ void TBoardKeys::UseKeyboard(bool used)
     if (used == KeyboardUsed)
         return;
     KeyboardUsed = used;
-    if (TPaintBoxWidget* box = BoxOf(Window.Board, Current()))
+    if (TPaintBoxWidget* box = Boxes.Pit(Current()))
         box->update();
 }
 
@@ -120,7 +105,7 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
         UseKeyboard(false);
         return false;
     }
-    if (watched != Window.Form.ClientArea)
+    if (watched != Board)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -128,14 +113,14 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         // The mark shows only while the board has the focus; Tab to the board is the keyboard.
-        if (TPaintBoxWidget* box = BoxOf(Window.Board, Current()))
+        if (TPaintBoxWidget* box = Boxes.Pit(Current()))
             box->update();
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
                 UseKeyboard(true);
             // After Qt has told that the board has the focus: then that its item has it.
-            QMetaObject::invokeMethod(this, [this] { AnnounceCurrentItem(Window.Form.ClientArea); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { AnnounceCurrentItem(Board); }, Qt::QueuedConnection);
         }
         return false;
     default:
@@ -158,7 +143,7 @@ bool TBoardKeys::KeyPressed(const QKeyEvent& key)
     if (Current() < 0)
         return true;  // a flow runs or the computer is to move: the key is dropped
     if (digit)
-        Play(PitOfDigit(Window.Board.PlayerToMove, digit));
+        Play(PitOfDigit(Game.Board.PlayerToMove, digit));
     else if (mark)
         MoveMark(key.key() == Qt::Key_Left ? -1 : 1);
     else
@@ -168,11 +153,10 @@ bool TBoardKeys::KeyPressed(const QKeyEvent& key)
 
 void TBoardKeys::Play(int pit)
 {
-    TPaintBoxWidget* box = PlayableBox(pit);
-    if (!box)
+    if (!PlayableBox(pit))
         return;  // an empty pit
     SetCurrent(pit, true);
-    Window.StepActionExecute(box);
+    Game.PlayPit(pit);
 }
 
 void TBoardKeys::MoveMark(int step)

@@ -6,8 +6,8 @@
 //                  them: Left is to the left on the screen, in either row
 //   Enter, Space   play the marked pit
 //
-// The keys play as clicks do: while a flow runs (Busy), or while the computer is to move, they
-// are ignored and not kept for later. The board takes the keyboard focus. The mark is on a pit
+// The keys play as clicks do, through the game's commands: while a flow runs, or while the
+// computer is to move, they are ignored and not kept for later. The board takes the keyboard focus. The mark is on a pit
 // the player to move can play, and is the board's current item for screen readers
 // (BoardAccessibility.h). It is drawn while the board has the focus and the player uses the
 // keyboard: from his first key on the board (or Tab to it) until he presses a mouse button
@@ -18,23 +18,24 @@
 // the other player when the turn has passed.
 #pragma once
 
+#include "BoardBoxes.h"
+
 #include <QObject>
 
 #include <vector>
 
 class QKeyEvent;
-class TMainForm;
+class QWidget;
+class TGame;
 class TPaintBoxWidget;
-
-// The pit that the digit (1 .. 6) plays for the player.
-constexpr int PitOfDigit(int player, int digit) { return (player == 0 ? 0 : 6) + digit - 1; }
 
 class TBoardKeys : public QObject {
     Q_OBJECT
 
 public:
-    // Takes the keys of the window's board and makes the board focusable and accessible.
-    explicit TBoardKeys(TMainForm& window);
+    // Takes the keys of the board widget, which holds the boxes, and makes it focusable and
+    // accessible; the keys play on the game.
+    TBoardKeys(TGame& game, const TBoardBoxes& boxes, QWidget* board);
 
     // The marked pit; -1 while there is none (a flow runs, the computer is to move, or the
     // player to move can play nothing).
@@ -63,7 +64,9 @@ private:
     // The keyboard is in use, or the mouse is again: the mark is drawn, or not.
     void UseKeyboard(bool used);
 
-    TMainForm& Window;
+    TGame& Game;
+    const TBoardBoxes& Boxes;
+    QWidget* Board;
     // The pit of the mark; kept while it is not shown, so that it goes on from there.
     int CurrentPit = -1;
     bool Shown = false;

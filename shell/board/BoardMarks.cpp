@@ -1,6 +1,7 @@
 #include "BoardMarks.h"
 
 #include "Font.h"
+#include "PaintBox.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -35,10 +36,10 @@ constexpr double RingGlowWidth = 9;
 const QColor RingLine(255, 238, 170, 210);
 const QColor RingGlow(255, 250, 220, 80);
 
-// The fields of the top row: pits 6 .. 11, and store 1 at the row's left end.
+// The fields of the top row: player 1's pits, and his store at the row's left end.
 bool OnTopRow(int field)
 {
-    return (field >= 6 && field <= 11) || field == 13;
+    return OwnerOfField(field) == 1;
 }
 
 } // namespace
@@ -48,10 +49,9 @@ QString BallCountText(int count)
     return QStringLiteral("%1 golyó").arg(count);
 }
 
-TBoardMarks::TBoardMarks(QWidget* clientArea, const TMirvelTable& board)
-    : QWidget(clientArea), Board(board)
+TBoardMarks::TBoardMarks(QWidget* clientArea, const TBoardBoxes& boxes, const TMirvelTable& board)
+    : QWidget(clientArea), Boxes(boxes), Board(board)
 {
-    Told.fill(-1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(clientArea->rect());
     clientArea->installEventFilter(this);
@@ -63,14 +63,9 @@ TBoardMarks::TBoardMarks(QWidget* clientArea, const TMirvelTable& board)
     hide();
 }
 
-const TField& TBoardMarks::Field(int index) const
-{
-    return Board.Field(index);
-}
-
 QRect TBoardMarks::BoxPlace(int field) const
 {
-    const auto* box = dynamic_cast<const QWidget*>(Field(field).PaintBox);
+    const QWidget* box = Boxes.Field(field);
     if (!box)
         return QRect();
     return QRect(box->mapTo(parentWidget(), QPoint(0, 0)) - pos(), box->size());
@@ -78,7 +73,8 @@ QRect TBoardMarks::BoxPlace(int field) const
 
 double TBoardMarks::Scale(int field) const
 {
-    const int designed = Field(field).Height;
+    const TPaintBoxWidget* box = Boxes.Field(field);
+    const int designed = box ? box->Designed.height() : 0;
     return designed > 0 ? double(BoxPlace(field).height()) / designed : 1.0;
 }
 
@@ -110,7 +106,7 @@ void TBoardMarks::ShowCounts(bool shown)
 
 void TBoardMarks::MarkPit(int pit)
 {
-    if (pit < -1 || pit > 11)
+    if (!IsPit(pit))
         pit = -1;
     if (pit == Marked)
         return;
@@ -124,23 +120,17 @@ void TBoardMarks::Refresh()
     update();
 }
 
-// Called for every field after every tick of an animation: only a count that has changed
-// is told again.
-void TBoardMarks::FieldChanged(const TField& field)
+void TBoardMarks::FieldChanged(int field)
 {
-    const int index = Board.FieldNumberOf(field.PaintBox);
-    if (index < 0 || Told[index] == field.Count())
-        return;
-    Told[index] = field.Count();
-    if (auto* box = dynamic_cast<QWidget*>(field.PaintBox)) {
-        const QString text = BallCountText(field.Count());
+    if (TPaintBoxWidget* box = Boxes.Field(field)) {
+        const QString text = BallCountText(Board.Field(field).Count());
         box->setToolTip(text);
         // A tooltip being read shows the new count at once.
         if (QToolTip::isVisible() && BoxAt(QCursor::pos()) == box)
             QToolTip::showText(QCursor::pos(), text, box, box->rect());
     }
     if (Counts)
-        update(CountPlace(index));
+        update(CountPlace(field));
 }
 
 void TBoardMarks::paintEvent(QPaintEvent* event)
@@ -164,7 +154,7 @@ void TBoardMarks::DrawCount(QPainter& painter, int field) const
     const double scale = Scale(field);
     QFont font = ProgramFont(std::max(1, int(std::lround(CountTextSize * scale))));
     font.setBold(true);
-    const QString text = QString::number(Field(field).Count());
+    const QString text = QString::number(Board.Field(field).Count());
     const int textWidth = QFontMetrics(font).horizontalAdvance(text);
     const int width = std::min(band.width(), std::max(band.height(), textWidth + 2 * int(std::lround(CountMargin * scale))));
     const QRect plate(band.left() + (band.width() - width) / 2, band.top(), width, band.height());
@@ -190,7 +180,7 @@ void TBoardMarks::DrawRing(QPainter& painter) const
 QWidget* TBoardMarks::BoxAt(QPoint global) const
 {
     for (int index = 0; index < FieldCount; ++index) {
-        auto* box = dynamic_cast<QWidget*>(Field(index).PaintBox);
+        QWidget* box = Boxes.Field(index);
         if (box && box->isVisible() && box->rect().contains(box->mapFromGlobal(global)))
             return box;
     }

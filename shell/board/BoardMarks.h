@@ -10,6 +10,7 @@
 // mouse events, is shown from the client area's hover events.
 #pragma once
 
+#include "BoardBoxes.h"
 #include "Table.h"
 
 #include <QString>
@@ -26,11 +27,9 @@ class TBoardMarks : public QWidget {
     Q_OBJECT
 
 public:
-    // The fields are numbered as the board numbers them: 0 .. 11 the pits, 12 and 13 the stores.
-    static constexpr int FieldCount = TMirvelTable::FieldCount;
-
-    // A layer over the client area, following its size, showing the board's fields.
-    TBoardMarks(QWidget* clientArea, const TMirvelTable& board);
+    // A layer over the client area, following its size, showing the board's fields on their
+    // boxes.
+    TBoardMarks(QWidget* clientArea, const TBoardBoxes& boxes, const TMirvelTable& board);
 
     // Draws the count beside each field, or none.
     void ShowCounts(bool shown);
@@ -38,9 +37,8 @@ public:
     // Rings the pit (0 .. 11); -1 takes the ring away.
     void MarkPit(int pit);
     int MarkedPit() const { return Marked; }
-    // The field has been drawn again: its tooltip, and its count where it is drawn, follow
-    // its balls.
-    void FieldChanged(const TField& field);
+    // The field's count has changed: its tooltip, and its count where it is drawn, follow it.
+    void FieldChanged(int field);
 
     // Where a field's count is drawn, in the layer's coordinates: a band as wide as the field,
     // just above a field of the top row (and store 1, at the top row's end), just below one of
@@ -54,7 +52,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const TField& Field(int index) const;
     // The field's box, in the layer's coordinates, and how many of its pixels one pixel of
     // the field takes (1 at the window's designed size).
     QRect BoxPlace(int field) const;
@@ -69,10 +66,10 @@ private:
     void Hovered(QPoint global);
     void ShowTip();
 
+    const TBoardBoxes& Boxes;
     const TMirvelTable& Board;
     bool Counts = false;
     int Marked = -1;
-    std::array<int, FieldCount> Told;  // each field's count at its last change; -1 before
     QWidget* TipBox = nullptr;         // the disabled box under the pointer, or null
     QTimer TipTimer;                   // until its tooltip shows
     bool TipShown = false;             // its tooltip is up

@@ -1,7 +1,6 @@
 // The control a field is drawn on and clicked through.
 #pragma once
 
-#include "BoardLayout.h"
 #include "Drawing.h"
 #include "Table.h"
 

@@ -1,9 +1,9 @@
 #include "CheckedWrite.h"
 
+#include "FileName.h"
 #include "SystemError.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -23,7 +23,7 @@ constexpr int TemporaryNameTries = 16;
 
 TWriteFailure Failure(const QByteArray& file, int error)
 {
-    return {QFile::decodeName(file), error};
+    return {FileNameText(file), error};
 }
 
 // The folder a file's path lies in, as the system names it.
@@ -150,7 +150,7 @@ std::optional<TWriteFailure> WriteInPlace(const QByteArray& target, int fd, QByt
 
 std::optional<TWriteFailure> WriteWholeFile(const QString& file, QByteArrayView bytes)
 {
-    QByteArray target = QFile::encodeName(file);
+    QByteArray target = SystemFileName(file);
 
     // A link is replaced by nothing: the file it leads to is the one written.
     struct stat status;

@@ -27,7 +27,8 @@ struct TWriteFailure {
     int Error = 0;  // the system's error number (errno), or NotARegularFile (SystemError.h)
 };
 
-// Writes the bytes as the file's whole content; nothing when it has worked.
+// Writes the bytes as the file's whole content; nothing when it has worked. The file's name
+// goes to the system as FileName.h gives it.
 std::optional<TWriteFailure> WriteWholeFile(const QString& file, QByteArrayView bytes);
 
 // The reason in one phrase, for a player: the system's error in Hungarian, after the folder's

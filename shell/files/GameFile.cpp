@@ -1,6 +1,7 @@
 #include "GameFile.h"
 
 #include "CheckedWrite.h"
+#include "FileName.h"
 #include "Physics.h"
 #include "SystemError.h"
 
@@ -21,13 +22,7 @@
 namespace {
 
 const QString FormatName = QStringLiteral("mirvel");
-constexpr int FieldCount = TMirvelTable::FieldCount;
 constexpr int BallNumbers = 5;  // picture, x, y, speed, direction
-
-const TField& FieldOf(const TMirvelTable& board, int f)
-{
-    return f < 12 ? board.Pits[f] : board.Stores[f - 12];
-}
 
 // ---------------------------------------------------------------------------------------------
 // Writing.
@@ -56,7 +51,7 @@ QJsonObject PositionObject(const TBoardState& state)
             balls.append(QJsonArray{ball.ImageIndex, FileNumber(ball.X), FileNumber(ball.Y), FileNumber(ball.Speed),
                                     FileNumber(ball.Direction)});
         }
-        (f < 12 ? pits : stores).append(balls);
+        (IsPit(f) ? pits : stores).append(balls);
         if (state.Stopped[f])
             stopped.append(f);
     }
@@ -178,19 +173,19 @@ struct TReader {
 
     bool Position(const QJsonObject& position, TBoardState& state)
     {
-        const std::optional<int> player = Whole(position.value("playerToMove"), 0, 1);
+        const std::optional<int> player = Whole(position.value("playerToMove"), 0, PlayerCount - 1);
         if (!player)
             return Refuse(QStringLiteral("a soron következő játékos nem 0 vagy 1"));
         state.PlayerToMove = *player;
 
         const QJsonArray pits = position.value("pits").toArray();
         const QJsonArray stores = position.value("stores").toArray();
-        if (pits.size() != 12 || stores.size() != 2)
-            return Refuse(QStringLiteral("nem 12 tálka és 2 tár van benne"));
+        if (pits.size() != PitCount || stores.size() != StoreCount)
+            return Refuse(QStringLiteral("nem %1 tálka és %2 tár van benne").arg(PitCount).arg(StoreCount));
         QJsonArray fields[FieldCount];
         int total = 0;
         for (int f = 0; f < FieldCount; ++f) {
-            const QJsonValue field = f < 12 ? pits[f] : stores[f - 12];
+            const QJsonValue field = IsPit(f) ? pits[f] : stores[f - PitCount];
             if (!field.isArray())
                 return Refuse(QStringLiteral("egy tálkája vagy tára nem a golyóinak listája"));
             fields[f] = field.toArray();
@@ -203,7 +198,7 @@ struct TReader {
         for (int f = 0; f < FieldCount; ++f) {
             state.Counts[f] = static_cast<int>(fields[f].size());
             for (const QJsonValue& ball : fields[f])
-                if (!Ball(ball, FieldOf(Board, f), state))
+                if (!Ball(ball, Board.Field(f), state))
                     return false;
         }
 
@@ -323,10 +318,10 @@ std::optional<QString> WriteGameFile(const QString& file, const TSavedGame& game
 
 // The file is opened by the very bytes of its name, and what the system says of it is said
 // as it is: no right to its folder is not a missing file. A named pipe is not waited for.
-std::optional<TSavedGame> ReadGameFile(const QByteArray& fileName, const TMirvelTable& board, QString& reason)
+std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& board, QString& reason)
 {
     reason.clear();
-    const int fd = ::open(fileName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(SystemFileName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         reason = errno == ENOENT ? QStringLiteral("Nincs ilyen fájl.")
                                  : QStringLiteral("Nem nyitható meg: %1.").arg(SystemErrorText(errno));
@@ -381,4 +376,22 @@ std::optional<TSavedGame> ReadGameFile(const QByteArray& fileName, const TMirvel
         return std::nullopt;
     }
     return game;
+}
+
+bool TGameFileStore::Write(const QString& file, const TMirvelTable& board, QString& reason)
+{
+    if (const std::optional<QString> error = WriteGameFile(file, TSavedGame::Of(board))) {
+        reason = *error;
+        return false;
+    }
+    return true;
+}
+
+bool TGameFileStore::Read(const QString& file, TMirvelTable& board, QString& reason)
+{
+    const std::optional<TSavedGame> game = ReadGameFile(file, board, reason);
+    if (!game)
+        return false;
+    game->PutOn(board);
+    return true;
 }

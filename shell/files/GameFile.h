@@ -17,6 +17,7 @@
 // what redo lays on the board again.
 #pragma once
 
+#include "GameStore.h"
 #include "NameLength.h"
 #include "Table.h"
 
@@ -47,7 +48,7 @@ struct TSavedGame {
 // so that every saved game opens again.
 constexpr qint64 MaxGameFileBytes = 1024 * 1024;
 // A position holds at most this many balls: 12 pits of the most a new game puts in one.
-constexpr int MaxGameBalls = 12 * MaxPiecesPerPit;
+constexpr int MaxGameBalls = PitCount * MaxPiecesPerPit;
 // The format this program writes and reads.
 constexpr int GameFileVersion = 1;
 
@@ -69,8 +70,14 @@ QByteArray GameFileText(const TSavedGame& game);
 // Writes the game to the file (CheckedWrite.h), replacing it whole or not at all; the reason,
 // in Hungarian, when it cannot.
 std::optional<QString> WriteGameFile(const QString& file, const TSavedGame& game);
-// Reads the game kept in the file, named as the system names it (the bytes of the command
-// line need not be UTF-8), and checks every value against the board it is to be laid on (its
-// fields' sizes) and the settings' ranges; the reason (one sentence) when it is not a game this
-// program can play, or the file cannot be read.
-std::optional<TSavedGame> ReadGameFile(const QByteArray& fileName, const TMirvelTable& board, QString& reason);
+// Reads the game kept in the file (a name from the command line keeps its very bytes, see
+// FileName.h) and checks every value against the board it is to be laid on (its fields' sizes)
+// and the settings' ranges; the reason (one sentence) when it is not a game this program can
+// play, or the file cannot be read.
+std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& board, QString& reason);
+
+// The game controller's store of games: game files of this format.
+struct TGameFileStore : TGameStore {
+    bool Write(const QString& file, const TMirvelTable& board, QString& reason) override;
+    bool Read(const QString& file, TMirvelTable& board, QString& reason) override;
+};
