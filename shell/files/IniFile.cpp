@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -20,23 +21,35 @@ struct TLine {
     qsizetype Start = 0, End = 0, Equals = -1;
 };
 
+// The characters that can end a line or matter inside it; a line is mostly of others, which
+// are passed over one table lookup each.
+constexpr std::array<bool, 256> Special = [] {
+    std::array<bool, 256> special{};
+    for (const unsigned char c : {'\n', '\r', ';', '=', '"', '\\'})
+        special[c] = true;
+    return special;
+}();
+
 // The next line from pos on, and pos after it; false at the end of the text.
 bool NextLine(QByteArrayView text, qsizetype& pos, TLine& line)
 {
+    const char* const data = text.data();
     const qsizetype size = text.size();
     qsizetype i = pos;
     for (;;) {
-        while (i < size && IsSpace(text[i]))
+        while (i < size && IsSpace(data[i]))
             ++i;
-        if (i >= size || text[i] != ';')
+        if (i >= size || data[i] != ';')
             break;
-        while (i < size && text[i] != '\n' && text[i] != '\r')
+        while (i < size && data[i] != '\n' && data[i] != '\r')
             ++i;
     }
     line = {i, i, -1};
     bool inQuotes = false;
     for (; i < size; ++i) {
-        const char c = text[i];
+        const char c = data[i];
+        if (!Special[static_cast<unsigned char>(c)])
+            continue;
         if ((c == '\n' || c == '\r' || c == ';') && !inQuotes)
             break;
         if (c == '=' && !inQuotes && line.Equals < 0) {
@@ -46,9 +59,9 @@ bool NextLine(QByteArrayView text, qsizetype& pos, TLine& line)
         } else if (c == '\\' && i + 1 < size) {
             // The next character belongs to the line, a line's end of two characters too.
             ++i;
-            const char next = text[i];
-            if (i + 1 < size && (next == '\n' || next == '\r') && (text[i + 1] == '\n' || text[i + 1] == '\r') &&
-                text[i + 1] != next)
+            const char next = data[i];
+            if (i + 1 < size && (next == '\n' || next == '\r') && (data[i + 1] == '\n' || data[i + 1] == '\r') &&
+                data[i + 1] != next)
                 ++i;
         }
     }
@@ -152,7 +165,12 @@ TIniFile::TIniFile(QByteArray text, const QStringList& keys)
         if (line.Equals < 0)
             continue;  // not a key: passed over, as QSettings does
         hasKeys = true;
-        const QString name = KeyName(view.sliced(line.Start, line.Equals - line.Start));
+        // In a section of none of those keys a key can be one of them only by a path of its own
+        // ("\" for "/", or "%2F"): any other is passed over unread.
+        const QByteArrayView raw = view.sliced(line.Start, line.Equals - line.Start);
+        if (!sections.contains(section) && !raw.contains('\\') && !raw.contains('%'))
+            continue;
+        const QString name = KeyName(raw);
         const QString key = section + name;
         if (wanted.contains(key))
             Lines[key].push_back({line.Equals + 1, line.End});
