@@ -259,6 +259,11 @@ private:
         for (const TWritten& written : Written)
             if (written.Changed || Store.Unsaved.count(written.Key) || !file.Contains(written.Key))
                 values.emplace_back(written.Key, written.Value);
+        // What is written must be read again: a value beyond its bound (a flags text grown by
+        // a category) would count as missing at the next start.
+        for (const auto& [key, value] : values)
+            if (problem.isEmpty() && value.size() > MaxLength(key))
+                problem = QStringLiteral("a(z) %1 értéke hosszabb %2 karakternél").arg(key).arg(MaxLength(key));
         if (problem.isEmpty() && !values.empty()) {
             const QByteArray changed = file.With(values);
             const TIniFile check(changed, keys);

@@ -1,14 +1,15 @@
 // The window's files on file systems that fail: a game saved over an old one, the options
 // confirmed, a "Nézet" switch and a game opened while the disk is full, or read-only; a game
-// in a folder without the right to search it. Each old file stays whole, and the failure is
-// said: in a box for a game, in Hungarian, on standard error for the settings (whose values
-// hold for the run).
+// in a folder without the right to search it, a picture without the right to read it. Each old
+// file stays whole, and the failure is said: in a box for a game, in Hungarian, on standard
+// error for the settings (whose values hold for the run).
 //
 // Run through tests/small-disk.sh (a small tmpfs that is made full, a read-only one) and
 // tests/unprivileged.sh (rights count only for a user without privileges).
 #include "Main.h"
 #include "NameLength.h"
 #include "Options.h"
+#include "PictureFiles.h"
 #include "ShellFixture.h"
 #include "ui_Options.h"
 
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -204,6 +206,25 @@ private slots:
         QFile::setPermissions(OnDisk("games"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(seen.Title, QStringLiteral("Megnyitás"));
         QVERIFY2(seen.Text.contains("Nem nyitható meg: Hozzáférés megtagadva."), qPrintable(seen.Text));
+    }
+
+    // A picture the player may not read is named with that reason, not as missing.
+    void aPictureThatMayNotBeRead()
+    {
+        QVERIFY(QDir().mkpath(OnDisk("pictures")));
+        QVERIFY(QFile::copy("mirvel.jpg", OnDisk("pictures/mirvel.jpg")));
+        QVERIFY(QFile::setPermissions(OnDisk("pictures/mirvel.jpg"), {}));
+        const QString here = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(OnDisk("pictures")));
+        QString error;
+        try {
+            LoadPictures();
+        } catch (const std::exception& e) {
+            error = QString::fromStdString(e.what());
+        }
+        QDir::setCurrent(here);
+        QDir(OnDisk("pictures")).removeRecursively();
+        QVERIFY2(error.contains("mirvel.jpg (Hozzáférés megtagadva)"), qPrintable(error));
     }
 };
 

@@ -145,6 +145,14 @@ private slots:
         TMirvelTable::SaveSettings();
         QCOMPARE(TShellFixture::File().value("ProgramOptions/Name1").toByteArray(), tooLong);
         QCOMPARE(TShellFixture::File().value("DebugFlags").toByteArray(), flags);
+
+        // Nor is such a value written: it would not be read again.
+        const QStringList refused = SaidWhile([&flags] {
+            SettingsStore->OpenProgramKey()->WriteString("DebugFlags", flags.toStdString() + "x=0;");
+        });
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused[0].contains("nem írhatók a beállítások") && refused[0].contains("DebugFlags"), qPrintable(refused[0]));
+        QCOMPARE(TShellFixture::File().value("DebugFlags").toByteArray(), flags);
     }
 
     // Settings that cannot be opened leave the values in memory alone.
