@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -30,7 +31,8 @@ constexpr std::array<bool, 256> Special = [] {
     return special;
 }();
 
-// The next line from pos on, and pos after it; false at the end of the text.
+// The next line from pos on, and pos after it; false at the end of the text, which must be
+// followed by a NUL (as a QByteArray's bytes are).
 bool NextLine(QByteArrayView text, qsizetype& pos, TLine& line)
 {
     const char* const data = text.data();
@@ -47,6 +49,12 @@ bool NextLine(QByteArrayView text, qsizetype& pos, TLine& line)
     line = {i, i, -1};
     bool inQuotes = false;
     for (; i < size; ++i) {
+        // The C library's search for the next special character, some ten times as fast as a
+        // loop, stops at the NUL after the text at the latest; a NUL inside the text is passed
+        // over as any other character.
+        i += static_cast<qsizetype>(std::strcspn(data + i, "\n\r;=\"\\"));
+        if (i >= size)
+            break;
         const char c = data[i];
         if (!Special[static_cast<unsigned char>(c)])
             continue;

@@ -29,7 +29,9 @@
 
 class TIniFile {
 public:
-    // The text (of a file that may be missing: empty), read for the lines of these keys.
+    // The text (of a file that may be missing: empty), read for the lines of these keys. It is
+    // searched up to the NUL that a QByteArray keeps after its bytes: not one made with
+    // QByteArray::fromRawData.
     TIniFile(QByteArray text, const QStringList& keys);
 
     const QByteArray& Text() const { return Bytes; }

@@ -115,6 +115,7 @@ private slots:
                                                     "SoundOn=@Rect(1 2 3 4)\n");
         QTest::newRow("typed values, a list") << QByteArray("[ProgramOptions]\nName0=@Size(1 2), x\nName1=@@a, @@b\nSoundOn=@Rect(1 2)\n");
         QTest::newRow("escapes") << QByteArray("[ProgramOptions]\nName0=\\x41\\x42z\\101\\q\\\"\\?\nName1=\\\n");
+        QTest::newRow("a NUL byte") << QByteArray("[ProgramOptions]\nName0=a\0b;\nName1=\"c\0,d\"\n", 41);
         QTest::newRow("a quote that is not closed") << QByteArray("[ProgramOptions]\nName1=x\nName0=\"open");
     }
     void filesEditedByHand()
