@@ -174,8 +174,14 @@ QByteArray IniValue(const QString& text)
     // After a character written by its number a hex digit would be read as part of the
     // number: it is written by its number too.
     bool byNumber = false;
-    for (const QChar ch : value) {
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar ch = value[i];
         const char16_t c = ch.unicode();
+        // Half of a surrogate pair without its other half has no UTF-8, and a byte order mark
+        // (U+FEFF) is dropped where UTF-8 is read: they go by their numbers.
+        const bool pairPart = (ch.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) ||
+                              (ch.isLowSurrogate() && i > 0 && value[i - 1].isHighSurrogate());
+        const bool lone = (ch.isSurrogate() && !pairPart) || c == 0xfeff;
         const char* escape = nullptr;
         switch (c) {
         case u'\a': escape = "\\a"; break;
@@ -192,7 +198,7 @@ QByteArray IniValue(const QString& text)
         if (c == u';' || c == u',' || c == u'=')
             quote = true;
         const bool hexDigit = c < 0x80 && DigitValue(static_cast<char>(c), 16) >= 0;
-        if (escape || c <= 0x1f || (byNumber && hexDigit)) {
+        if (escape || c <= 0x1f || lone || (byNumber && hexDigit)) {
             bytes += plain.toUtf8();
             plain.clear();
             if (escape)

@@ -499,6 +499,7 @@ two-windows)
     done
     window=$first
     close_window 5 "closing the first"
+    helpers=${helpers%" $first_pid"}  # ended and reaped: its number may be another's now
     game_pid=$second_pid
     window=$second
     close_window 5 "closing the second"

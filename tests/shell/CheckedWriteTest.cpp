@@ -2,6 +2,7 @@
 // and the rights of files and folders. Run through tests/small-disk.sh (the file systems) and
 // tests/unprivileged.sh (the rights count only for a user without privileges).
 #include "CheckedWrite.h"
+#include "FileName.h"
 #include "SystemError.h"
 
 #include <QDir>
@@ -160,6 +161,27 @@ private slots:
         QCOMPARE(refused->Error, EACCES);
         QCOMPARE(FailureText(*refused, Path("new.conf")), Folder + ": Hozzáférés megtagadva");
         QCOMPARE(FolderHolds(), QStringList({"Mirvel.conf"}));
+    }
+
+    // A name that is not UTF-8 is written by its very bytes, whatever they are; a text that
+    // gives no such name goes as its UTF-8.
+    void namesKeepTheirBytes()
+    {
+        const QByteArray names[] = {
+            "j\xe1t\xe9k",       // Latin-2
+            "cut\xc3",            // a sequence cut short
+            "long\xc0\xaf",       // an overlong "/"
+            "half\xed\xa0\x80",   // a surrogate in UTF-8
+            "beyond\xf4\x90\x80\x80",
+            "\xf0\x9f\x92\x99 \xc5\x91",  // valid: a heart and "ő"
+        };
+        for (const QByteArray& name : names) {
+            const QByteArray path = QFile::encodeName(Folder) + '/' + name;
+            const QString text = FileNameText(path);
+            QCOMPARE(SystemFileName(text), path);
+            QVERIFY(!WriteWholeFile(text, name));
+            QCOMPARE(::access(path.constData(), F_OK), 0);
+        }
     }
 
     // What is refused before anything is written: each case leaves what was there as it was.

@@ -92,6 +92,12 @@ private slots:
             QCOMPARE(AsText(settings.value("DebugFlags")), text);
             QCOMPARE(ReadIniValue(IniValue(text)), text);
         }
+        // Texts without UTF-8 of their own, which QSettings cannot write: read back all the same.
+        for (const QString& text : {QString(QChar(0xd800)) + "a", QString("b") + QChar(0xdc80), QString(QChar(0xfeff)) + "c"}) {
+            QSettings settings(NewFile(TIniFile({}, Keys).With({{"DebugFlags", text}})), QSettings::IniFormat);
+            QCOMPARE(settings.value("DebugFlags").toString(), text);
+            QCOMPARE(ReadIniValue(IniValue(text)), text);
+        }
     }
 
     // Files as a user's editor may leave them read the same here as to QSettings.
