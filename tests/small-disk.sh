@@ -3,7 +3,9 @@
 #
 # Runs the command with small file systems of its own, mounted in a mount namespace of its
 # own, so that they go with it whatever happens:
-#   MIRVEL_SMALL_DISK      a tmpfs of 1 MiB, for the command to fill
+#   MIRVEL_SMALL_DISK      a tmpfs of 1 MiB, for the command to fill; its top folder is
+#                          sticky, as /tmp is, and holds "shared", a file of the namespace's
+#                          root that anyone may write
 #   MIRVEL_READ_ONLY_DISK  a tmpfs mounted read-only, holding the file "old" (the text "old")
 # Root makes the namespace with unshare -m. Anyone else makes a user namespace with it
 # (unshare -rm), in which he may mount, and the command then runs as his own user again, so
@@ -33,6 +35,8 @@ fi
 unset MIRVEL_SMALL_DISK_INSIDE
 disk=$(mktemp -d)
 mount -t tmpfs -o size=1m,mode=1777 mirvel-small-disk "$disk"
+printf 'shared\n' >"$disk/shared"
+chmod 666 "$disk/shared"
 mkdir "$disk/read-only"
 mount -t tmpfs -o size=64k,mode=0777 mirvel-read-only "$disk/read-only"
 printf 'old\n' >"$disk/read-only/old"

@@ -176,29 +176,35 @@ std::optional<TWriteFailure> WriteWholeFile(const QString& file, QByteArrayView 
             return Failure(target, errno);
     }
 
+    // Where the folder takes no new file, or takes one but lets none replace this file (a
+    // folder like /tmp, the file another user's), the file is written where it is.
+    const auto refused = [](int error) { return error == EACCES || error == EPERM; };
     QByteArray temporary;
     const int fd = CreateTemporary(target, temporary);
     if (fd < 0) {
         const int error = errno;
-        if (old >= 0 && (error == EACCES || error == EPERM))
+        if (old >= 0 && refused(error))
             return WriteInPlace(target, old, bytes);
         if (old >= 0)
             ::close(old);
         // A file that is not there yet: the folder is what refused, unless it is missing too.
-        if (!exists && (error == EACCES || error == EPERM || error == EROFS))
+        if (!exists && (refused(error) || error == EROFS))
             return Failure(FolderOf(target), error);
         return Failure(target, error);
     }
-    if (old >= 0) {
-        // The new file keeps the old one's rights (a file kept private stays so).
-        ::fchmod(fd, status.st_mode & 07777);
-        ::close(old);
-    }
+    if (old >= 0)
+        ::fchmod(fd, status.st_mode & 07777);  // the new file keeps the old one's rights
     if (!WriteAndClose(fd, bytes) || ::rename(temporary.constData(), target.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
+        if (old >= 0 && refused(error))
+            return WriteInPlace(target, old, bytes);
+        if (old >= 0)
+            ::close(old);
         return Failure(target, error);
     }
+    if (old >= 0)
+        ::close(old);
     SyncFolder(FolderOf(target));
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cerrno>
@@ -161,6 +162,19 @@ private slots:
         QCOMPARE(refused->Error, EACCES);
         QCOMPARE(FailureText(*refused, Path("new.conf")), Folder + ": Hozzáférés megtagadva");
         QCOMPARE(FolderHolds(), QStringList({"Mirvel.conf"}));
+    }
+
+    // A file of another user's that anyone may write, in a folder where no one may replace
+    // another's file (sticky, as /tmp is): it is written where it is.
+    void anotherUsersFileInAStickyFolder()
+    {
+        const QString shared = QDir(Disk).filePath("shared");
+        const QStringList before = QDir(Disk).entryList(QDir::Files);
+        const uint owner = QFileInfo(shared).ownerId();
+        QVERIFY(!WriteWholeFile(shared, "written"));
+        QCOMPARE(Read(shared), QByteArray("written"));
+        QCOMPARE(QFileInfo(shared).ownerId(), owner);
+        QCOMPARE(QDir(Disk).entryList(QDir::Files), before);
     }
 
     // A name that is not UTF-8 is written by its very bytes, whatever they are; a text that
