@@ -8,9 +8,9 @@
 // QSaveFile::commit() reports success when its last flush failed, and a full disk then leaves
 // an empty file in place of the old one.)
 //
-// A folder that takes no new file (no right to write in it) can still hold a file that may be
-// written: then the file itself is written over, checked as above, and should that fail, its
-// old bytes are put back. A file that exists and may not be written is not replaced, though
+// A folder that takes no new file (no right to write in it), or lets no one but its owner
+// replace a file (sticky, as /tmp is), can still hold a file that may be written: then the file
+// itself is written over, checked as above, and should that fail, its old bytes are put back. A file that exists and may not be written is not replaced, though
 // its folder would allow it; a link is followed, and the file it leads to is written.
 //
 // Plain system calls, no event loop, nothing kept: cheap enough to call after every move.
