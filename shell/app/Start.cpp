@@ -4,6 +4,7 @@
 #include "Language.h"
 #include "Main.h"
 #include "MessageBox.h"
+#include "NoDisplay.h"
 #include "ProcessEnd.h"
 #include "SettingsStore.h"
 #include "WindowIcon.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -35,7 +37,9 @@ void ShowStartupError(const QString& message)
 // returns.
 int Play(int argc, char* argv[], const TCommandLine& commandLine)
 {
+    std::optional<TDisplayWatch> display(std::in_place, argc, argv);
     TApplication application(argc, argv);
+    display.reset();
     QGuiApplication::setDesktopFileName(AppId);
 
     // Qt's own texts (standard buttons, context menus), dates and numbers in Hungarian, like
@@ -78,10 +82,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 int main(int argc, char* argv[])
 {
     // The command line first: --help and --version need no display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const TCommandLine commandLine = ReadCommandLine(arguments);
+    const TCommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.Action) {
     case TCommandLine::TAction::Help:
     case TCommandLine::TAction::Version:
