@@ -1,5 +1,6 @@
-// A player's name on its label: shortened with "…" when it is too long, in the label's own
-// alignment, with the whole name as the tooltip.
+// A player's name on its label: as the form lays it out while it fits the label, along the
+// board's edge from where the label's name begins when it is longer, shortened with "…" only
+// where that room ends, with the whole name as the tooltip.
 #include "NameLabel.h"
 
 #include "Font.h"
