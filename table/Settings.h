@@ -26,6 +26,11 @@ struct TSettingsKey {
     virtual std::optional<int> ReadInteger(const std::string& name) = 0;
     virtual void WriteString(const std::string& name, const std::string& value) = 0;
     virtual void WriteInteger(const std::string& name, int value) = 0;
+    // Writes a value that this program has not changed since it last loaded or saved it. A
+    // store that another instance of the program may write too keeps what that one has
+    // written since, and writes the value only where it holds none; this one writes it.
+    virtual void WriteUnchangedString(const std::string& name, const std::string& value) { WriteString(name, value); }
+    virtual void WriteUnchangedInteger(const std::string& name, int value) { WriteInteger(name, value); }
 };
 
 struct TSettingsStore {
@@ -42,6 +47,8 @@ extern TSettingsStore* SettingsStore;
 
 // The key below the program's key that holds the game settings.
 inline constexpr const char* ProgramOptionsKey = "ProgramOptions";
+// The value of the program's key that holds the debug window's flags (the window's own).
+inline constexpr const char* DebugFlagsKey = "DebugFlags";
 
 // A number of the game settings.
 struct TNumberSetting {
@@ -118,10 +125,14 @@ constexpr TFlagSetting ShowBallCountsSetting{"ShowBallCounts", false};
 constexpr TFlagSetting FastBallsSetting{"FastBalls", false};
 // A sound for every dropped ball ("Hang").
 constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
+// The last move marked on the board until the next one begins ("Utolsó lépés jelölése"); off,
+// the board looks as it always has.
+constexpr TFlagSetting MarkLastMoveSetting{"MarkLastMove", false};
 
 inline bool ShowBallCounts = ShowBallCountsSetting.Default;
 inline bool FastBalls = FastBallsSetting.Default;
 inline bool SoundOn = SoundOnSetting.Default;
+inline bool MarkLastMove = MarkLastMoveSetting.Default;
 
 // A switch with the static it is kept in.
 struct TFlagValue {
@@ -134,6 +145,7 @@ inline const TFlagValue FlagSettings[] = {
     {ShowBallCountsSetting, ShowBallCounts},
     {FastBallsSetting, FastBalls},
     {SoundOnSetting, SoundOn},
+    {MarkLastMoveSetting, MarkLastMove},
 };
 
 // Puts every setting back to its default (as at a first start).
@@ -141,3 +153,7 @@ void ResetSettings();
 // Writes one switch as the player changes it: the other settings are left as the store holds
 // them. Nothing when the store cannot be opened.
 void SaveFlagSetting(const TFlagSetting& setting, bool value);
+
+// Saving writes every setting, and tells the store which of them this program has changed
+// since it last loaded or saved them (TSettingsKey::WriteUnchangedString): after a first start
+// every one counts as changed.
