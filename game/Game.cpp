@@ -5,7 +5,10 @@
 namespace {
 
 // What a failure that does not say why is said to be.
-const QString UnknownError = QStringLiteral("Ismeretlen hiba történt.");
+QString UnknownError()
+{
+    return TGame::tr("Ismeretlen hiba történt.");
+}
 
 } // namespace
 
@@ -112,7 +115,7 @@ bool TGame::Save(const QString& file, QString& reason)
         return false;
     if (!Store->Write(file, Board, reason)) {
         if (reason.isEmpty())
-            reason = UnknownError;
+            reason = UnknownError();
         return false;
     }
     File = file;
@@ -126,7 +129,7 @@ bool TGame::Open(const QString& file, QString& reason)
         return false;
     if (!Store->Read(file, Board, reason)) {
         if (reason.isEmpty())
-            reason = UnknownError;
+            reason = UnknownError();
         return false;
     }
     TMirvelTable::SaveSettings();
@@ -202,7 +205,7 @@ void TGame::FlowEnd()
     emit CursorChanged(TCursor::Default);
     emit FlowEnded();
     if (Running.HumanMove && Board.IsGameOver())
-        emit GameOver(QString::fromStdString(Board.ResultText()));
+        emit GameOver(Board.Result());
 }
 
 // After the pause the computer plays its pit: a ball is about to be shown.

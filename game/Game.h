@@ -142,8 +142,8 @@ signals:
     // A flow has started (the game is busy) and has ended (it is at rest again).
     void FlowStarted();
     void FlowEnded();
-    // A human's move, with the computer's answer, has ended the game: the result text.
-    void GameOver(const QString& result);
+    // A human's move, with the computer's answer, has ended the game: how it ended.
+    void GameOver(const TGameResult& result);
     // Another position has been laid on the board at once (a new game, an undo or a redo, an
     // opened game): no result stands any more.
     void PositionLaid();

@@ -50,7 +50,7 @@ bool TMainForm::SaveGame(const QString& file)
     if (Game.Save(file, reason))
         return true;
     if (!reason.isEmpty())
-        ShowFileError(QStringLiteral("Mentés"), QStringLiteral("A játszma nem menthető ebbe a fájlba:"), file, reason);
+        ShowFileError(tr("Mentés"), tr("A játszma nem menthető ebbe a fájlba:"), file, reason);
     return false;
 }
 
@@ -60,7 +60,7 @@ bool TMainForm::OpenGame(const QString& file)
     if (Game.Open(file, reason))
         return true;
     if (!reason.isEmpty())
-        ShowFileError(QStringLiteral("Megnyitás"), QStringLiteral("Ebből a fájlból nem nyitható meg játszma:"), file, reason);
+        ShowFileError(tr("Megnyitás"), tr("Ebből a fájlból nem nyitható meg játszma:"), file, reason);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "FileColumns.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,11 +22,13 @@ QString DefaultFile()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("játszma.") + QString::fromUtf8(GameFileSuffix));
+    //: The name a game is first offered to be saved under, without its extension.
+    const QString name = QCoreApplication::translate("GameMenu", "játszma");
+    return QDir(folder).filePath(name + QLatin1Char('.') + QString::fromUtf8(GameFileSuffix));
 }
 
-// Qt's own dialog, not the desktop's: the same on every desktop, in Hungarian with the rest of
-// Qt's texts, and offscreen too.
+// Qt's own dialog, not the desktop's: the same on every desktop, in the interface's language
+// with the rest of Qt's texts, and offscreen too.
 QString AskFile(QWidget* parent, const QString& caption, const QString& file, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, caption);
@@ -33,8 +36,8 @@ QString AskFile(QWidget* parent, const QString& caption, const QString& file, QF
     ShowFileColumnsInTheDefaultLocale(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Mirvel-játszmák (*.%1)").arg(QString::fromUtf8(GameFileSuffix)),
-                           QStringLiteral("Minden fájl (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("GameMenu", "Mirvel-játszmák (*.%1)").arg(QString::fromUtf8(GameFileSuffix)),
+                           QCoreApplication::translate("GameMenu", "Minden fájl (*)")});
     dialog.setDefaultSuffix(QString::fromUtf8(GameFileSuffix));
     const QFileInfo start(file.isEmpty() ? DefaultFile() : file);
     dialog.setDirectory(start.absolutePath());
@@ -61,27 +64,37 @@ void ShowEveryShortcut(QAction* entry)
 TGameMenu AddGameMenu(QMenuBar* bar)
 {
     TGameMenu menu;
-    menu.Menu = bar->addMenu(QStringLiteral("Já&tszma"));
+    menu.Menu = bar->addMenu(QString());
     menu.Menu->setObjectName(QStringLiteral("GameMenu"));
-    menu.UndoMenuItem = menu.Menu->addAction(QStringLiteral("&Visszavonás"));
+    menu.UndoMenuItem = menu.Menu->addAction(QString());
     menu.UndoMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    menu.RedoMenuItem = menu.Menu->addAction(QStringLiteral("Új&ra"));
+    menu.RedoMenuItem = menu.Menu->addAction(QString());
     menu.RedoMenuItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    ShowEveryShortcut(menu.RedoMenuItem);
     menu.Menu->addSeparator();
-    menu.SaveMenuItem = menu.Menu->addAction(QStringLiteral("&Mentés…"));
+    menu.SaveMenuItem = menu.Menu->addAction(QString());
     menu.SaveMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu.OpenMenuItem = menu.Menu->addAction(QStringLiteral("Meg&nyitás…"));
+    menu.OpenMenuItem = menu.Menu->addAction(QString());
     menu.OpenMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    NameGameMenu(menu);
     return menu;
+}
+
+void NameGameMenu(const TGameMenu& menu)
+{
+    menu.Menu->setTitle(QCoreApplication::translate("GameMenu", "Já&tszma"));
+    menu.UndoMenuItem->setText(QCoreApplication::translate("GameMenu", "&Visszavonás"));
+    menu.RedoMenuItem->setText(QCoreApplication::translate("GameMenu", "Új&ra"));
+    ShowEveryShortcut(menu.RedoMenuItem);
+    menu.SaveMenuItem->setText(QCoreApplication::translate("GameMenu", "&Mentés…"));
+    menu.OpenMenuItem->setText(QCoreApplication::translate("GameMenu", "Meg&nyitás…"));
 }
 
 QString AskFileToSave(QWidget* parent, const QString& suggested)
 {
-    return AskFile(parent, QStringLiteral("Mentés"), suggested, QFileDialog::AcceptSave);
+    return AskFile(parent, QCoreApplication::translate("GameMenu", "Mentés"), suggested, QFileDialog::AcceptSave);
 }
 
 QString AskFileToOpen(QWidget* parent, const QString& near)
 {
-    return AskFile(parent, QStringLiteral("Megnyitás"), near, QFileDialog::AcceptOpen);
+    return AskFile(parent, QCoreApplication::translate("GameMenu", "Megnyitás"), near, QFileDialog::AcceptOpen);
 }

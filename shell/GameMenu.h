@@ -20,6 +20,8 @@ struct TGameMenu {
 
 // Adds the menu at the end of the menu bar.
 TGameMenu AddGameMenu(QMenuBar* bar);
+// Gives the menu's entries their texts in the interface's language.
+void NameGameMenu(const TGameMenu& menu);
 
 // The extension of a game file, without its dot.
 inline const char* const GameFileSuffix = "mirvel";

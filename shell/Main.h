@@ -24,6 +24,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TBoardKeys;
@@ -75,6 +76,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // A click on a pit's box.
@@ -96,7 +98,7 @@ private:
     void BallDropped(TDropKind drop);
     void FlowStarted();
     void FlowEnded();
-    void ShowResult(const QString& result);
+    void ShowResult(const TGameResult& result);
     void ShowPlayerNames();
     // The title: whose turn it is, or the result.
     void ShowTitle();
@@ -110,6 +112,11 @@ private:
     void ShowViewSettings();
     // The player has turned one of them over; turning the sound off silences a sound at once.
     void ViewChanged();
+    // The player has chosen a language in "Nyelv": the interface takes it at once.
+    void LanguageChosen();
+    // Every text of the window and its menus again, in the language now in use; the game
+    // goes on as it is.
+    void Retranslate();
     // The pointing hand over every pit that a click would play now, the arrow over the others.
     void ShowPlayablePits();
     // The paint boxes and labels with their tags, in the window's order.
@@ -123,5 +130,5 @@ private:
     QString PitSoundFile, StoreSoundFile;
     std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
-    QString ShownResult;           // the result the title keeps; empty while none stands
+    std::optional<TGameResult> ShownResult;  // the result the title keeps; none while none stands
 };

@@ -3,14 +3,18 @@
 #include "Table.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <iterator>
+
 namespace {
 
-QAction* AddSwitch(QMenu* menu, const char* text, const TFlagSetting& setting, bool& value, TViewMenu* owner)
+QAction* AddSwitch(QMenu* menu, const TFlagSetting& setting, bool& value, TViewMenu* owner)
 {
-    QAction* item = menu->addAction(QString::fromUtf8(text));
+    QAction* item = menu->addAction(QString());
     item->setCheckable(true);
     QObject::connect(item, &QAction::triggered, owner, [&setting, &value, owner](bool checked) {
         value = checked;
@@ -23,12 +27,30 @@ QAction* AddSwitch(QMenu* menu, const char* text, const TFlagSetting& setting, b
 } // namespace
 
 TViewMenu::TViewMenu(QMenuBar* bar)
-    : QObject(bar), Menu(bar->addMenu(QStringLiteral("&Nézet")))
+    : QObject(bar), Menu(bar->addMenu(QString()))
 {
-    ShowCountsItem = AddSwitch(Menu, "&Számok mutatása", ShowBallCountsSetting, ShowBallCounts, this);
-    FastBallsItem = AddSwitch(Menu, "&Gyors golyók", FastBallsSetting, FastBalls, this);
-    SoundItem = AddSwitch(Menu, "&Hang", SoundOnSetting, SoundOn, this);
-    MarkLastMoveItem = AddSwitch(Menu, "&Utolsó lépés jelölése", MarkLastMoveSetting, MarkLastMove, this);
+    ShowCountsItem = AddSwitch(Menu, ShowBallCountsSetting, ShowBallCounts, this);
+    FastBallsItem = AddSwitch(Menu, FastBallsSetting, FastBalls, this);
+    SoundItem = AddSwitch(Menu, SoundOnSetting, SoundOn, this);
+    MarkLastMoveItem = AddSwitch(Menu, MarkLastMoveSetting, MarkLastMove, this);
+    Menu->addSeparator();
+    LanguageMenu = Menu->addMenu(QString());
+    LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* group = new QActionGroup(this);
+    for (int choice = 0; choice < int(std::size(LanguageItems)); ++choice) {
+        QAction* item = LanguageMenu->addAction(QString());
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, choice] {
+            if (choice == LanguageChoice)
+                return;
+            LanguageChoice = choice;
+            SaveLanguageChoice(choice);
+            emit LanguageChosen();
+        });
+        LanguageItems[choice] = item;
+    }
+    Name();
     Show();
 }
 
@@ -38,4 +60,19 @@ void TViewMenu::Show()
     FastBallsItem->setChecked(FastBalls);
     SoundItem->setChecked(SoundOn);
     MarkLastMoveItem->setChecked(MarkLastMove);
+    LanguageItems[LanguageSetting.FromStored(LanguageChoice)]->setChecked(true);
+}
+
+// "Magyar" and "English" stay as they are in every language: a player looks for his own.
+void TViewMenu::Name()
+{
+    Menu->setTitle(tr("&Nézet"));
+    ShowCountsItem->setText(tr("&Számok mutatása"));
+    FastBallsItem->setText(tr("&Gyors golyók"));
+    SoundItem->setText(tr("&Hang"));
+    MarkLastMoveItem->setText(tr("&Utolsó lépés jelölése"));
+    LanguageMenu->setTitle(tr("N&yelv"));
+    LanguageItems[0]->setText(tr("A &rendszer nyelve"));
+    LanguageItems[1]->setText(QStringLiteral("&Magyar"));
+    LanguageItems[2]->setText(QStringLiteral("&English"));
 }

@@ -87,9 +87,14 @@ inline constexpr TNumberSetting ComputerPlayerDegreeSetting{"ComputerPlayerDegre
 inline constexpr TNumberSetting InitialNumOfPiecesSetting{"InitialNumOfPieces", 6, 4, 6, 0, MaxPiecesPerPit};
 
 // The players' names are kept under "Name0" and "Name1"; the defaults are "Játékos 1" for
-// player 0 and "Játékos 2" for player 1.
+// player 0 and "Játékos 2" for player 1. A window showing another language words the
+// defaults in it (DefaultNameWording): then a player with no name stored is called so.
 inline std::string PlayerNameKey(int player) { return "Name" + std::to_string(player); }
-inline std::string DefaultPlayerName(int player) { return "Játékos " + std::to_string(player + 1); }
+inline std::string (*DefaultNameWording)(int player) = nullptr;
+inline std::string DefaultPlayerName(int player)
+{
+    return DefaultNameWording ? DefaultNameWording(player) : "Játékos " + std::to_string(player + 1);
+}
 
 // The values, by player where there are two.
 inline std::string PlayerNames[2] = {DefaultPlayerName(0), DefaultPlayerName(1)};
@@ -138,6 +143,22 @@ inline bool FastBalls = FastBallsSetting.Default;
 inline bool SoundOn = SoundOnSetting.Default;
 inline bool MarkLastMove = MarkLastMoveSetting.Default;
 
+// A choice among Count numbered values, kept in the store as its number.
+struct TChoiceSetting {
+    const char* Key;  // its name under ProgramOptionsKey
+    int Default;      // taken when the store holds no number from 0 to Count - 1 under Key
+    int Count;
+
+    constexpr int FromStored(std::optional<int> stored) const
+    {
+        return stored && *stored >= 0 && *stored < Count ? *stored : Default;
+    }
+};
+
+// The language of the interface ("Nyelv"): 0 the desktop's, 1 Hungarian, 2 English.
+inline constexpr TChoiceSetting LanguageSetting{"Language", 0, 3};
+inline int LanguageChoice = LanguageSetting.Default;
+
 // A switch with the static it is kept in.
 struct TFlagValue {
     const TFlagSetting& Setting;
@@ -157,6 +178,11 @@ void ResetSettings();
 // Writes one switch as the player changes it: the other settings are left as the store holds
 // them. Nothing when the store cannot be opened.
 void SaveFlagSetting(const TFlagSetting& setting, bool value);
+// The same for the language.
+void SaveLanguageChoice(int choice);
+// The players whose names the store does not hold take the default names again, as
+// DefaultPlayerName words them now. Nothing when the store cannot be opened.
+void FollowDefaultNames();
 
 // Saving writes every setting, and tells the store which of them this program has changed
 // since it last loaded or saved them (TSettingsKey::WriteUnchangedString): after a first start

@@ -9,8 +9,6 @@
 #include "SettingsStore.h"
 #include "WindowIcon.h"
 
-#include <QTranslator>
-
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -42,18 +40,15 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
     display.reset();
     QGuiApplication::setDesktopFileName(AppId);
 
-    // Qt's own texts (standard buttons, context menus), dates and numbers in Hungarian, like
-    // the rest.
-    QTranslator qtTexts;
-    UseInterfaceLanguage(qtTexts);
+    // The program's texts and Qt's own (standard buttons, context menus), dates and numbers
+    // in the language chosen before the application existed.
+    InterfaceTexts().Install();
 
     // One seed for the whole run, from the clock, finer than seconds so that two games
     // started within the same second differ.
     SeedRandom(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
-    // The board loads the settings as the window is constructed.
-    TQSettingsStore store;
-    SettingsStore = &store;
+    // The board loads the settings again as the window is constructed.
     int status = 0;
     // An error inside an event handler is shown by the application, and the game goes on;
     // what comes here is an error of the start-up, which ends the program.
@@ -73,7 +68,6 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         ShowStartupError(ErrorText(std::current_exception()));
         status = 1;
     }
-    SettingsStore = nullptr;
     return status;
 }
 
@@ -81,7 +75,14 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 
 int main(int argc, char* argv[])
 {
-    // The command line first: --help and --version need no display.
+    // The settings first, for the language the player has chosen ("Nyelv"), in which --help
+    // and an error of the command line are said too. Loading writes nothing.
+    TQSettingsStore store;
+    SettingsStore = &store;
+    TMirvelTable::LoadSettings();
+    InterfaceTexts().Use(ChosenLanguage(LanguageChoice));
+
+    // The command line: --help and --version need no display.
     const TCommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.Action) {
     case TCommandLine::TAction::Help:
@@ -94,5 +95,7 @@ int main(int argc, char* argv[])
     case TCommandLine::TAction::Play:
         break;
     }
-    EndProcess(Play(argc, argv, commandLine));
+    const int status = Play(argc, argv, commandLine);
+    SettingsStore = nullptr;
+    EndProcess(status);
 }

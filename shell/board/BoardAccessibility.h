@@ -39,6 +39,8 @@ void DescribeBoard(const TMirvelTable& board, const TBoardBoxes& boxes);
 // Makes the widget the board for screen readers: the fields' boxes on it are its items, and
 // the item set with SetCurrentItem is its current one. Sets up the board's own texts.
 void MakeAccessibleBoard(QWidget* board);
+// The board's own texts, in the interface's language.
+void NameBoard(QWidget* board);
 // The board's current item, null for none. While the board has the keyboard focus, the reader
 // is told that the new item has it.
 void SetCurrentItem(QWidget* board, QWidget* item);

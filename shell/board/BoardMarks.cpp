@@ -4,6 +4,7 @@
 #include "LastMoveMark.h"
 #include "PaintBox.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QHoverEvent>
@@ -47,7 +48,7 @@ bool OnTopRow(int field)
 
 QString BallCountText(int count)
 {
-    return QStringLiteral("%1 golyó").arg(count);
+    return QCoreApplication::translate("Board", "%n golyó", nullptr, count);
 }
 
 TBoardMarks::TBoardMarks(QWidget* clientArea, const TBoardBoxes& boxes, const TMirvelTable& board)
@@ -155,6 +156,15 @@ void TBoardMarks::FieldChanged(int field)
     }
     if (Counts)
         update(CountPlace(field));
+}
+
+// The tooltips in the language now shown.
+void TBoardMarks::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        for (int field = 0; field < FieldCount; ++field)
+            FieldChanged(field);
 }
 
 void TBoardMarks::paintEvent(QPaintEvent* event)

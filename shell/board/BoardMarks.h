@@ -23,7 +23,7 @@
 #include <vector>
 
 // The tooltip of a field holding that many balls: "7 golyó" (a Hungarian noun after a number
-// stays singular: "1 golyó", "0 golyó").
+// stays singular: "1 golyó", "0 golyó"; the English has "1 ball", "7 balls").
 QString BallCountText(int count);
 
 class TBoardMarks : public QWidget {
@@ -55,6 +55,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "SystemError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ QImage LoadPicture(const char* file, QString* foundAt = nullptr)
     const QStringList folders = PictureFolders();
     const std::optional<TDataFile> found = FindDataFile(name, folders);
     if (!found) {
-        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(name, NotFoundText(name, folders));
+        const QString message = QCoreApplication::translate("PictureFiles", "Nem tölthető be a kép: %1 (%2)").arg(name, NotFoundText(name, folders));
         throw std::runtime_error(message.toStdString());
     }
     QImageReader reader(found->Path);
@@ -42,7 +43,7 @@ QImage LoadPicture(const char* file, QString* foundAt = nullptr)
         const QString reason = fd < 0 ? SystemErrorText(errno) : reader.errorString();
         if (fd >= 0)
             ::close(fd);
-        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(QFileInfo(reader.fileName()).absoluteFilePath(), reason);
+        const QString message = QCoreApplication::translate("PictureFiles", "Nem tölthető be a kép: %1 (%2)").arg(QFileInfo(reader.fileName()).absoluteFilePath(), reason);
         throw std::runtime_error(message.toStdString());
     }
     if (foundAt)

@@ -5,6 +5,7 @@
 #include "Physics.h"
 #include "SystemError.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,45 +121,45 @@ struct TReader {
     bool Game(const QJsonObject& file, TSavedGame& game)
     {
         if (file.value("format").toString() != FormatName)
-            return Refuse(QStringLiteral("Nem Mirvel-játszma."));
+            return Refuse(QCoreApplication::translate("GameFile", "Nem Mirvel-játszma."));
         const QJsonValue version = file.value("version");
         if (!version.isDouble())
-            return Refuse(QStringLiteral("Nincs benne változatszám."));
+            return Refuse(QCoreApplication::translate("GameFile", "Nincs benne változatszám."));
         // The version as the file has it: 1.0000000001 is not 1, and says so.
         if (version.toDouble() != GameFileVersion)
-            return Refuse(QStringLiteral("Ismeretlen változat: %1; a program által ismert változat: %2.")
+            return Refuse(QCoreApplication::translate("GameFile", "Ismeretlen változat: %1; a program által ismert változat: %2.")
                               .arg(QString::number(version.toDouble(), 'g', QLocale::FloatingPointShortest))
                               .arg(GameFileVersion));
 
         const QJsonArray names = file.value("names").toArray();
         if (names.size() != 2 || !names[0].isString() || !names[1].isString())
-            return Refuse(QStringLiteral("A játékosok neve nem két szöveg."));
+            return Refuse(QCoreApplication::translate("GameFile", "A játékosok neve nem két szöveg."));
         for (int i = 0; i < 2; ++i) {
             const QString name = names[i].toString();
             if (name.size() > MaxNameLength)
-                return Refuse(QStringLiteral("A(z) %1. játékos neve hosszabb %2 karakternél.").arg(i + 1).arg(MaxNameLength));
+                return Refuse(QCoreApplication::translate("GameFile", "A(z) %1. játékos neve hosszabb %2 karakternél.").arg(i + 1).arg(MaxNameLength));
             game.Names[i] = name.toStdString();
         }
 
         const TNumberSetting& side = ComputerPlayerIndexSetting;
         const std::optional<int> computer = Whole(file.value("computerPlayer"), side.DialogMin, side.DialogMax);
         if (!computer)
-            return Refuse(QStringLiteral("A számítógépes játékos nem %1 és %2 közötti egész szám.")
+            return Refuse(QCoreApplication::translate("GameFile", "A számítógépes játékos nem %1 és %2 közötti egész szám.")
                               .arg(side.DialogMin).arg(side.DialogMax));
         game.ComputerPlayer = *computer;
         const TNumberSetting& degree = ComputerPlayerDegreeSetting;
         const std::optional<int> strength = Whole(file.value("computerStrength"), degree.DialogMin, degree.DialogMax);
         if (!strength)
-            return Refuse(QStringLiteral("A számítógép erőssége nem %1 és %2 közötti egész szám.")
+            return Refuse(QCoreApplication::translate("GameFile", "A számítógép erőssége nem %1 és %2 közötti egész szám.")
                               .arg(degree.DialogMin).arg(degree.DialogMax));
         game.ComputerStrength = *strength;
 
         const QJsonArray positions = file.value("positions").toArray();
         if (positions.isEmpty())
-            return Refuse(QStringLiteral("Nincs benne állás."));
+            return Refuse(QCoreApplication::translate("GameFile", "Nincs benne állás."));
         const std::optional<int> current = Whole(file.value("current"), 0, static_cast<int>(positions.size()) - 1);
         if (!current)
-            return Refuse(QStringLiteral("A jelenlegi állás sorszáma nem 0 és %1 közötti egész szám.").arg(positions.size() - 1));
+            return Refuse(QCoreApplication::translate("GameFile", "A jelenlegi állás sorszáma nem 0 és %1 közötti egész szám.").arg(positions.size() - 1));
         game.Current = static_cast<std::size_t>(*current);
 
         game.Positions.resize(positions.size());
@@ -166,7 +167,7 @@ struct TReader {
             const bool read = positions[i].isObject() ? Position(positions[i].toObject(), game.Positions[i])
                                                       : Refuse(QStringLiteral("nem JSON-objektum"));
             if (!read)
-                return Refuse(QStringLiteral("Hibás a(z) %1. állás: %2.").arg(i + 1).arg(Reason));
+                return Refuse(QCoreApplication::translate("GameFile", "Hibás a(z) %1. állás: %2.").arg(i + 1).arg(Reason));
         }
         return true;
     }
@@ -175,23 +176,23 @@ struct TReader {
     {
         const std::optional<int> player = Whole(position.value("playerToMove"), 0, PlayerCount - 1);
         if (!player)
-            return Refuse(QStringLiteral("a soron következő játékos nem 0 vagy 1"));
+            return Refuse(QCoreApplication::translate("GameFile", "a soron következő játékos nem 0 vagy 1"));
         state.PlayerToMove = *player;
 
         const QJsonArray pits = position.value("pits").toArray();
         const QJsonArray stores = position.value("stores").toArray();
         if (pits.size() != PitCount || stores.size() != StoreCount)
-            return Refuse(QStringLiteral("nem %1 tálka és %2 tár van benne").arg(PitCount).arg(StoreCount));
+            return Refuse(QCoreApplication::translate("GameFile", "nem %1 tálka és %2 tár van benne").arg(PitCount).arg(StoreCount));
         QJsonArray fields[FieldCount];
         int total = 0;
         for (int f = 0; f < FieldCount; ++f) {
             const QJsonValue field = IsPit(f) ? pits[f] : stores[f - PitCount];
             if (!field.isArray())
-                return Refuse(QStringLiteral("egy tálkája vagy tára nem a golyóinak listája"));
+                return Refuse(QCoreApplication::translate("GameFile", "egy tálkája vagy tára nem a golyóinak listája"));
             fields[f] = field.toArray();
             total += static_cast<int>(fields[f].size());
             if (total > MaxGameBalls)
-                return Refuse(QStringLiteral("több mint %1 golyó van benne").arg(MaxGameBalls));
+                return Refuse(QCoreApplication::translate("GameFile", "több mint %1 golyó van benne").arg(MaxGameBalls));
         }
         state.Balls.clear();
         state.Balls.reserve(total);
@@ -205,11 +206,11 @@ struct TReader {
         state.Stopped = {};
         const QJsonValue stopped = position.value("stopped");
         if (!stopped.isArray())
-            return Refuse(QStringLiteral("a megállított mezők listája hiányzik"));
+            return Refuse(QCoreApplication::translate("GameFile", "a megállított mezők listája hiányzik"));
         for (const QJsonValue& f : stopped.toArray()) {
             const std::optional<int> field = Whole(f, 0, FieldCount - 1);
             if (!field)
-                return Refuse(QStringLiteral("a megállított mezők között van, ami nem 0 és %1 közötti egész szám").arg(FieldCount - 1));
+                return Refuse(QCoreApplication::translate("GameFile", "a megállított mezők között van, ami nem 0 és %1 közötti egész szám").arg(FieldCount - 1));
             state.Stopped[*field] = true;
         }
         return true;
@@ -221,24 +222,24 @@ struct TReader {
     {
         const QJsonArray numbers = value.toArray();
         if (!value.isArray() || numbers.size() != BallNumbers)
-            return Refuse(QStringLiteral("egy golyója nem öt számból álló lista"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyója nem öt számból álló lista"));
         const std::optional<int> picture = Whole(numbers[0], 0, BallColourCount - 1);
         if (!picture)
-            return Refuse(QStringLiteral("egy golyójának színe nem 0 és %1 közötti egész szám").arg(BallColourCount - 1));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának színe nem 0 és %1 közötti egész szám").arg(BallColourCount - 1));
         const std::optional<float> x = Finite(numbers[1]);
         const std::optional<float> y = Finite(numbers[2]);
         if (!x || !y)
-            return Refuse(QStringLiteral("egy golyójának helye nem véges szám"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának helye nem véges szám"));
         const int limitX = field.Width / 2 - BallRadius;
         const int limitY = field.Height / 2 - BallRadius;
         if (std::fabs(*x) > limitX || std::fabs(*y) > limitY)
-            return Refuse(QStringLiteral("egy golyója kívül esik a mezején"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyója kívül esik a mezején"));
         const std::optional<float> speed = Finite(numbers[3]);
         if (!speed || *speed < 0)
-            return Refuse(QStringLiteral("egy golyójának sebessége nem véges, nem negatív szám"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának sebessége nem véges, nem negatív szám"));
         const std::optional<float> direction = Finite(numbers[4]);
         if (!direction)
-            return Refuse(QStringLiteral("egy golyójának iránya nem véges szám"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának iránya nem véges szám"));
         state.Balls.push_back({*picture, *x, *y, *speed, *direction});
         return true;
     }
@@ -323,18 +324,18 @@ std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& 
     reason.clear();
     const int fd = ::open(SystemFileName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        reason = errno == ENOENT ? QStringLiteral("Nincs ilyen fájl.")
-                                 : QStringLiteral("Nem nyitható meg: %1.").arg(SystemErrorText(errno));
+        reason = errno == ENOENT ? QCoreApplication::translate("GameFile", "Nincs ilyen fájl.")
+                                 : QCoreApplication::translate("GameFile", "Nem nyitható meg: %1.").arg(SystemErrorText(errno));
         return std::nullopt;
     }
     QByteArray text;
     struct stat status;
     if (::fstat(fd, &status) != 0) {
-        reason = QStringLiteral("Nem olvasható: %1.").arg(SystemErrorText(errno));
+        reason = QCoreApplication::translate("GameFile", "Nem olvasható: %1.").arg(SystemErrorText(errno));
     } else if (!S_ISREG(status.st_mode)) {
-        reason = QStringLiteral("Nem közönséges fájl.");
+        reason = QCoreApplication::translate("GameFile", "Nem közönséges fájl.");
     } else if (status.st_size > MaxGameFileBytes) {
-        reason = QStringLiteral("Nagyobb 1 MB-nál.");
+        reason = QCoreApplication::translate("GameFile", "Nagyobb 1 MB-nál.");
     } else {
         // It may have grown since: at most one byte more than the limit is read.
         text.resize(MaxGameFileBytes + 1);
@@ -344,7 +345,7 @@ std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& 
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                reason = QStringLiteral("Nem olvasható: %1.").arg(SystemErrorText(errno));
+                reason = QCoreApplication::translate("GameFile", "Nem olvasható: %1.").arg(SystemErrorText(errno));
                 break;
             }
             if (got == 0)
@@ -353,7 +354,7 @@ std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& 
         }
         text.resize(size);
         if (reason.isEmpty() && size > MaxGameFileBytes)
-            reason = QStringLiteral("Nagyobb 1 MB-nál.");
+            reason = QCoreApplication::translate("GameFile", "Nagyobb 1 MB-nál.");
     }
     ::close(fd);
     if (!reason.isEmpty())
@@ -362,11 +363,11 @@ std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
-        reason = QStringLiteral("Nem JSON-szöveg (%1, a(z) %2. bájtnál).").arg(error.errorString()).arg(error.offset + 1);
+        reason = QCoreApplication::translate("GameFile", "Nem JSON-szöveg (%1, a(z) %2. bájtnál).").arg(error.errorString()).arg(error.offset + 1);
         return std::nullopt;
     }
     if (!document.isObject()) {
-        reason = QStringLiteral("Nem Mirvel-játszma.");
+        reason = QCoreApplication::translate("GameFile", "Nem Mirvel-játszma.");
         return std::nullopt;
     }
     TReader reader{board, {}};

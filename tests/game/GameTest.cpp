@@ -108,7 +108,10 @@ class GameTest : public QObject {
         });
         connect(game, &TGame::FlowStarted, game, [this] { Told << "started"; });
         connect(game, &TGame::FlowEnded, game, [this] { Told << "ended"; });
-        connect(game, &TGame::GameOver, game, [this](const QString& result) { Told << "over: " + result; });
+        connect(game, &TGame::GameOver, game, [this, game](const TGameResult& result) {
+            Told << "over: " + QString::fromStdString(game->Board.ResultText());
+            QCOMPARE(result, game->Board.Result());
+        });
         connect(game, &TGame::PositionLaid, game, [this] { Told << "laid"; });
         connect(game, &TGame::Halted, game, [this] { Told << "halted"; });
     }

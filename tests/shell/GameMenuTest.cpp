@@ -495,8 +495,7 @@ private slots:
     // are as wide as what they show, and all in sight.
     void theFileDialogWritesHungarianDatesAndSizes()
     {
-        QTranslator qtTexts;
-        UseInterfaceLanguage(qtTexts);
+        InterfaceTexts().Use(TLanguage::Hungarian);
         WriteBytes(FilePath("kept.mirvel"), QByteArray(1930, 'x'));
         QVERIFY(QDir(Files.path()).mkdir("mappa"));
         QFile kept(FilePath("kept.mirvel"));

@@ -92,7 +92,7 @@ private slots:
     }
 
     // "Nézet" follows the two commands and "Játszma", with its four switches, marked as the
-    // settings are.
+    // settings are, then "Nyelv" after a separator.
     void theViewMenuHasItsSwitches()
     {
         TMainForm& window = Start();
@@ -100,7 +100,9 @@ private slots:
         QCOMPARE(ShownText(bar[3]->text()), QStringLiteral("Nézet"));
         QCOMPARE(bar[3]->menu(), window.ViewMenu->Menu);
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
-        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.size(), 6);
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(ShownText(items[5]->text()), QStringLiteral("Nyelv"));
         const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang", "Utolsó lépés jelölése"};
         const bool checked[] = {false, false, true, false};
         for (int i = 0; i < 4; ++i) {
