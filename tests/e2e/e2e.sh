@@ -63,6 +63,9 @@
 #                      write, the program shows its name; a name confirmed in "Beállítások"
 #                      shows at once, the file stays as it was, and standard error says which
 #                      file could not be written and why
+#   language           the desktop's language (LANG): English menus, title and board for
+#                      en_US, Hungarian for C and hu_HU, as a screen reader reads them;
+#                      "Nyelv" › "English" mid-game keeps the move played and the choice
 # With QT_SCALE_FACTOR=2 (and a screen large enough, MIRVEL_XVFB_SCREEN) the program draws
 # two device pixels per window pixel, and the board is compared with the 2x picture.
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
@@ -97,6 +100,39 @@ heard() {
 }
 
 write_settings ComputerPlayerIndex=-1  # two human players
+
+# The buses of a desktop session, of its own: the session bus and the accessibility bus that
+# the launcher opens on it. Then a screen reader is said to run, as one says when it starts,
+# before the game starts.
+start_reader() {
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+    helpers="$helpers $!"
+    for _ in $(seq 100); do
+        [ -s "$work/bus" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/bus" ] || fail "no session bus: $(cat "$work/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/launcher.log" &
+    helpers="$helpers $!"
+    "$a11yprobe" enable || fail "no accessibility bus: $(cat "$work/launcher.log")"
+}
+
+# Waits up to 5 s for every line given among the accessible objects of the running game.
+until_readable() {
+    for _ in $(seq 50); do
+        "$a11yprobe" tree >"$work/tree" || fail "cannot read the accessible objects"
+        missing=""
+        for line in "$@"; do
+            grep -qxF "$line" "$work/tree" || missing="$line"
+        done
+        [ -z "$missing" ] && return 0
+        sleep 0.1
+    done
+    echo "no \"$missing\" among the accessible objects: $(cat "$work/tree")"
+    return 1
+}
 
 # Whether the window's middle is the screen's, give or take a pixel.
 centred_on_screen() {
@@ -516,21 +552,7 @@ rules-fit)
     ends_cleanly 5 "Ctrl+Q"
     ;;
 screen-reader)
-    # The buses of a desktop session, of its own: the session bus and the accessibility bus
-    # that the launcher opens on it. Then a screen reader is said to run, as one says when it
-    # starts, before the game starts.
-    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-    helpers="$helpers $!"
-    for _ in $(seq 100); do
-        [ -s "$work/bus" ] && break
-        sleep 0.05
-    done
-    [ -s "$work/bus" ] || fail "no session bus: $(cat "$work/bus.log")"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/launcher.log" &
-    helpers="$helpers $!"
-    "$a11yprobe" enable || fail "no accessibility bus: $(cat "$work/launcher.log")"
+    start_reader
     start_game "$folder"
     main_window
     "$a11yprobe" tree >"$work/tree" || fail "cannot read the accessible objects"
@@ -554,6 +576,52 @@ screen-reader)
     done
     xdotool key ctrl+q
     ends_cleanly 5 "Ctrl+Q"
+    ;;
+language)
+    # The desktop's language as LANG gives it (LANGUAGE and LC_ALL unset; LC_CTYPE a locale
+    # this machine has): English for en_US, Hungarian for C and hu_HU, read as a screen reader
+    # reads the menu bar and the board.
+    start_reader
+    for lang in en_US.UTF-8 C hu_HU.UTF-8; do
+        run_as="env -u LANGUAGE -u LC_ALL LANG=$lang LC_CTYPE=C.UTF-8"
+        start_game "$folder"
+        main_window
+        if [ "$lang" = en_US.UTF-8 ]; then
+            said=$(until_readable "menu item${tab}New Game${tab}enabled" "menu item${tab}Options${tab}enabled" \
+                                  "menu item${tab}Game${tab}enabled" "menu item${tab}View${tab}enabled" \
+                                  "menu item${tab}Help${tab}enabled" "push button${tab}Player 1, pit 1, 6 balls${tab}enabled") ||
+                fail "LANG=$lang: $said"
+            [ "$(xdotool getwindowname "$window")" = "Mirvel – Player 1 to move" ] ||
+                fail "LANG=$lang: the title is $(xdotool getwindowname "$window")"
+        else
+            said=$(until_readable "menu item${tab}Új játék${tab}enabled" "menu item${tab}Beállítások${tab}enabled" \
+                                  "menu item${tab}Játszma${tab}enabled" "menu item${tab}Nézet${tab}enabled" \
+                                  "menu item${tab}Súgó${tab}enabled" "push button${tab}Játékos 1, 1. gödör, 6 golyó${tab}enabled") ||
+                fail "LANG=$lang: $said"
+        fi
+        [ "$lang" = hu_HU.UTF-8 ] && break
+        xdotool windowfocus --sync "$window" key ctrl+q
+        ends_cleanly 5 "LANG=$lang, Ctrl+Q"
+    done
+    # Mid-game, on a Hungarian desktop, "Nézet" › "Nyelv" › "English" from the keyboard: the
+    # menus, the title and the board's texts are English at once, the move played stays, and
+    # the choice is kept for the next start.
+    click_pit 0
+    until_readable "push button${tab}Játékos 1, 1. gödör, 0 golyó${tab}" "label${tab}Játékos 1 tára, 1 golyó${tab}enabled" >/dev/null ||
+        fail "the move did not sow"
+    xdotool windowfocus --sync "$window" key alt+n
+    sleep 0.3
+    xdotool key y
+    sleep 0.3
+    xdotool key e
+    said=$(until_readable "menu item${tab}New Game${tab}enabled" "push button${tab}Player 1, pit 1, 0 balls${tab}" \
+                          "push button${tab}Player 1, pit 3, 7 balls${tab}enabled") || fail "after English: $said"
+    [ "$(xdotool getwindowname "$window")" = "Mirvel – Player 1 moves again" ] ||
+        fail "after English the title is $(xdotool getwindowname "$window")"
+    grep -qx 'Language=2' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" || fail "the choice is not kept: $(cat "$XDG_CONFIG_HOME/Quildar/Mirvel.conf")"
+    grab "$window" english
+    xdotool key ctrl+q
+    ends_cleanly 5 "English, Ctrl+Q"
     ;;
 named-pipes)
     # A copy of the program with its data beside it, started from a folder of its own: the

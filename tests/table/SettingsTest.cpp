@@ -135,6 +135,26 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
     }
 }
 
+// The language is 0 (the desktop's), 1 or 2; anything else the store holds takes the default.
+// Chosen in the menu it is written alone.
+TEST_F(SettingsTest, TheLanguageIsAChoiceAndAnythingElseTakesTheDefault)
+{
+    const std::pair<const char*, int> cases[] = {{"2", 2}, {"1", 1}, {"0", 0}, {nullptr, 0},
+                                                 {"3", 0}, {"-1", 0}, {"en", 0}, {"", 0}};
+    for (const auto& [stored, expected] : cases) {
+        SCOPED_TRACE(stored ? stored : "(none)");
+        Store.Values.clear();
+        if (stored)
+            Store.Values["ProgramOptions/Language"] = stored;
+        LanguageChoice = 1 - expected;
+        TMirvelTable::LoadSettings();
+        EXPECT_EQ(LanguageChoice, expected);
+    }
+    Store.Values.clear();
+    SaveLanguageChoice(2);
+    EXPECT_EQ(Store.Values, (std::map<std::string, std::string>{{"ProgramOptions/Language", "2"}}));
+}
+
 // The player's switch is written alone, so that nothing else the store holds is touched; the
 // options dialog's saving writes the switches with the rest.
 TEST_F(SettingsTest, ASwitchIsWrittenAloneAndWithTheOtherSettings)
