@@ -519,7 +519,7 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
     <message>
         <source>A golyók száma a tálkákban kezdéskor:</source>
-        <translation>Balls in each pit at the start:</translation>
+        <translation>Balls per pit at the start:</translation>
     </message>
     <message>
         <source>Számítógépes játékos erőssége:</source>
