@@ -125,7 +125,7 @@ TFieldTexts PitTexts(int pit, int balls)
 {
     const QString name = SpokenPlayerName(OwnerOf(pit));
     const int number = DigitOf(pit);
-    // The Hungarian names the key with its article and suffix (%4 %5: "Az 1-es"); another
+    // The Hungarian names the key with its article and suffix (%3 %4: "Az 1-es"); another
     // language may name it by its number alone.
     return {Filled(QCoreApplication::translate("Board", "%1, %2. gödör, %n golyó", nullptr, balls),
                    {name, QString::number(number)}),
