@@ -112,6 +112,12 @@ void SaveFlagSetting(const TFlagSetting& setting, bool value)
             Synced->Flags[i] = value;
 }
 
+void LoadLanguageChoice()
+{
+    if (const std::unique_ptr<TSettingsKey> key = OpenProgramOptions())
+        LanguageChoice = LanguageSetting.FromStored(key->ReadInteger(LanguageSetting.Key));
+}
+
 void SaveLanguageChoice(int choice)
 {
     const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();

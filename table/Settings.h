@@ -180,6 +180,9 @@ void ResetSettings();
 void SaveFlagSetting(const TFlagSetting& setting, bool value);
 // The same for the language.
 void SaveLanguageChoice(int choice);
+// Loads the language alone, as the start needs it before anything else is said: nothing else
+// is read, and nothing said of the other values. Nothing when the store cannot be opened.
+void LoadLanguageChoice();
 // The players whose names the store does not hold take the default names again, as
 // DefaultPlayerName words them now. Nothing when the store cannot be opened.
 void FollowDefaultNames();

@@ -75,11 +75,12 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 
 int main(int argc, char* argv[])
 {
-    // The settings first, for the language the player has chosen ("Nyelv"), in which --help
-    // and an error of the command line are said too. Loading writes nothing.
+    // The language the player has chosen ("Nyelv") first, in which --help and an error of
+    // the command line are said too; the rest of the settings are loaded with the window.
+    // Loading writes nothing.
     TQSettingsStore store;
     SettingsStore = &store;
-    TMirvelTable::LoadSettings();
+    LoadLanguageChoice();
     InterfaceTexts().Use(ChosenLanguage(LanguageChoice));
 
     // The command line: --help and --version need no display.

@@ -150,6 +150,13 @@ TEST_F(SettingsTest, TheLanguageIsAChoiceAndAnythingElseTakesTheDefault)
         TMirvelTable::LoadSettings();
         EXPECT_EQ(LanguageChoice, expected);
     }
+    // Loaded alone, nothing else is read.
+    Store.Values = {{"ProgramOptions/Language", "2"}, {"ProgramOptions/Name0", "Anna"}};
+    LanguageChoice = 0;
+    LoadLanguageChoice();
+    EXPECT_EQ(LanguageChoice, 2);
+    EXPECT_EQ(PlayerNames[0], DefaultPlayerName(0));
+
     Store.Values.clear();
     SaveLanguageChoice(2);
     EXPECT_EQ(Store.Values, (std::map<std::string, std::string>{{"ProgramOptions/Language", "2"}}));
