@@ -40,6 +40,29 @@ QString AskFile(QWidget* parent, const QString& caption, const QString& file, QF
     return dialog.selectedFiles().first();
 }
 
+// What a step is called in the entries.
+QString StepName(TStepKind kind)
+{
+    switch (kind) {
+    case TStepKind::Move:
+        return QStringLiteral("lépés");
+    case TStepKind::NewGame:
+        return QStringLiteral("új játék");
+    case TStepKind::Open:
+        return QStringLiteral("megnyitás");
+    }
+    return {};
+}
+
+// The entry's text, with the step it acts on when there is one.
+QString EntryText(const QString& entry, std::optional<TStepKind> step)
+{
+    return step ? entry + QStringLiteral(": ") + StepName(*step) : entry;
+}
+
+const QString UndoEntry = QStringLiteral("&Visszavonás");
+const QString RedoEntry = QStringLiteral("Új&ra");
+
 } // namespace
 
 TGameMenu AddGameMenu(QMenuBar* bar)
@@ -47,9 +70,9 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     TGameMenu menu;
     menu.Menu = bar->addMenu(QStringLiteral("Já&tszma"));
     menu.Menu->setObjectName(QStringLiteral("GameMenu"));
-    menu.UndoMenuItem = menu.Menu->addAction(QStringLiteral("&Visszavonás"));
+    menu.UndoMenuItem = menu.Menu->addAction(UndoEntry);
     menu.UndoMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    menu.RedoMenuItem = menu.Menu->addAction(QStringLiteral("Új&ra"));
+    menu.RedoMenuItem = menu.Menu->addAction(RedoEntry);
     menu.RedoMenuItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     menu.Menu->addSeparator();
     menu.SaveMenuItem = menu.Menu->addAction(QStringLiteral("&Mentés…"));
@@ -57,6 +80,12 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     menu.OpenMenuItem = menu.Menu->addAction(QStringLiteral("Meg&nyitás…"));
     menu.OpenMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     return menu;
+}
+
+void ShowSteps(const TGameMenu& menu, std::optional<TStepKind> undo, std::optional<TStepKind> redo)
+{
+    menu.UndoMenuItem->setText(EntryText(UndoEntry, undo));
+    menu.RedoMenuItem->setText(EntryText(RedoEntry, redo));
 }
 
 QString AskFileToSave(QWidget* parent, const QString& suggested)

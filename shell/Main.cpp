@@ -82,6 +82,7 @@ TMainForm::TMainForm(QWidget* parent)
         UpdateGameMenu();
     });
     connect(&Game, &TGame::NamesChanged, this, &TMainForm::ShowPlayerNames);
+    connect(&Game, &TGame::HistoryChanged, this, &TMainForm::UpdateGameMenu);
     Game.Store = &GameFiles;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(skip, &QShortcut::activated, &Game, &TGame::Finish);

@@ -67,9 +67,9 @@ QJsonObject FileObject(const TSavedGame& game, const std::vector<QJsonObject>& p
     return QJsonObject{
         {"format", FormatName},
         {"version", GameFileVersion},
-        {"names", QJsonArray{QString::fromStdString(game.Names[0]), QString::fromStdString(game.Names[1])}},
-        {"computerPlayer", game.ComputerPlayer},
-        {"computerStrength", game.ComputerStrength},
+        {"names", QJsonArray{QString::fromStdString(game.Settings.Names[0]), QString::fromStdString(game.Settings.Names[1])}},
+        {"computerPlayer", game.Settings.ComputerPlayer},
+        {"computerStrength", game.Settings.ComputerStrength},
         {"current", static_cast<qint64>(game.Current - first)},
         {"positions", kept},
     };
@@ -127,20 +127,20 @@ struct TReader {
         if (names.size() != 2 || !names[0].isString() || !names[1].isString())
             return Refuse(QStringLiteral("A játékosok neve nem két szöveg."));
         for (int i = 0; i < 2; ++i)
-            game.Names[i] = names[i].toString().toStdString();
+            game.Settings.Names[i] = names[i].toString().toStdString();
 
         const TNumberSetting& side = ComputerPlayerIndexSetting;
         const std::optional<int> computer = Whole(file.value("computerPlayer"), side.DialogMin, side.DialogMax);
         if (!computer)
             return Refuse(QStringLiteral("A számítógépes játékos nem %1 és %2 közötti egész szám.")
                               .arg(side.DialogMin).arg(side.DialogMax));
-        game.ComputerPlayer = *computer;
+        game.Settings.ComputerPlayer = *computer;
         const TNumberSetting& degree = ComputerPlayerDegreeSetting;
         const std::optional<int> strength = Whole(file.value("computerStrength"), degree.DialogMin, degree.DialogMax);
         if (!strength)
             return Refuse(QStringLiteral("A számítógép erőssége nem %1 és %2 közötti egész szám.")
                               .arg(degree.DialogMin).arg(degree.DialogMax));
-        game.ComputerStrength = *strength;
+        game.Settings.ComputerStrength = *strength;
 
         const QJsonArray positions = file.value("positions").toArray();
         if (positions.isEmpty())
@@ -150,12 +150,18 @@ struct TReader {
             return Refuse(QStringLiteral("A jelenlegi állás sorszáma nem 0 és %1 közötti egész szám.").arg(positions.size() - 1));
         game.Current = static_cast<std::size_t>(*current);
 
+        // A file of this version keeps no moves: every step is a move, not known which.
         game.Positions.resize(positions.size());
         for (qsizetype i = 0; i < positions.size(); ++i) {
-            const bool read = positions[i].isObject() ? Position(positions[i].toObject(), game.Positions[i])
+            TBoardState state;
+            const bool read = positions[i].isObject() ? Position(positions[i].toObject(), state)
                                                       : Refuse(QStringLiteral("nem JSON-objektum"));
             if (!read)
                 return Refuse(QStringLiteral("Hibás a(z) %1. állás: %2.").arg(i + 1).arg(Reason));
+            TKeptPosition& kept = game.Positions[i];
+            kept.Next.From = TCountPosition::Of(state);
+            kept.Next.MovesKnown = false;
+            kept.Board = std::make_shared<const TBoardState>(std::move(state));
         }
         return true;
     }
@@ -235,37 +241,6 @@ struct TReader {
 
 } // namespace
 
-TSavedGame TSavedGame::Of(const TMirvelTable& board)
-{
-    TSavedGame game;
-    const TGameHistory& history = board.History;
-    game.Positions.assign(history.Positions.begin(), history.Positions.begin() + static_cast<std::ptrdiff_t>(history.Now));
-    game.Positions.push_back(TBoardState::Of(board));
-    if (history.Now < history.Positions.size())
-        game.Positions.insert(game.Positions.end(), history.Positions.begin() + static_cast<std::ptrdiff_t>(history.Now) + 1,
-                              history.Positions.end());
-    game.Current = history.Now;
-    for (int i = 0; i < 2; ++i)
-        game.Names[i] = PlayerNames[i];
-    // As the options dialog would store them: a side other than 0 or 1 is no computer player,
-    // and the strength within the dialog's range.
-    game.ComputerPlayer = ComputerPlayerIndex == 0 || ComputerPlayerIndex == 1 ? ComputerPlayerIndex : -1;
-    game.ComputerStrength = std::clamp(ComputerPlayerDegree, ComputerPlayerDegreeSetting.DialogMin,
-                                       ComputerPlayerDegreeSetting.DialogMax);
-    return game;
-}
-
-void TSavedGame::PutOn(TMirvelTable& board) const
-{
-    Positions[Current].PutOn(board);
-    board.History.Positions = Positions;
-    board.History.Now = Current;
-    for (int i = 0; i < 2; ++i)
-        PlayerNames[i] = Names[i];
-    ComputerPlayerIndex = ComputerPlayer;
-    ComputerPlayerDegree = ComputerStrength;
-}
-
 // The oldest undo steps go first, then the last redo steps, until the file fits; the board's
 // own position always stays. The size of the whole is that of its positions' texts, with a
 // comma between two, and the rest of the file.
@@ -273,8 +248,8 @@ QByteArray GameFileText(const TSavedGame& game)
 {
     std::vector<QJsonObject> positions;
     std::vector<qint64> sizes;
-    for (const TBoardState& state : game.Positions) {
-        positions.push_back(PositionObject(state));
+    for (const TKeptPosition& kept : game.Positions) {
+        positions.push_back(PositionObject(*kept.Board));
         sizes.push_back(Compact(positions.back()).size() + 1);
     }
     std::size_t first = 0, last = positions.size() - 1;
@@ -361,20 +336,16 @@ std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& 
     return game;
 }
 
-bool TGameFileStore::Write(const QString& file, const TMirvelTable& board, QString& reason)
+bool TGameFileStore::Write(const QString& file, const TSavedGame& game, QString& reason)
 {
-    if (const std::optional<QString> error = WriteGameFile(file, TSavedGame::Of(board))) {
+    if (const std::optional<QString> error = WriteGameFile(file, game)) {
         reason = *error;
         return false;
     }
     return true;
 }
 
-bool TGameFileStore::Read(const QString& file, TMirvelTable& board, QString& reason)
+std::optional<TSavedGame> TGameFileStore::Read(const QString& file, const TMirvelTable& board, QString& reason)
 {
-    const std::optional<TSavedGame> game = ReadGameFile(file, board, reason);
-    if (!game)
-        return false;
-    game->PutOn(board);
-    return true;
+    return ReadGameFile(file, board, reason);
 }

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "GameStore.h"
+#include "SavedGame.h"
 #include "Table.h"
 
 #include <QByteArray>
@@ -26,21 +27,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// What a game file holds.
-struct TSavedGame {
-    std::vector<TBoardState> Positions;  // the history, with the board's position at Current
-    std::size_t Current = 0;
-    std::string Names[2];
-    int ComputerPlayer = -1;             // -1: two humans
-    int ComputerStrength = 0;
-
-    // The game on the board with its history, and the settings in force.
-    static TSavedGame Of(const TMirvelTable& board);
-    // Lays the game on the board (its position and its history) and makes its names, its
-    // computer player and strength the settings. Draws nothing and stores nothing.
-    void PutOn(TMirvelTable& board) const;
-};
 
 // A game file is at most this large; a larger one is refused before it is read. Saving leaves
 // out the oldest undo steps (and then the last redo steps) of a history that would not fit,
@@ -62,6 +48,6 @@ std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& 
 
 // The game controller's store of games: game files of this format.
 struct TGameFileStore : TGameStore {
-    bool Write(const QString& file, const TMirvelTable& board, QString& reason) override;
-    bool Read(const QString& file, TMirvelTable& board, QString& reason) override;
+    bool Write(const QString& file, const TSavedGame& game, QString& reason) override;
+    std::optional<TSavedGame> Read(const QString& file, const TMirvelTable& board, QString& reason) override;
 };

@@ -41,14 +41,33 @@ struct TGameState {
     }
 };
 
+// The positions of the history as boards.
+std::vector<TBoardState> Boards(const TGameHistory& history)
+{
+    std::vector<TBoardState> boards;
+    for (const TKeptPosition& kept : history.Positions)
+        boards.push_back(*kept.Board);
+    return boards;
+}
+
 TGameState StateOf(const TMirvelTable& board)
 {
     QFile settings(TShellFixture::File().fileName());
     QByteArray text;
     if (settings.open(QIODevice::ReadOnly))
         text = settings.readAll();
-    return {TBoardState::Of(board), board.History.Positions, board.History.Now, {PlayerNames[0], PlayerNames[1]},
+    return {TBoardState::Of(board), Boards(board.History), board.History.Now, {PlayerNames[0], PlayerNames[1]},
             ComputerPlayerIndex, ComputerPlayerDegree, text};
+}
+
+// The state as an opened game of n positions left it: its own positions are the history's last
+// n, after the games before it.
+TGameState OpenedPart(TGameState state, std::size_t n)
+{
+    const std::size_t before = state.History.size() - n;
+    state.History.erase(state.History.begin(), state.History.begin() + static_cast<std::ptrdiff_t>(before));
+    state.Now -= before;
+    return state;
 }
 
 QJsonObject ReadJson(const QString& file)
@@ -179,9 +198,10 @@ private slots:
         Click(0);  // six balls from pit 0, the last into store 0: player 0 again
         Settle();
         QCOMPARE(Active(), QStringLiteral("U-SO"));
+        // A new game can be taken back too: the game before it is one undo behind.
         window.Form.NewGameMenuItem->trigger();
         Settle();
-        QCOMPARE(Active(), QStringLiteral("--SO"));
+        QCOMPARE(Active(), QStringLiteral("U-SO"));
     }
 
     // The last move of a game taken back: the game goes on, and the title keeps no result.
@@ -247,7 +267,7 @@ private slots:
         ComputerPlayerDegree = 0;
         QVERIFY(window.OpenGame(file));
         QVERIFY(!window.Game.Busy());
-        TGameState opened = StateOf(window.Game.Board);
+        TGameState opened = OpenedPart(StateOf(window.Game.Board), saved.History.size());
         QVERIFY(opened.Board == saved.Board);
         QVERIFY(opened.History == saved.History);
         QCOMPARE(opened.Now, saved.Now);
@@ -264,7 +284,7 @@ private slots:
         ResetSettings();
         TMainForm& again = Start();
         QVERIFY(again.OpenGame(file));
-        opened = StateOf(again.Game.Board);
+        opened = OpenedPart(StateOf(again.Game.Board), saved.History.size());
         QVERIFY(opened.Board == saved.Board);
         QVERIFY(opened.History == saved.History);
         again.Game.Redo();
@@ -393,8 +413,9 @@ private slots:
         // The walls themselves are inside: the good file with a ball on them opens.
         WriteBytes(good, Text(WithInPosition(WithInPosition(file, {"pits", 0, 0, 1}, -27), {"pits", 0, 0, 2}, 40)));
         QVERIFY(window.OpenGame(good));
-        QCOMPARE(window.Game.Board.History.Positions[0].Balls[0].X, -27.f);
-        QCOMPARE(window.Game.Board.History.Positions[0].Balls[0].Y, 40.f);
+        const TGameHistory& history = window.Game.Board.History;
+        QCOMPARE(history.Positions[history.Now - 1].Board->Balls[0].X, -27.f);
+        QCOMPARE(history.Positions[history.Now - 1].Board->Balls[0].Y, 40.f);
     }
 
     // A file that cannot be written is said so, naming it; the game goes on.
@@ -419,20 +440,22 @@ private slots:
         Settle();
         TGameHistory& history = window.Game.Board.History;
         for (int i = 0; i < 40; ++i) {
-            history.HumanMoves(window.Game.Board);
+            history.HumanPlays(window.Game.Board, 0);
             window.Game.Board.Pits[i % 12].Balls[0].X = static_cast<float>(i % 20);  // each a little different
         }
         const TBoardState board = TBoardState::Of(window.Game.Board);
-        const std::vector<TBoardState> kept = history.Positions;
+        const std::vector<TBoardState> kept = Boards(history);
         const QString file = FilePath("long.mirvel");
         QVERIFY(window.SaveGame(file));
         QVERIFY(QFileInfo(file).size() <= MaxGameFileBytes);
         QVERIFY(window.OpenGame(file));
         QVERIFY(TBoardState::Of(window.Game.Board) == board);
-        const std::size_t undoSteps = window.Game.Board.History.Now;
+        const TGameHistory& opened = window.Game.Board.History;
+        const std::size_t first = opened.Positions.size() - ReadJson(file)["positions"].toArray().size();
+        const std::size_t undoSteps = opened.Now - first;
         QVERIFY(undoSteps > 5 && undoSteps < 40);
-        QVERIFY(window.Game.Board.History.Positions[undoSteps - 1] == kept.back());
-        QVERIFY(window.Game.Board.History.Positions.front() == kept[kept.size() - undoSteps]);
+        QVERIFY(*opened.Positions[first + undoSteps - 1].Board == kept.back());
+        QVERIFY(*opened.Positions[first].Board == kept[kept.size() - undoSteps]);
     }
 
     // The menu's dialogs: a name typed without an extension is saved as a .mirvel file, and
