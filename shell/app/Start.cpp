@@ -1,14 +1,11 @@
 // Mirvel: starts the game's window and runs it until it is closed.
 #include "Application.h"
 #include "CommandLine.h"
-#include "DataFiles.h"
 #include "Main.h"
 #include "ProcessEnd.h"
 #include "SettingsStore.h"
+#include "WindowIcon.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -25,30 +22,11 @@ namespace {
 // X11 docks go by the window's class, "mirvel", which is the entry's StartupWMClass.
 const QString AppId = QStringLiteral("hu.quildar.Mirvel");
 
-// The icon from the desktop's icon theme; where the desktop does not know it (the build, a
-// tree unpacked elsewhere), from the icon files found beside the program.
-QIcon ProgramIcon()
-{
-    QIcon icon = QIcon::fromTheme(AppId);
-    if (!icon.isNull())
-        return icon;
-    for (const QString& folder : IconFolders(QCoreApplication::applicationDirPath())) {
-        const QDir sizes(QDir(folder).filePath(QStringLiteral("hicolor")));
-        for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString file = sizes.filePath(size + QStringLiteral("/apps/") + AppId + QStringLiteral(".png"));
-            if (QFileInfo(file).isFile())
-                icon.addFile(file);
-        }
-        if (!icon.isNull())
-            break;
-    }
-    return icon;
-}
-
 // Says why the program cannot start, in a message box and on standard error.
 void ShowStartupError(const QString& message)
 {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    QApplication::setWindowIcon(WindowIcon(AppId));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -60,7 +38,6 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 {
     TApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(AppId);
-    QApplication::setWindowIcon(ProgramIcon());
 
     // Qt's own texts (standard buttons, context menus) in Hungarian, like the rest.
     QTranslator qtTexts;
@@ -81,6 +58,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
     try {
         TMainForm window;
         application.HandlerFailed = [&window] { window.Game.HandlerFailed(); };
+        SetWindowIconAfterFirstPaint(window, AppId);
         window.show();
         // A game that cannot be opened is said so; the new game stays.
         if (!commandLine.GameFile.isEmpty())

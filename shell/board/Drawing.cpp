@@ -40,11 +40,16 @@ QPoint DeviceOrigin(const QTransform& toDevice, const TBoardView& view)
 
 TPictures::TPictures(const QImage& board, const std::vector<QImage>& balls, const QImage& board2x,
                      const QImage& board3x)
+    : TPictures(board, balls, TLargerBoards())
+{
+    LargerBoards = {IfScaled(board2x, Board, 2), IfScaled(board3x, Board, 3)};
+}
+
+TPictures::TPictures(const QImage& board, const std::vector<QImage>& balls, TLargerBoards larger)
     : Board(board.convertToFormat(QImage::Format_RGB32))
+    , ReadLarger(std::move(larger))
 {
     Board.setDevicePixelRatio(1);
-    Board2x = IfScaled(board2x, Board, 2);
-    Board3x = IfScaled(board3x, Board, 3);
     // Scaled down once with area averaging, so that a ball drawn into its 20 x 20 square is a
     // plain copy, crisp and cheap, on every paint.
     Balls.reserve(balls.size());
@@ -58,13 +63,38 @@ TPictures::TPictures(const QImage& board, const std::vector<QImage>& balls, cons
     }
 }
 
+const QImage& TPictures::Larger(int times) const
+{
+    std::optional<QImage>& larger = LargerBoards[times - 2];
+    if (!larger)
+        larger = IfScaled(ReadLarger ? ReadLarger(times) : QImage(), Board, times);
+    return *larger;
+}
+
+bool TPictures::HasRead(int times) const
+{
+    return LargerBoards[times - 2].has_value();
+}
+
+const QImage& TPictures::Times(int times) const
+{
+    return times == 1 ? Board : Larger(times);
+}
+
+// The first board that there is among those that may serve at the scale; only the boards
+// offered before it are read.
 TScaledPictures& TPictures::AtScale(double scale) const
 {
     auto same = [scale](const std::shared_ptr<TScaledPictures>& kept) { return std::abs(kept->Scale - scale) < 1e-9; };
     auto found = std::find_if(Scaled.begin(), Scaled.end(), same);
     if (found == Scaled.end()) {
-        Scaled.insert(Scaled.begin(), std::make_shared<TScaledPictures>(scale, std::array<QImage, 3>{Board, Board2x, Board3x},
-                                                                        Balls, BallSources));
+        int times = 1;
+        for (int offered : BoardsForScale(scale))
+            if (!Times(offered).isNull()) {
+                times = offered;
+                break;
+            }
+        Scaled.insert(Scaled.begin(), std::make_shared<TScaledPictures>(scale, Times(times), times, Balls, BallSources));
         if (Scaled.size() > KeptScales)
             Scaled.pop_back();
     } else {

@@ -19,32 +19,54 @@
 #include <QSize>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A ball's picture square is this many pixels wide and high; its disc is inscribed in it.
 constexpr int BallPictureSize = BallDiameter;
 
 // The pictures that fields are drawn from, converted once into the formats that draw fastest.
+//
+// Only what the device scales in use need is decoded: the board and the balls at start-up, and
+// a board drawn for a larger scale when a scale first needs it (the window's first paint on a
+// screen of that density, or at that size). At a scale of 1 the larger boards are never read.
 struct TPictures {
     QImage Board;              // opaque, as large as the designed window's client area
     std::vector<QImage> Balls; // by TBall::ImageIndex, each already scaled to 20 x 20
-    // The board drawn with 2 and 3 times as many pixels each way, for screens with as many
-    // device pixels per window pixel; null when there is none.
-    QImage Board2x, Board3x;
     // The balls as loaded, premultiplied: the larger squares are scaled from them.
     std::vector<QImage> BallSources;
 
+    // Reads the board drawn with times (2 or 3) as many pixels each way; a null picture when
+    // there is none.
+    using TLargerBoards = std::function<QImage(int times)>;
+
     TPictures() = default;
-    // Takes the pictures as loaded, whatever their formats and sizes.
+    // Takes the pictures as loaded, whatever their formats and sizes; the larger boards may be
+    // null.
     TPictures(const QImage& board, const std::vector<QImage>& balls, const QImage& board2x = {},
               const QImage& board3x = {});
+    // The same with the larger boards read by larger when first needed.
+    TPictures(const QImage& board, const std::vector<QImage>& balls, TLargerBoards larger);
+
+    // The board drawn with times (2 or 3) as many pixels each way, for screens with as many
+    // device pixels per window pixel: read now if it has not been yet; null when there is none
+    // or it is not exactly that many times the board.
+    const QImage& Larger(int times) const;
+    // Whether that board has been read (or was given).
+    bool HasRead(int times) const;
 
     // The pictures at a device scale: made at the first use of the scale and kept while it is
     // one of the few used last.
     TScaledPictures& AtScale(double scale) const;
 
 private:
+    // The board of that many times: Board itself for 1.
+    const QImage& Times(int times) const;
+
+    TLargerBoards ReadLarger;
+    mutable std::array<std::optional<QImage>, 2> LargerBoards;  // 2x, 3x; empty until read
     mutable std::vector<std::shared_ptr<TScaledPictures>> Scaled;  // the last used first
 };
 

@@ -48,7 +48,8 @@ QImage LoadLargerBoard(const QString& boardFile, const QSize& boardSize, int tim
 {
     const QFileInfo board(boardFile);
     const QString file = board.dir().filePath(QStringLiteral("%1@%2x.%3").arg(board.completeBaseName()).arg(times).arg(board.suffix()));
-    if (!QFileInfo::exists(file))
+    // A named pipe or a folder by that name counts as missing, as for the other pictures.
+    if (!QFileInfo(file).isFile())
         return QImage();
     QImageReader reader(file);
     QImage picture = reader.read();
@@ -73,5 +74,6 @@ TPictures LoadPictures()
     std::vector<QImage> balls;
     for (const char* file : BallFiles)
         balls.push_back(LoadPicture(file));
-    return TPictures(board, balls, LoadLargerBoard(boardFile, board.size(), 2), LoadLargerBoard(boardFile, board.size(), 3));
+    const QSize boardSize = board.size();
+    return TPictures(board, balls, [boardFile, boardSize](int times) { return LoadLargerBoard(boardFile, boardSize, times); });
 }

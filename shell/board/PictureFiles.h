@@ -6,7 +6,8 @@
 
 #include "Drawing.h"
 
-// Reads every picture. Throws std::runtime_error, naming the file and the reason, when one of
-// the five cannot be loaded; a larger board that cannot is said on standard error and passed
-// over.
+// Reads the board and the balls now; the larger boards are read by the pictures when a scale
+// first needs them (at a scale of 1, never). Throws std::runtime_error, naming the file and the
+// reason, when one of the five cannot be loaded; a larger board that cannot is said on standard
+// error when it is first needed, and passed over.
 TPictures LoadPictures();

@@ -25,25 +25,17 @@ bool IsWhole(double scale, int whole)
 }
 
 // The board as many device pixels large as it shows at the scale. The board drawn for that
-// very scale is used as it is. Otherwise the picture nearest above the scale, and the largest
-// there is when none is large enough, is scaled smoothly to the size: shrinking a larger
-// picture keeps the scene's details, while enlarging the 1x one could only blur it.
-QImage BoardAt(double scale, const std::array<QImage, 3>& boards)
+// very scale is used as it is; any other is scaled smoothly to the size. BoardsForScale offers
+// the picture nearest above the scale first: shrinking a larger picture keeps the scene's
+// details, while enlarging the 1x one could only blur it.
+QImage BoardAt(double scale, const QImage& board, int times)
 {
-    for (int whole = 1; whole <= 3; ++whole)
-        if (IsWhole(scale, whole) && !boards[whole - 1].isNull())
-            return boards[whole - 1];
-    const QImage* source = nullptr;
-    for (int whole = 1; whole <= 3 && !source; ++whole)
-        if (!boards[whole - 1].isNull() && whole + Tolerance >= scale)
-            source = &boards[whole - 1];
-    for (int whole = 3; whole >= 1 && !source; --whole)
-        if (!boards[whole - 1].isNull())
-            source = &boards[whole - 1];
-    const QSize size(DevicePixel(boards[0].width() * scale), DevicePixel(boards[0].height() * scale));
+    if (IsWhole(scale, times))
+        return board;
+    const QSize size(DevicePixel(board.width() / times * scale), DevicePixel(board.height() / times * scale));
     if (size.isEmpty())
         return QImage();
-    return source->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    return board.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
 }
 
 // Where a shape lies in the table of cuts, or -1 when it is not in it.
@@ -63,10 +55,28 @@ int DevicePixel(double x)
     return static_cast<int>(std::floor(x + 0.5 + Tolerance));
 }
 
-TScaledPictures::TScaledPictures(double scale, const std::array<QImage, 3>& boards, const std::vector<QImage>& balls20,
+std::vector<int> BoardsForScale(double scale)
+{
+    std::vector<int> boards;
+    for (int whole = 1; whole <= 3; ++whole)
+        if (IsWhole(scale, whole))
+            boards.push_back(whole);
+    auto offer = [&boards](int whole) {
+        if (std::find(boards.begin(), boards.end(), whole) == boards.end())
+            boards.push_back(whole);
+    };
+    for (int whole = 1; whole <= 3; ++whole)
+        if (whole + Tolerance >= scale)
+            offer(whole);
+    for (int whole = 3; whole >= 1; --whole)
+        offer(whole);
+    return boards;
+}
+
+TScaledPictures::TScaledPictures(double scale, const QImage& board, int times, const std::vector<QImage>& balls20,
                                  const std::vector<QImage>& ballSources)
     : Scale(scale)
-    , Board(BoardAt(scale, boards))
+    , Board(BoardAt(scale, board, times))
 {
     // At a scale of 1 the squares are the designed ones; at any other each ball is scaled
     // into its square from the picture as loaded, which has pixels enough for 3 times.

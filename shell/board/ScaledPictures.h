@@ -24,12 +24,18 @@ struct TBallShape {
     int Width, Height, CentreX, CentreY;
 };
 
+// The boards that may serve at a device scale, by how many times the designed board's pixels
+// each is drawn with (1, 2 or 3), best first: the one drawn for the very scale, then the larger
+// ones from the smallest up, then the smaller ones from the largest down. A board that is
+// missing is passed over for the next.
+std::vector<int> BoardsForScale(double scale);
+
 class TScaledPictures {
 public:
-    // boards holds the board drawn at 1, 2 and 3 device pixels per board pixel (the larger ones
-    // may be null); balls20 the balls scaled into their 20 x 20 square, ballSources the balls as
-    // loaded, both premultiplied.
-    TScaledPictures(double scale, const std::array<QImage, 3>& boards, const std::vector<QImage>& balls20,
+    // board is the board drawn with `times` as many pixels each way as the designed one, the
+    // first of BoardsForScale(scale) that there is; balls20 holds the balls scaled into their
+    // 20 x 20 square, ballSources the balls as loaded, both premultiplied.
+    TScaledPictures(double scale, const QImage& board, int times, const std::vector<QImage>& balls20,
                     const std::vector<QImage>& ballSources);
 
     const double Scale;

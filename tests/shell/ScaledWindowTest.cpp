@@ -180,7 +180,7 @@ private slots:
         QDir::setCurrent(folder.path());
         TMainForm& window = Start();
         QDir::setCurrent(here);
-        QVERIFY(window.Pictures.Board2x.isNull() && window.Pictures.Board3x.isNull());
+        QVERIFY(window.Pictures.Larger(2).isNull() && window.Pictures.Larger(3).isNull());
         window.Game.Board.Stores[1].Clear();
         QCoreApplication::processEvents();
         const QRect store = Device(QRect(17, 48, 80, 220));
