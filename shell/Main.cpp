@@ -84,6 +84,7 @@ TMainForm::TMainForm(QWidget* parent)
     connect(&Game, &TGame::NamesChanged, this, &TMainForm::ShowPlayerNames);
     connect(&Game, &TGame::HistoryChanged, this, &TMainForm::UpdateGameMenu);
     Game.Store = &GameFiles;
+    Game.Keeper = &Kept;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(skip, &QShortcut::activated, &Game, &TGame::Finish);
     ShowViewSettings();
@@ -180,6 +181,12 @@ void TMainForm::ViewChanged()
     Game.ViewChanged();
     if (!SoundOn)
         Sound.Stop();
+}
+
+void TMainForm::ResumeKeptGame()
+{
+    Game.AwaitKeptGame();
+    Kept.ReadNewest(TFieldSizes::Of(Game.Board), [this](std::optional<TSavedGame> kept) { Game.KeptGameRead(std::move(kept)); });
 }
 
 // ---------------------------------------------------------------------------------------------

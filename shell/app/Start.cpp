@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Main.h"
 #include "ProcessEnd.h"
+#include "QuitSignals.h"
 #include "SettingsStore.h"
 #include "WindowIcon.h"
 
@@ -59,7 +60,9 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         TMainForm window;
         application.HandlerFailed = [&window] { window.Game.HandlerFailed(); };
         SetWindowIconAfterFirstPaint(window, AppId);
+        CloseOnQuitSignals(window);
         window.show();
+        window.ResumeKeptGame();
         // A game that cannot be opened is said so; the new game stays.
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);

@@ -79,7 +79,7 @@ QJsonObject FileObject(const TSavedGame& game, const std::vector<QJsonObject>& p
 // Reading. Each check says what is wrong in one sentence and stops the reading.
 
 struct TReader {
-    const TMirvelTable& Board;
+    const TFieldSizes& Fields;
     QString Reason;
 
     bool Refuse(const QString& reason)
@@ -193,7 +193,7 @@ struct TReader {
         for (int f = 0; f < FieldCount; ++f) {
             state.Counts[f] = static_cast<int>(fields[f].size());
             for (const QJsonValue& ball : fields[f])
-                if (!Ball(ball, Board.Field(f), state))
+                if (!Ball(ball, f, state))
                     return false;
         }
 
@@ -212,7 +212,7 @@ struct TReader {
 
     // The walls hold a centre BallRadius inside its field (TBall::Advance), and a ball is
     // never placed beyond them.
-    bool Ball(const QJsonValue& value, const TField& field, TBoardState& state)
+    bool Ball(const QJsonValue& value, int field, TBoardState& state)
     {
         const QJsonArray numbers = value.toArray();
         if (!value.isArray() || numbers.size() != BallNumbers)
@@ -224,8 +224,8 @@ struct TReader {
         const std::optional<float> y = Finite(numbers[2]);
         if (!x || !y)
             return Refuse(QStringLiteral("egy golyójának helye nem véges szám"));
-        const int limitX = field.Width / 2 - BallRadius;
-        const int limitY = field.Height / 2 - BallRadius;
+        const int limitX = Fields.Width[field] / 2 - BallRadius;
+        const int limitY = Fields.Height[field] / 2 - BallRadius;
         if (std::fabs(*x) > limitX || std::fabs(*y) > limitY)
             return Refuse(QStringLiteral("egy golyója kívül esik a mezején"));
         const std::optional<float> speed = Finite(numbers[3]);
@@ -287,7 +287,22 @@ std::optional<QString> WriteGameFile(const QString& file, const TSavedGame& game
     return std::nullopt;
 }
 
+TFieldSizes TFieldSizes::Of(const TMirvelTable& board)
+{
+    TFieldSizes sizes;
+    for (int f = 0; f < FieldCount; ++f) {
+        sizes.Width[f] = board.Field(f).Width;
+        sizes.Height[f] = board.Field(f).Height;
+    }
+    return sizes;
+}
+
 std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& board, QString& reason)
+{
+    return ReadGameFile(file, TFieldSizes::Of(board), reason);
+}
+
+std::optional<TSavedGame> ReadGameFile(const QString& file, const TFieldSizes& fields, QString& reason)
 {
     const QFileInfo info(file);
     if (!info.exists()) {
@@ -327,7 +342,7 @@ std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& 
         reason = QStringLiteral("Nem Mirvel-játszma.");
         return std::nullopt;
     }
-    TReader reader{board, {}};
+    TReader reader{fields, {}};
     TSavedGame game;
     if (!reader.Game(document.object(), game)) {
         reason = reader.Reason;

@@ -24,6 +24,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,15 @@ constexpr int MaxGameBalls = PitCount * MaxPiecesPerPit;
 // The format this program writes and reads.
 constexpr int GameFileVersion = 1;
 
+// The sizes of the board's fields, which a game's balls are checked against: a plain value, to
+// be read on any thread.
+struct TFieldSizes {
+    std::array<int, FieldCount> Width{};
+    std::array<int, FieldCount> Height{};
+
+    static TFieldSizes Of(const TMirvelTable& board);
+};
+
 // The file's text, compact JSON, at most MaxGameFileBytes.
 QByteArray GameFileText(const TSavedGame& game);
 // Writes the game to the file, replacing it whole or not at all; the reason when it cannot.
@@ -44,6 +54,7 @@ std::optional<QString> WriteGameFile(const QString& file, const TSavedGame& game
 // Reads the game kept in the file and checks every value against the board it is to be laid on
 // (its fields' sizes) and the settings' ranges; the reason (one sentence) when it is not a
 // game this program can play.
+std::optional<TSavedGame> ReadGameFile(const QString& file, const TFieldSizes& fields, QString& reason);
 std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& board, QString& reason);
 
 // The game controller's store of games: game files of this format.

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "GameFile.h"
 #include "Main.h"
+#include "Mnemonics.h"
 #include "PaintBox.h"
 #include "ShellFixture.h"
 
@@ -145,6 +146,27 @@ class GameMenuTest : public QObject, TWindowUnderTest {
 
     QString FilePath(const QString& name) const { return Files.filePath(name); }
 
+    // The entries of undo and redo as the menu shows them, "Visszavonás: lépés | Újra".
+    QString Entries() const
+    {
+        return ShownText(Window->GameMenu.UndoMenuItem->text()) + " | " + ShownText(Window->GameMenu.RedoMenuItem->text());
+    }
+
+    // A new window, as the program starts again: it reads the game the last one kept.
+    TMainForm& Restart()
+    {
+        Window.reset();
+        ResetSettings();
+        TShellFixture::File().sync();
+        TMainForm& window = NewWindow();
+        window.show();
+        window.ResumeKeptGame();
+        if (!EventsUntil([&] { return window.Game.Board.History.CanUndo(); }, 20000))
+            QTest::qFail("no kept game came in", __FILE__, __LINE__);
+        Settle();
+        return window;
+    }
+
 private slots:
     void init() { Fixture = std::make_unique<TShellFixture>(); }
     void cleanup()
@@ -222,6 +244,79 @@ private slots:
         QVERIFY(PitBox(5)->isEnabled());
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // "Új játék" is taken back as a move is: the played game comes back exactly, the entries say
+    // what they act on, and redo lays the new game again.
+    void aNewGameIsTakenBack()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás | Újra"));
+        Click(2);
+        Settle();
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: lépés | Újra"));
+        const TBoardState played = TBoardState::Of(window.Game.Board);
+        Key(Qt::Key_N);
+        const TBoardState fresh = TBoardState::Of(window.Game.Board);
+        QCOMPARE(window.Game.Board.Pits[2].Count(), 6);
+        QCOMPARE(Active(), QStringLiteral("U-SO"));
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: új játék | Újra"));
+        Key(Qt::Key_Z);
+        QVERIFY(TBoardState::Of(window.Game.Board) == played);
+        QCOMPARE(window.Game.Board.PlayerToMove, 1);
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: lépés | Újra: új játék"));
+        Key(Qt::Key_Y);
+        QVERIFY(TBoardState::Of(window.Game.Board) == fresh);
+    }
+
+    // An opened game is taken back with the names and computer player stored before it: the
+    // labels and the settings file show them again; redo brings the game's own back.
+    void anOpenedGameIsTakenBackWithTheSettingsBefore()
+    {
+        TShellFixture::Write("ProgramOptions/Name0", "Anna");
+        TMainForm& window = Start();
+        PlayerNames[0] = "Éva";
+        const QString file = FilePath("eva.mirvel");
+        QVERIFY(window.SaveGame(file));
+        PlayerNames[0] = "Anna";
+        Click(2);
+        Settle();
+        const TBoardState played = TBoardState::Of(window.Game.Board);
+        QVERIFY(window.OpenGame(file));
+        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva"));
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: megnyitás | Újra"));
+        Key(Qt::Key_Z);
+        QVERIFY(TBoardState::Of(window.Game.Board) == played);
+        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Anna"));
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Anna"));
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: lépés | Újra: megnyitás"));
+        Key(Qt::Key_Y);
+        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva"));
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Éva"));
+    }
+
+    // The next start begins a new game, and the game left at the end of the last run is one
+    // Ctrl+Z behind it, with its own undo steps behind it.
+    void theGameOfTheLastRunIsOneUndoBehind()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& first = Start();
+        const TBoardState start = TBoardState::Of(first.Game.Board);
+        Click(2);
+        Settle();
+        const TBoardState played = TBoardState::Of(first.Game.Board);
+
+        TMainForm& window = Restart();
+        QCOMPARE(window.Game.Board.Pits[2].Count(), 6);
+        QCOMPARE(Active(), QStringLiteral("U-SO"));
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: új játék | Újra"));
+        Key(Qt::Key_Z);
+        QVERIFY(TBoardState::Of(window.Game.Board) == played);
+        Key(Qt::Key_Z);
+        QVERIFY(TBoardState::Of(window.Game.Board) == start);
+        QCOMPARE(Active(), QStringLiteral("-RSO"));
+        QTRY_COMPARE(TShellFixture::KeptFiles().size(), 2);  // each run its own
     }
 
     // With two humans each undo takes back one move, the other player's as well.
