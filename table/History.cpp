@@ -270,31 +270,42 @@ void TGameHistory::Record(const TMove& move)
     step.Moves.push_back(move);
 }
 
-// Neither the board's own position nor the one the next undo goes to is dropped: the history
-// only ever loses its oldest undo steps.
+// The oldest positions go first, up to the one before the board (the next undo's); should that
+// not be enough (an opened game alone fills the bound), the last redo steps go too. So what is
+// kept, and so what a file of it holds, is always within the bound. The board's own position
+// always stays.
 void TGameHistory::Bound()
 {
-    if (Now == 0)
-        return;
-    const std::size_t undoneTo = Jump && Jump->To == Now ? Jump->From : Now - 1;
     TKeptSize size;
     for (const TKeptPosition& kept : Positions)
         size.Add(TKeptSize::Of(kept));
+    if (!size.Beyond())
+        return;
+    const std::size_t kept = Now < Positions.size() ? Now : Now - 1;  // the board's own, or the last before it
     std::size_t drop = 0;
-    while (size.Beyond() && drop < undoneTo) {
+    while (size.Beyond() && drop < kept) {
         size.Remove(TKeptSize::Of(Positions[drop]));
         ++drop;
     }
-    if (drop == 0)
-        return;
     Positions.erase(Positions.begin(), Positions.begin() + static_cast<std::ptrdiff_t>(drop));
     Now -= drop;
     Dropped += drop;
-    if (Jump && Jump->From < drop) {
-        Jump.reset();
-    } else if (Jump) {
-        Jump->From -= drop;
-        Jump->To -= drop;
+    while (size.Beyond() && Positions.size() > Now + 1) {
+        size.Remove(TKeptSize::Of(Positions.back()));
+        Positions.pop_back();
+        ++Dropped;
+    }
+    // The jump goes with either of its ends; To may be the board itself.
+    if (Jump) {
+        const bool fromGone = Jump->From < drop;
+        const std::size_t to = Jump->To - drop;
+        const bool toGone = to > Positions.size() || (to == Positions.size() && Now != Positions.size());
+        if (fromGone || toGone) {
+            Jump.reset();
+        } else {
+            Jump->From -= drop;
+            Jump->To = to;
+        }
     }
 }
 

@@ -499,4 +499,27 @@ TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
     EXPECT_TRUE(Board.History.Positions.back().Next.Moves.empty());
 }
 
+// An opened game that alone fills the bound: what is kept stays within it, the oldest going
+// first and then the last redo steps, and the board is the opened game's; a game saved from it
+// is within the bound too.
+TEST_F(OpeningTest, AnOpenedGameOfTheWholeBoundStaysWithinIt)
+{
+    TMirvelTable other;
+    other.BindControls(OtherWindow.Controls());
+    other.NewGame();
+    while (other.History.Positions.size() < MaxKeptPositions)
+        other.History.NewGame(other);
+    TSavedGame full = TSavedGame::Of(other);
+    ASSERT_EQ(full.Positions.size(), MaxKeptPositions + 1);
+    for (const std::size_t current : {full.Positions.size() - 1, std::size_t(0)}) {
+        full.Current = current;
+        PlayScript(2);
+        Board.History.Open(Board, full);
+        EXPECT_TRUE(TBoardState::Of(Board) == *full.Positions[current].Board) << "current " << current;
+        EXPECT_EQ(Board.History.Positions.size(), MaxKeptPositions) << "current " << current;
+        EXPECT_LE(TSavedGame::Of(Board).Positions.size(), MaxKeptPositions + 1);
+        EXPECT_TRUE(Board.History.CanUndo() || current == 0);
+    }
+}
+
 } // namespace
