@@ -26,6 +26,11 @@ struct TSettingsKey {
     virtual std::optional<int> ReadInteger(const std::string& name) = 0;
     virtual void WriteString(const std::string& name, const std::string& value) = 0;
     virtual void WriteInteger(const std::string& name, int value) = 0;
+    // Writes a value that this program has not changed since it last loaded or saved it. A
+    // store that another instance of the program may write too keeps what that one has
+    // written since, and writes the value only where it holds none; this one writes it.
+    virtual void WriteUnchangedString(const std::string& name, const std::string& value) { WriteString(name, value); }
+    virtual void WriteUnchangedInteger(const std::string& name, int value) { WriteInteger(name, value); }
 };
 
 struct TSettingsStore {
@@ -42,6 +47,8 @@ extern TSettingsStore* SettingsStore;
 
 // The key below the program's key that holds the game settings.
 inline constexpr const char* ProgramOptionsKey = "ProgramOptions";
+// The value of the program's key that holds the debug window's flags (the window's own).
+inline constexpr const char* DebugFlagsKey = "DebugFlags";
 
 // A number of the game settings.
 struct TNumberSetting {
@@ -141,3 +148,7 @@ void ResetSettings();
 // Writes one switch as the player changes it: the other settings are left as the store holds
 // them. Nothing when the store cannot be opened.
 void SaveFlagSetting(const TFlagSetting& setting, bool value);
+
+// Saving writes every setting, and tells the store which of them this program has changed
+// since it last loaded or saved them (TSettingsKey::WriteUnchangedString): after a first start
+// every one counts as changed.

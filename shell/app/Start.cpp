@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Main.h"
+#include "NoDisplay.h"
 #include "ProcessEnd.h"
 #include "QuitSignals.h"
 #include "SettingsStore.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -37,7 +39,9 @@ void ShowStartupError(const QString& message)
 // returns.
 int Play(int argc, char* argv[], const TCommandLine& commandLine)
 {
+    std::optional<TDisplayWatch> display(std::in_place, argc, argv);
     TApplication application(argc, argv);
+    display.reset();
     QGuiApplication::setDesktopFileName(AppId);
 
     // Qt's own texts (standard buttons, context menus) in Hungarian, like the rest.
@@ -82,10 +86,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 int main(int argc, char* argv[])
 {
     // The command line first: --help and --version need no display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const TCommandLine commandLine = ReadCommandLine(arguments);
+    const TCommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.Action) {
     case TCommandLine::TAction::Help:
     case TCommandLine::TAction::Version:

@@ -28,8 +28,12 @@
 #                      answer, and the computer does not play again by itself
 #   saved-game         a game saved with Ctrl+S through the file dialog is, after a restart and
 #                      Ctrl+O, on the board exactly as it was left; started with the file as its
-#                      argument, the program opens it too; with a file that is not a game it
-#                      says so, names the file, and a new game is on the board
+#                      argument, the program opens it too, by a name that is not UTF-8 as well;
+#                      with a file that is not a game it says so, names the file, and a new
+#                      game is on the board
+#   two-windows        two programs on one settings file, each changing other values (a name
+#                      in "Beállítások", "Hang" in "Nézet"), the options of each confirmed
+#                      after the other's: the file keeps what both changed
 #   keys-play          the key 1 plays the first pit; a key in the middle of the move is
 #                      dropped; Ctrl+Q in the middle of a move ends the program cleanly
 #   keys-reach-menus   F1 shows the rules; F10 and a tap of Alt reach the menu bar (Right,
@@ -369,6 +373,15 @@ saved-game)
     "$xprobe" close "$window"
     await_exit 5
 
+    # A name that is not UTF-8: "játék" in Latin-2, as an old disk may hold it.
+    latin2=$(printf 'j\341t\351k.mirvel')
+    cp "$work/kept.mirvel" "$work/$latin2"
+    start_game "$work" "$latin2"
+    main_window
+    until_board_is opened "$work/played.png" || fail "a name that is not UTF-8 does not open the game: $(cat "$work/stderr")"
+    "$xprobe" close "$window"
+    await_exit 5
+
     echo "not a game" >"$work/bad.mirvel"
     start_game "$work" bad.mirvel
     box=$(window_named "Megnyitás") || fail "no box for a file that is not a game"
@@ -479,6 +492,57 @@ named-pipes)
     "$xprobe" close "$box"
     await_exit 5
     [ "$status" != running ] && [ "$status" != 0 ] || fail "a board picture that is a pipe everywhere: exit status $status"
+    ;;
+two-windows)
+    settings=$XDG_CONFIG_HOME/Quildar/Mirvel.conf
+    # Waits for the line in the settings file.
+    settings_say() {
+        for _ in $(seq 100); do
+            grep -qxF "$1" "$settings" && return 0
+            sleep 0.05
+        done
+        fail "$2: the settings file has no line $1: $(cat "$settings")"
+    }
+    # Confirms the options of the window, changing the name in the field reached with the keys
+    # given (none for the first player's).
+    confirm_options() {
+        xdotool windowfocus --sync "$1" key F10 Right Return
+        dialog=$(window_named "Beállítások") || fail "no options dialog"
+        [ -n "$2" ] && xdotool windowfocus --sync "$dialog" key $2 ctrl+a type "$3"
+        xdotool windowfocus --sync "$dialog" key Return
+        window_gone "$dialog" || fail "the options dialog stays open"
+    }
+    start_game "$folder"
+    main_window
+    first=$window
+    first_pid=$game_pid
+    helpers="$helpers $first_pid"
+    start_game "$folder"
+    main_window
+    second=$window
+    second_pid=$game_pid
+    xdotool windowmove --sync "$second" 0 300  # no window manager: both would be at the top left
+
+    game_pid=$first_pid
+    confirm_options "$first" "ctrl+a" "Anna"
+    settings_say "Name0=Anna" "the first program's name"
+    game_pid=$second_pid
+    confirm_options "$second" "Tab" "Bela"
+    settings_say "Name1=Bela" "the second program's name"
+    xdotool windowfocus --sync "$second" key alt+n h
+    settings_say "SoundOn=0" "the second program's switch"
+    game_pid=$first_pid
+    confirm_options "$first" "" ""
+    sleep 0.5
+    for line in "Name0=Anna" "Name1=Bela" "SoundOn=0"; do
+        settings_say "$line" "after both saved"
+    done
+    window=$first
+    close_window 5 "closing the first"
+    helpers=${helpers%" $first_pid"}  # ended and reaped: its number may be another's now
+    game_pid=$second_pid
+    window=$second
+    close_window 5 "closing the second"
     ;;
 read-only-settings)
     # Root writes any file: the program runs as "nobody", from a copy that user can reach.

@@ -2,6 +2,7 @@
 // while they cannot act; a game saved and opened again exactly as it was; files that are not
 // games refused with the board untouched. The window runs offscreen with a 1 ms tick.
 #include "CommandLine.h"
+#include "FileName.h"
 #include "GameFile.h"
 #include "Main.h"
 #include "Mnemonics.h"
@@ -18,6 +19,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -436,10 +441,14 @@ private slots:
         other["format"] = "chess";
         QJsonObject version2 = file;
         version2["version"] = 2;
+        QJsonObject nearlyVersion1 = file;
+        nearlyVersion1["version"] = 1.0000000001;
         QJsonObject noVersion = file;
         noVersion.remove("version");
         QJsonObject names = file;
         names["names"] = QJsonArray{"Éva", 7};
+        QJsonObject longName = file;
+        longName["names"] = QJsonArray{"Éva", QString(MaxNameLength + 1, QChar(u'é'))};
         QJsonObject computer = file;
         computer["computerPlayer"] = 2;
         QJsonObject strength = file;
@@ -461,8 +470,10 @@ private slots:
             {"another program's JSON", Text(other), "Nem Mirvel-játszma."},
             {"larger than 1 MB", huge, "Nagyobb 1 MB-nál."},
             {"a later version", Text(version2), "Ismeretlen változat: 2;"},
+            {"nearly version 1", Text(nearlyVersion1), "Ismeretlen változat: 1.0000000001;"},
             {"no version", Text(noVersion), "Nincs benne változatszám."},
             {"names that are not text", Text(names), "A játékosok neve nem két szöveg."},
+            {"a name of 1001 characters", Text(longName), "A(z) 2. játékos neve hosszabb 1000 karakternél."},
             {"computer player 2", Text(computer), "A számítógépes játékos nem -1 és 1 közötti egész szám."},
             {"strength 5", Text(strength), "A számítógép erőssége nem 0 és 4 közötti egész szám."},
             {"no positions", Text(noPositions), "Nincs benne állás."},
@@ -523,13 +534,18 @@ private slots:
         QVERIFY(!window.SaveGame(file));
         QCOMPARE(seen.Title, QStringLiteral("Mentés"));
         QVERIFY2(seen.Text.contains(QDir::toNativeSeparators(file)), qPrintable(seen.Text));
+        QVERIFY2(seen.Text.contains("Nincs ilyen fájl vagy mappa."), qPrintable(seen.Text));
         QVERIFY(!QFile::exists(file));
     }
 
-    // A history too long for one file keeps its newest undo steps and the board's position.
+    // A history too long for one file keeps its newest undo steps and the board's position;
+    // the longest names, each character written at its longest, leave room for them.
     void aLongHistoryIsSavedWithinTheLimit()
     {
         TMainForm& window = Start();
+        const std::string names[2] = {QString(MaxNameLength, QChar(1)).toStdString(), QString(MaxNameLength, QChar(u'"')).toStdString()};
+        PlayerNames[0] = names[0];
+        PlayerNames[1] = names[1];
         InitialNumOfPieces = MaxPiecesPerPit;
         window.Form.NewGameMenuItem->trigger();
         Settle();
@@ -551,6 +567,8 @@ private slots:
         QVERIFY(undoSteps > 5 && undoSteps < 40);
         QVERIFY(*opened.Positions[first + undoSteps - 1].Board == kept.back());
         QVERIFY(*opened.Positions[first].Board == kept[kept.size() - undoSteps]);
+        QCOMPARE(PlayerNames[0], names[0]);
+        QCOMPARE(PlayerNames[1], names[1]);
     }
 
     // The menu's dialogs: a name typed without an extension is saved as a .mirvel file, and
@@ -607,6 +625,38 @@ private slots:
             QVERIFY2(line.Action == c.Action, qPrintable(c.Arguments.join(' ')));
             QCOMPARE(line.GameFile, c.GameFile);
         }
+    }
+
+    // A name that is not UTF-8 (here Latin-2 "játék") is opened by its very bytes, wherever it
+    // stands among the arguments; saved under the same name, the game goes back to those bytes.
+    void aNameThatIsNotUtf8IsOpenedAsGiven()
+    {
+        TMainForm& window = Start();
+        Click(2);
+        Settle();
+        const TBoardState played = TBoardState::Of(window.Game.Board);
+        QVERIFY(QDir().mkpath(FilePath("latin2")));
+        const QByteArray latin2 = QFile::encodeName(FilePath("latin2")) + "/j\xe1t\xe9k.mirvel";
+        const QString utf8 = FilePath("latin2/game.mirvel");
+        QVERIFY(window.SaveGame(utf8));
+        QCOMPARE(::rename(QFile::encodeName(utf8).constData(), latin2.constData()), 0);
+
+        QString file;
+        for (const QList<QByteArray>& arguments : {QList<QByteArray>{"mirvel", latin2},
+                                                   QList<QByteArray>{"mirvel", "-platform", "xcb", "--", latin2}}) {
+            std::vector<char*> argv;
+            for (const QByteArray& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.constData()));
+            file = ReadCommandLine(static_cast<int>(argv.size()), argv.data()).GameFile;
+            QCOMPARE(SystemFileName(file), latin2);
+        }
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        QVERIFY(window.OpenGame(file));
+        QVERIFY(TBoardState::Of(window.Game.Board) == played);
+        QVERIFY(window.SaveGame(file));
+        QCOMPARE(::access(latin2.constData(), F_OK), 0);
+        QVERIFY(!QFile::exists(QFile::decodeName(latin2)));  // not saved under the name Qt would make of it
     }
 
 private:

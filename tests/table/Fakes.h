@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,7 @@ struct MemoryStore : TSettingsStore {
     bool CanOpen = true;
     bool CanOpenOptions = true;
     int Writes = 0;
+    std::set<std::string> Unchanged;  // the values written as not changed since the last load or save
 
     struct Key : TSettingsKey {
         MemoryStore& Store;
@@ -133,6 +135,15 @@ struct MemoryStore : TSettingsStore {
             ++Store.Writes;
         }
         void WriteInteger(const std::string& name, int value) override { WriteString(name, std::to_string(value)); }
+        void WriteUnchangedString(const std::string& name, const std::string& value) override
+        {
+            WriteString(name, value);
+            Store.Unchanged.insert(Path + name);
+        }
+        void WriteUnchangedInteger(const std::string& name, int value) override
+        {
+            WriteUnchangedString(name, std::to_string(value));
+        }
     };
 
     std::unique_ptr<TSettingsKey> OpenProgramKey() override

@@ -159,4 +159,30 @@ TEST_F(SettingsTest, ASwitchIsWrittenAloneAndWithTheOtherSettings)
     EXPECT_EQ(Store.Writes, writes);
 }
 
+// A save tells the store which values this program changed since it last loaded or saved
+// them, so that a store another instance writes too keeps that one's changes: after a first
+// start every value counts as changed.
+TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
+{
+    TMirvelTable::SaveSettings();
+    EXPECT_TRUE(Store.Unchanged.empty());
+
+    Store.Values["ProgramOptions/Name1"] = "Béla";
+    TMirvelTable::LoadSettings();
+    PlayerNames[0] = "Anna";
+    FastBalls = true;
+    Store.Unchanged.clear();
+    TMirvelTable::SaveSettings();
+    EXPECT_EQ(Store.Unchanged, (std::set<std::string>{"ProgramOptions/Name1", "ProgramOptions/ComputerPlayerIndex",
+                                                      "ProgramOptions/ComputerPlayerDegree", "ProgramOptions/InitialNumOfPieces",
+                                                      "ProgramOptions/ShowBallCounts", "ProgramOptions/SoundOn"}));
+
+    // A switch saved alone is not changed any more for the next save.
+    SoundOn = false;
+    SaveFlagSetting(SoundOnSetting, false);
+    Store.Unchanged.clear();
+    TMirvelTable::SaveSettings();
+    EXPECT_EQ(Store.Unchanged.size(), 8u);
+}
+
 } // namespace
