@@ -108,7 +108,7 @@ void ThousandNewGames(benchmark::State& state)
     InitialNumOfPieces = 6;
     TMirvelTable board;
     board.NewGame();
-    while (board.History.Positions.size() < MaxKeptPositions)
+    while (board.History.Positions.size() + 1 < MaxKeptPositions)
         board.History.NewGame(board);
     const double full = static_cast<double>(board.History.Bytes());
     for (auto _ : state) {

@@ -127,7 +127,7 @@ void TGameHistory::HumanPlays(const TMirvelTable& board, int pit)
     Jump.reset();
     KeepBoardPosition(board, TStepKind::Move);
     Record({pit, board.PlayerToMove, false});
-    Bound();
+    Bound(board);
 }
 
 // The computer's moves right after an opening are still part of it: the jump then goes to the
@@ -141,7 +141,7 @@ void TGameHistory::ComputerPlays(const TMirvelTable& board, int pit)
     if (fromOpened)
         Jump->To = Now;
     Record({pit, board.PlayerToMove, true});
-    Bound();
+    Bound(board);
 }
 
 void TGameHistory::NewGame(TMirvelTable& board)
@@ -150,7 +150,7 @@ void TGameHistory::NewGame(TMirvelTable& board)
     KeepBoardPosition(board, TStepKind::NewGame);
     board.NewGame();
     Positions.back().Next.From = TCountPosition::Of(TBoardState::Of(board));
-    Bound();
+    Bound(board);
 }
 
 // The opened game's positions are shared with the saved game, not copied.
@@ -168,7 +168,7 @@ void TGameHistory::Open(TMirvelTable& board, const TSavedGame& game)
         Jump = TJump{replaced, Now};
     Positions[Now].Board->PutOn(board);
     game.Settings.PutInForce();
-    Bound();
+    Bound(board);
 }
 
 // The kept game's current position leads to this run's first game: its first position is the
@@ -186,7 +186,7 @@ void TGameHistory::Resume(const TSavedGame& kept, const TMirvelTable& board)
         Jump->From += added;
         Jump->To += added;
     }
-    Bound();
+    Bound(board);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -209,7 +209,7 @@ TStepKind TGameHistory::Undo(TMirvelTable& board)
     if (Now == Positions.size()) {
         const std::shared_ptr<const TBoardState> position = KeptBoard(board);
         Positions.push_back({position, StepBegun(TStepKind::Move, *position)});
-        Bound();
+        Bound(board);
     }
     const std::size_t to = Jump && Jump->To == Now ? Jump->From : Now - 1;
     const TStep& taken = Positions[to].Next;
@@ -271,14 +271,19 @@ void TGameHistory::Record(const TMove& move)
 }
 
 // The oldest positions go first, up to the one before the board (the next undo's); should that
-// not be enough (an opened game alone fills the bound), the last redo steps go too. So what is
-// kept, and so what a file of it holds, is always within the bound. The board's own position
-// always stays.
-void TGameHistory::Bound()
+// not be enough (an opened game alone fills the bound), the last redo steps go too. The board's
+// own position counts, kept or not, and always stays: so what a file of the game holds
+// (TSavedGame::Of) is always within the bound, and opens again as it was.
+void TGameHistory::Bound(const TMirvelTable& board)
 {
     TKeptSize size;
     for (const TKeptPosition& kept : Positions)
         size.Add(TKeptSize::Of(kept));
+    if (Now == Positions.size()) {
+        size.Positions += 1;
+        for (int f = 0; f < FieldCount; ++f)
+            size.Balls += static_cast<std::size_t>(board.Field(f).Count());
+    }
     if (!size.Beyond())
         return;
     const std::size_t kept = Now < Positions.size() ? Now : Now - 1;  // the board's own, or the last before it

@@ -135,10 +135,10 @@ struct TKeptPosition {
     bool operator==(const TKeptPosition& other) const { return *Board == *other.Board && Next == other.Next; }
 };
 
-// The bound of the history, across games and runs. At the default 6 balls a pit a position
-// and its step take about 1.6 kB, so the positions' limit comes first (5000 positions, 8 MB);
-// at 100 balls a pit a position takes 24 kB and the balls' limit comes first (666 positions,
-// 16 MB). Moves and the names of openings are few; their limits only stop a history that
+// The bound of the history, across games and runs, the board's own position counted among its
+// positions (as a file of it holds it). At the default 6 balls a pit a position and its step
+// take about 1.8 kB, so the positions' limit comes first (5000 positions, 9 MB); at 100 balls a
+// pit a position takes 24 kB and the balls' limit comes first (666 positions, 16 MB). Moves and the names of openings are few; their limits only stop a history that
 // something pathological would make (the options changed again and again to let the computer
 // play both sides, thousands of games opened with names of a thousand characters).
 constexpr std::size_t MaxKeptPositions = 5000;
@@ -210,6 +210,7 @@ private:
     void KeepBoardPosition(const TMirvelTable& board, TStepKind kind);
     // The move, at the end of the step that leads to the board.
     void Record(const TMove& move);
-    // Drops the oldest positions while the history is beyond its bound.
-    void Bound();
+    // Drops the oldest positions while the history, with the board's own position, is beyond
+    // its bound.
+    void Bound(const TMirvelTable& board);
 };

@@ -1,12 +1,11 @@
 #include "SettingsStore.h"
 
-#include "ProgramName.h"
-
 #include "CheckedWrite.h"
 #include "DebugFlags.h"
 #include "IniFile.h"
 #include "IniValue.h"
 #include "NameLength.h"
+#include "ProgramName.h"
 #include "SystemError.h"
 
 #include <QDir>

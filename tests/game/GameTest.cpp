@@ -550,7 +550,7 @@ private slots:
         const QList<QByteArray> lines = written.readAll().split('\n');
         QCOMPARE(lines.size(), 2);  // one line, and nothing after its end
         QVERIFY2(lines[0].startsWith("mirvel: ") && lines[0].contains("5000"), lines[0].constData());
-        QCOMPARE(Game->Board.History.Positions.size(), MaxKeptPositions);
+        QCOMPARE(Game->Board.History.Positions.size() + 1, MaxKeptPositions);  // and the board's own
     }
 };
 

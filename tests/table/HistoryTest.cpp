@@ -453,9 +453,10 @@ TEST_F(OpeningTest, TheMovesOfEveryStepLeadToTheNextPosition)
     EXPECT_GE(computer, 6);
 }
 
-// The bound keeps the memory flat across games: beyond MaxKeptPositions the oldest positions go
-// first and the newest undo steps stay, the same in a thousand more games; at 100 balls a pit
-// the balls' limit comes first. A step whose moves pass MaxStepMoves keeps none of them.
+// The bound keeps the memory flat across games: beyond MaxKeptPositions (the board's own among
+// them) the oldest positions go first and the newest undo steps stay, the same in a thousand
+// more games; at 100 balls a pit the balls' limit comes first. A step whose moves pass
+// MaxStepMoves keeps none of them.
 TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
 {
     std::vector<TLaid> last;
@@ -464,8 +465,8 @@ TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
             last.push_back(LaidOf(Board));
         Board.History.NewGame(Board);
     }
-    EXPECT_EQ(Board.History.Positions.size(), MaxKeptPositions);
-    EXPECT_EQ(Board.History.Dropped, 100u);
+    EXPECT_EQ(Board.History.Positions.size() + 1, MaxKeptPositions);
+    EXPECT_EQ(Board.History.Dropped, 101u);
     for (int game = 2; game >= 0; --game) {
         Board.History.Undo(Board);
         EXPECT_TRUE(LaidOf(Board) == last[game]) << "the game before the last " << 2 - game;
@@ -476,7 +477,7 @@ TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
     EXPECT_LE(full, MaxKeptPositions * 2000);
     for (int game = 0; game < 1000; ++game)
         Board.History.NewGame(Board);
-    EXPECT_EQ(Board.History.Positions.size(), MaxKeptPositions);
+    EXPECT_EQ(Board.History.Positions.size() + 1, MaxKeptPositions);
     EXPECT_LE(Board.History.Bytes(), full + full / 100);
 
     InitialNumOfPieces = MaxPiecesPerPit;
@@ -485,8 +486,8 @@ TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
     std::size_t balls = 0;
     for (const TKeptPosition& kept : Board.History.Positions)
         balls += kept.Board->Balls.size();
-    EXPECT_LE(balls, MaxKeptBalls);
-    EXPECT_EQ(Board.History.Positions.size(), MaxKeptBalls / (12 * MaxPiecesPerPit));
+    EXPECT_LE(balls + 12 * MaxPiecesPerPit, MaxKeptBalls);
+    EXPECT_EQ(Board.History.Positions.size() + 1, MaxKeptBalls / (12 * MaxPiecesPerPit));
     // The balls, and at most the room of MaxKeptPositions positions beside them.
     EXPECT_LE(Board.History.Bytes(),
               MaxKeptBalls * sizeof(TLaidBall) + MaxKeptPositions * (sizeof(TKeptPosition) + sizeof(TBoardState) + 64));
@@ -507,17 +508,17 @@ TEST_F(OpeningTest, AnOpenedGameOfTheWholeBoundStaysWithinIt)
     TMirvelTable other;
     other.BindControls(OtherWindow.Controls());
     other.NewGame();
-    while (other.History.Positions.size() < MaxKeptPositions)
+    while (other.History.Positions.size() + 1 < MaxKeptPositions)
         other.History.NewGame(other);
     TSavedGame full = TSavedGame::Of(other);
-    ASSERT_EQ(full.Positions.size(), MaxKeptPositions + 1);
+    ASSERT_EQ(full.Positions.size(), MaxKeptPositions);
     for (const std::size_t current : {full.Positions.size() - 1, std::size_t(0)}) {
         full.Current = current;
         PlayScript(2);
         Board.History.Open(Board, full);
         EXPECT_TRUE(TBoardState::Of(Board) == *full.Positions[current].Board) << "current " << current;
         EXPECT_EQ(Board.History.Positions.size(), MaxKeptPositions) << "current " << current;
-        EXPECT_LE(TSavedGame::Of(Board).Positions.size(), MaxKeptPositions + 1);
+        EXPECT_LE(TSavedGame::Of(Board).Positions.size(), MaxKeptPositions);
         EXPECT_TRUE(Board.History.CanUndo() || current == 0);
     }
 }
