@@ -4,8 +4,6 @@
 #include "FileName.h"
 #include "SystemError.h"
 
-#include <QJsonDocument>
-
 #include <algorithm>
 #include <cerrno>
 
@@ -85,17 +83,7 @@ std::optional<TSavedGame> ReadGameFile(const QString& file, const TFieldSizes& f
     if (!reason.isEmpty())
         return std::nullopt;
 
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError) {
-        reason = QStringLiteral("Nem JSON-szöveg (%1, a(z) %2. bájtnál).").arg(error.errorString()).arg(error.offset + 1);
-        return std::nullopt;
-    }
-    if (!document.isObject()) {
-        reason = QStringLiteral("Nem Mirvel-játszma.");
-        return std::nullopt;
-    }
-    return ReadGameObject(document.object(), fields, reason);
+    return ReadGameText(text, fields, reason);
 }
 
 bool TGameFileStore::Write(const QString& file, const TSavedGame& game, QString& reason)

@@ -49,7 +49,7 @@
 #include "Table.h"
 
 #include <QByteArray>
-#include <QJsonObject>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -107,8 +107,9 @@ std::optional<QString> WriteGameFile(const QString& file, const TSavedGame& game
 // play, or the file cannot be read.
 std::optional<TSavedGame> ReadGameFile(const QString& file, const TFieldSizes& fields, QString& reason);
 std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& board, QString& reason);
-// The game of a file's JSON (GameFileReader.cpp), every value checked as ReadGameFile says.
-std::optional<TSavedGame> ReadGameObject(const QJsonObject& file, const TFieldSizes& fields, QString& reason);
+// The game of a file's text (GameFileReader.cpp), read in one pass and every value checked as
+// ReadGameFile says.
+std::optional<TSavedGame> ReadGameText(QByteArrayView text, const TFieldSizes& fields, QString& reason);
 
 // The game controller's store of games: game files of this format.
 struct TGameFileStore : TGameStore {

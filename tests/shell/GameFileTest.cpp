@@ -3,7 +3,6 @@
 // back whole.
 #include "GameFile.h"
 
-#include <QJsonDocument>
 #include <QTest>
 
 namespace {
@@ -75,6 +74,49 @@ class GameFileTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A file cut short anywhere is refused as no JSON, and one with any of its bytes changed
+    // is read or refused: never more than that (the sanitizers' build runs it too).
+    void aDamagedFileIsRefusedWhereverItIsDamaged()
+    {
+        TSavedGame game;
+        game.Settings.Names[0] = "Éva \"É\"";
+        game.Settings.Names[1] = "Ádám";
+        for (const TStepKind kind : {TStepKind::Move, TStepKind::Open, TStepKind::NewGame}) {
+            auto board = std::make_shared<TBoardState>();
+            board->Counts[0] = 2;
+            board->Counts[StoreField(1)] = 1;
+            board->Balls.assign(3, TLaidBall{2, 1.5f, -2.25f, 0.5f, 3.0f});
+            board->Stopped[4] = true;
+            TKeptPosition kept{board, {}};
+            kept.Next.Kind = kind;
+            kept.Next.From = TCountPosition::Of(*board);
+            kept.Next.Moves = {{0, 0, false}, {7, 1, true}};
+            if (kind == TStepKind::Open)
+                kept.Next.Opening = std::make_shared<const TOpening>(TOpening{game.Settings, {}});
+            game.Positions.push_back(kept);
+        }
+        game.Current = 1;
+        const QByteArray text = GameFileText(game);
+        QString reason;
+        QVERIFY2(ReadGameText(text, WindowFields(), reason), qPrintable(reason));
+        for (qsizetype cut = 0; cut < text.size(); ++cut) {
+            QVERIFY(!ReadGameText(text.left(cut), WindowFields(), reason));
+            QVERIFY2(reason.startsWith(QStringLiteral("Nem JSON-szöveg")), qPrintable(QStringLiteral("%1: %2").arg(cut).arg(reason)));
+        }
+        int refused = 0;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            for (const char byte : {'\0', '"', '9', '\xff', '[', '}'}) {
+                QByteArray damaged = text;
+                damaged[at] = byte;
+                if (!ReadGameText(damaged, WindowFields(), reason)) {
+                    ++refused;
+                    QVERIFY(!reason.isEmpty());
+                }
+            }
+        }
+        QVERIFY(refused > text.size());
+    }
+
     void theLargestGameFitsTheReader()
     {
         const TSavedGame game = LargestGame();
@@ -84,11 +126,8 @@ private slots:
         QVERIFY(text.size() <= MaxGameFileBytes);
         QVERIFY(text.size() > MaxGameFileBytes * 9 / 10);  // the limit is not far beyond what is written
 
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-        QCOMPARE(error.error, QJsonParseError::NoError);
         QString reason;
-        const std::optional<TSavedGame> read = ReadGameObject(document.object(), WindowFields(), reason);
+        const std::optional<TSavedGame> read = ReadGameText(text, WindowFields(), reason);
         QVERIFY2(read, qPrintable(reason));
         QCOMPARE(read->Positions.size(), game.Positions.size());
         QCOMPARE(read->Current, game.Current);

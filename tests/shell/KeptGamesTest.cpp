@@ -7,6 +7,7 @@
 #include "Play.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -99,6 +100,14 @@ bool Appears(const QString& file)
     return QFileInfo::exists(file);
 }
 
+// Makes the file look written the seconds ago.
+void WrittenAgo(const QString& file, int seconds)
+{
+    QFile written(file);
+    if (written.open(QIODevice::ReadWrite))
+        written.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
+
 // The board of the game as it stands at its current position.
 TBoardState BoardOf(const TSavedGame& game)
 {
@@ -126,15 +135,17 @@ private slots:
     void twoRunsKeepTheirOwnGames()
     {
         const TSavedGame first = GameAfter(2), second = GameAfter(3);
+        QString earlier;
         {
             TKeptGames one(Folder), other(Folder);
+            earlier = one.File;
             QVERIFY(one.File != other.File);
             one.Keep(first);
             QVERIFY(Appears(one.File));
-            QTest::qWait(20);  // a later time of writing
             other.Keep(second);
             QVERIFY(Appears(other.File));
         }
+        WrittenAgo(earlier, 10);  // the other was written later
         QCOMPARE(QDir(Folder).entryList(QDir::Files).size(), 2);
         TKeptGames next(Folder);
         const std::optional<TSavedGame> found = Found(next);
@@ -180,8 +191,9 @@ private slots:
         {
             TKeptGames keeper(Folder);
             keeper.Keep(older);
+            QVERIFY(Appears(keeper.File));
+            WrittenAgo(keeper.File, 10);
         }
-        QTest::qWait(20);
         const QString damaged = QDir(Folder).filePath("kept-29991231-235959.999-1.mirvel");
         QFile file(damaged);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -200,10 +212,11 @@ private slots:
     void theOldestKeptGamesAreRemoved()
     {
         QDir().mkpath(Folder);
+        const QDateTime written = QDateTime::currentDateTime().addDays(-1);
         for (int i = 0; i < KeptFileCount + 3; ++i) {
             QFile old(QDir(Folder).filePath(QStringLiteral("kept-2000010%1-000000.000-1.mirvel").arg(i)));
             QVERIFY(old.open(QIODevice::WriteOnly));
-            QTest::qWait(5);
+            QVERIFY(old.setFileTime(written.addSecs(i), QFileDevice::FileModificationTime));
         }
         QFile other(QDir(Folder).filePath("notes.txt"));
         QVERIFY(other.open(QIODevice::WriteOnly));
