@@ -96,6 +96,8 @@ void TGame::ShowNewPosition()
 {
     Board.UpdateView();
     Board.EnablePits();
+    LastMove.Clear();
+    emit LastMoveChanged();
     Tell();
     ResultTold = false;
     emit PositionLaid();
@@ -183,7 +185,7 @@ void TGame::ComputerLoop()
 // Until the flow first waits it drops the human's first ball, or the computer searches.
 void TGame::Run(TFlow<> flow, bool humanMove)
 {
-    Running = {TBoardState::Of(Board), Board.History, humanMove};
+    Running = {TBoardState::Of(Board), Board.History, LastMove, humanMove};
     Moved = false;
     if (humanMove)
         ResultTold = false;
@@ -323,6 +325,8 @@ void TGame::EndFailedFlow(bool flowFailed)
         Play.Drop();
         Running.Position.PutOn(Board);
         Board.History = Running.History;
+        LastMove = Running.LastMove;
+        emit LastMoveChanged();
     }
     Running.HumanMove = false;
     Moved = false;
@@ -395,4 +399,16 @@ void TGame::SetCursor(TCursor cursor)
     if (cursor == TCursor::Hourglass)
         SetState(TState::Searching);
     emit CursorChanged(cursor);
+}
+
+void TGame::MoveBegins(const TMoveRecord& move)
+{
+    LastMove.Begin(move);
+    emit LastMoveChanged();
+}
+
+void TGame::MoveSown(const TMoveRecord& move)
+{
+    LastMove.Sown(move);
+    emit LastMoveChanged();
 }

@@ -6,8 +6,8 @@
 //   Undo, Redo, Finish (Esc),  ShowingBall    BallDropped, PauseBeforePit, PauseOver,
 //   Save, Open, OptionsClosed, Pausing        CursorChanged, FlowStarted, FlowEnded,
 //   ViewChanged, ComputerLoop, Searching      GameOver, PositionLaid, NamesChanged,
-//   AwaitKeptGame,             Recovering     HistoryChanged, Halted
-//   KeptGameRead,              Closing
+//   AwaitKeptGame,             Recovering     HistoryChanged, LastMoveChanged,
+//   KeptGameRead,              Closing        Halted
 //   HandlerFailed, Close
 //
 // The commands act only while the game is Idle, and are otherwise ignored, as a click during a
@@ -79,6 +79,10 @@ public:
     TGameKeeper* Keeper = nullptr;
     // The game file last saved or opened; empty before.
     QString File;
+    // The last move played on the board: what the board marks, and whether the player to move
+    // is taking another turn. None after a new game or another position laid on the board
+    // (the positions kept do not say how they were reached).
+    TLastMove LastMove;
 
     // A flow runs, or one that failed is being ended: the commands are ignored.
     bool Busy() const { return State != TState::Idle && State != TState::Closing; }
@@ -139,8 +143,11 @@ public:
     // of this run, as soon as the game is at rest.
     void KeptGameRead(std::optional<TSavedGame> kept);
 
-    // What the board tells its window: the hourglass while the computer searches.
+    // What the board tells its window: the hourglass while the computer searches, and the
+    // moves as they begin and sow their last balls.
     void SetCursor(TCursor cursor) override;
+    void MoveBegins(const TMoveRecord& move) override;
+    void MoveSown(const TMoveRecord& move) override;
 
 signals:
     // The field's ball count has changed (fields numbered as in Geometry.h).
@@ -170,6 +177,8 @@ signals:
     void HistoryChanged();
     // What ran has been cut short (Esc, a failure, closing): the sound of a ball stops at once.
     void Halted();
+    // LastMove has changed: a move has begun or sown its last ball, or no move stands any more.
+    void LastMoveChanged();
 
 private:
     // Starts the flow; a human's move is followed by the end of the game, if it has come.
@@ -207,6 +216,7 @@ private:
     struct TRunning {
         TBoardState Position;
         TGameHistory History;
+        TLastMove LastMove;
         bool HumanMove = false;
     } Running;
     // What Tell last told: each field's count, and the player to move; -1 before.

@@ -17,7 +17,7 @@ class QWidget;
 struct TGameMenu {
     QMenu* Menu = nullptr;
     QAction* UndoMenuItem = nullptr;  // "Visszavonás: lépés", "... új játék", "... megnyitás", Ctrl+Z
-    QAction* RedoMenuItem = nullptr;  // "Újra: lépés" and so on, Ctrl+Shift+Z and Ctrl+Y
+    QAction* RedoMenuItem = nullptr;  // "Újra: lépés" and so on, Ctrl+Shift+Z and Ctrl+Y, both shown
     QAction* SaveMenuItem = nullptr;  // "Mentés…", Ctrl+S
     QAction* OpenMenuItem = nullptr;  // "Megnyitás…", Ctrl+O
 };

@@ -125,10 +125,14 @@ constexpr TFlagSetting ShowBallCountsSetting{"ShowBallCounts", false};
 constexpr TFlagSetting FastBallsSetting{"FastBalls", false};
 // A sound for every dropped ball ("Hang").
 constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
+// The last move marked on the board until the next one begins ("Utolsó lépés jelölése"); off,
+// the board looks as it always has.
+constexpr TFlagSetting MarkLastMoveSetting{"MarkLastMove", false};
 
 inline bool ShowBallCounts = ShowBallCountsSetting.Default;
 inline bool FastBalls = FastBallsSetting.Default;
 inline bool SoundOn = SoundOnSetting.Default;
+inline bool MarkLastMove = MarkLastMoveSetting.Default;
 
 // A switch with the static it is kept in.
 struct TFlagValue {
@@ -141,6 +145,7 @@ inline const TFlagValue FlagSettings[] = {
     {ShowBallCountsSetting, ShowBallCounts},
     {FastBallsSetting, FastBalls},
     {SoundOnSetting, SoundOn},
+    {MarkLastMoveSetting, MarkLastMove},
 };
 
 // Puts every setting back to its default (as at a first start).

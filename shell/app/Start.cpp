@@ -1,16 +1,15 @@
 // Mirvel: starts the game's window and runs it until it is closed.
 #include "Application.h"
 #include "CommandLine.h"
+#include "Language.h"
 #include "Main.h"
+#include "MessageBox.h"
 #include "NoDisplay.h"
 #include "ProcessEnd.h"
 #include "QuitSignals.h"
 #include "SettingsStore.h"
 #include "WindowIcon.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QMessageBox>
 #include <QTranslator>
 
 #include <chrono>
@@ -30,7 +29,7 @@ void ShowStartupError(const QString& message)
 {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     QApplication::setWindowIcon(WindowIcon(AppId));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
+    TMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -44,11 +43,10 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
     display.reset();
     QGuiApplication::setDesktopFileName(AppId);
 
-    // Qt's own texts (standard buttons, context menus) in Hungarian, like the rest.
+    // Qt's own texts (standard buttons, context menus), dates and numbers in Hungarian, like
+    // the rest.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    UseInterfaceLanguage(qtTexts);
 
     // One seed for the whole run, from the clock, finer than seconds so that two games
     // started within the same second differ.
@@ -65,11 +63,14 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         application.HandlerFailed = [&window] { window.Game.HandlerFailed(); };
         SetWindowIconAfterFirstPaint(window, AppId);
         CloseOnQuitSignals(window);
-        window.show();
-        window.ResumeKeptGame();
-        // A game that cannot be opened is said so; the new game stays.
+        // The game named on the command line is opened before the window shows: one that
+        // cannot be opened is said so in the middle of the screen, and the new game stays. The
+        // game kept from the last run goes in behind it, so nothing is kept before that has come.
+        window.Game.AwaitKeptGame();
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
+        window.show();
+        window.ResumeKeptGame();
         status = QApplication::exec();
         application.HandlerFailed = nullptr;
     } catch (...) {

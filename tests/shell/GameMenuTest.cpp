@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "FileName.h"
 #include "GameFile.h"
+#include "Language.h"
 #include "Main.h"
 #include "Mnemonics.h"
 #include "PaintBox.h"
@@ -11,14 +12,18 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
+#include <QTreeView>
 
 #include <cstdio>
 
@@ -243,6 +248,7 @@ private slots:
     {
         Window.reset();
         Fixture.reset();
+        QLocale::setDefault(QLocale::system());
     }
 
     // Greyed while a move runs and while there is nothing to take back or forward; Ctrl+Z
@@ -308,11 +314,11 @@ private slots:
         Click(5);  // its last ball into store 0, and player 0 has nothing left to play
         Settle();
         QTRY_COMPARE(seen.Title, QStringLiteral("Eredmény"));
-        QVERIFY(window.windowTitle() != QStringLiteral("Mirvel"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 nyert, 1 : 0"));
         window.GameMenu.UndoMenuItem->trigger();
         QVERIFY(TBoardState::Of(window.Game.Board) == before);
         QVERIFY(PitBox(5)->isEnabled());
-        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -707,6 +713,59 @@ private slots:
         });
         window.GameMenu.OpenMenuItem->trigger();
         QVERIFY(TBoardState::Of(window.Game.Board) == played);
+    }
+
+    // In the interface's language the open dialog writes a file's date and size as Hungarian
+    // does, whatever the system's locale, names a folder's type in Hungarian, and its columns
+    // are as wide as what they show, and all in sight.
+    void theFileDialogWritesHungarianDatesAndSizes()
+    {
+        QTranslator qtTexts;
+        UseInterfaceLanguage(qtTexts);
+        WriteBytes(FilePath("kept.mirvel"), QByteArray(1930, 'x'));
+        QVERIFY(QDir(Files.path()).mkdir("mappa"));
+        QFile kept(FilePath("kept.mirvel"));
+        QVERIFY(kept.open(QIODevice::ReadWrite));
+        QVERIFY(kept.setFileTime(QDateTime(QDate(2026, 12, 21), QTime(9, 5)), QFileDevice::FileModificationTime));
+        kept.close();
+        TMainForm& window = Start();
+        QStringList shown;
+        bool wide = false;
+        DriveNext<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setDirectory(Files.path());
+            auto* view = dialog.findChild<QTreeView*>();
+            QVERIFY(view);
+            auto row = [view] {
+                const QModelIndex root = view->rootIndex();
+                for (int r = 0; r < view->model()->rowCount(root); ++r)
+                    if (view->model()->index(r, 0, root).data().toString() == "kept.mirvel")
+                        return r;
+                return -1;
+            };
+            // Each column at least as wide as its texts (with the room the view leaves around them).
+            auto fits = [view](int column) {
+                const QModelIndex root = view->rootIndex();
+                for (int r = 0; r < view->model()->rowCount(root); ++r) {
+                    const QString text = view->model()->index(r, column, root).data().toString();
+                    if (view->header()->sectionSize(column) < view->fontMetrics().horizontalAdvance(text))
+                        return false;
+                }
+                return true;
+            };
+            // ... and every column shows in the view, the dialog widened for them.
+            auto allShown = [view] { return view->header()->length() <= view->viewport()->width(); };
+            wide = EventsUntil([&] { return row() >= 0 && fits(1) && fits(2) && fits(3) && allShown(); }, 10000);
+            const QModelIndex root = view->rootIndex();
+            for (int column = 1; row() >= 0 && column < 4; column += 2)
+                shown << view->model()->index(row(), column, root).data().toString();
+            for (int r = 0; r < view->model()->rowCount(root); ++r)
+                if (view->model()->index(r, 0, root).data().toString() == "mappa")
+                    shown << view->model()->index(r, 2, root).data().toString();
+            dialog.reject();
+        });
+        window.GameMenu.OpenMenuItem->trigger();
+        QCOMPARE(shown, (QStringList{"1,88 KiB", "2026. 12. 21. 9:05", "Mappa"}));
+        QVERIFY(wide);
     }
 
     // One argument that is not an option is the game to open ("--" lets a name begin with a

@@ -18,7 +18,12 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' INT TERM
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${MIRVEL_XVFB_SCREEN:-1024x600}x24" 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: by default an X server resets itself whenever its last client has gone, and drops a
+# client that connects meanwhile ("could not connect to display"). The scripts run one client
+# after another (xdotool, the program, xprobe), each possibly the only one, and on a machine
+# busy with other X servers starting the reset takes long enough to be hit: about one
+# connection in 250 of a client started right after another had ended, none with -noreset.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${MIRVEL_XVFB_SCREEN:-1024x600}x24" 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -42,4 +47,7 @@ unset QT_QPA_PLATFORM
 
 status=0
 "$@" || status=$?
+if [ "$status" != 0 ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "with-xvfb.sh: the X server of $DISPLAY ended before the command: $(cat "$work/xvfb.log")" >&2
+fi
 exit $status

@@ -87,6 +87,22 @@ struct FlowRecorder : TBoardObserver {
         });
     }
     void SetCursor(TCursor cursor) override { Events.push_back(cursor == TCursor::Hourglass ? "hourglass" : "default"); }
+    // The moves told, as begun and as sown, with the balls shown before each was sown; and the
+    // last move they make.
+    std::vector<TMoveRecord> Begun, Sown;
+    std::vector<int> DropsBeforeSown;
+    TLastMove Last;
+    void MoveBegins(const TMoveRecord& move) override
+    {
+        Begun.push_back(move);
+        Last.Begin(move);
+    }
+    void MoveSown(const TMoveRecord& move) override
+    {
+        Sown.push_back(move);
+        DropsBeforeSown.push_back(static_cast<int>(Drops.size()));
+        Last.Sown(move);
+    }
     int Pauses() const
     {
         return static_cast<int>(std::count_if(Events.begin(), Events.end(), [](const std::string& e) { return e == "pause 500"; }));

@@ -110,7 +110,7 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
 {
     struct Case {
         const char* Stored;  // null: no value at all
-        bool ShowBallCounts, SoundOn;  // defaults: off, on
+        bool ShowBallCounts, SoundOn;  // defaults: off, on (the last move's mark: off, as the counts)
     };
     const Case cases[] = {
         {"1", true, true}, {"0", false, false}, {nullptr, false, true}, {"2", false, true},
@@ -122,12 +122,15 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
         if (c.Stored) {
             Store.Values["ProgramOptions/ShowBallCounts"] = c.Stored;
             Store.Values["ProgramOptions/SoundOn"] = c.Stored;
+            Store.Values["ProgramOptions/MarkLastMove"] = c.Stored;
         }
         ShowBallCounts = !c.ShowBallCounts;
         SoundOn = !c.SoundOn;
+        MarkLastMove = !c.ShowBallCounts;
         TMirvelTable::LoadSettings();
         EXPECT_EQ(ShowBallCounts, c.ShowBallCounts);
         EXPECT_EQ(SoundOn, c.SoundOn);
+        EXPECT_EQ(MarkLastMove, c.ShowBallCounts);
         EXPECT_FALSE(FastBalls);
     }
 }
@@ -175,14 +178,15 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
     TMirvelTable::SaveSettings();
     EXPECT_EQ(Store.Unchanged, (std::set<std::string>{"ProgramOptions/Name1", "ProgramOptions/ComputerPlayerIndex",
                                                       "ProgramOptions/ComputerPlayerDegree", "ProgramOptions/InitialNumOfPieces",
-                                                      "ProgramOptions/ShowBallCounts", "ProgramOptions/SoundOn"}));
+                                                      "ProgramOptions/ShowBallCounts", "ProgramOptions/SoundOn",
+                                                      "ProgramOptions/MarkLastMove"}));
 
     // A switch saved alone is not changed any more for the next save.
     SoundOn = false;
     SaveFlagSetting(SoundOnSetting, false);
     Store.Unchanged.clear();
     TMirvelTable::SaveSettings();
-    EXPECT_EQ(Store.Unchanged.size(), 8u);
+    EXPECT_EQ(Store.Unchanged.size(), 9u);
 }
 
 } // namespace
