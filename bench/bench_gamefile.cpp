@@ -1,7 +1,8 @@
 // Saving and opening a whole game, beside a plain QJsonDocument of the same file: saving is
 // the game's text (GameFileText) and the checked writer, against QJsonDocument::toJson(Compact)
-// of the same JSON and the same writer; opening is ReadGameFile (the file read, parsed and every
-// value checked) against reading the file and QJsonDocument::fromJson. Then the same for the
+// of the same JSON and the same writer (and each text alone, without the disk); opening is
+// ReadGameFile (the file read, parsed and every value checked) against reading the file and
+// QJsonDocument::fromJson. Then the same for the
 // longest game the history keeps (5000 positions), which the kept game writes after every
 // change, and the part of that which the window's thread does (the snapshot, TSavedGame::Of).
 // Needs Qt: built with the shell (`make bench-files`, in Release).
@@ -142,6 +143,26 @@ void OpenReference(benchmark::State& state)
     Report(state, ReadAll(file), Played(state.range(0)).History.Positions.size() + 1);
 }
 
+// The texts alone, without the writer and its sync to the disk, whose time varies with the
+// disk's: the game's one pass beside QJsonDocument::toJson.
+void GameText(benchmark::State& state)
+{
+    const TSavedGame game = TSavedGame::Of(Played(state.range(0)));
+    QByteArray text;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text = GameFileText(game));
+    Report(state, text, game.Positions.size());
+}
+
+void ReferenceText(benchmark::State& state)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(GameFileText(TSavedGame::Of(Played(state.range(0)))));
+    QByteArray text;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text = document.toJson(QJsonDocument::Compact));
+    Report(state, text, Played(state.range(0)).History.Positions.size() + 1);
+}
+
 // What the window's thread does after every change when the game is kept: the snapshot that
 // is handed to the keeper's thread.
 void KeptSnapshot(benchmark::State& state)
@@ -160,6 +181,8 @@ BENCHMARK(SaveGame)->Arg(490)->Arg(MaxKeptPositions)->Unit(benchmark::kMilliseco
 BENCHMARK(SaveReference)->Arg(490)->Arg(MaxKeptPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenGame)->Arg(490)->Arg(MaxKeptPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenReference)->Arg(490)->Arg(MaxKeptPositions)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameText)->Arg(490)->Arg(MaxKeptPositions)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceText)->Arg(490)->Arg(MaxKeptPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeptSnapshot)->Arg(490)->Arg(MaxKeptPositions)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

@@ -2,6 +2,8 @@
 
 #include "Settings.h"
 
+// The settings hold no master switch: a game carries ComputerMaster as its file has it, false
+// for one taken from the settings, and puts nothing of it in force.
 TGameSettings TGameSettings::InForce()
 {
     TGameSettings settings;

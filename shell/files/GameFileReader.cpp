@@ -42,14 +42,14 @@ bool DecodeBase64(std::string_view text, QByteArray& bytes)
     bytes.resize(static_cast<qsizetype>(text.size() / 4 * 3 - padding));
     char* out = bytes.data();
     const std::size_t whole = text.size() - (padding ? 4 : 0);  // the groups without padding
+    // Four characters make three bytes; a character that is none of the 64 is -1, which makes
+    // the four of them negative together.
     for (std::size_t i = 0; i < whole; i += 4) {
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const int value = values[static_cast<unsigned char>(text[i + k])];
-            if (value < 0)
-                return false;
-            group = group << 6 | static_cast<std::uint32_t>(value);
-        }
+        const int a = values[static_cast<unsigned char>(text[i])], b = values[static_cast<unsigned char>(text[i + 1])],
+                  c = values[static_cast<unsigned char>(text[i + 2])], d = values[static_cast<unsigned char>(text[i + 3])];
+        if ((a | b | c | d) < 0)
+            return false;
+        const auto group = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
         *out++ = static_cast<char>(group >> 16);
         *out++ = static_cast<char>(group >> 8);
         *out++ = static_cast<char>(group);

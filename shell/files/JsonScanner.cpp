@@ -1,6 +1,7 @@
 #include "JsonScanner.h"
 
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -194,21 +195,27 @@ bool TJsonScanner::String(std::string& text)
     return ScanString(&text);
 }
 
+// The closing quote is looked for first, then the bytes before it are looked at together: a
+// long base64 string is passed over at the speed of memory.
 bool TJsonScanner::RawString(std::string_view& text)
 {
     if (Peek() != TKind::String)
         return false;
-    for (qsizetype end = At + 1; end < Text.size(); ++end) {
-        const char c = Text[end];
-        if (c == '"') {
-            text = std::string_view(Text.data() + At + 1, static_cast<std::size_t>(end - At - 1));
-            At = end + 1;
-            return true;
-        }
-        if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80)
-            return false;  // not raw: String reads it, and finds its faults
+    const char* begin = Text.data() + At + 1;
+    const char* end = static_cast<const char*>(std::memchr(begin, '"', static_cast<std::size_t>(Text.size() - At - 1)));
+    if (!end)
+        return false;  // String finds the fault
+    unsigned escapedOrNotAscii = 0;
+    for (const char* c = begin; c < end; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        escapedOrNotAscii |= static_cast<unsigned>(byte < 0x20) | static_cast<unsigned>(byte >= 0x80) |
+                             static_cast<unsigned>(byte == '\\');
     }
-    return false;
+    if (escapedOrNotAscii)
+        return false;  // not raw: String reads it, and finds its faults
+    text = std::string_view(begin, static_cast<std::size_t>(end - begin));
+    At = end - Text.data() + 1;
+    return true;
 }
 
 bool TJsonScanner::Number(double& number)

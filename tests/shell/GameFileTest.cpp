@@ -3,6 +3,7 @@
 // back whole.
 #include "GameFile.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -134,6 +135,24 @@ private slots:
         QVERIFY(read->Settings == game.Settings);
         for (std::size_t i = 0; i < game.Positions.size(); ++i)
             QVERIFY2(read->Positions[i] == game.Positions[i], qPrintable(QStringLiteral("position %1").arg(i)));
+    }
+
+    // The manual pages and the README give the limit the reader keeps.
+    void theLimitIsTheOneTheManualsGive()
+    {
+        const struct {
+            const char* File;
+            QString Phrase;
+        } documents[] = {
+            {"data/mirvel.6.in", QStringLiteral("at most %1 MB").arg(MaxGameFileMegabytes)},
+            {"data/mirvel.hu.6.in", QStringLiteral("legfeljebb %1 MB").arg(MaxGameFileMegabytes)},
+            {"README.md", QStringLiteral("at most %1 MB").arg(MaxGameFileMegabytes)},
+        };
+        for (const auto& document : documents) {
+            QFile file(QStringLiteral(MIRVEL_SOURCE_DIR "/") + QString::fromUtf8(document.File));
+            QVERIFY2(file.open(QIODevice::ReadOnly), document.File);
+            QVERIFY2(QString::fromUtf8(file.readAll()).contains(document.Phrase), document.File);
+        }
     }
 };
 
