@@ -67,7 +67,8 @@
 #                      exactly; Ctrl+Y the new game
 #   kept-game          a move, then the window closed, or the program ended by SIGTERM or
 #                      SIGHUP: the next start is a new game, and Ctrl+Z brings back the game
-#                      left; closed in the middle of a move, the game as that move found it
+#                      left; closed in the middle of a move, the game as that move found it;
+#                      SIGTERM with the options dialog open ends the program cleanly
 #   kept-damaged       a damaged kept game is said on standard error in one line, and the game
 #                      starts and plays
 #   kept-unreadable    run by a user without privileges, a kept game he may not read is said on
@@ -769,6 +770,14 @@ kept-game)
     until_board_is mid-move "$work/before-move.png" ||
         fail "Ctrl+Z does not bring back the game as the move that was cut short found it"
     close_window 5 "closing"
+
+    # The session's signal ends the program also while a dialog is open.
+    start_game "$folder"
+    main_window
+    xdotool mousemove --window "$window" 95 $((menu / 2)) click 1  # "Beállítások"
+    window_named "Beállítások" >/dev/null || fail "no options dialog"
+    kill -TERM "$game_pid"
+    ends_cleanly 5 "SIGTERM with the options dialog open"
     ;;
 kept-damaged)
     mkdir -p "$kept"
