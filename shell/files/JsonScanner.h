@@ -20,6 +20,7 @@ class TJsonScanner {
 public:
     enum class TKind { Object, Array, String, Number, True, False, Null, End };
 
+    // Reads the text from the byte; the text must outlive the scanner.
     explicit TJsonScanner(QByteArrayView text, qsizetype from = 0) : Text(text), At(from) {}
 
     // The kind of the next value, after any white space; End at the end of the text, or at

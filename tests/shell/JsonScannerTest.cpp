@@ -85,7 +85,8 @@ private slots:
     // numbers beyond the doubles infinite, and a lone surrogate as U+FFFD.
     void valuesAreReadAsTheyAre()
     {
-        TJsonScanner scanner(QByteArray("{\"s\": \"\\u00e9\\ud83d\\ude00\\ud800x\", \"raw\": \"QUJD\", \"big\": -1e999, \"small\": 1e-999, \"t\": true}"));
+        const QByteArray json("{\"s\": \"\\u00e9\\ud83d\\ude00\\ud800x\", \"raw\": \"QUJD\", \"big\": -1e999, \"small\": 1e-999, \"t\": true}");
+        TJsonScanner scanner(json);
         std::string key, text;
         std::string_view raw;
         double big = 0, small = 1;
