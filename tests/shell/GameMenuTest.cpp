@@ -350,9 +350,11 @@ private slots:
     // labels and the settings file show them again; redo brings the game's own back.
     void anOpenedGameIsTakenBackWithTheSettingsBefore()
     {
+        // Names of other lengths: QSettings takes a file of the same size and time for the one
+        // it has read already.
         TShellFixture::Write("ProgramOptions/Name0", "Anna");
         TMainForm& window = Start();
-        PlayerNames[0] = "Éva";
+        PlayerNames[0] = "Éva Kiss";
         const QString file = FilePath("eva.mirvel");
         QVERIFY(window.SaveGame(file));
         PlayerNames[0] = "Anna";
@@ -360,7 +362,7 @@ private slots:
         Settle();
         const TBoardState played = TBoardState::Of(window.Game.Board);
         QVERIFY(window.OpenGame(file));
-        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva"));
+        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva Kiss"));
         QCOMPARE(Entries(), QStringLiteral("Visszavonás: megnyitás | Újra"));
         Key(Qt::Key_Z);
         QVERIFY(TBoardState::Of(window.Game.Board) == played);
@@ -368,8 +370,8 @@ private slots:
         QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Anna"));
         QCOMPARE(Entries(), QStringLiteral("Visszavonás: lépés | Újra: megnyitás"));
         Key(Qt::Key_Y);
-        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva"));
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Éva"));
+        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva Kiss"));
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Éva Kiss"));
     }
 
     // The next start begins a new game, and the game left at the end of the last run is one
