@@ -74,9 +74,9 @@ constexpr int MaxComputerPlayerDegree = 6;
 // any game worth playing, and a new game still sets up in an instant.
 constexpr int MaxPiecesPerPit = 100;
 
-// Each setting is one object of the whole program (inline), as NumberSettings and FlagSettings,
-// inline too, refer to it from every unit: a constant of each unit's own would give them
-// another definition in each, which the linker of a sanitized build then drops for one of them.
+// The declarations are inline: one object each in the whole program, which the tables of
+// values below (themselves inline, defined once) refer to. A plain constexpr object would be a
+// copy of its own in every file, and a table defined once would refer to one file's copy.
 
 // The player the computer plays: 0 or 1; any other value (the dialog stores -1) means that
 // both players are human.
