@@ -75,6 +75,9 @@
 #                      standard error, and the game starts with nothing to take back
 #   finished-opened    a finished game opened from the command line, and with Ctrl+O, shows the
 #                      "Eredmény" box, and the title keeps the result
+#   longest-game       the longest game the history keeps (5000 positions, made by
+#                      mirvel-long-game, MIRVEL_LONG_GAME), opened from the command line and
+#                      saved again with Ctrl+S, is the very same file: nothing was dropped
 # With QT_SCALE_FACTOR=2 (and a screen large enough, MIRVEL_XVFB_SCREEN) the program draws
 # two device pixels per window pixel, and the board is compared with the 2x picture.
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
@@ -846,6 +849,23 @@ finished-opened)
     box=$(window_named "Eredmény") || fail "no result box for the finished game opened with Ctrl+O"
     xdotool windowfocus --sync "$box" key Return
     window=$(window_named "$result") || fail "the title does not keep the result"
+    close_window 5 "closing"
+    ;;
+longest-game)
+    "$MIRVEL_LONG_GAME" "$work/longest.mirvel" 5000 >"$work/made" || fail "the longest game was not made"
+    grep -q ": 5000 positions" "$work/made" || fail "the longest game: $(cat "$work/made")"
+    start_game "$work" longest.mirvel
+    main_window
+    xdotool windowfocus --sync "$window" key ctrl+s
+    dialog=$(window_named "Mentés") || fail "Ctrl+S opens no save dialog"
+    xdotool windowfocus --sync "$dialog" key ctrl+a type "$work/again"
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -s "$work/again.mirvel" ] && break
+        sleep 0.05
+    done
+    cmp -s "$work/longest.mirvel" "$work/again.mirvel" ||
+        fail "the game saved again is not the one opened ($(wc -c <"$work/longest.mirvel") and $(wc -c <"$work/again.mirvel" 2>/dev/null) bytes)"
     close_window 5 "closing"
     ;;
 *)
