@@ -48,15 +48,52 @@ QString AskFile(QWidget* parent, const QString& caption, const QString& file, QF
     return dialog.selectedFiles().first();
 }
 
-// A menu shows an entry's first shortcut only, unless its text names the keys after a tab:
-// it then shows those. The keys as Qt writes them in the interface's language, the way the menu
+// A menu shows an entry's first shortcut only, unless its text names the keys after a tab: it
+// then shows those. The keys as Qt writes them in the interface's language, the way the menu
 // writes one.
-void ShowEveryShortcut(QAction* entry)
+QString EveryShortcut(const QAction* entry)
 {
     QStringList keys;
     for (const QKeySequence& shortcut : entry->shortcuts())
         keys << shortcut.toString(QKeySequence::NativeText);
-    entry->setText(entry->text() + QLatin1Char('\t') + keys.join(QStringLiteral(", ")));
+    return QLatin1Char('\t') + keys.join(QStringLiteral(", "));
+}
+
+// The entries' texts, each whole in the interface's language: bare while there is nothing to
+// take back or bring again, else with what undo or redo acts on, by TStepKind.
+struct TEntryTexts {
+    const char* Bare;
+    const char* ByStep[3];  // Move, NewGame, Open
+};
+
+const TEntryTexts UndoTexts = {
+    QT_TRANSLATE_NOOP("GameMenu", "&Visszavonás"),
+    {QT_TRANSLATE_NOOP("GameMenu", "&Visszavonás: lépés"), QT_TRANSLATE_NOOP("GameMenu", "&Visszavonás: új játék"),
+     QT_TRANSLATE_NOOP("GameMenu", "&Visszavonás: megnyitás")},
+};
+const TEntryTexts RedoTexts = {
+    QT_TRANSLATE_NOOP("GameMenu", "Új&ra"),
+    {QT_TRANSLATE_NOOP("GameMenu", "Új&ra: lépés"), QT_TRANSLATE_NOOP("GameMenu", "Új&ra: új játék"),
+     QT_TRANSLATE_NOOP("GameMenu", "Új&ra: megnyitás")},
+};
+
+int StepIndex(TStepKind kind)
+{
+    switch (kind) {
+    case TStepKind::Move:
+        return 0;
+    case TStepKind::NewGame:
+        return 1;
+    case TStepKind::Open:
+        return 2;
+    }
+    return 0;
+}
+
+// The entry's text, with the step it acts on when there is one.
+QString EntryText(const TEntryTexts& texts, std::optional<TStepKind> step)
+{
+    return QCoreApplication::translate("GameMenu", step ? texts.ByStep[StepIndex(*step)] : texts.Bare);
 }
 
 } // namespace
@@ -82,11 +119,15 @@ TGameMenu AddGameMenu(QMenuBar* bar)
 void NameGameMenu(const TGameMenu& menu)
 {
     menu.Menu->setTitle(QCoreApplication::translate("GameMenu", "Já&tszma"));
-    menu.UndoMenuItem->setText(QCoreApplication::translate("GameMenu", "&Visszavonás"));
-    menu.RedoMenuItem->setText(QCoreApplication::translate("GameMenu", "Új&ra"));
-    ShowEveryShortcut(menu.RedoMenuItem);
+    ShowSteps(menu, std::nullopt, std::nullopt);
     menu.SaveMenuItem->setText(QCoreApplication::translate("GameMenu", "&Mentés…"));
     menu.OpenMenuItem->setText(QCoreApplication::translate("GameMenu", "Meg&nyitás…"));
+}
+
+void ShowSteps(const TGameMenu& menu, std::optional<TStepKind> undo, std::optional<TStepKind> redo)
+{
+    menu.UndoMenuItem->setText(EntryText(UndoTexts, undo));
+    menu.RedoMenuItem->setText(EntryText(RedoTexts, redo) + EveryShortcut(menu.RedoMenuItem));
 }
 
 QString AskFileToSave(QWidget* parent, const QString& suggested)

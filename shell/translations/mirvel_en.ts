@@ -149,10 +149,6 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <translation>It has no version number.</translation>
     </message>
     <message>
-        <source>Ismeretlen változat: %1; a program által ismert változat: %2.</source>
-        <translation>Unknown version: %1; the version this program knows: %2.</translation>
-    </message>
-    <message>
         <source>A játékosok neve nem két szöveg.</source>
         <translation>The players&apos; names are not two texts.</translation>
     </message>
@@ -245,12 +241,88 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <translation>It is not a regular file.</translation>
     </message>
     <message>
-        <source>Nagyobb 1 MB-nál.</source>
-        <translation>It is larger than 1 MB.</translation>
-    </message>
-    <message>
         <source>Nem JSON-szöveg (%1, a(z) %2. bájtnál).</source>
         <translation>It is not JSON text (%1, at byte %2).</translation>
+    </message>
+    <message>
+        <source>Nagyobb %1 MB-nál.</source>
+        <translation>It is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>A mesterfok kapcsolója nem igaz vagy hamis.</source>
+        <translation>The master switch is not true or false.</translation>
+    </message>
+    <message>
+        <source>Ismeretlen változat: %1; a program által ismert változatok: %2–%3.</source>
+        <translation>Unknown version: %1; the versions this program knows: %2–%3.</translation>
+    </message>
+    <message>
+        <source>Több mint %1 állás van benne.</source>
+        <translation>It holds more than %1 positions.</translation>
+    </message>
+    <message>
+        <source>a mezők golyószáma nem %1 szám listája</source>
+        <translation>the fields&apos; ball counts are not a list of %1 numbers</translation>
+    </message>
+    <message>
+        <source>egy mezőjének golyószáma nem 0 és %1 közötti egész szám</source>
+        <translation>the ball count of one of its fields is not a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>a golyói nem egy szövegben vannak</source>
+        <translation>its balls are not in one text</translation>
+    </message>
+    <message>
+        <source>a következő lépés fajtája nem &quot;move&quot;, &quot;newGame&quot; vagy &quot;open&quot;</source>
+        <translation>the kind of the next step is not &quot;move&quot;, &quot;newGame&quot; or &quot;open&quot;</translation>
+    </message>
+    <message>
+        <source>a lépés kiinduló állása hibás: hiányzik</source>
+        <translation>the position the step starts from is wrong: it is missing</translation>
+    </message>
+    <message>
+        <source>a megnyitás beállításai hibásak: hiányoznak</source>
+        <translation>the opening&apos;s settings are wrong: they are missing</translation>
+    </message>
+    <message>
+        <source>a golyóinak szövege nem base64</source>
+        <translation>the text of its balls is not base64</translation>
+    </message>
+    <message>
+        <source>a golyói nem annyian vannak, ahány a mezők golyószáma szerint jár</source>
+        <translation>it does not hold as many balls as the fields&apos; counts say</translation>
+    </message>
+    <message>
+        <source>a lépés kiinduló állása hibás: %1</source>
+        <translation>the position the step starts from is wrong: %1</translation>
+    </message>
+    <message>
+        <source>hiányos</source>
+        <translation>it is incomplete</translation>
+    </message>
+    <message>
+        <source>a lépései nem listában vannak</source>
+        <translation>its moves are not in a list</translation>
+    </message>
+    <message>
+        <source>egy lépése nem [gödör, játékos, gép] hármas</source>
+        <translation>one of its moves is not a [pit, player, computer] triple</translation>
+    </message>
+    <message>
+        <source>több mint %1 lépés van benne</source>
+        <translation>it holds more than %1 moves</translation>
+    </message>
+    <message>
+        <source>egy lépése nem a lépő játékos gödréből indul</source>
+        <translation>one of its moves does not start from a pit of the player to move</translation>
+    </message>
+    <message>
+        <source>a megnyitás beállításai hibásak: %1</source>
+        <translation>the opening&apos;s settings are wrong: %1</translation>
+    </message>
+    <message>
+        <source>hiányoznak</source>
+        <translation>they are missing</translation>
     </message>
 </context>
 <context>
@@ -296,6 +368,30 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>Megnyitás</source>
         <translation>Open</translation>
     </message>
+    <message>
+        <source>&amp;Visszavonás: lépés</source>
+        <translation>&amp;Undo: move</translation>
+    </message>
+    <message>
+        <source>&amp;Visszavonás: új játék</source>
+        <translation>&amp;Undo: new game</translation>
+    </message>
+    <message>
+        <source>&amp;Visszavonás: megnyitás</source>
+        <translation>&amp;Undo: opening</translation>
+    </message>
+    <message>
+        <source>Új&amp;ra: lépés</source>
+        <translation>&amp;Redo: move</translation>
+    </message>
+    <message>
+        <source>Új&amp;ra: új játék</source>
+        <translation>&amp;Redo: new game</translation>
+    </message>
+    <message>
+        <source>Új&amp;ra: megnyitás</source>
+        <translation>&amp;Redo: opening</translation>
+    </message>
 </context>
 <context>
     <name>GameResult</name>
@@ -322,6 +418,84 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>&amp;Névjegy</source>
         <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
+    <name>JsonScanner</name>
+    <message>
+        <source>váratlan karakter</source>
+        <translation>an unexpected character</translation>
+    </message>
+    <message>
+        <source>túl mélyen egymásba ágyazott tömbök és objektumok</source>
+        <translation>arrays and objects nested too deep</translation>
+    </message>
+    <message>
+        <source>váratlanul véget ér</source>
+        <translation>it ends unexpectedly</translation>
+    </message>
+    <message>
+        <source>hiányzik egy vessző</source>
+        <translation>a comma is missing</translation>
+    </message>
+    <message>
+        <source>egy kulcs helyén más áll</source>
+        <translation>something else stands where a key belongs</translation>
+    </message>
+    <message>
+        <source>hiányzik egy kettőspont</source>
+        <translation>a colon is missing</translation>
+    </message>
+    <message>
+        <source>hiányzik egy érték</source>
+        <translation>a value is missing</translation>
+    </message>
+    <message>
+        <source>a szöveg vége után még áll valami</source>
+        <translation>something follows the end of the text</translation>
+    </message>
+    <message>
+        <source>váratlanul véget ér egy szöveg</source>
+        <translation>a string ends unexpectedly</translation>
+    </message>
+    <message>
+        <source>vezérlőkarakter áll egy szövegben</source>
+        <translation>a control character stands in a string</translation>
+    </message>
+    <message>
+        <source>hibás UTF-8 bájtsor</source>
+        <translation>a wrong UTF-8 byte sequence</translation>
+    </message>
+    <message>
+        <source>hibás \-jelsorozat</source>
+        <translation>a wrong \ escape</translation>
+    </message>
+    <message>
+        <source>hibás \u-jelsorozat</source>
+        <translation>a wrong \u escape</translation>
+    </message>
+    <message>
+        <source>hibás szám</source>
+        <translation>a wrong number</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>Nincs ilyen fájl.</source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message>
+        <source>a legutóbb megtartott játszma nem nyitható meg: %1: %2</source>
+        <translation>the game kept last cannot be opened: %1: %2</translation>
+    </message>
+    <message>
+        <source>a játszma nem tartható meg, a mappája nem hozható létre: %1</source>
+        <translation>the game cannot be kept: its folder cannot be made: %1</translation>
+    </message>
+    <message>
+        <source>a játszma nem tartható meg itt: %1: %2</source>
+        <translation>the game cannot be kept here: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -459,6 +633,13 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>Ismeretlen hiba történt.</source>
         <translation>An unknown error occurred.</translation>
     </message>
+    <message numerus="yes">
+        <source>mirvel: a visszavonás legfeljebb %n állásig ér vissza; a legrégebbiek kimaradnak</source>
+        <translation>
+            <numerusform>mirvel: undo reaches back %n position at most; the oldest are left out</numerusform>
+            <numerusform>mirvel: undo reaches back %n positions at most; the oldest are left out</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -537,10 +718,6 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
 <context>
     <name>TRulesForm</name>
     <message>
-        <source>&lt;p&gt;&lt;i&gt;A képen a gödrök sorszáma a saját sorukban, a két tár, és a nyíl: a vetés iránya.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;Ketten játsszák. Az alsó sor hat gödre és a jobb szélen álló tár az első játékosé, a felső sor hat gödre és a bal szélen álló tár a másodiké. Kezdéskor minden gödörben ugyanannyi golyó van; az első játékos kezd.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vetés.&lt;/b&gt; Aki lép, egyik saját gödréből kiveszi az összes golyót, és egyenként elveti őket a következő gödrökbe, az óramutató járásával ellentétes irányban: lent balról jobbra, fent jobbról balra, körbe. A vetés a tárakat kihagyja; az ellenfél gödreibe is jut golyó. Ha a gödörben 12 vagy több golyó volt, a vetés körbeér, és a kiürített gödör is kap golyót, mint a többi.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Újra lép, aki a tárába vet.&lt;/b&gt; Ha a lépés utolsó golyója a saját tára utáni első gödörbe esne (az első játékosnak a felső sor jobb szélső, a másodiknak az alsó sor bal szélső gödrébe), akkor helyette a saját tárába kerül, és ugyanő lép újra. Máskor a másik játékos következik.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Nincs ütés.&lt;/b&gt; Golyót elvenni nem lehet; a tárba csak így, egy lépés utolsó golyójaként kerül golyó.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A játszma vége.&lt;/b&gt; A játszma véget ér, amikor a soron következő játékos minden gödre üres: nincs mit elvetnie.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Csak a tárak számítanak.&lt;/b&gt; Az nyer, akinek a tárában több golyó van; a gödrökben maradt golyók senkinek sem számítanak. Egyenlő tárak: döntetlen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Billentyűk.&lt;/b&gt; 1–6: a soron lévő játékos gödrei vetési sorrendben (a képen a számok); balra és jobbra nyíl: a jel a játszható gödrök között; Enter vagy szóköz: a jelölt gödör; Esc: a lépés azonnal végigmegy; Ctrl+N vagy F2: új játék; Ctrl+Z: a lépés visszavonása; Ctrl+Shift+Z vagy Ctrl+Y: újra; Ctrl+S: mentés; Ctrl+O: megnyitás; F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: kilépés.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;i&gt;The picture shows the number of each pit in its own row, the two stores, and the arrow: the direction of sowing.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;Two play. The six pits of the bottom row and the store on the right belong to the first player, the six pits of the top row and the store on the left to the second. At the start every pit holds the same number of balls; the first player begins.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sowing.&lt;/b&gt; The player to move takes all the balls out of one of his pits and sows them one by one into the following pits, counterclockwise: left to right below, right to left above, round and round. Sowing passes the stores by; the opponent&apos;s pits get balls too. If the pit held 12 balls or more, the sowing comes round and the emptied pit gets a ball too, like the others.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sow into your store and move again.&lt;/b&gt; If the last ball of a move would fall into the first pit after the player&apos;s own store (for the first player the rightmost pit of the top row, for the second the leftmost pit of the bottom row), it goes into his own store instead, and he moves again. Otherwise the other player is next.&lt;/p&gt;&lt;p&gt;&lt;b&gt;No captures.&lt;/b&gt; No ball can be taken; a ball gets into a store only this way, as the last ball of a move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The end of the game.&lt;/b&gt; The game ends when every pit of the player to move is empty: he has nothing to sow.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Only the stores count.&lt;/b&gt; The player with more balls in his store wins; the balls left in the pits count for nobody. Equal stores: a draw.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys.&lt;/b&gt; 1–6: the pits of the player to move in sowing order (the numbers in the picture); Left and Right arrows: the mark among the pits that can be played; Enter or Space: the marked pit; Esc: the move goes through at once; Ctrl+N or F2: new game; Ctrl+Z: undo the move; Ctrl+Shift+Z or Ctrl+Y: redo; Ctrl+S: save; Ctrl+O: open; F1: the rules; F10 or Alt: the menu bar; Ctrl+Q: quit.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>%1. tár</source>
         <translation>Store %1</translation>
     </message>
@@ -559,6 +736,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>Bezárás</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;A képen a gödrök sorszáma a saját sorukban, a két tár, és a nyíl: a vetés iránya.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;Ketten játsszák. Az alsó sor hat gödre és a jobb szélen álló tár az első játékosé, a felső sor hat gödre és a bal szélen álló tár a másodiké. Kezdéskor minden gödörben ugyanannyi golyó van; az első játékos kezd.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vetés.&lt;/b&gt; Aki lép, egyik saját gödréből kiveszi az összes golyót, és egyenként elveti őket a következő gödrökbe, az óramutató járásával ellentétes irányban: lent balról jobbra, fent jobbról balra, körbe. A vetés a tárakat kihagyja; az ellenfél gödreibe is jut golyó. Ha a gödörben 12 vagy több golyó volt, a vetés körbeér, és a kiürített gödör is kap golyót, mint a többi.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Újra lép, aki a tárába vet.&lt;/b&gt; Ha a lépés utolsó golyója a saját tára utáni első gödörbe esne (az első játékosnak a felső sor jobb szélső, a másodiknak az alsó sor bal szélső gödrébe), akkor helyette a saját tárába kerül, és ugyanő lép újra. Máskor a másik játékos következik.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Nincs ütés.&lt;/b&gt; Golyót elvenni nem lehet; a tárba csak így, egy lépés utolsó golyójaként kerül golyó.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A játszma vége.&lt;/b&gt; A játszma véget ér, amikor a soron következő játékos minden gödre üres: nincs mit elvetnie.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Csak a tárak számítanak.&lt;/b&gt; Az nyer, akinek a tárában több golyó van; a gödrökben maradt golyók senkinek sem számítanak. Egyenlő tárak: döntetlen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Semmi sem vész el.&lt;/b&gt; A visszavonás (Ctrl+Z) az új játékot és a megnyitást is visszavonja. A táblán álló játszma megmarad: a következő indításkor egy Ctrl+Z visszahozza.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Billentyűk.&lt;/b&gt; 1–6: a soron lévő játékos gödrei vetési sorrendben (a képen a számok); balra és jobbra nyíl: a jel a játszható gödrök között; Enter vagy szóköz: a jelölt gödör; Esc: a lépés azonnal végigmegy; Ctrl+N vagy F2: új játék; Ctrl+Z: a lépés visszavonása; Ctrl+Shift+Z vagy Ctrl+Y: újra; Ctrl+S: mentés; Ctrl+O: megnyitás; F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: kilépés.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;The picture shows the number of each pit in its own row, the two stores, and the arrow: the direction of sowing.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;Two play. The six pits of the bottom row and the store on the right belong to the first player, the six pits of the top row and the store on the left to the second. At the start every pit holds the same number of balls; the first player begins.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sowing.&lt;/b&gt; The player to move takes all the balls out of one of his pits and sows them one by one into the following pits, counterclockwise: left to right below, right to left above, round and round. Sowing passes the stores by; the opponent&apos;s pits get balls too. If the pit held 12 balls or more, the sowing comes round and the emptied pit gets a ball too, like the others.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sow into your store and move again.&lt;/b&gt; If the last ball of a move would fall into the first pit after the player&apos;s own store (for the first player the rightmost pit of the top row, for the second the leftmost pit of the bottom row), it goes into his own store instead, and he moves again. Otherwise the other player is next.&lt;/p&gt;&lt;p&gt;&lt;b&gt;No captures.&lt;/b&gt; No ball can be taken; a ball gets into a store only this way, as the last ball of a move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The end of the game.&lt;/b&gt; The game ends when every pit of the player to move is empty: he has nothing to sow.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Only the stores count.&lt;/b&gt; The player with more balls in his store wins; the balls left in the pits count for nobody. Equal stores: a draw.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Nothing is lost.&lt;/b&gt; Undo (Ctrl+Z) takes back a new game and an opened one too. The game on the board is kept: at the next start one Ctrl+Z brings it back.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys.&lt;/b&gt; 1–6: the pits of the player to move in sowing order (the numbers in the picture); Left and Right arrows: the mark among the pits that can be played; Enter or Space: the marked pit; Esc: the move goes through at once; Ctrl+N or F2: new game; Ctrl+Z: undo the move; Ctrl+Shift+Z or Ctrl+Y: redo; Ctrl+S: save; Ctrl+O: open; F1: the rules; F10 or Alt: the menu bar; Ctrl+Q: quit.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Anna"));
         QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Player 2"));
         QCOMPARE(PitBox(1)->accessibleName(), QStringLiteral("Anna, pit 2, 0 balls"));
-        QCOMPARE(ShownText(window.GameMenu.UndoMenuItem->text()), QStringLiteral("Undo"));
+        QCOMPARE(ShownText(window.GameMenu.UndoMenuItem->text()), QStringLiteral("Undo: move"));
         QVERIFY2(StillHungarian(WindowTexts()).isEmpty(), qPrintable(StillHungarian(WindowTexts()).join('\n')));
 
         window.ViewMenu->LanguageItems[int(TLanguageChoice::Hungarian)]->trigger();
@@ -250,6 +250,7 @@ private slots:
         for (QAction* item : window.Form.MainMenu1->actions())
             bar << ShownText(item->text());
         QCOMPARE(bar, (QStringList{"Új játék", "Beállítások", "Játszma", "Nézet", "Súgó"}));
+        QCOMPARE(ShownText(window.GameMenu.UndoMenuItem->text()), QStringLiteral("Visszavonás: lépés"));
         QCOMPARE(PitBox(3)->toolTip(), QStringLiteral("8 golyó"));
         QCOMPARE(PitBox(3)->accessibleDescription(),
                  QStringLiteral("Anna sorának 4. gödre, 8 golyó. A 4-es billentyű játssza, amikor Anna lép."));
