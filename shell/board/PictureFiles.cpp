@@ -1,6 +1,7 @@
 #include "PictureFiles.h"
 
 #include "DataFiles.h"
+#include "Filled.h"
 #include "SystemError.h"
 
 #include <QCoreApplication>
@@ -64,15 +65,18 @@ QImage LoadLargerBoard(const QString& boardFile, const QSize& boardSize, int tim
         return QImage();
     QImageReader reader(file);
     QImage picture = reader.read();
+    QString said;
     if (picture.isNull())
-        std::fprintf(stderr, "mirvel: cannot read %s (%s); the 1x board is scaled instead\n",
-                     qPrintable(QFileInfo(file).absoluteFilePath()), qPrintable(reader.errorString()));
+        said = QCoreApplication::translate("PictureFiles", "mirvel: nem olvasható: %1 (%2); helyette az 1x tábla nagyítva látszik")
+                   .arg(QFileInfo(file).absoluteFilePath(), reader.errorString());
     else if (picture.size() != boardSize * times)
-        std::fprintf(stderr, "mirvel: %s is %d x %d, not %d x %d; the 1x board is scaled instead\n",
-                     qPrintable(QFileInfo(file).absoluteFilePath()), picture.width(), picture.height(),
-                     boardSize.width() * times, boardSize.height() * times);
+        said = Filled(QCoreApplication::translate("PictureFiles",
+                                                  "mirvel: a(z) %1 mérete %2 x %3, nem %4 x %5; helyette az 1x tábla nagyítva látszik"),
+                      {QFileInfo(file).absoluteFilePath(), QString::number(picture.width()), QString::number(picture.height()),
+                       QString::number(boardSize.width() * times), QString::number(boardSize.height() * times)});
     else
         return picture;
+    std::fprintf(stderr, "%s\n", said.toLocal8Bit().constData());
     return QImage();
 }
 

@@ -523,6 +523,14 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>Nem tölthető be a kép: %1 (%2)</source>
         <translation>The picture cannot be loaded: %1 (%2)</translation>
     </message>
+    <message>
+        <source>mirvel: nem olvasható: %1 (%2); helyette az 1x tábla nagyítva látszik</source>
+        <translation>mirvel: cannot read %1 (%2); the 1x board is scaled instead</translation>
+    </message>
+    <message>
+        <source>mirvel: a(z) %1 mérete %2 x %3, nem %4 x %5; helyette az 1x tábla nagyítva látszik</source>
+        <translation>mirvel: %1 is %2 x %3, not %4 x %5; the 1x board is scaled instead</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
