@@ -383,14 +383,16 @@ void TGame::Resume()
         QMetaObject::invokeMethod(this, &TGame::ComputerLoop, Qt::QueuedConnection);
 }
 
-// The first time the bound drops a position, standard error says so: the player's undo
-// reaches no further back from then on.
+// The first time the bound drops a position, standard error says so, with the positions the
+// undo reaches now (the board's own among them): MaxKeptPositions at the default balls a pit,
+// fewer when the limit of the balls comes first.
 void TGame::KeepGame()
 {
     if (Board.History.Dropped > 0 && !ToldDropped) {
         ToldDropped = true;
-        std::fprintf(stderr, "mirvel: a visszavonás legfeljebb %zu állásig ér vissza; a legrégebbiek kimaradnak\n",
-                     MaxKeptPositions);
+        const TGameHistory& history = Board.History;
+        const std::size_t kept = history.Positions.size() + (history.Now == history.Positions.size() ? 1 : 0);
+        std::fprintf(stderr, "mirvel: a visszavonás legfeljebb %zu állásig ér vissza; a legrégebbiek kimaradnak\n", kept);
     }
     if (Keeper && !AwaitingKept)
         Keeper->Keep(TSavedGame::Of(Board));

@@ -85,11 +85,12 @@ class GameTest : public QObject {
     // What the game told, in order, as "field 3", "ball pop", "pause 7", "hourglass" ...
     QStringList Told;
 
-    // A game of two humans (or with the computer playing player 1) on bound boxes, set up and
-    // at rest, what it told at its start forgotten.
-    void Start(int computer)
+    // A game of two humans (or with the computer playing player 1) on bound boxes, with the
+    // balls a pit, set up and at rest, what it told at its start forgotten.
+    void Start(int computer, int perPit = InitialNumOfPiecesSetting.Default)
     {
         MakeGame(computer);
+        InitialNumOfPieces = perPit;
         Game->Start();
         QVERIFY(EventsUntil([this] { return Game->AtRest(); }));
         QCoreApplication::processEvents();  // the computer's turn that Start leaves for later
@@ -595,16 +596,27 @@ private slots:
     }
 
     // The first time the history's bound drops a position, one line on standard error says
-    // so, and no more after that.
+    // so, with the positions the undo still reaches, and no more after that. At 100 balls a pit
+    // the limit of the balls comes first.
+    void theBoundIsSaidOnce_data()
+    {
+        QTest::addColumn<int>("perPit");
+        QTest::addColumn<int>("positions");
+        QTest::newRow("6 balls a pit") << 6 << static_cast<int>(MaxKeptPositions);
+        QTest::newRow("100 balls a pit") << MaxPiecesPerPit << static_cast<int>(MaxKeptBalls / (PitCount * MaxPiecesPerPit));
+    }
+
     void theBoundIsSaidOnce()
     {
-        Start(-1);
+        QFETCH(int, perPit);
+        QFETCH(int, positions);
+        Start(-1, perPit);
         QTemporaryFile said;
         QVERIFY(said.open());
         std::fflush(stderr);
         const int kept = ::dup(2);
         ::dup2(said.handle(), 2);
-        for (std::size_t game = 0; game < MaxKeptPositions + 10; ++game)
+        for (int game = 0; game < positions + 10; ++game)
             Game->NewGame();
         std::fflush(stderr);
         ::dup2(kept, 2);
@@ -613,8 +625,9 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = written.readAll().split('\n');
         QCOMPARE(lines.size(), 2);  // one line, and nothing after its end
-        QVERIFY2(lines[0].startsWith("mirvel: ") && lines[0].contains("5000"), lines[0].constData());
-        QCOMPARE(Game->Board.History.Positions.size() + 1, MaxKeptPositions);  // and the board's own
+        QCOMPARE(QString::fromUtf8(lines[0]),
+                 QStringLiteral("mirvel: a visszavonás legfeljebb %1 állásig ér vissza; a legrégebbiek kimaradnak").arg(positions));
+        QCOMPARE(Game->Board.History.Positions.size() + 1, static_cast<std::size_t>(positions));  // and the board's own
     }
 };
 
