@@ -8,12 +8,22 @@
 #include <QFont>
 #include <QListView>
 
+namespace {
+
+// Above and below the two lines of a row, together.
+constexpr int RowMargin = 6;
+
+} // namespace
+
 // The lines of the list as the view shows them and the screen reader reads them.
 class TMoveListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
     TMoveList List;
+    // Every row's size: two lines of text, which a move's line fills in the panel's width. The
+    // same for all, so that the view lays out thousands of rows without measuring each.
+    QSize RowSize;
 
     void Replace(TMoveList list)
     {
@@ -35,11 +45,14 @@ public:
         const bool current = List.IsCurrent(line);
         switch (role) {
         case Qt::DisplayRole:
+        case Qt::ToolTipRole:  // the whole of a line that its two lines cut short
             return QString::fromStdString(MoveLineText(List, line));
         case Qt::AccessibleTextRole: {
             const QString text = QString::fromStdString(MoveLineText(List, line));
             return current ? text + QStringLiteral(" (ez az állás van a táblán)") : text;
         }
+        case Qt::SizeHintRole:
+            return RowSize;
         case Qt::FontRole: {
             if (!current)
                 return {};
@@ -76,10 +89,13 @@ TMoveDock::TMoveDock(TGame& game, QWidget* parent)
     View->setAccessibleName(QStringLiteral("Lépések"));
     View->setModel(Model);
     View->setWordWrap(true);
+    View->setUniformItemSizes(true);
+    View->setTextElideMode(Qt::ElideRight);
     View->setEditTriggers(QAbstractItemView::NoEditTriggers);
     View->setSelectionMode(QAbstractItemView::SingleSelection);
     View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(View);
+    Model->RowSize = QSize(Width, 2 * View->fontMetrics().lineSpacing() + RowMargin);
     // The choice is taken up once the view has done with the click or the key: laying the
     // position reads the list again.
     auto choose = [this](const QModelIndex& index) {
