@@ -185,8 +185,9 @@ play_pit_2() {
     until_still "$1"
 }
 
-# Starts a session bus and the accessibility bus of its own, and says that a screen reader runs,
-# as one says when it starts: a program started afterwards hands its accessible objects to it.
+# Starts the buses of a desktop session, of its own: the session bus and the accessibility bus
+# that the launcher opens on it; then says that a screen reader runs, as one says when it
+# starts: a program started afterwards hands its accessible objects to it.
 start_accessibility() {
     dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
     helpers="$helpers $!"
@@ -629,21 +630,9 @@ rules-fit)
     ends_cleanly 5 "Ctrl+Q"
     ;;
 screen-reader)
-    # The buses of a desktop session, of its own: the session bus and the accessibility bus
-    # that the launcher opens on it. Then a screen reader is said to run, as one says when it
-    # starts, before the game starts.
-    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-    helpers="$helpers $!"
-    for _ in $(seq 100); do
-        [ -s "$work/bus" ] && break
-        sleep 0.05
-    done
-    [ -s "$work/bus" ] || fail "no session bus: $(cat "$work/bus.log")"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/launcher.log" &
-    helpers="$helpers $!"
-    "$a11yprobe" enable || fail "no accessibility bus: $(cat "$work/launcher.log")"
+    # The buses of a desktop session, of its own, with a screen reader said to run before the
+    # game starts.
+    start_accessibility
     start_game "$folder"
     main_window
     "$a11yprobe" tree >"$work/tree" || fail "cannot read the accessible objects"
