@@ -5,6 +5,8 @@
 #include "Sowing.h"
 #include "Table.h"
 
+#include <optional>
+
 namespace {
 
 TCountPosition CountsOf(const TMirvelTable& board)
@@ -56,6 +58,8 @@ TMoveList TMoveList::Of(const TMirvelTable& board)
     const std::size_t positions = kept.size() + (history.Now == kept.size() ? 1 : 0);
     std::size_t stretch = 0;
     int number = 1;  // of the next move in its game; 0 once it is not known
+    // Where the last step's moves lead, when every one of them replays.
+    std::optional<TCountPosition> replayed;
     for (std::size_t position = 0; position < kept.size(); ++position) {
         const TStep& step = kept[position].Next;
         if (step.Kind != TStepKind::Move) {
@@ -71,10 +75,14 @@ TMoveList TMoveList::Of(const TMirvelTable& board)
         if (!step.MovesKnown)
             number = 0;
         TCountPosition counts = step.From;
+        replayed.reset();
+        bool replays = step.MovesKnown;
         for (const TMove& move : step.Moves) {
             // A move the sowing rule cannot replay (a file's, made by hand) ends the step's lines.
-            if (!IsPit(move.Pit) || counts.Counts[move.Pit] == 0)
+            if (!IsPit(move.Pit) || counts.Counts[move.Pit] == 0) {
+                replays = false;
                 break;
+            }
             TMoveLine line;
             line.Position = position;
             line.Settings = stretch;
@@ -89,13 +97,21 @@ TMoveList TMoveList::Of(const TMirvelTable& board)
             if (number > 0)
                 ++number;
         }
+        if (replays)
+            replayed = counts;
     }
 
     TMoveLine end;
     end.Kind = TMoveLineKind::End;
     end.Position = positions - 1;
     end.Settings = stretch;
-    const TCountPosition counts = end.Position < kept.size() ? TCountPosition::Of(*kept[end.Position].Board) : CountsOf(board);
+    // The board moved on is where the last step's moves lead: in the middle of a move the board
+    // holds some of its balls apart, and its mover's row may lie empty with balls still to come.
+    TCountPosition counts;
+    if (end.Position < kept.size())
+        counts = TCountPosition::Of(*kept[end.Position].Board);
+    else
+        counts = replayed ? *replayed : CountsOf(board);
     end.Player = counts.PlayerToMove;
     end.Computer = list.Settings[stretch].ComputerPlayer == end.Player;
     const TMoveLine* last = list.Lines.empty() ? nullptr : &list.Lines.back();

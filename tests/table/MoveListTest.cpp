@@ -132,6 +132,30 @@ TEST_F(MoveListTest, TheListFollowsUndoRedoAndTheMoveAfterThem)
     ExpectTold(MovesOf(TMoveList::Of(Board)), Recorder.Sown);
 }
 
+// In the middle of a move the board holds balls apart: the line of the board tells the position
+// the move leads to. Here the mover's row lies empty after the first of his two balls, though
+// the game goes on.
+TEST_F(MoveListTest, TheBoardsLineInTheMiddleOfAMoveIsWhereItLeads)
+{
+    ComputerPlayerIndex = -1;
+    for (int pit = 0; pit < PitCount; ++pit)
+        Board.Pits[pit].Fill(pit == 5 ? 2 : pit >= 6 ? 3 : 0);
+    HumanMove(5);
+    ASSERT_EQ(Board.PlayerToMove, 1);
+    Board.History.Undo(Board);
+    TMoveLine during;
+    RunToEnd(PlayHumanMove(Board, 5), [&](const TWait&) {
+        if (during.Kind != TMoveLineKind::End)
+            during = TMoveList::Of(Board).Lines.back();
+    });
+    const TMoveLine after = TMoveList::Of(Board).Lines.back();
+    ASSERT_EQ(during.Kind, TMoveLineKind::End);
+    EXPECT_FALSE(during.GameOver);
+    EXPECT_EQ(during.Player, 1);
+    EXPECT_EQ(during.Player, after.Player);
+    EXPECT_EQ(during.Stores, after.Stores);
+}
+
 // "Új játék" is a line of its own, at the position it was chosen from; the new game's moves
 // are numbered from 1 again, the computer's opening moves showing that position too. The kept
 // game from the last run comes before, its new start a line too.
