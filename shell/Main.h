@@ -18,6 +18,7 @@
 #include "GameMenu.h"
 #include "HelpMenu.h"
 #include "KeptGames.h"
+#include "MoveDock.h"
 #include "Sound.h"
 #include "ViewMenu.h"
 #include "ui_Main.h"
@@ -57,6 +58,8 @@ public:
     TGameMenu GameMenu;
     TViewMenu* ViewMenu = nullptr;
     THelpMenu HelpMenu;
+    // "Lépések", the list of moves beside the board; hidden unless its switch is on.
+    TMoveDock* MoveDock = nullptr;
     // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
 
@@ -115,6 +118,9 @@ private:
 
     // Shows the switches of "Nézet" as the settings have them: the menu's marks and the counts.
     void ShowViewSettings();
+    // The list of moves shown or hidden as its switch has it, the window widened or narrowed
+    // by its room.
+    void ShowMoveDock();
     // The player has turned one of them over; turning the sound off silences a sound at once.
     void ViewChanged();
     // The player has chosen a language in "Nyelv": the interface takes it at once.
@@ -138,4 +144,5 @@ private:
     std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
     std::optional<TGameResult> ShownResult;  // the result the title keeps; none while none stands
+    int WidthBeforeList = -1;      // the window's width before the list took some of the board's; -1: it took none
 };

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -33,6 +34,8 @@ TViewMenu::TViewMenu(QMenuBar* bar)
     FastBallsItem = AddSwitch(Menu, FastBallsSetting, FastBalls, this);
     SoundItem = AddSwitch(Menu, SoundOnSetting, SoundOn, this);
     MarkLastMoveItem = AddSwitch(Menu, MarkLastMoveSetting, MarkLastMove, this);
+    MoveListItem = AddSwitch(Menu, ShowMoveListSetting, ShowMoveList, this);
+    MoveListItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     Menu->addSeparator();
     LanguageMenu = Menu->addMenu(QString());
     LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
@@ -60,6 +63,7 @@ void TViewMenu::Show()
     FastBallsItem->setChecked(FastBalls);
     SoundItem->setChecked(SoundOn);
     MarkLastMoveItem->setChecked(MarkLastMove);
+    MoveListItem->setChecked(ShowMoveList);
     LanguageItems[LanguageSetting.FromStored(LanguageChoice)]->setChecked(true);
 }
 
@@ -71,6 +75,7 @@ void TViewMenu::Name()
     FastBallsItem->setText(tr("&Gyors golyók"));
     SoundItem->setText(tr("&Hang"));
     MarkLastMoveItem->setText(tr("&Utolsó lépés jelölése"));
+    MoveListItem->setText(tr("&Lépések"));
     LanguageMenu->setTitle(tr("N&yelv"));
     LanguageItems[0]->setText(tr("A &rendszer nyelve"));
     LanguageItems[1]->setText(QStringLiteral("&Magyar"));

@@ -24,6 +24,7 @@ public:
     QAction* FastBallsItem;   // "Gyors golyók": FastBalls
     QAction* SoundItem;       // "Hang": SoundOn
     QAction* MarkLastMoveItem;  // "Utolsó lépés jelölése": MarkLastMove
+    QAction* MoveListItem;      // "Lépések" (Ctrl+L): ShowMoveList
     QMenu* LanguageMenu;        // "Nyelv": LanguageChoice
     QAction* LanguageItems[3];  // by choice (TLanguageChoice): the desktop's, Magyar, English
 

@@ -499,6 +499,106 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>MoveLineWords</name>
+    <message numerus="yes">
+        <source>%1: %2. gödör, %n golyó, az utolsó a tárba – újra lép</source>
+        <translation>
+            <numerusform>%1: pit %2, %n ball, the last into the store – moves again</numerusform>
+            <numerusform>%1: pit %2, %n balls, the last into the store – moves again</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (számítógép): %2. gödör, %n golyó, az utolsó a tárba – újra lép</source>
+        <translation>
+            <numerusform>%1 (computer): pit %2, %n ball, the last into the store – moves again</numerusform>
+            <numerusform>%1 (computer): pit %2, %n balls, the last into the store – moves again</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2. gödör, %n golyó, az utolsó a tárba</source>
+        <translation>
+            <numerusform>%1: pit %2, %n ball, the last into the store</numerusform>
+            <numerusform>%1: pit %2, %n balls, the last into the store</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (számítógép): %2. gödör, %n golyó, az utolsó a tárba</source>
+        <translation>
+            <numerusform>%1 (computer): pit %2, %n ball, the last into the store</numerusform>
+            <numerusform>%1 (computer): pit %2, %n balls, the last into the store</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2. gödör, %n golyó, az utolsó %5 %3. gödrébe</source>
+        <translation>
+            <numerusform>%1: pit %2, %n ball, the last into own pit %3</numerusform>
+            <numerusform>%1: pit %2, %n balls, the last into own pit %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (számítógép): %2. gödör, %n golyó, az utolsó %5 %3. gödrébe</source>
+        <translation>
+            <numerusform>%1 (computer): pit %2, %n ball, the last into own pit %3</numerusform>
+            <numerusform>%1 (computer): pit %2, %n balls, the last into own pit %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2. gödör, %n golyó, az utolsó %4 %3. gödrébe</source>
+        <translation>
+            <numerusform>%1: pit %2, %n ball, the last into %4&apos;s pit %3</numerusform>
+            <numerusform>%1: pit %2, %n balls, the last into %4&apos;s pit %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (számítógép): %2. gödör, %n golyó, az utolsó %4 %3. gödrébe</source>
+        <translation>
+            <numerusform>%1 (computer): pit %2, %n ball, the last into %4&apos;s pit %3</numerusform>
+            <numerusform>%1 (computer): pit %2, %n balls, the last into %4&apos;s pit %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most %1 lép</source>
+        <translation>Now %1 to move</translation>
+    </message>
+    <message>
+        <source>Most %1 újra lép</source>
+        <translation>Now %1 moves again</translation>
+    </message>
+    <message>
+        <source>Most %1 (számítógép) lép</source>
+        <translation>Now %1 (computer) to move</translation>
+    </message>
+    <message>
+        <source>Most %1 (számítógép) újra lép</source>
+        <translation>Now %1 (computer) moves again</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A move&apos;s number in its game, then the move.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Új játék</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Megnyitott játszma</source>
+        <translation>Opened game</translation>
+    </message>
+    <message>
+        <source>Vége: döntetlen</source>
+        <translation>End: a draw</translation>
+    </message>
+    <message>
+        <source>Vége: %1 nyert, %2 : %3</source>
+        <translation>End: %1 won, %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 (ez az állás van a táblán)</source>
+        <translation>%1 (this position is on the board)</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>; a játék ablakához grafikus kijelző kell</source>
@@ -681,6 +781,13 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>TMoveDock</name>
+    <message>
+        <source>Lépések</source>
+        <translation>Moves</translation>
+    </message>
+</context>
+<context>
     <name>TOptionsForm</name>
     <message>
         <source>Beállítások</source>
@@ -746,8 +853,8 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <translation>Close</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;i&gt;A képen a gödrök sorszáma a saját sorukban, a két tár, és a nyíl: a vetés iránya.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;Ketten játsszák. Az alsó sor hat gödre és a jobb szélen álló tár az első játékosé, a felső sor hat gödre és a bal szélen álló tár a másodiké. Kezdéskor minden gödörben ugyanannyi golyó van; az első játékos kezd.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vetés.&lt;/b&gt; Aki lép, egyik saját gödréből kiveszi az összes golyót, és egyenként elveti őket a következő gödrökbe, az óramutató járásával ellentétes irányban: lent balról jobbra, fent jobbról balra, körbe. A vetés a tárakat kihagyja; az ellenfél gödreibe is jut golyó. Ha a gödörben 12 vagy több golyó volt, a vetés körbeér, és a kiürített gödör is kap golyót, mint a többi.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Újra lép, aki a tárába vet.&lt;/b&gt; Ha a lépés utolsó golyója a saját tára utáni első gödörbe esne (az első játékosnak a felső sor jobb szélső, a másodiknak az alsó sor bal szélső gödrébe), akkor helyette a saját tárába kerül, és ugyanő lép újra. Máskor a másik játékos következik.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Nincs ütés.&lt;/b&gt; Golyót elvenni nem lehet; a tárba csak így, egy lépés utolsó golyójaként kerül golyó.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A játszma vége.&lt;/b&gt; A játszma véget ér, amikor a soron következő játékos minden gödre üres: nincs mit elvetnie.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Csak a tárak számítanak.&lt;/b&gt; Az nyer, akinek a tárában több golyó van; a gödrökben maradt golyók senkinek sem számítanak. Egyenlő tárak: döntetlen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Semmi sem vész el.&lt;/b&gt; A visszavonás (Ctrl+Z) az új játékot és a megnyitást is visszavonja. A táblán álló játszma megmarad: a következő indításkor egy Ctrl+Z visszahozza.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Billentyűk.&lt;/b&gt; 1–6: a soron lévő játékos gödrei vetési sorrendben (a képen a számok); balra és jobbra nyíl: a jel a játszható gödrök között; Enter vagy szóköz: a jelölt gödör; Esc: a lépés azonnal végigmegy; Ctrl+N vagy F2: új játék; Ctrl+Z: a lépés visszavonása; Ctrl+Shift+Z vagy Ctrl+Y: újra; Ctrl+S: mentés; Ctrl+O: megnyitás; F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: kilépés.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;i&gt;The picture shows the number of each pit in its own row, the two stores, and the arrow: the direction of sowing.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;Two play. The six pits of the bottom row and the store on the right belong to the first player, the six pits of the top row and the store on the left to the second. At the start every pit holds the same number of balls; the first player begins.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sowing.&lt;/b&gt; The player to move takes all the balls out of one of his pits and sows them one by one into the following pits, counterclockwise: left to right below, right to left above, round and round. Sowing passes the stores by; the opponent&apos;s pits get balls too. If the pit held 12 balls or more, the sowing comes round and the emptied pit gets a ball too, like the others.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sow into your store and move again.&lt;/b&gt; If the last ball of a move would fall into the first pit after the player&apos;s own store (for the first player the rightmost pit of the top row, for the second the leftmost pit of the bottom row), it goes into his own store instead, and he moves again. Otherwise the other player is next.&lt;/p&gt;&lt;p&gt;&lt;b&gt;No captures.&lt;/b&gt; No ball can be taken; a ball gets into a store only this way, as the last ball of a move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The end of the game.&lt;/b&gt; The game ends when every pit of the player to move is empty: he has nothing to sow.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Only the stores count.&lt;/b&gt; The player with more balls in his store wins; the balls left in the pits count for nobody. Equal stores: a draw.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Nothing is lost.&lt;/b&gt; Undo (Ctrl+Z) takes back a new game and an opened one too. The game on the board is kept: at the next start one Ctrl+Z brings it back.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys.&lt;/b&gt; 1–6: the pits of the player to move in sowing order (the numbers in the picture); Left and Right arrows: the mark among the pits that can be played; Enter or Space: the marked pit; Esc: the move goes through at once; Ctrl+N or F2: new game; Ctrl+Z: undo the move; Ctrl+Shift+Z or Ctrl+Y: redo; Ctrl+S: save; Ctrl+O: open; F1: the rules; F10 or Alt: the menu bar; Ctrl+Q: quit.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;i&gt;A képen a gödrök sorszáma a saját sorukban, a két tár, és a nyíl: a vetés iránya.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;Ketten játsszák. Az alsó sor hat gödre és a jobb szélen álló tár az első játékosé, a felső sor hat gödre és a bal szélen álló tár a másodiké. Kezdéskor minden gödörben ugyanannyi golyó van; az első játékos kezd.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vetés.&lt;/b&gt; Aki lép, egyik saját gödréből kiveszi az összes golyót, és egyenként elveti őket a következő gödrökbe, az óramutató járásával ellentétes irányban: lent balról jobbra, fent jobbról balra, körbe. A vetés a tárakat kihagyja; az ellenfél gödreibe is jut golyó. Ha a gödörben 12 vagy több golyó volt, a vetés körbeér, és a kiürített gödör is kap golyót, mint a többi.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Újra lép, aki a tárába vet.&lt;/b&gt; Ha a lépés utolsó golyója a saját tára utáni első gödörbe esne (az első játékosnak a felső sor jobb szélső, a másodiknak az alsó sor bal szélső gödrébe), akkor helyette a saját tárába kerül, és ugyanő lép újra. Máskor a másik játékos következik.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Nincs ütés.&lt;/b&gt; Golyót elvenni nem lehet; a tárba csak így, egy lépés utolsó golyójaként kerül golyó.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A játszma vége.&lt;/b&gt; A játszma véget ér, amikor a soron következő játékos minden gödre üres: nincs mit elvetnie.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Csak a tárak számítanak.&lt;/b&gt; Az nyer, akinek a tárában több golyó van; a gödrökben maradt golyók senkinek sem számítanak. Egyenlő tárak: döntetlen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Semmi sem vész el.&lt;/b&gt; A visszavonás (Ctrl+Z) az új játékot és a megnyitást is visszavonja. A táblán álló játszma megmarad: a következő indításkor egy Ctrl+Z visszahozza.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Billentyűk.&lt;/b&gt; 1–6: a soron lévő játékos gödrei vetési sorrendben (a képen a számok); balra és jobbra nyíl: a jel a játszható gödrök között; Enter vagy szóköz: a jelölt gödör; Esc: a lépés azonnal végigmegy; Ctrl+N vagy F2: új játék; Ctrl+Z: a lépés visszavonása; Ctrl+Shift+Z vagy Ctrl+Y: újra; Ctrl+S: mentés; Ctrl+O: megnyitás; Ctrl+L: a lépések listája (benne fel és le nyíl: a lépések állásai); F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: kilépés.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;The picture shows the number of each pit in its own row, the two stores, and the arrow: the direction of sowing.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;Two play. The six pits of the bottom row and the store on the right belong to the first player, the six pits of the top row and the store on the left to the second. At the start every pit holds the same number of balls; the first player begins.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sowing.&lt;/b&gt; The player to move takes all the balls out of one of his pits and sows them one by one into the following pits, counterclockwise: left to right below, right to left above, round and round. Sowing passes the stores by; the opponent&apos;s pits get balls too. If the pit held 12 balls or more, the sowing comes round and the emptied pit gets a ball too, like the others.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sow into your store and move again.&lt;/b&gt; If the last ball of a move would fall into the first pit after the player&apos;s own store (for the first player the rightmost pit of the top row, for the second the leftmost pit of the bottom row), it goes into his own store instead, and he moves again. Otherwise the other player is next.&lt;/p&gt;&lt;p&gt;&lt;b&gt;No captures.&lt;/b&gt; No ball can be taken; a ball gets into a store only this way, as the last ball of a move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The end of the game.&lt;/b&gt; The game ends when every pit of the player to move is empty: he has nothing to sow.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Only the stores count.&lt;/b&gt; The player with more balls in his store wins; the balls left in the pits count for nobody. Equal stores: a draw.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Nothing is lost.&lt;/b&gt; Undo (Ctrl+Z) takes back a new game and an opened one too. The game on the board is kept: at the next start one Ctrl+Z brings it back.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys.&lt;/b&gt; 1–6: the pits of the player to move in sowing order (the numbers in the picture); Left and Right arrows: the mark among the pits that can be played; Enter or Space: the marked pit; Esc: the move goes through at once; Ctrl+N or F2: new game; Ctrl+Z: undo the move; Ctrl+Shift+Z or Ctrl+Y: redo; Ctrl+S: save; Ctrl+O: open; Ctrl+L: the list of moves (in it the Up and Down arrows: the moves&apos; positions); F1: the rules; F10 or Alt: the menu bar; Ctrl+Q: quit.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -779,6 +886,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>A &amp;rendszer nyelve</source>
         <translation>&amp;System language</translation>
+    </message>
+    <message>
+        <source>&amp;Lépések</source>
+        <translation>&amp;Moves</translation>
     </message>
 </context>
 <context>

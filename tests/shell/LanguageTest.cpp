@@ -7,6 +7,8 @@
 #include "HelpMenu.h"
 #include "Language.h"
 #include "Mnemonics.h"
+#include "MoveLineWords.h"
+#include "MoveWords.h"
 #include "Options.h"
 #include "Rules.h"
 #include "ShellFixture.h"
@@ -256,6 +258,41 @@ private slots:
                  QStringLiteral("Anna sorának 4. gödre, 8 golyó. A 4-es billentyű játssza, amikor Anna lép."));
         // The check of the English above finds the Hungarian.
         QVERIFY(StillHungarian(WindowTexts()).size() > 20);
+    }
+
+    // Every line of the list of moves, in Hungarian, is the table's own text: moves of a human
+    // and of the computer, into a store, into one's own pit and into the other's, a player
+    // without a name, a new game and whose turn it is. In English none is left Hungarian.
+    void theListOfMovesIsWordedInTheLanguage()
+    {
+        TShellFixture::Write("ProgramOptions/Name1", " ");
+        TMainForm& window = Start();
+        for (int pit : {0, 1, 2, 3}) {
+            Click(pit);
+            TWindowUnderTest::Settle();
+            if (window.Game.Board.PlayerToMove != 0 || window.Game.Board.Pits[pit].Count() == 0)
+                continue;
+        }
+        window.Game.NewGame();
+        TWindowUnderTest::Settle();
+        Click(5);
+        TWindowUnderTest::Settle();
+        const TMoveList list = TMoveList::Of(window.Game.Board);
+        QVERIFY(list.Lines.size() > 6);
+        QSet<QString> kinds;
+        for (const TMoveLine& line : list.Lines) {
+            QCOMPARE(MoveLineWords(list, line), QString::fromStdString(MoveLineText(list, line)));
+            kinds << MoveLineWords(list, line).section(QStringLiteral(", az utolsó "), 1).left(3);
+        }
+        // Into a store, into a pit of one's own ("az"/"a") and the other's ("2. ").
+        QVERIFY2(kinds.size() >= 3, qPrintable(QStringList(kinds.values()).join('|')));
+
+        InterfaceTexts().Use(TLanguage::English);
+        QStringList english;
+        for (const TMoveLine& line : list.Lines)
+            english << QStringLiteral("line: ") + MoveLineWords(list, line);
+        QVERIFY2(StillHungarian(english).isEmpty(), qPrintable(StillHungarian(english).join('\n')));
+        QVERIFY2(english.filter(QStringLiteral("Player 2 (computer): pit")).size() > 0, qPrintable(english.join('\n')));
     }
 
     // The result of a game is worded in the language shown, the title's too once the box has
