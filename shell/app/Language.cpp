@@ -57,11 +57,15 @@ QLocale LocaleOf(TLanguage language)
 // and the rest is still in the language chosen.
 void TInterfaceTexts::Use(TLanguage language)
 {
+    if (!Program) {
+        Program = std::make_unique<QTranslator>();
+        Qt = std::make_unique<QTranslator>();
+    }
     if (!Loaded || language != Current) {
         Uninstall();
         Current = language;
-        ProgramLoaded = language == TLanguage::English && Program.load(EnglishTexts);
-        QtLoaded = Qt.load(LocaleOf(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+        ProgramLoaded = language == TLanguage::English && Program->load(EnglishTexts);
+        QtLoaded = Qt->load(LocaleOf(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         Loaded = true;
     }
@@ -75,9 +79,9 @@ void TInterfaceTexts::Install()
     if (Installed || !QCoreApplication::instance())
         return;
     if (QtLoaded)
-        QCoreApplication::installTranslator(&Qt);
+        QCoreApplication::installTranslator(Qt.get());
     if (ProgramLoaded)
-        QCoreApplication::installTranslator(&Program);
+        QCoreApplication::installTranslator(Program.get());
     Installed = true;
 }
 
@@ -86,15 +90,24 @@ void TInterfaceTexts::Uninstall()
     if (!Installed)
         return;
     if (QCoreApplication::instance()) {
-        QCoreApplication::removeTranslator(&Program);
-        QCoreApplication::removeTranslator(&Qt);
+        QCoreApplication::removeTranslator(Program.get());
+        QCoreApplication::removeTranslator(Qt.get());
     }
     Installed = false;
 }
 
+void TInterfaceTexts::Release()
+{
+    Uninstall();
+    // Loading nothing empties a translator (its file is let go of).
+    Program.reset();
+    Qt.reset();
+    Loaded = ProgramLoaded = QtLoaded = false;
+}
+
 QString TInterfaceTexts::Early(const char* context, const char* source) const
 {
-    const QString text = ProgramLoaded ? Program.translate(context, source) : QString();
+    const QString text = ProgramLoaded ? Program->translate(context, source) : QString();
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 

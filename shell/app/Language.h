@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <memory>
+
 enum class TLanguage { Hungarian, English };
 
 // The choices of "Nyelv" as the settings keep them (LanguageSetting): the desktop's language,
@@ -39,6 +41,9 @@ public:
     void Use(TLanguage language);
     // Installs what Use loaded before the application existed.
     void Install();
+    // Takes the translations out of the application and lets go of them, as the application
+    // ends: nothing of them is left for the end of the process.
+    void Release();
     TLanguage Language() const { return Current; }
     // A text of the program in the language in use, where QCoreApplication::translate cannot
     // be asked yet: before the application exists (--help, the lack of a display). The source
@@ -48,8 +53,9 @@ public:
 private:
     void Uninstall();
 
-    QTranslator Program;  // the program's texts in English; nothing for Hungarian
-    QTranslator Qt;       // Qt's own texts
+    // Made at the first Use, so that no object of Qt's is made before it is needed.
+    std::unique_ptr<QTranslator> Program;  // the program's texts in English; nothing for Hungarian
+    std::unique_ptr<QTranslator> Qt;       // Qt's own texts
     bool Loaded = false;  // the translations of Current are loaded
     bool ProgramLoaded = false;
     bool QtLoaded = false;

@@ -36,14 +36,18 @@ void ShowStartupError(const QString& message)
 // returns.
 int Play(int argc, char* argv[], const TCommandLine& commandLine)
 {
+    // The line said without a display is made in the language chosen before the application
+    // exists; the translations are let go of again, and loaded anew once it stands, so that
+    // nothing of them is made before the application's own objects.
     std::optional<TDisplayWatch> display(std::in_place, argc, argv);
+    InterfaceTexts().Release();
     TApplication application(argc, argv);
     display.reset();
     QGuiApplication::setDesktopFileName(AppId);
 
     // The program's texts and Qt's own (standard buttons, context menus), dates and numbers
-    // in the language chosen before the application existed.
-    InterfaceTexts().Install();
+    // in the language chosen.
+    InterfaceTexts().Use(ChosenLanguage(LanguageChoice));
 
     // One seed for the whole run, from the clock, finer than seconds so that two games
     // started within the same second differ.
@@ -73,6 +77,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         ShowStartupError(ErrorText(std::current_exception()));
         status = 1;
     }
+    InterfaceTexts().Release();
     return status;
 }
 
