@@ -4,6 +4,7 @@
 #include "BoardAccessibility.h"
 #include "BoardKeys.h"
 #include "DataFiles.h"
+#include "FirstPaint.h"
 #include "FocusMark.h"
 #include "Font.h"
 #include "MessageBox.h"
@@ -101,12 +102,8 @@ TMainForm::TMainForm(QWidget* parent)
     // be loaded the window is not made, and its log is gone with it.
     Pictures = LoadPictures();
     BallColourCount = static_cast<int>(Pictures.Balls.size());
-    // The sounds are found and loaded now, once: a drop neither looks for its file nor waits
-    // for it to be read.
-    PitSoundFile = FindSound(QString::fromUtf8(PitSound));
-    StoreSoundFile = FindSound(QString::fromUtf8(StoreSound));
-    for (const QString& file : {PitSoundFile, StoreSoundFile})
-        Sound.Preload(file);
+    // The sound once the board is on the screen.
+    AfterFirstPaint(*this, [this] { StartSound(); });
 
     // The first game.
     Game.Board.BindControls(TaggedControls());
@@ -242,8 +239,24 @@ void TMainForm::BallDropped(TDropKind drop)
 {
     if (!SoundOn)
         return;
+    StartSound();
     Sound.Play(drop == TDropKind::IntoStore ? StoreSoundFile : PitSoundFile);
     emit SoundStarted(QString::fromUtf8(SoundName(drop)));
+}
+
+// The sounds are found and read once, before the first drop: a drop neither looks for its file
+// nor waits for it to be read. The audio thread starts with them, loading Qt Multimedia and
+// connecting to the sound server, so that the first drop sounds at once.
+void TMainForm::StartSound()
+{
+    if (SoundReady)
+        return;
+    SoundReady = true;
+    PitSoundFile = FindSound(QString::fromUtf8(PitSound));
+    StoreSoundFile = FindSound(QString::fromUtf8(StoreSound));
+    for (const QString& file : {PitSoundFile, StoreSoundFile})
+        Sound.Preload(file);
+    Sound.Start();
 }
 
 void TMainForm::FlowStarted()

@@ -94,6 +94,9 @@ private:
 
     // What the controller tells.
     void BallDropped(TDropKind drop);
+    // The sound files read and the sound player started, after the window's first paint or at
+    // the first drop, whichever comes first.
+    void StartSound();
     void FlowStarted();
     void FlowEnded();
     void ShowResult(const QString& result);
@@ -119,8 +122,9 @@ private:
 
     TGameFileStore GameFiles;
     TSoundPlayer Sound;
-    // The sound files of a dropped ball: found at start-up, empty where they are missing.
+    // The sound files of a dropped ball: found by StartSound, empty where they are missing.
     QString PitSoundFile, StoreSoundFile;
+    bool SoundReady = false;  // StartSound has run
     std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
     QString ShownResult;           // the result the title keeps; empty while none stands

@@ -559,7 +559,7 @@ named-pipes)
     # A copy of the program with its data beside it, started from a folder of its own: the
     # pictures are looked for there first, then beside the program.
     mkdir "$work/game" "$work/here"
-    cp "$program" "$folder"/*.jpg "$folder"/*.wav "$work/game/"
+    cp "$program" "$folder"/*.jpg "$folder"/*.wav "$folder"/*.so "$work/game/"
     program=$work/game/$(basename "$program")
     mkfifo "$work/here/mirvel.jpg"
     rm "$work/game/pop.wav" "$work/game/cling.wav"
@@ -635,7 +635,7 @@ read-only-settings)
     if [ "$(id -u)" = 0 ]; then
         chmod 755 "$work"
         mkdir "$work/game"
-        cp "$program" "$folder"/*.jpg "$folder"/*.wav "$work/game/"
+        cp "$program" "$folder"/*.jpg "$folder"/*.wav "$folder"/*.so "$work/game/"
         program=$work/game/$(basename "$program")
         folder=$work/game
         config=$work/home/config

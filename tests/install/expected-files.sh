@@ -8,6 +8,7 @@ icon_sizes="16 24 32 48 64 128 256 512"
 expected_files() {
     {
         echo "usr/$1/mirvel"
+        echo usr/lib/mirvel/mirvel-sound.so
         echo usr/share/applications/hu.quildar.Mirvel.desktop
         echo usr/share/doc/mirvel/changelog.gz
         echo usr/share/doc/mirvel/copyright
