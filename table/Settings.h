@@ -74,13 +74,17 @@ constexpr int MaxComputerPlayerDegree = 6;
 // any game worth playing, and a new game still sets up in an instant.
 constexpr int MaxPiecesPerPit = 100;
 
+// The declarations are inline: one object each in the whole program, which the tables of
+// values below (themselves inline, defined once) refer to. A plain constexpr object would be a
+// copy of its own in every file, and a table defined once would refer to one file's copy.
+
 // The player the computer plays: 0 or 1; any other value (the dialog stores -1) means that
 // both players are human.
-constexpr TNumberSetting ComputerPlayerIndexSetting{"ComputerPlayerIndex", 1, -1, 1, INT_MIN, INT_MAX};
+inline constexpr TNumberSetting ComputerPlayerIndexSetting{"ComputerPlayerIndex", 1, -1, 1, INT_MIN, INT_MAX};
 // The computer's strength, 0 (weakest) to 4 in the dialog.
-constexpr TNumberSetting ComputerPlayerDegreeSetting{"ComputerPlayerDegree", 2, 0, 4, 0, MaxComputerPlayerDegree};
+inline constexpr TNumberSetting ComputerPlayerDegreeSetting{"ComputerPlayerDegree", 2, 0, 4, 0, MaxComputerPlayerDegree};
 // Balls put into each pit when a game starts, 4 to 6 in the dialog.
-constexpr TNumberSetting InitialNumOfPiecesSetting{"InitialNumOfPieces", 6, 4, 6, 0, MaxPiecesPerPit};
+inline constexpr TNumberSetting InitialNumOfPiecesSetting{"InitialNumOfPieces", 6, 4, 6, 0, MaxPiecesPerPit};
 
 // The players' names are kept under "Name0" and "Name1"; the defaults are "Játékos 1" for
 // player 0 and "Játékos 2" for player 1.
@@ -120,14 +124,14 @@ struct TFlagSetting {
 
 // Each field's ball count drawn small beside it ("Számok mutatása"); off, the board looks as
 // it always has.
-constexpr TFlagSetting ShowBallCountsSetting{"ShowBallCounts", false};
+inline constexpr TFlagSetting ShowBallCountsSetting{"ShowBallCounts", false};
 // Each dropped ball shown for a quarter of its time ("Gyors golyók").
-constexpr TFlagSetting FastBallsSetting{"FastBalls", false};
+inline constexpr TFlagSetting FastBallsSetting{"FastBalls", false};
 // A sound for every dropped ball ("Hang").
-constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
+inline constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
 // The last move marked on the board until the next one begins ("Utolsó lépés jelölése"); off,
 // the board looks as it always has.
-constexpr TFlagSetting MarkLastMoveSetting{"MarkLastMove", false};
+inline constexpr TFlagSetting MarkLastMoveSetting{"MarkLastMove", false};
 
 inline bool ShowBallCounts = ShowBallCountsSetting.Default;
 inline bool FastBalls = FastBallsSetting.Default;

@@ -2,8 +2,8 @@
 # with-xvfb.sh COMMAND [ARGUMENT...]
 #
 # Runs the command in an X server of its own (Xvfb on a display it picks itself, no window
-# manager), with settings and runtime folders of its own and no sound server (a command that
-# wants one starts its own, see sound-server.sh), so that it neither sees nor changes the
+# manager), with settings and runtime folders of its own and neither a sound server nor a session
+# bus (a command that wants one starts its own, see sound-server.sh), so that it neither sees nor changes the
 # user's desktop or settings. Ends the X server afterwards; exits with the command's status.
 # The screen is 1024 x 600 pixels, or MIRVEL_XVFB_SCREEN (such as 2400x900) when that is set.
 set -eu
@@ -41,6 +41,10 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # A server that is not there: nothing is played on the user's sound server, and none is started.
 export PULSE_SERVER="unix:$work/no-sound-server"
+# Nor a session bus: without an address libdbus starts one through dbus-launch and waits on its
+# pipe, and on a busy machine that wait kept the window from appearing for more than ten
+# seconds. A bus that is not there is refused at once. A case that wants a bus starts its own.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 unset QT_QPA_PLATFORM
 
 status=0
