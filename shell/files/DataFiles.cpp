@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 // The build says where, relative to the installed program's folder, its data, its modules and
-// the icon themes are installed (with the usual layout: ../share/mirvel, ../lib/mirvel and
-// ../share/icons).
+// the icon themes are installed (with the usual layout: ../share/mirvel, ../lib/mirvel or
+// ../lib/<architecture>/mirvel, and ../share/icons).
 #ifndef MIRVEL_DATA_FROM_PROGRAM
 #error "MIRVEL_DATA_FROM_PROGRAM: the installed data folder, relative to the program's folder"
 #endif

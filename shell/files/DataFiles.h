@@ -29,7 +29,8 @@ QStringList PictureFolders();
 QStringList SoundFolders();
 
 // The folders that may hold the program's modules (the sound module, SoundModule.h): its own
-// folder, where the build puts them, and lib/mirvel beside its bin/ folder.
+// folder, where the build puts them, and the installed modules' folder (lib/mirvel beside its
+// bin/ folder, or the architecture's library folder's mirvel/ under /usr).
 QStringList ModuleFolders(const QString& programFolder);
 // The same for this program.
 QStringList ModuleFolders();

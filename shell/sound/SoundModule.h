@@ -1,8 +1,8 @@
 // The sound module, mirvel-sound.so: the sound server on Qt Multimedia (SoundServer.h), loaded
 // by the audio thread when it starts, after the window's first paint or at the first sound.
 //
-// It lies beside the program in the build and in lib/mirvel beside the bin/ folder of an
-// installed tree (DataFiles.h, ModuleFolders). A module that is missing, cannot be loaded or
+// It lies beside the program in the build and in the library folder's mirvel/ of an installed
+// tree (DataFiles.h, ModuleFolders). A module that is missing, cannot be loaded or
 // belongs to another version of the game leaves the game silent, which standard error tells
 // once, with the reason.
 #pragma once
