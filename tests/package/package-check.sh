@@ -85,7 +85,7 @@ while read -r path; do
         left="$left $path"
     fi
 done <"$work/owned"
-for folder in /usr/share/mirvel /usr/share/doc/mirvel; do
+for folder in /usr/share/mirvel /usr/share/doc/mirvel "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/mirvel"; do
     [ ! -e "$folder" ] || left="$left $folder"
 done
 [ -z "$left" ] || fail "dpkg -r leaves behind:$left"
