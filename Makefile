@@ -68,7 +68,14 @@ fuzz: deps
 # self-play games (two processes of SOAK_SECONDS, the games counted). A report of any sanitizer
 # fails the run. Leaks inside system libraries are suppressed, each for its reason, in
 # tests/sanitize/lsan.supp.
-SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+#
+# intercept_tls_get_addr=0: the sanitizer runtime of Debian 12's GCC takes any dynamic TLS block
+# that starts 16 bytes into a page for one of glibc 2.19's, reads a size from the 16 bytes
+# before it, and LeakSanitizer's tracer then crashes scanning that range at exit ("Tracer caught
+# signal 11"), where the block lies being all that decides it (google/sanitizers issue 1322;
+# shell.KeysTest meets it once Qt Multimedia is no longer loaded at start). The dynamic TLS of
+# libraries loaded at run time is then not scanned for pointers; the static TLS still is.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
