@@ -1,11 +1,13 @@
 // Mirvel: starts the game's window and runs it until it is closed.
 #include "Application.h"
 #include "CommandLine.h"
+#include "FirstPaint.h"
 #include "Language.h"
 #include "Main.h"
 #include "MessageBox.h"
 #include "NoDisplay.h"
 #include "ProcessEnd.h"
+#include "Settings.h"
 #include "SettingsStore.h"
 #include "WindowIcon.h"
 
@@ -63,6 +65,9 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         SetWindowIconAfterFirstPaint(window, AppId);
         // The game named on the command line is opened before the window shows: one that
         // cannot be opened is said so in the middle of the screen, and the new game stays.
+        // The settings it brings are written once the board is on the screen.
+        HoldSettingsSaves();
+        AfterFirstPaint(window, [] { ReleaseSettingsSaves(); });
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
         window.show();
@@ -73,6 +78,8 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         ShowStartupError(ErrorText(std::current_exception()));
         status = 1;
     }
+    // A window closed before its first paint.
+    ReleaseSettingsSaves();
     SettingsStore = nullptr;
     return status;
 }

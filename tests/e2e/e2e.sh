@@ -349,9 +349,19 @@ saved-game)
     until_board_is opened "$work/played.png" || fail "the opened game is not the one saved"
     close_window 5 "closing"
 
+    # The game was saved with the computer as player 1: opened from the command line, it makes
+    # that the setting again, written once the board is on the screen.
+    write_settings ComputerPlayerIndex=-1
     start_game "$work" kept.mirvel
     main_window
     until_board_is opened "$work/played.png" || fail "mirvel kept.mirvel does not open the game"
+    settings=$XDG_CONFIG_HOME/Quildar/Mirvel.conf
+    for _ in $(seq 40); do
+        grep -q '^ComputerPlayerIndex=1$' "$settings" && break
+        sleep 0.05
+    done
+    grep -q '^ComputerPlayerIndex=1$' "$settings" ||
+        fail "the opened game's settings are not written: $(cat "$settings")"
     "$xprobe" close "$window"
     await_exit 5
 
