@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "NoDisplay.h"
 #include "ProcessEnd.h"
+#include "QuitSignals.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "WindowIcon.h"
@@ -63,14 +64,18 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         TMainForm window;
         application.HandlerFailed = [&window] { window.Game.HandlerFailed(); };
         SetWindowIconAfterFirstPaint(window, AppId);
+        CloseOnQuitSignals(window);
         // The game named on the command line is opened before the window shows: one that
-        // cannot be opened is said so in the middle of the screen, and the new game stays.
-        // The settings it brings are written once the board is on the screen.
+        // cannot be opened is said so in the middle of the screen, and the new game stays. The
+        // game kept from the last run goes in behind it, so nothing is kept before that has come.
+        // The settings an opened game brings are written once the board is on the screen.
+        window.Game.AwaitKeptGame();
         HoldSettingsSaves();
         AfterFirstPaint(window, [] { ReleaseSettingsSaves(); });
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
         window.show();
+        window.ResumeKeptGame();
         status = QApplication::exec();
         application.HandlerFailed = nullptr;
     } catch (...) {
