@@ -132,11 +132,14 @@ inline constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
 // The last move marked on the board until the next one begins ("Utolsó lépés jelölése"); off,
 // the board looks as it always has.
 inline constexpr TFlagSetting MarkLastMoveSetting{"MarkLastMove", false};
+// The list of moves beside the board ("Lépések"); off, the window looks as it always has.
+inline constexpr TFlagSetting ShowMoveListSetting{"ShowMoveList", false};
 
 inline bool ShowBallCounts = ShowBallCountsSetting.Default;
 inline bool FastBalls = FastBallsSetting.Default;
 inline bool SoundOn = SoundOnSetting.Default;
 inline bool MarkLastMove = MarkLastMoveSetting.Default;
+inline bool ShowMoveList = ShowMoveListSetting.Default;
 
 // A switch with the static it is kept in.
 struct TFlagValue {
@@ -150,6 +153,7 @@ inline const TFlagValue FlagSettings[] = {
     {FastBallsSetting, FastBalls},
     {SoundOnSetting, SoundOn},
     {MarkLastMoveSetting, MarkLastMove},
+    {ShowMoveListSetting, ShowMoveList},
 };
 
 // Puts every setting back to its default (as at a first start).

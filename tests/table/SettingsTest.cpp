@@ -110,7 +110,7 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
 {
     struct Case {
         const char* Stored;  // null: no value at all
-        bool ShowBallCounts, SoundOn;  // defaults: off, on (the last move's mark: off, as the counts)
+        bool ShowBallCounts, SoundOn;  // defaults: off, on (the last move's mark and the list of moves: off, as the counts)
     };
     const Case cases[] = {
         {"1", true, true}, {"0", false, false}, {nullptr, false, true}, {"2", false, true},
@@ -123,14 +123,17 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
             Store.Values["ProgramOptions/ShowBallCounts"] = c.Stored;
             Store.Values["ProgramOptions/SoundOn"] = c.Stored;
             Store.Values["ProgramOptions/MarkLastMove"] = c.Stored;
+            Store.Values["ProgramOptions/ShowMoveList"] = c.Stored;
         }
         ShowBallCounts = !c.ShowBallCounts;
         SoundOn = !c.SoundOn;
         MarkLastMove = !c.ShowBallCounts;
+        ShowMoveList = !c.ShowBallCounts;
         TMirvelTable::LoadSettings();
         EXPECT_EQ(ShowBallCounts, c.ShowBallCounts);
         EXPECT_EQ(SoundOn, c.SoundOn);
         EXPECT_EQ(MarkLastMove, c.ShowBallCounts);
+        EXPECT_EQ(ShowMoveList, c.ShowBallCounts);
         EXPECT_FALSE(FastBalls);
     }
 }
@@ -179,14 +182,14 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
     EXPECT_EQ(Store.Unchanged, (std::set<std::string>{"ProgramOptions/Name1", "ProgramOptions/ComputerPlayerIndex",
                                                       "ProgramOptions/ComputerPlayerDegree", "ProgramOptions/InitialNumOfPieces",
                                                       "ProgramOptions/ShowBallCounts", "ProgramOptions/SoundOn",
-                                                      "ProgramOptions/MarkLastMove"}));
+                                                      "ProgramOptions/MarkLastMove", "ProgramOptions/ShowMoveList"}));
 
     // A switch saved alone is not changed any more for the next save.
     SoundOn = false;
     SaveFlagSetting(SoundOnSetting, false);
     Store.Unchanged.clear();
     TMirvelTable::SaveSettings();
-    EXPECT_EQ(Store.Unchanged.size(), 9u);
+    EXPECT_EQ(Store.Unchanged.size(), 10u);
 }
 
 // The start-up holds the save of an opened game's settings until its window is painted; the
