@@ -57,7 +57,8 @@ public:
     TGameMenu GameMenu;
     TViewMenu* ViewMenu = nullptr;
     THelpMenu HelpMenu;
-    // "Lépések", the list of moves beside the board; hidden unless its switch is on.
+    // "Lépések", the list of moves beside the board; hidden unless its switch is on, and null
+    // until it is first shown.
     TMoveDock* MoveDock = nullptr;
     // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
@@ -122,6 +123,7 @@ private:
     // The list of moves shown or hidden as its switch has it, the window widened or narrowed
     // by its room.
     void ShowMoveDock();
+    void MakeMoveDock();
     // The player has turned one of them over; turning the sound off silences a sound at once.
     void ViewChanged();
     // The pointing hand over every pit that a click would play now, the arrow over the others.
