@@ -58,7 +58,8 @@ public:
     TGameMenu GameMenu;
     TViewMenu* ViewMenu = nullptr;
     THelpMenu HelpMenu;
-    // "Lépések", the list of moves beside the board; hidden unless its switch is on.
+    // "Lépések", the list of moves beside the board; hidden unless its switch is on, and null
+    // until it is first shown.
     TMoveDock* MoveDock = nullptr;
     // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
@@ -104,6 +105,9 @@ private:
 
     // What the controller tells.
     void BallDropped(TDropKind drop);
+    // The sound files read and the sound player started, after the window's first paint or at
+    // the first drop, whichever comes first.
+    void StartSound();
     void FlowStarted();
     void FlowEnded();
     void ShowResult(const TGameResult& result);
@@ -121,6 +125,7 @@ private:
     // The list of moves shown or hidden as its switch has it, the window widened or narrowed
     // by its room.
     void ShowMoveDock();
+    void MakeMoveDock();
     // The player has turned one of them over; turning the sound off silences a sound at once.
     void ViewChanged();
     // The player has chosen a language in "Nyelv": the interface takes it at once.
@@ -139,8 +144,9 @@ private:
     // This run's kept game, written after every change of the game at rest.
     TKeptGames Kept{KeptGamesFolder()};
     TSoundPlayer Sound;
-    // The sound files of a dropped ball: found at start-up, empty where they are missing.
+    // The sound files of a dropped ball: found by StartSound, empty where they are missing.
     QString PitSoundFile, StoreSoundFile;
+    bool SoundReady = false;  // StartSound has run
     std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
     std::optional<TGameResult> ShownResult;  // the result the title keeps; none while none stands

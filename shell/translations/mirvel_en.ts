@@ -682,6 +682,25 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>SoundModule</name>
+    <message>
+        <source>mirvel: %1; a játék hang nélkül folytatódik</source>
+        <translation>mirvel: %1; the game goes on without sound</translation>
+    </message>
+    <message>
+        <source>a hang modulja %1</source>
+        <translation>the sound module is %1</translation>
+    </message>
+    <message>
+        <source>a hang modulja nem tölthető be: %1</source>
+        <translation>the sound module cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>a hang modulja (%1) a játék egy másik változatáé: nincs benne %2</source>
+        <translation>the sound module (%1) belongs to another version of the game: it has no %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemError</name>
     <message>
         <source>Nem közönséges fájl</source>
