@@ -1,10 +1,21 @@
 // The computer's search over compact positions.
 #include "Position.h"
 
-#include "Sowing.h"
+#include "RowSowing.h"
 
 #include <algorithm>
 #include <cassert>
+
+namespace {
+
+// Room for one reply, left unfilled: only the slot of a pit that holds balls is written (with
+// a copy of the position) and read, so the six slots of a position need no zeroing first.
+union TReply {
+    TReply() {}
+    TPosition Position;
+};
+
+} // namespace
 
 TSearch TSearch::For(int computer, int degree)
 {
@@ -41,17 +52,11 @@ bool TPosition::SilentMove(int pit)
     // grows past MaxLineLength.
     assert(MoveCount < MaxLineLength);
     Moves[MoveCount++] = static_cast<std::int8_t>(pit);
-    const int count = Pits[pit];
-    Pits[pit] = 0;
-    const bool passes = Sow(pit, count, PlayerToMove, [&](const TDrop& drop) {
-        if (drop.IntoStore)
-            ++Stores[PlayerToMove];
-        else
-            ++Pits[drop.Pit];
-    });
-    if (passes)
+    const TSown sown = SowCounts(Pits, pit, PlayerToMove);
+    Stores[PlayerToMove] += sown.IntoStore;
+    if (sown.PassesTurn)
         PlayerToMove = 1 - PlayerToMove;
-    return passes;
+    return sown.PassesTurn;
 }
 
 // A depth-first minimax without values passed up: each level searches all its replies first,
@@ -70,11 +75,11 @@ void TPosition::Search(int pit, int depth, TSearch& search)
     // The row of the player who moves next: the other player after a change of turn, the same
     // player after an extra turn.
     const int first = FirstPit(PlayerToMove);
-    TPosition replies[6];
+    TReply replies[6];
     for (int i = 0; i < 6; ++i) {
         if (Pits[first + i] > 0) {
-            replies[i] = *this;
-            replies[i].Search(first + i, depth, search);
+            replies[i].Position = *this;
+            replies[i].Position.Search(first + i, depth, search);
         }
     }
 
@@ -84,7 +89,7 @@ void TPosition::Search(int pit, int depth, TSearch& search)
     for (int i = 0; i < 6; ++i) {
         if (Pits[first + i] == 0)
             continue;
-        const double value = replies[i].Rate(*this, search);
+        const double value = replies[i].Position.Rate(*this, search);
         const bool better = computerChooses ? value > bestValue : value < bestValue;
         if (best < 0 || better) {
             best = i;
@@ -92,7 +97,7 @@ void TPosition::Search(int pit, int depth, TSearch& search)
         }
     }
     if (best >= 0)
-        *this = replies[best];
+        *this = replies[best].Position;
 }
 
 // With the gains g0 and g1 of the two stores since the reference, the computer's lead has
@@ -105,7 +110,8 @@ double TPosition::Rate(const TPosition& reference, const TSearch& search) const
     const int gain0 = Stores[0] - reference.Stores[0];
     const int gain1 = Stores[1] - reference.Stores[1];
     const int d = search.Computer == 0 ? gain0 - gain1 : gain1 - gain0;
-    const int r = RandomBelow(32768);
+    // RandomBelow(32768) of a non-negative draw, with the remainder taken by a constant.
+    const int r = static_cast<int>(RandomNumber() % 32768u);
     const double f = 1 + (r / 32767.0 - 0.5) / (search.Degree + 1);
     return d * f;
 }
@@ -115,11 +121,11 @@ double TPosition::Rate(const TPosition& reference, const TSearch& search) const
 std::optional<TPosition> ChooseLine(const TPosition& start, TSearch& search)
 {
     const int first = FirstPit(start.PlayerToMove);
-    TPosition lines[6];
+    TReply lines[6];
     for (int i = 0; i < 6; ++i) {
         if (start.Pits[first + i] > 0) {
-            lines[i] = start;
-            lines[i].Search(first + i, 0, search);
+            lines[i].Position = start;
+            lines[i].Position.Search(first + i, 0, search);
         }
     }
 
@@ -128,7 +134,7 @@ std::optional<TPosition> ChooseLine(const TPosition& start, TSearch& search)
     for (int i = 0; i < 6; ++i) {
         if (start.Pits[first + i] == 0)
             continue;
-        const double value = lines[i].Rate(start, search);
+        const double value = lines[i].Position.Rate(start, search);
         if (best < 0 || value > bestValue) {
             best = i;
             bestValue = value;
@@ -136,5 +142,5 @@ std::optional<TPosition> ChooseLine(const TPosition& start, TSearch& search)
     }
     if (best < 0)
         return std::nullopt;
-    return lines[best];
+    return lines[best].Position;
 }
