@@ -118,10 +118,14 @@ constexpr TFlagSetting ShowBallCountsSetting{"ShowBallCounts", false};
 constexpr TFlagSetting FastBallsSetting{"FastBalls", false};
 // A sound for every dropped ball ("Hang").
 constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
+// The computer plays at the master strength ("Mester"), its own search (Master.h), instead of
+// its degree; off, the degree decides as it always has.
+constexpr TFlagSetting ComputerPlayerMasterSetting{"ComputerPlayerMaster", false};
 
 inline bool ShowBallCounts = ShowBallCountsSetting.Default;
 inline bool FastBalls = FastBallsSetting.Default;
 inline bool SoundOn = SoundOnSetting.Default;
+inline bool ComputerPlayerMaster = ComputerPlayerMasterSetting.Default;
 
 // A switch with the static it is kept in.
 struct TFlagValue {
@@ -134,6 +138,7 @@ inline const TFlagValue FlagSettings[] = {
     {ShowBallCountsSetting, ShowBallCounts},
     {FastBallsSetting, FastBalls},
     {SoundOnSetting, SoundOn},
+    {ComputerPlayerMasterSetting, ComputerPlayerMaster},
 };
 
 // Puts every setting back to its default (as at a first start).

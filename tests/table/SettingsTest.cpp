@@ -17,12 +17,14 @@ TEST_F(SettingsTest, AnEmptyStoreGivesTheDefaults)
 {
     PlayerNames[0] = "x";
     ComputerPlayerDegree = 4;
+    ComputerPlayerMaster = true;
     TMirvelTable::LoadSettings();
     EXPECT_EQ(PlayerNames[0], "Játékos 1");
     EXPECT_EQ(PlayerNames[1], "Játékos 2");
     EXPECT_EQ(ComputerPlayerIndex, 1);
     EXPECT_EQ(ComputerPlayerDegree, 2);
     EXPECT_EQ(InitialNumOfPieces, 6);
+    EXPECT_FALSE(ComputerPlayerMaster);
     EXPECT_EQ(Store.Writes, 0);
 }
 
@@ -110,7 +112,7 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
 {
     struct Case {
         const char* Stored;  // null: no value at all
-        bool ShowBallCounts, SoundOn;  // defaults: off, on
+        bool ShowBallCounts, SoundOn;  // defaults: off, on; ComputerPlayerMaster as ShowBallCounts
     };
     const Case cases[] = {
         {"1", true, true}, {"0", false, false}, {nullptr, false, true}, {"2", false, true},
@@ -122,12 +124,15 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
         if (c.Stored) {
             Store.Values["ProgramOptions/ShowBallCounts"] = c.Stored;
             Store.Values["ProgramOptions/SoundOn"] = c.Stored;
+            Store.Values["ProgramOptions/ComputerPlayerMaster"] = c.Stored;
         }
         ShowBallCounts = !c.ShowBallCounts;
         SoundOn = !c.SoundOn;
+        ComputerPlayerMaster = !c.ShowBallCounts;
         TMirvelTable::LoadSettings();
         EXPECT_EQ(ShowBallCounts, c.ShowBallCounts);
         EXPECT_EQ(SoundOn, c.SoundOn);
+        EXPECT_EQ(ComputerPlayerMaster, c.ShowBallCounts);
         EXPECT_FALSE(FastBalls);
     }
 }
@@ -145,14 +150,20 @@ TEST_F(SettingsTest, ASwitchIsWrittenAloneAndWithTheOtherSettings)
     EXPECT_TRUE(FastBalls);
 
     SoundOn = false;
+    ComputerPlayerMaster = true;
     TMirvelTable::SaveSettings();
     EXPECT_EQ(Store.Values["ProgramOptions/SoundOn"], "0");
     EXPECT_EQ(Store.Values["ProgramOptions/ShowBallCounts"], "0");
     EXPECT_EQ(Store.Values["ProgramOptions/FastBalls"], "1");
+    EXPECT_EQ(Store.Values["ProgramOptions/ComputerPlayerMaster"], "1");
+    ComputerPlayerMaster = false;
+    TMirvelTable::LoadSettings();
+    EXPECT_TRUE(ComputerPlayerMaster);
 
     ResetSettings();
     EXPECT_FALSE(FastBalls);
     EXPECT_TRUE(SoundOn);
+    EXPECT_FALSE(ComputerPlayerMaster);
     Store.CanOpenOptions = false;
     const int writes = Store.Writes;
     SaveFlagSetting(SoundOnSetting, false);
