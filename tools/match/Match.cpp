@@ -1,9 +1,11 @@
 #include "Match.h"
 
+#include "Master.h"
 #include "Table.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -46,6 +48,14 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
     SettingsStore = nullptr;
     InitialNumOfPieces = options.Pieces;
     const TPlayer* players[2] = {&first, &second};
+    // Each master keeps its own table from decision to decision, as the window's would.
+    std::unique_ptr<TMaster> masters[2];
+    for (int who = 0; who < 2; ++who)
+        if (players[who]->Master)
+            masters[who] = std::make_unique<TMaster>();
+    TMasterLimits limits;
+    limits.Time = options.MasterTime;
+    limits.Nodes = options.MasterNodes;
 
     TMatchResult result;
     for (int game = 0; game < options.Games; ++game) {
@@ -54,8 +64,12 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
         const int seat[2] = {game % 2, 1 - game % 2};
         TMirvelTable board;
         board.NewGame();
+        for (const std::unique_ptr<TMaster>& master : masters)
+            if (master)
+                master->Clear();
         int moves = 0;
-        while (!board.IsGameOver() && moves < options.MoveLimit) {
+        bool stuck = false;  // a master found no move in a game that goes on
+        while (!board.IsGameOver() && moves < options.MoveLimit && !stuck) {
             const int side = board.PlayerToMove;
             const int who = seat[side];
             const TPlayer& player = *players[who];
@@ -64,14 +78,25 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
                 ++moves;
                 continue;
             }
+            if (player.Master) {
+                const Clock::time_point start = Clock::now();
+                const TMasterResult decision = masters[who]->Search(TPosition::Of(board), limits);
+                result.DecisionSeconds[who].push_back(std::chrono::duration<double>(Clock::now() - start).count());
+                result.Plies[who].push_back(decision.Depth);
+                stuck = decision.Line.empty();
+                for (const int pit : decision.Line) {
+                    RunToEnd(board.Move(pit));
+                    ++moves;
+                }
+                continue;
+            }
             ComputerPlayerIndex = side;
             ComputerPlayerDegree = player.Degree;
             host.Pauses = 0;
             const Clock::time_point start = Clock::now();
             RunToEnd(board.ComputerTurn(), std::ref(host));
             const Clock::time_point end = host.Pauses > 0 ? host.FirstPause : Clock::now();
-            result.DecisionSeconds[who] += std::chrono::duration<double>(end - start).count();
-            ++result.Decisions[who];
+            result.DecisionSeconds[who].push_back(std::chrono::duration<double>(end - start).count());
             moves += host.Pauses;
         }
 

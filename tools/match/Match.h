@@ -1,14 +1,18 @@
-// Games between two players without a window: the computer at a degree, or a player choosing
-// uniformly at random among his non-empty pits. Every move is played through the board's own
-// Move, the computer's through ComputerTurn.
+// Games between two players without a window: the computer at a degree, the computer at the
+// master strength, or a player choosing uniformly at random among his non-empty pits. Every
+// move is played through the board's own Move; a degree's through ComputerTurn, the master's
+// as the line its search gives, the computer's own moves one after another.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <vector>
 
 // One of the two players of a match.
 struct TPlayer {
     bool Random = false;  // chooses at random instead of searching
-    int Degree = 0;       // the computer's degree, when not Random
+    bool Master = false;  // the master search instead of a degree
+    int Degree = 0;       // the computer's degree, when neither
 };
 
 struct TMatchOptions {
@@ -16,6 +20,10 @@ struct TMatchOptions {
     int Pieces = 6;        // balls per pit at the start
     int MoveLimit = 1000;  // a game not over after this many moves is unfinished
     std::uint64_t Seed = 1;
+    // The master's budget for each decision: its time (zero for none) and its positions
+    // (0 for none).
+    std::chrono::microseconds MasterTime{50000};
+    std::int64_t MasterNodes = 0;
 };
 
 // The outcome of a match, counted from the first player's side.
@@ -25,10 +33,11 @@ struct TMatchResult {
     int Losses = 0;
     int Unfinished = 0;
     std::int64_t FinishedMoves = 0;  // moves of the finished games
-    // The computer's decisions of each player (the search and the choice, up to the first
-    // move played) and the time they took; none for a random player.
-    std::int64_t Decisions[2] = {0, 0};
-    double DecisionSeconds[2] = {0, 0};
+    // Each decision of the computer for each player (the search and the choice, up to the
+    // first move played), in seconds; none for a random player.
+    std::vector<double> DecisionSeconds[2];
+    // The depth each decision of a master reached, in plies.
+    std::vector<int> Plies[2];
 };
 
 // Plays the games. The first player takes player 0's side in even games and player 1's side in
