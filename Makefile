@@ -52,13 +52,13 @@ test: build
 
 # The parser of the debug flags (a text anyone can edit in the settings file) under libFuzzer,
 # for a short fixed time. A crash, a hang or a broken promise fails it and leaves the input
-# that caused it in $(FUZZ_BUILD).
+# that caused it in $(FUZZ_BUILD). libFuzzer is clang's: the target is built in a tree of its
+# own, configured with clang++, without the Qt program.
 fuzz: deps
-	mkdir -p $(FUZZ_BUILD)
-	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Ishell \
-	    shell/DebugFlags.cpp tests/fuzz/DebugFlagsFuzz.cpp -o $(FUZZ_BUILD)/debug_flags_fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DMIRVEL_WITH_SHELL=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target debug_flags_fuzz
 	rm -rf $(FUZZ_BUILD)/corpus && cp -r tests/fuzz/corpus $(FUZZ_BUILD)/corpus
-	cd $(FUZZ_BUILD) && ./debug_flags_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=65536 \
+	cd $(FUZZ_BUILD) && tests/debug_flags_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=65536 \
 	    -print_final_stats=1 corpus 2>fuzz.log || { tail -n 40 fuzz.log; exit 1; }
 	@grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/fuzz.log
 

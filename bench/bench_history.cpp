@@ -21,9 +21,9 @@ TMirvelTable& WholeGame()
         board.NewGame();
         while (!board.IsGameOver()) {
             const int first = FirstPit(board.PlayerToMove);
-            int pit = first + RandomBelow(6);
+            int pit = first + RandomBelow(PitsPerRow);
             while (board.Pits[pit].Count() == 0)
-                pit = first + (pit - first + 1) % 6;
+                pit = first + (pit - first + 1) % PitsPerRow;
             RunToEnd(PlayHumanMove(board, pit));
         }
         played = true;

@@ -75,7 +75,7 @@ void FlagsAtStartUp(benchmark::State& state)
     WriteFlags(FlagsText(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         const std::unique_ptr<TMainForm> window = StartWindow();
-        if (!window->DebugForm)
+        if (!window->Log.DebugForm)
             state.SkipWithError("no debug window");
         benchmark::DoNotOptimize(window.get());
         state.PauseTiming();
@@ -91,7 +91,7 @@ void NewCategory(benchmark::State& state)
     const std::unique_ptr<TMainForm> window = StartWindow();
     int category = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(window->DebugFlagOn("New" + std::to_string(category++)));
+        benchmark::DoNotOptimize(window->Log.DebugFlagOn("New" + std::to_string(category++)));
 }
 
 void FlagLookup(benchmark::State& state)
@@ -100,7 +100,7 @@ void FlagLookup(benchmark::State& state)
     WriteFlags(flags + "Ball=1;");
     const std::unique_ptr<TMainForm> window = StartWindow();
     for (auto _ : state)
-        benchmark::DoNotOptimize(window->DebugFlagOn("Ball"));
+        benchmark::DoNotOptimize(window->Log.DebugFlagOn("Ball"));
 }
 
 void LongNames(benchmark::State& state)
@@ -120,14 +120,14 @@ void ResultWithLongNames(benchmark::State& state)
     const QByteArray name(state.range(0), 'a');
     WriteSettings("[ProgramOptions]\nName0=" + name + "\nName1=" + name + "\nComputerPlayerIndex=-1\n");
     const std::unique_ptr<TMainForm> window = StartWindow();
-    window->Timer.setInterval(1);
+    window->Game.Timer.setInterval(1);
     for (auto _ : state) {
         state.PauseTiming();
         // Player 0's last ball goes from pit 5 into his store, and the game is over.
         for (int pit = 0; pit < 12; ++pit)
-            window->Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        window->Board.PlayerToMove = 0;
-        window->Board.EnablePits();
+            window->Game.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
+        window->Game.Board.PlayerToMove = 0;
+        window->Game.Board.EnablePits();
         bool closed = false;
         std::function<void()> closeBox = [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -139,8 +139,8 @@ void ResultWithLongNames(benchmark::State& state)
         };
         QTimer::singleShot(1, closeBox);
         state.ResumeTiming();
-        window->StepActionExecute(window->Form.PaintBox6);
-        while (!closed || window->Busy)
+        window->Game.PlayPit(5);
+        while (!closed || window->Game.Busy())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
 }

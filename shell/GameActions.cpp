@@ -1,6 +1,5 @@
-// The main window's "Játszma" menu: undo, redo, saving and opening a game. Each acts only
-// while no flow runs, and its entry is greyed while it cannot act.
-#include "GameFile.h"
+// The main window's "Játszma" menu: undo, redo, saving and opening a game. The game acts on
+// each only while no flow runs, and its entry is greyed while it cannot act.
 #include "Main.h"
 
 #include <QDir>
@@ -10,8 +9,8 @@
 void TMainForm::BuildGameMenu()
 {
     GameMenu = AddGameMenu(Form.MainMenu1);
-    connect(GameMenu.UndoMenuItem, &QAction::triggered, this, &TMainForm::UndoActionExecute);
-    connect(GameMenu.RedoMenuItem, &QAction::triggered, this, &TMainForm::RedoActionExecute);
+    connect(GameMenu.UndoMenuItem, &QAction::triggered, &Game, &TGame::Undo);
+    connect(GameMenu.RedoMenuItem, &QAction::triggered, &Game, &TGame::Redo);
     connect(GameMenu.SaveMenuItem, &QAction::triggered, this, &TMainForm::SaveActionExecute);
     connect(GameMenu.OpenMenuItem, &QAction::triggered, this, &TMainForm::OpenActionExecute);
     UpdateGameMenu();
@@ -19,88 +18,49 @@ void TMainForm::BuildGameMenu()
 
 void TMainForm::UpdateGameMenu()
 {
-    GameMenu.UndoMenuItem->setEnabled(!Busy && Board.History.CanUndo());
-    GameMenu.RedoMenuItem->setEnabled(!Busy && Board.History.CanRedo());
-    GameMenu.SaveMenuItem->setEnabled(!Busy);
-    GameMenu.OpenMenuItem->setEnabled(!Busy);
-}
-
-// The board shows its new position at once, without animation, and the title no result. The
-// computer moves only when it is its turn there (the options may have made it so since the
-// position was kept).
-void TMainForm::ShowNewPosition()
-{
-    setWindowTitle(QStringLiteral("Mirvel"));
-    Board.UpdateView();
-    Board.EnablePits();
-    UpdateGameMenu();
-    ComputerLoop();
-}
-
-void TMainForm::UndoActionExecute()
-{
-    if (Busy || !Board.History.CanUndo())
-        return;
-    Board.History.Undo(Board);
-    ShowNewPosition();
-}
-
-void TMainForm::RedoActionExecute()
-{
-    if (Busy || !Board.History.CanRedo())
-        return;
-    Board.History.Redo(Board);
-    ShowNewPosition();
+    const bool atRest = Game.AtRest();
+    GameMenu.UndoMenuItem->setEnabled(atRest && Game.Board.History.CanUndo());
+    GameMenu.RedoMenuItem->setEnabled(atRest && Game.Board.History.CanRedo());
+    GameMenu.SaveMenuItem->setEnabled(atRest);
+    GameMenu.OpenMenuItem->setEnabled(atRest);
 }
 
 void TMainForm::SaveActionExecute()
 {
-    if (Busy)
+    if (!Game.AtRest())
         return;
-    const QString file = AskFileToSave(this, GameFile);
+    const QString file = AskFileToSave(this, Game.File);
     if (!file.isEmpty())
         SaveGame(file);
 }
 
 void TMainForm::OpenActionExecute()
 {
-    if (Busy)
+    if (!Game.AtRest())
         return;
-    const QString file = AskFileToOpen(this, GameFile);
+    const QString file = AskFileToOpen(this, Game.File);
     if (!file.isEmpty())
         OpenGame(file);
 }
 
 bool TMainForm::SaveGame(const QString& file)
 {
-    if (Busy)
-        return false;
-    if (const std::optional<QString> reason = WriteGameFile(file, TSavedGame::Of(Board))) {
-        ShowFileError(QStringLiteral("Mentés"), QStringLiteral("A játszma nem menthető ebbe a fájlba:"), file, *reason);
-        return false;
-    }
-    GameFile = file;
-    return true;
+    QString reason;
+    if (Game.Save(file, reason))
+        return true;
+    if (!reason.isEmpty())
+        ShowFileError(QStringLiteral("Mentés"), QStringLiteral("A játszma nem menthető ebbe a fájlba:"), file, reason);
+    return false;
 }
 
-// Opened, the file's names, computer player and strength become the settings, kept as a
-// confirmed options dialog keeps them; the balls per pit stay as they are, for the next game.
 bool TMainForm::OpenGame(const QString& file)
 {
-    if (Busy)
-        return false;
     QString reason;
-    const std::optional<TSavedGame> game = ReadGameFile(file, Board, reason);
-    if (!game) {
+    if (Game.Open(file, reason))
+        return true;
+    if (!reason.isEmpty())
         ShowFileError(QStringLiteral("Megnyitás"), QStringLiteral("Ebből a fájlból nem nyitható meg játszma:"), file, reason);
-        return false;
-    }
-    game->PutOn(Board);
-    TMirvelTable::SaveSettings();
-    ShowPlayerNames();
-    GameFile = file;
-    ShowNewPosition();
-    return true;
+    return false;
 }
 
 void TMainForm::ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason)

@@ -2,10 +2,24 @@
 // "Névjegy", the about box. Both can be opened at any time, also during a move.
 #pragma once
 
-class TMainForm;
+#include <QImage>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
 class TRulesForm;
 
-// Adds the menu at the end of the window's menu bar.
-void AddHelpMenu(TMainForm& window);
-// Shows the window's rules window, made at its first use, in front.
-TRulesForm* ShowRules(TMainForm& window);
+struct THelpMenu {
+    QMenu* Menu = nullptr;
+    QAction* RulesMenuItem = nullptr;  // "Szabályok", F1
+    QAction* AboutMenuItem = nullptr;  // "Névjegy"
+};
+
+// Adds the menu at the end of the menu bar.
+THelpMenu AddHelpMenu(QMenuBar* bar);
+// Shows the owner's rules window in front; made at its first use, with the picture of the
+// board that sketch draws.
+TRulesForm* ShowRules(QWidget* owner, const std::function<QImage()>& sketch);

@@ -1,44 +1,35 @@
-// The main window: the board the user sees, its fourteen paint boxes and two name labels, the
-// menu with "Új játék" and "Beállítások" (then "Játszma", GameActions.cpp), and the animation
-// of every dropped ball.
+// The main window: the board's fourteen paint boxes and two name labels, the menu with
+// "Új játék" and "Beállítások" (then "Játszma", "Nézet" and "Súgó"), the drawing of the board,
+// and the sound of every dropped ball.
 //
-// A click, a menu command or the start-up starts a flow of the game (Play.h) and returns at
-// once. The window's timers then drive it: the 40 ms animation timer while a ball is shown,
-// a single-shot timer for the computer's pause. Nothing waits anywhere but in the program's
-// own event loop (and in modal dialogs). While a flow runs, Busy makes clicks on pits and the
-// two commands be ignored, and greys the entries of "Játszma"; Esc plays the rest of it at once.
-//
-// Closing the window ends the program at once, even in the middle of a move: the flow is
-// dropped where it waits, and nothing more is shown, heard or asked.
+// The game itself is the controller's (Game.h): a click, a key or a menu command is handed to
+// it as a command, and the window shows what its signals tell. While a flow runs the controller
+// ignores the commands; the window greys the entries of "Játszma" then, and shows the pointing
+// hand over no pit.
 #pragma once
 
+#include "BoardBoxes.h"
 #include "BoardLayout.h"
 #include "BoardMarks.h"
-#include "Debug.h"
+#include "DebugLog.h"
 #include "Drawing.h"
+#include "Game.h"
+#include "GameFile.h"
 #include "GameMenu.h"
-#include "MessageLog.h"
-#include "Play.h"
+#include "HelpMenu.h"
 #include "Sound.h"
-#include "Table.h"
 #include "ViewMenu.h"
 #include "ui_Main.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
-// With "Gyors golyók" a dropped ball is shown for a quarter of the ticks: 5 ticks of 40 ms,
-// 0.2 s, in which the balls take 4 simulation steps before every ball stops.
-constexpr int FastTicksPerBall = TicksPerBall / 4;
-
 class TBoardKeys;
+class TPaintBoxWidget;
 
-class TMainForm : public QMainWindow, public TBoardObserver, public TMessageLog {
+class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -48,96 +39,33 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    TMirvelTable Board;
-    // A flow runs (a move, or a run of computer turns): clicks on pits and the two menu
-    // commands are ignored.
-    bool Busy = false;
-    // False from the start of an animation until its last tick.
-    bool AnimationDone = true;
-    // The debug flags: which message categories are shown (see DebugFlags.h). Read at start-up;
-    // empty means that debugging is off. Changed by SaveDebugFlags only, which keeps the
-    // answers of DebugFlagOn in step with it.
-    std::string DebugFlags;
-    // The debug window while it is open; null when there is none or it has been closed.
-    TDebugForm* DebugForm = nullptr;
+    Ui::TMainForm Form;
+    // The game: the board the user sees, its flow, its timers and its state.
+    TGame Game;
+    // The message log and the debug window.
+    TDebugLog Log{this};
     // The board picture and the four ball pictures.
     TPictures Pictures;
     // Where the board lies in the client area, at what scale.
     TBoardLayout Layout;
-    // The animation timer, 40 ms, running while a ball is shown; and the computer's pause.
-    QTimer Timer;
-    QTimer PauseTimer;
-    // The computer's pause before each move it plays is cut to this many milliseconds at most.
-    int PauseLimit = ComputerPauseMilliseconds;
-    // The flow that runs on the board, with the ticks left of the ball being shown.
-    TPlay Play{Board};
-    // The counts and the computer's ring over the board, and the "Nézet" menu.
+    // The paint boxes by field.
+    TBoardBoxes Boxes;
+    // The counts and the computer's ring over the board, and the menus after the two commands.
     TBoardMarks* Marks = nullptr;
+    TGameMenu GameMenu;
     TViewMenu* ViewMenu = nullptr;
-    // The board's keys and focus mark (BoardKeys.h); set once the window is built.
+    THelpMenu HelpMenu;
+    // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
 
-    // The handlers.
-    void StepActionExecute(TPaintBoxWidget* sender);
+    // The handlers of the two commands of the menu bar.
     void NewGameActionExecute();
     void OptionsActionExecute();
-    // "Játszma" (GameActions.cpp).
-    void UndoActionExecute();
-    void RedoActionExecute();
-    void SaveActionExecute();
-    void OpenActionExecute();
-    void TimerTimer();
-    void PauseTimerTimeout();
-    // Esc: the rest of the running flow at once, unseen and unheard.
-    void SkipActionExecute();
-    void PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter);
-    void PaintBoxRedraw(TPaintBoxWidget* sender);
-    void FormPaint(const QRegion& region);
-    void FormResize();
-
-    // Starts the animation of a dropped ball: its sound, and the timer.
-    void BallDropped(TDropKind drop);
-    // Starts the animation timer for the ticks the flow waits.
-    void StartAnimation();
-    // The computer takes its turns, as long as it is to move.
-    void ComputerLoop();
-    // Shows the switches of "Nézet" as the settings have them: the menu's marks, the pace of
-    // the balls, the counts.
-    void ShowViewSettings();
-    // The player has turned one of them over; turning the sound off silences a sound at once.
-    void ViewChanged();
-
-    // The "Játszma" menu, and the game file last saved or opened (empty before).
-    TGameMenu GameMenu;
-    QString GameFile;
     // Saves the game with its history in the file; false, after saying why, when it cannot.
     bool SaveGame(const QString& file);
     // Opens the game kept in the file; false, after saying why, when it is not a game, and
     // the game on the board is left as it was.
     bool OpenGame(const QString& file);
-    // Greys the entries of "Játszma" that cannot act now.
-    void UpdateGameMenu();
-
-    // What the board tells its window.
-    void SetCursor(TCursor cursor) override;
-    // The message log.
-    // Whether the category's messages are shown; a category the flags do not hold yet is
-    // added to them, switched off.
-    bool DebugFlagOn(const std::string& category) override;
-    // Shows the message in the debug window while its category is on.
-    void DebugLog(const std::string& text, const std::string& category) override;
-    // Makes text the flags and writes it to the settings.
-    void SaveDebugFlags(const std::string& text);
-    std::string DecimalSeparator() const override;
-
-    // The window is closing: nothing is waited for any more.
-    bool Quitting() const { return Closing; }
-
-    // An event handler has failed (the application caught its error): what runs stops now,
-    // and the move or turn that failed is taken back as soon as the event is over.
-    void HandlerFailed();
-
-    Ui::TMainForm Form;
 
 signals:
     // The window has started the sound of a dropped ball, named as its file ("pop.wav",
@@ -149,50 +77,44 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Starts the flow; a human's move is followed by the end of the game, if it has come.
-    void Run(TFlow<> flow, bool humanMove);
-    // Does what the flow waits for now, or ends it.
-    void FollowFlow();
-    void FlowEnded();
-    // The sound file of a dropped ball: found at start-up, empty where it is missing.
-    QString SoundFile(TDropKind drop) const;
-    QString PitSoundFile, StoreSoundFile;
-    // After a failed handler: the board as it was when the failed flow began, nothing running,
-    // the player to move with his pits enabled.
-    void EndFailedFlow();
-
+    // A click on a pit's box.
+    void StepActionExecute(TPaintBoxWidget* sender);
+    // "Játszma" (GameActions.cpp).
     void BuildGameMenu();
-    // Shows the position laid on the board by an undo, a redo or an opened game.
-    void ShowNewPosition();
+    void SaveActionExecute();
+    void OpenActionExecute();
+    void UpdateGameMenu();
     void ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason);
 
-    // Reads the debug flags and, when there are any, opens the debug window.
-    void ReadDebugFlags();
-    void DeleteDebugWindow();
-    void LoadPictures();
-    // The paint boxes and labels with their tags, in the window's order.
-    std::vector<TTaggedControl> TaggedControls() const;
+    // Painting.
+    void PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter);
+    void PaintBoxRedraw(TPaintBoxWidget* sender);
+    void FormPaint(const QRegion& region);
+    void FormResize();
+
+    // What the controller tells.
+    void BallDropped(TDropKind drop);
+    void FlowStarted();
+    void FlowEnded();
+    void ShowResult(const QString& result);
     void ShowPlayerNames();
-    void ShowResult();
+    void SetCursor(TCursor cursor);
+
+    // Shows the switches of "Nézet" as the settings have them: the menu's marks and the counts.
+    void ShowViewSettings();
+    // The player has turned one of them over; turning the sound off silences a sound at once.
+    void ViewChanged();
     // The pointing hand over every pit that a click would play now, the arrow over the others.
     void ShowPlayablePits();
-    // The field of the board bound to the paint box, or null.
-    const TField* FieldOf(const TPaintBoxWidget* box) const;
+    // The paint boxes and labels with their tags, in the window's order.
+    std::vector<TTaggedControl> TaggedControls() const;
+    // The rules' picture of the board, with the fields where the boxes lie on it.
+    QImage RulesSketch() const;
 
+    TGameFileStore GameFiles;
     TSoundPlayer Sound;
+    // The sound files of a dropped ball: found at start-up, empty where they are missing.
+    QString PitSoundFile, StoreSoundFile;
     std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
-    bool Closing = false;
-    bool WaitCursorShown = false;
-    bool ResultAfterFlow = false;  // the running flow is a human's move
-    // The board and its history when the running flow began: what a failure of the flow goes
-    // back to, so that no ball is lost with it.
-    struct TFlowStart {
-        TBoardState Position;
-        TGameHistory History;
-    } FlowStart;
-    // What DebugFlagOn found for each category in the flags as they are: the simulation asks at
-    // every step, and a long text is parsed once per category instead.
-    std::map<std::string, bool> FlagsOn;
-    bool FlowFailed = false;  // a failure has stopped a flow, which EndFailedFlow ends
-    bool Recovering = false;  // EndFailedFlow is on its way
+    bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
 };

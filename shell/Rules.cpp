@@ -104,19 +104,19 @@ QImage BoardSketch(const QImage& board, const TBoardPlaces& places)
     QFont font = ProgramFont(NumberFontSize);
     font.setBold(true);
     painter.setFont(font);
-    for (int pit = 0; pit < 12; ++pit) {
+    for (int pit = 0; pit < PitCount; ++pit) {
         const QPointF centre = QRectF(places.Pits[pit]).center();
         painter.setPen(QPen(Ink, 2));
         painter.setBrush(Paper);
         painter.drawEllipse(centre, NumberDiscRadius, NumberDiscRadius);
         painter.setPen(Ink);
         const QRectF disc(centre - QPointF(NumberDiscRadius, NumberDiscRadius), QSizeF(2, 2) * NumberDiscRadius);
-        painter.drawText(disc, Qt::AlignCenter, QString::number(pit % 6 + 1));
+        painter.drawText(disc, Qt::AlignCenter, QString::number(DigitOf(pit)));
     }
     // Each store's owner.
     font.setPixelSize(StoreFontSize);
     painter.setFont(font);
-    for (int player = 0; player < 2; ++player) {
+    for (int player = 0; player < PlayerCount; ++player) {
         const QRectF store(places.Stores[player]);
         const QString text = QStringLiteral("%1. tár").arg(player + 1);
         QRectF label = painter.fontMetrics().boundingRect(text).toRectF().adjusted(-6, -3, 6, 3);

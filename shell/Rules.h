@@ -3,6 +3,8 @@
 // stop the game: it can stay open while one plays.
 #pragma once
 
+#include "Geometry.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QRect>
@@ -19,8 +21,8 @@ QString RulesText();
 
 // Where the fields lie on the board picture, in its pixels.
 struct TBoardPlaces {
-    std::array<QRect, 12> Pits;
-    std::array<QRect, 2> Stores;
+    std::array<QRect, PitCount> Pits;
+    std::array<QRect, StoreCount> Stores;
 };
 
 // The picture is the board at this part of its size.

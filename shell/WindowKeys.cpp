@@ -1,6 +1,5 @@
 #include "WindowKeys.h"
 
-#include "Main.h"
 #include "Mnemonics.h"
 
 #include <QAction>
@@ -38,23 +37,23 @@ private:
 
 } // namespace
 
-void AddWindowKeys(TMainForm& window)
+void AddWindowKeys(QWidget* window, QMenuBar* bar, QAction* newGame, QWidget* board)
 {
     ShowMnemonicsWithAlt();
 
-    window.Form.NewGameMenuItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    newGame->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
 
     // From any of the game's windows that is not behind a dialog.
-    auto* quit = new QAction(QStringLiteral("Kilépés"), &window);
+    auto* quit = new QAction(QStringLiteral("Kilépés"), window);
     quit->setObjectName(QStringLiteral("QuitAction"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setShortcutContext(Qt::ApplicationShortcut);
-    QObject::connect(quit, &QAction::triggered, &window, &QWidget::close);
-    window.addAction(quit);
+    QObject::connect(quit, &QAction::triggered, window, &QWidget::close);
+    window->addAction(quit);
 
-    auto* menuBar = new QShortcut(QKeySequence(Qt::Key_F10), &window);
-    QObject::connect(menuBar, &QShortcut::activated, &window, [&window] { ToggleMenuBarKeyboard(&window); });
-    new TMenuBarKeyboard(window.Form.MainMenu1, window.Form.ClientArea);
+    auto* menuBar = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    QObject::connect(menuBar, &QShortcut::activated, window, [window] { ToggleMenuBarKeyboard(window); });
+    new TMenuBarKeyboard(bar, board);
 }
 
 // The menu bar watches its window for Alt: the key going down comes as a shortcut override,

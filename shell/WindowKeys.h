@@ -10,11 +10,13 @@
 // "Súgó" menu.
 #pragma once
 
+class QAction;
 class QMenuBar;
 class QWidget;
-class TMainForm;
 
-void AddWindowKeys(TMainForm& window);
+// Gives the window its keys: newGame is the "Új játék" entry of its menu bar, board the widget
+// that takes the keyboard back from the bar.
+void AddWindowKeys(QWidget* window, QMenuBar* bar, QAction* newGame, QWidget* board);
 
 // What a tap of Alt does, for the menu bar of the window: the bar is worked from the keyboard,
 // or, when it already is, gives the keyboard back to where it was.

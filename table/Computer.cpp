@@ -1,15 +1,6 @@
 // The computer's turn on the board the user sees: search, choice and replay.
 #include "Position.h"
 
-namespace {
-
-int RowOf(int pit)
-{
-    return pit <= 5 ? 0 : 1;
-}
-
-} // namespace
-
 // The search runs on a compact copy of this board; the chosen line is then played here with
 // the animated Move, the computer's moves only: its first move and the extra turns after it,
 // up to the opponent's first move, each after the computer's pause. Move and the search sow
@@ -38,7 +29,7 @@ TFlow<bool> TMirvelTable::ComputerTurn()
 
     for (int j = 0; j < line->MoveCount; ++j) {
         const int pit = line->Moves[j];
-        if (RowOf(pit) != ComputerPlayerIndex)
+        if (OwnerOf(pit) != ComputerPlayerIndex)
             break;
         co_await TWait::Pause(ComputerPauseMilliseconds, pit);
         SetCursor(TCursor::Default);

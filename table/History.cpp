@@ -3,8 +3,6 @@
 
 #include "Table.h"
 
-static_assert(TBoardState::FieldCount == TMirvelTable::FieldCount);
-
 TBoardState TBoardState::Of(const TMirvelTable& board)
 {
     TBoardState state;

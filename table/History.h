@@ -15,6 +15,8 @@
 // while the board has moved on from the last position kept, Now is Positions.size().
 #pragma once
 
+#include "Geometry.h"
+
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -35,8 +37,6 @@ struct TLaidBall {
 // A board as it lay: the balls of every field, and who is to move. About 20 bytes a ball, so
 // a game of 72 balls keeps a position in 1.5 kB.
 struct TBoardState {
-    static constexpr int FieldCount = 14;  // pits 0 .. 11, then stores 0 and 1
-
     std::vector<TLaidBall> Balls;                // field by field, each in its order
     std::array<int, FieldCount> Counts{};        // the balls of each field
     std::array<bool, FieldCount> Stopped{};      // the field's simulation is switched off

@@ -24,8 +24,8 @@ TFlow<int> TMirvelTable::Move(int pit)
 int TMirvelTable::EnablePits()
 {
     int count = 0;
-    for (int i = 0; i < 12; ++i) {
-        const bool own = i >= FirstPit(PlayerToMove) && i < FirstPit(PlayerToMove) + 6;
+    for (int i = 0; i < PitCount; ++i) {
+        const bool own = OwnerOf(i) == PlayerToMove;
         Pits[i].SetEnabled(own && Pits[i].Count() > 0);
         if (Pits[i].IsEnabled())
             ++count;
@@ -35,11 +35,7 @@ int TMirvelTable::EnablePits()
 
 bool TMirvelTable::IsGameOver() const
 {
-    const int first = FirstPit(PlayerToMove);
-    for (int i = first; i < first + 6; ++i)
-        if (Pits[i].Count() > 0)
-            return false;
-    return true;
+    return RowIsEmpty(PlayerToMove, [this](int pit) { return Pits[pit].Count(); });
 }
 
 std::string TMirvelTable::ResultText() const

@@ -2,6 +2,7 @@
 #include "Position.h"
 
 #include "RowSowing.h"
+#include "Sowing.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,6 +15,37 @@ union TReply {
     TReply() {}
     TPosition Position;
 };
+using TReplies = std::array<TReply, PitsPerRow>;
+
+// Searches below every non-empty pit of the row of the player to move in from, each reply in
+// its own copy, then rates each reply's chosen leaf against from, in the order of the pits,
+// and returns the index of the best: the highest rating when highest is set, otherwise the
+// lowest. The comparisons are strict, so among equal ratings the lower pit wins. -1 when the
+// row is empty.
+int SearchReplies(const TPosition& from, int depth, TSearch& search, bool highest, TReplies& replies)
+{
+    const int first = FirstPit(from.PlayerToMove);
+    for (int i = 0; i < PitsPerRow; ++i) {
+        if (from.Pits[first + i] > 0) {
+            replies[i].Position = from;
+            replies[i].Position.Search(first + i, depth, search);
+        }
+    }
+
+    int best = -1;
+    double bestValue = 0;
+    for (int i = 0; i < PitsPerRow; ++i) {
+        if (from.Pits[first + i] == 0)
+            continue;
+        const double value = replies[i].Position.Rate(from, search);
+        const bool better = highest ? value > bestValue : value < bestValue;
+        if (best < 0 || better) {
+            best = i;
+            bestValue = value;
+        }
+    }
+    return best;
+}
 
 } // namespace
 
@@ -29,9 +61,9 @@ TSearch TSearch::For(int computer, int degree)
 TPosition TPosition::Of(const TMirvelTable& board)
 {
     TPosition position;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < PitCount; ++i)
         position.Pits[i] = board.Pits[i].Count();
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < StoreCount; ++i)
         position.Stores[i] = board.Stores[i].Count();
     position.PlayerToMove = board.PlayerToMove;
     return position;
@@ -39,11 +71,7 @@ TPosition TPosition::Of(const TMirvelTable& board)
 
 bool TPosition::IsGameOver() const
 {
-    const int first = FirstPit(PlayerToMove);
-    for (int i = first; i < first + 6; ++i)
-        if (Pits[i] > 0)
-            return false;
-    return true;
+    return RowIsEmpty(PlayerToMove, [this](int pit) { return Pits[pit]; });
 }
 
 bool TPosition::SilentMove(int pit)
@@ -62,8 +90,7 @@ bool TPosition::SilentMove(int pit)
 // A depth-first minimax without values passed up: each level searches all its replies first,
 // then rates the leaf chosen below each reply afresh against its own position, and keeps the
 // best leaf for the level above. The computer takes the highest rating, the opponent the
-// lowest; the comparisons are strict, so among equal ratings the lower pit wins. Extra turns
-// stay with the same player and use up no depth, only line length.
+// lowest. Extra turns stay with the same player and use up no depth, only line length.
 void TPosition::Search(int pit, int depth, TSearch& search)
 {
     ++search.Positions;
@@ -72,30 +99,10 @@ void TPosition::Search(int pit, int depth, TSearch& search)
     if (depth > search.Degree || IsGameOver() || MoveCount > search.Cap)
         return;
 
-    // The row of the player who moves next: the other player after a change of turn, the same
-    // player after an extra turn.
-    const int first = FirstPit(PlayerToMove);
-    TReply replies[6];
-    for (int i = 0; i < 6; ++i) {
-        if (Pits[first + i] > 0) {
-            replies[i].Position = *this;
-            replies[i].Position.Search(first + i, depth, search);
-        }
-    }
-
-    const bool computerChooses = PlayerToMove == search.Computer;
-    int best = -1;
-    double bestValue = 0;
-    for (int i = 0; i < 6; ++i) {
-        if (Pits[first + i] == 0)
-            continue;
-        const double value = replies[i].Position.Rate(*this, search);
-        const bool better = computerChooses ? value > bestValue : value < bestValue;
-        if (best < 0 || better) {
-            best = i;
-            bestValue = value;
-        }
-    }
+    // The replies of the player who moves next: the other player after a change of turn, the
+    // same player after an extra turn.
+    TReplies replies;
+    const int best = SearchReplies(*this, depth, search, PlayerToMove == search.Computer, replies);
     if (best >= 0)
         *this = replies[best].Position;
 }
@@ -120,26 +127,8 @@ double TPosition::Rate(const TPosition& reference, const TSearch& search) const
 // first moves have been searched, the highest rating chosen and the lower pit winning ties.
 std::optional<TPosition> ChooseLine(const TPosition& start, TSearch& search)
 {
-    const int first = FirstPit(start.PlayerToMove);
-    TReply lines[6];
-    for (int i = 0; i < 6; ++i) {
-        if (start.Pits[first + i] > 0) {
-            lines[i].Position = start;
-            lines[i].Position.Search(first + i, 0, search);
-        }
-    }
-
-    int best = -1;
-    double bestValue = 0;
-    for (int i = 0; i < 6; ++i) {
-        if (start.Pits[first + i] == 0)
-            continue;
-        const double value = lines[i].Position.Rate(start, search);
-        if (best < 0 || value > bestValue) {
-            best = i;
-            bestValue = value;
-        }
-    }
+    TReplies lines;
+    const int best = SearchReplies(start, 0, search, true, lines);
     if (best < 0)
         return std::nullopt;
     return lines[best].Position;

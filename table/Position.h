@@ -41,8 +41,8 @@ struct TSearch {
 
 // A position of the game as the search sees it.
 struct TPosition {
-    std::array<int, 12> Pits{};   // balls in each pit
-    std::array<int, 2> Stores{};  // balls in each store
+    std::array<int, PitCount> Pits{};      // balls in each pit
+    std::array<int, StoreCount> Stores{};  // balls in each store
     int PlayerToMove = 0;
     int MoveCount = 0;            // moves in the line, Moves[0 .. MoveCount - 1]
     std::array<std::int8_t, MaxLineLength> Moves{};  // the pits played, oldest first

@@ -28,7 +28,7 @@ struct TSowing {
     {
         if (Left <= 0)
             return false;
-        Pit = TMirvelTable::NextPit(Pit);
+        Pit = PitAfter(Pit);
         const bool last = Left == 1;
         const bool intoStore = last && Pit == LastBallPit[Player];
         drop = TDrop{Left - 1, Pit, intoStore, last && !intoStore};
@@ -49,4 +49,15 @@ bool Sow(int pit, int count, int player, OnDrop&& onDrop)
         onDrop(drop);
     }
     return passes;
+}
+
+// The game is over when every pit of the player to move is empty; the other player's pits may
+// still hold balls. countOf(pit) is the number of balls in a pit.
+template <typename CountOf>
+bool RowIsEmpty(int player, CountOf&& countOf)
+{
+    for (int pit = FirstPit(player); pit <= LastPit(player); ++pit)
+        if (countOf(pit) > 0)
+            return false;
+    return true;
 }

@@ -1,12 +1,6 @@
 // The game table: the board with its twelve pits and two stores, the balls lying in them,
-// the rules of a move and the program-wide game settings.
-//
-// Field numbering, used everywhere:
-//   pits 0..5   player 0, bottom row, left to right
-//   pits 6..11  player 1, top row, right to left
-//   store 0     player 0, right edge (between pit 5 and pit 6)
-//   store 1     player 1, left edge (between pit 11 and pit 0)
-// Sowing runs 0, 1, ..., 11, 0 and passes the stores by.
+// the rules of a move and the program-wide game settings. The fields are numbered as the
+// board's geometry (Geometry.h) numbers them: pits 0 .. 11, then stores 0 and 1.
 //
 // Ball positions are in pixels relative to the centre of their field, y growing downward;
 // a ball is a disc of radius 10.
@@ -25,6 +19,7 @@
 #include <vector>
 
 #include "Flow.h"
+#include "Geometry.h"
 #include "History.h"
 #include "Settings.h"
 
@@ -61,6 +56,9 @@ struct TLabel {
 
 // One of the window's controls with its tag, as BindControls takes them: at most one of
 // PaintBox and Label is set. A paint box comes with its size, which its field keeps.
+//
+// The tags follow the fields' numbers: field f (pits 0 .. 11, stores 0 and 1) is tagged f + 1,
+// 1 .. 14, and the name label of player k FieldCount + 1 + k, 15 and 16.
 struct TTaggedControl {
     int Tag = 0;
     TPaintBox* PaintBox = nullptr;
@@ -68,6 +66,9 @@ struct TTaggedControl {
     int Width = 0;
     int Height = 0;
 };
+constexpr int FieldOfTag(int tag) { return tag - 1; }
+constexpr int TagOfField(int field) { return field + 1; }
+constexpr int PlayerOfLabelTag(int tag) { return tag - FieldCount - 1; }
 
 // ---------------------------------------------------------------------------------------------
 // Randomness. One generator for the whole program: ball colours and places, and the
@@ -86,7 +87,7 @@ void ReplaceRandom(std::function<std::uint32_t()> source);
 // The board's program-wide state beside the settings (Settings.h).
 
 // The name labels, by player; set by BindControls.
-inline std::array<TLabel*, 2> PlayerLabels{};
+inline std::array<TLabel*, PlayerCount> PlayerLabels{};
 // While false, fields draw nothing. Nothing in the program switches it off any more (the
 // computer's search works on compact positions, not on copies of the board); it stays for a
 // host that wants to change fields unseen, and the tests of drawing use it.
@@ -95,11 +96,8 @@ inline bool DrawingEnabled = true;
 // the pictures it loaded.
 inline int BallColourCount = 4;
 // For each player, the pit whose last ball of a move goes into that player's store
-// instead: the first pit after the player's own store.
-inline constexpr int LastBallPit[2] = {6, 0};
-// The first pit of a player's row, which holds that pit and the five after it: 0 for player 0,
-// 6 for player 1.
-constexpr int FirstPit(int player) { return player == 0 ? 0 : 6; }
+// instead: the first pit after the player's own store (6 and 0).
+inline constexpr int LastBallPit[PlayerCount] = {PitAfterStore(0), PitAfterStore(1)};
 
 // ---------------------------------------------------------------------------------------------
 
@@ -191,14 +189,12 @@ struct TField {
 
 // The board.
 struct TMirvelTable {
-    std::array<TField, 12> Pits;
-    std::array<TField, 2> Stores;
+    std::array<TField, PitCount> Pits;
+    std::array<TField, StoreCount> Stores;
     // The fields one after another: pits 0 .. 11, then stores 0 and 1.
-    static constexpr int FieldCount = 14;
-    TField& Field(int f) { return f < 12 ? Pits[f] : Stores[f - 12]; }
-    const TField& Field(int f) const { return f < 12 ? Pits[f] : Stores[f - 12]; }
-    // The number of the field bound to the paint box; -1 when none is, or box is null.
-    int FieldNumberOf(const TPaintBox* box) const;
+    static constexpr int FieldCount = ::FieldCount;
+    TField& Field(int f) { return IsPit(f) ? Pits[f] : Stores[f - PitCount]; }
+    const TField& Field(int f) const { return IsPit(f) ? Pits[f] : Stores[f - PitCount]; }
     int PlayerToMove = 0;
     // The line of moves of a board copy in a search. Nothing writes it any more (the search
     // keeps its line in a compact TPosition); it stays part of a board, and copies carry it.
@@ -233,7 +229,7 @@ struct TMirvelTable {
     void StopAll();
 
     // The pit after this one in sowing order.
-    static int NextPit(int pit) { return pit == 11 ? 0 : pit + 1; }
+    static int NextPit(int pit) { return PitAfter(pit); }
     // Plays the move from the pit, ball by ball: after each ball the view is updated and the
     // flow waits while the ball is shown. Ends with the number of enabled pits afterwards, or
     // 1 when the pit was empty.

@@ -12,7 +12,7 @@
 # Qt window whose timer fires every 40 ms, alone and painting one pit-sized box each tick.
 set -eu
 build=$(realpath "${1:-build}")
-. "$(dirname "$0")/game-driver.sh"
+. "$(dirname "$0")/../tests/support/game-driver.sh"
 
 # The processor time of a process so far, in nanoseconds.
 cpu_ns() {

@@ -12,7 +12,7 @@
 set -eu
 build=$(realpath "${1:-build}")
 computer=${2:--1}
-. "$(dirname "$0")/game-driver.sh"
+. "$(dirname "$0")/../tests/support/game-driver.sh"
 
 # Processor time of the program so far, in clock ticks: fields 14 (user) and 15 (system) of
 # /proc/PID/stat, counted after the command name, which is in parentheses.

@@ -11,7 +11,7 @@
 # BUILD is the build folder (default build).
 set -eu
 build=$(realpath "${1:-build}")
-. "$(dirname "$0")/game-driver.sh"
+. "$(dirname "$0")/../tests/support/game-driver.sh"
 clicker=""
 trap '[ -n "$clicker" ] && kill "$clicker" 2>/dev/null; end_driver' EXIT
 

@@ -8,7 +8,7 @@
 set -eu
 build=$(realpath "${1:-build}")
 output=$(realpath -m "${2:-$(dirname "$0")/../docs/mirvel.png}")
-. "$(dirname "$0")/game-driver.sh"
+. "$(dirname "$0")/../tests/support/game-driver.sh"
 
 start_game "$(dirname "$program")"
 main_window

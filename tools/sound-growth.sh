@@ -19,7 +19,7 @@ fail() {
     exit 1
 }
 work=$(mktemp -d)
-. "$root/tools/sound-server.sh"
+. "$root/tests/support/sound-server.sh"
 trap 'stop_sound_server; rm -rf "$work"' EXIT
 start_sound_server || fail "$sound_server_error"
 

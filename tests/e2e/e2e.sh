@@ -1,7 +1,7 @@
 #!/bin/sh
 # End-to-end tests of the real program in an X server of its own (Xvfb, no window manager).
 #
-#   tools/with-xvfb.sh sh e2e.sh CASE PROGRAM XPROBE DATA A11YPROBE
+#   tests/support/with-xvfb.sh sh e2e.sh CASE PROGRAM XPROBE DATA A11YPROBE
 #
 # CASE is one of:
 #   shows-the-board    started from its folder, the window shows the board and the balls,
@@ -50,8 +50,8 @@
 # With QT_SCALE_FACTOR=2 (and a screen large enough, MIRVEL_XVFB_SCREEN) the program draws
 # two device pixels per window pixel, and the board is compared with the 2x picture.
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
-# of tools/xprobe, DATA the folder with the original pictures to compare with, A11YPROBE the
-# helper of tools/a11yprobe.
+# of tests/support/xprobe, DATA the folder with the original pictures to compare with, A11YPROBE the
+# helper of tests/support/a11yprobe.
 set -eu
 
 case_name=$1
@@ -61,7 +61,7 @@ data=$(realpath "$4")
 a11yprobe=$(realpath "$5")
 folder=$(dirname "$program")
 
-. "$(dirname "$0")/../../tools/game-driver.sh"
+. "$(dirname "$0")/../support/game-driver.sh"
 helpers=""  # the process ids of the buses and listeners a case starts
 stop_helpers() {
     for pid in $helpers; do

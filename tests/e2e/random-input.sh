@@ -1,7 +1,7 @@
 #!/bin/sh
 # Random input to the real program in an X server of its own, for a bounded time:
 #
-#   tools/with-xvfb.sh sh random-input.sh PROGRAM XPROBE DATA SECONDS
+#   tests/support/with-xvfb.sh sh random-input.sh PROGRAM XPROBE DATA SECONDS
 #
 # Clicks anywhere on the board and on the pits, keys (Esc among them), both menu commands, the
 # options dialog filled with odd text and closed every way (Ok, Elvet, Enter, Esc, its close
@@ -20,7 +20,7 @@ folder=$(dirname "$program")
 seed=${MIRVEL_RANDOM_SEED:-$(date +%s)}
 echo "random-input: seed $seed, $seconds s (replay: MIRVEL_RANDOM_SEED=$seed)"
 
-. "$(dirname "$0")/../../tools/game-driver.sh"
+. "$(dirname "$0")/../support/game-driver.sh"
 # On a failure the last actions are shown with it.
 trap 'rc=$?; [ "$rc" = 0 ] || { echo "the last actions:"; tail -n 15 "$work/actions"; } >&2; end_driver' EXIT
 : >"$work/actions"

@@ -3,7 +3,7 @@
 # daemon with a null sink, its monitor recorded) while the real program runs in an X server of
 # its own:
 #
-#   tools/with-xvfb.sh sh sound.sh CASE PROGRAM XPROBE DATA SOUNDCHECK PLAY-SOUNDS
+#   tests/support/with-xvfb.sh sh sound.sh CASE PROGRAM XPROBE DATA SOUNDCHECK PLAY-SOUNDS
 #
 # CASE is one of:
 #   moves-sound          two humans play pit 0 (6 balls: five pops and the cling of the last
@@ -23,8 +23,8 @@
 #                        fall into its silent end), and closing the window ends the program
 #                        within 2 s with exit status 0
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
-# of tools/xprobe, DATA the folder with the original pictures and sounds, SOUNDCHECK the
-# program of tools/soundcheck, PLAY-SOUNDS the one of tests/e2e/PlaySounds.cpp.
+# of tests/support/xprobe, DATA the folder with the original pictures and sounds, SOUNDCHECK the
+# program of tests/support/soundcheck, PLAY-SOUNDS the one of tests/e2e/PlaySounds.cpp.
 #
 # Exit status 77 (a skip) only where no sound server can be started at all, and never when
 # CI=true. A recording that fails is kept as a WAV file in $MIRVEL_RECORDINGS, if set.
@@ -38,8 +38,8 @@ soundcheck=$(realpath "$5")
 play_sounds=$(realpath "$6")
 folder=$(dirname "$program")
 
-. "$(dirname "$0")/../../tools/game-driver.sh"
-. "$(dirname "$0")/../../tools/sound-server.sh"
+. "$(dirname "$0")/../support/game-driver.sh"
+. "$(dirname "$0")/../support/sound-server.sh"
 
 # A ball's animation: 20 ticks of 40 ms.
 ball_ms=800

@@ -30,7 +30,7 @@ usr=$stage/usr
 if [ "$check" = plays ]; then
     mkdir "$work/elsewhere"
     cd "$work/elsewhere"
-    sh "$source/tools/with-xvfb.sh" sh "$source/tests/install/plays.sh" "$usr/bin/mirvel" "$4" "$source/data"
+    sh "$source/tests/support/with-xvfb.sh" sh "$source/tests/install/plays.sh" "$usr/bin/mirvel" "$4" "$source/data"
     exit
 fi
 version=$4

@@ -4,9 +4,9 @@
 # its icon, and a click on a pit sows the balls with their sound, heard on a sound server of
 # its own (PulseAudio with a null sink, whose monitor is recorded).
 #
-#   tools/with-xvfb.sh sh plays.sh PROGRAM XPROBE DATA
+#   tests/support/with-xvfb.sh sh plays.sh PROGRAM XPROBE DATA
 #
-# PROGRAM is the installed program, XPROBE the helper of tools/xprobe, DATA the folder with
+# PROGRAM is the installed program, XPROBE the helper of tests/support/xprobe, DATA the folder with
 # the original pictures to compare with.
 set -eu
 
@@ -14,8 +14,8 @@ program=$(realpath "$1")
 xprobe=$(realpath "$2")
 data=$(realpath "$3")
 
-. "$(dirname "$0")/../../tools/game-driver.sh"
-. "$(dirname "$0")/../../tools/sound-server.sh"
+. "$(dirname "$0")/../support/game-driver.sh"
+. "$(dirname "$0")/../support/sound-server.sh"
 . "$(dirname "$0")/expected-files.sh"
 recorder_pid=""
 trap '[ -n "$recorder_pid" ] && kill "$recorder_pid" 2>/dev/null; stop_game; stop_sound_server; end_driver' EXIT
@@ -28,12 +28,23 @@ start_game "$work/elsewhere"
 main_window  # the board, read from the data folder
 
 # On X11 docks match the window to its desktop entry by the window's class, the entry's
-# StartupWMClass. Its icon is the installed one, at every size.
+# StartupWMClass. Its icon is the installed one, at every size a desktop shows a window's icon
+# at (up to 128 pixels); the larger ones are for launchers, which read the files.
 class=$("$xprobe" text "$window" WM_CLASS) || fail "the window has no class"
 [ "$class" = "mirvel mirvel" ] || fail "the window's class is $class"
-icons=$("$xprobe" icon "$window") || fail "the window has no icon"
+# The icon is set as soon as the board has been painted: it may come a moment after it.
+icons=""
+for _ in $(seq 40); do
+    icons=$("$xprobe" icon "$window") && break
+    sleep 0.05
+done
+[ -n "$icons" ] || fail "the window has no icon"
 for size in $icon_sizes; do
-    echo "$icons" | grep -qx "${size}x${size}" || fail "the window's icon has no ${size}x${size} picture: $icons"
+    if [ "$size" -le 128 ]; then
+        echo "$icons" | grep -qx "${size}x${size}" || fail "the window's icon has no ${size}x${size} picture: $icons"
+    else
+        echo "$icons" | grep -qx "${size}x${size}" && fail "the window's icon holds the ${size}x${size} picture: $icons"
+    fi
 done
 
 # A null sink's silence is exact zeros: anything else that is recorded is the game's sound.

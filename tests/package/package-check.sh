@@ -71,8 +71,8 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 dpkg-query -S "$entry" | grep -q '^mirvel:' || fail "$entry does not belong to the package"
 
 # The installed game plays: the board from /usr/share/mirvel, its icon, a move with sound.
-(cd "$work/elsewhere" && sh "$source/tools/with-xvfb.sh" sh "$source/tests/install/plays.sh" /usr/games/mirvel \
-    "$build/tools/xprobe/xprobe" "$source/data") || fail "the installed game does not play"
+(cd "$work/elsewhere" && sh "$source/tests/support/with-xvfb.sh" sh "$source/tests/install/plays.sh" /usr/games/mirvel \
+    "$build/tests/support/xprobe/xprobe" "$source/data") || fail "the installed game does not play"
 
 $sudo dpkg -r mirvel >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r fails"; }
 installed=""

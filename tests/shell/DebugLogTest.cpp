@@ -34,7 +34,7 @@ class DebugLogTest : public QObject, TWindowUnderTest {
     void PlayAMove() const
     {
         Click(0);
-        QCOMPARE(Window->Board.Pits[0].Count(), 0);
+        QCOMPARE(Window->Game.Board.Pits[0].Count(), 0);
         Settle();
     }
 
@@ -52,11 +52,11 @@ private slots:
     void noFlagsNoWindow()
     {
         TMainForm& window = Start("");
-        QCOMPARE(window.DebugForm, nullptr);
+        QCOMPARE(window.Log.DebugForm, nullptr);
         QVERIFY(window.findChildren<TDebugForm*>().isEmpty());
-        QVERIFY(!window.DebugFlagOn("Ball"));
+        QVERIFY(!window.Log.DebugFlagOn("Ball"));
         PlayAMove();
-        QVERIFY(window.DebugFlags.empty());
+        QVERIFY(window.Log.DebugFlags.empty());
         QVERIFY(!TShellFixture::File().contains("DebugFlags"));
     }
 
@@ -82,15 +82,15 @@ private slots:
         QFETCH(QString, flags);
         QFETCH(bool, messages);
         TMainForm& window = Start(flags);
-        QVERIFY(window.DebugForm);
-        QVERIFY(window.DebugForm->isVisible());
-        QCOMPARE(window.DebugForm->windowTitle(), QStringLiteral("DebugForm"));
+        QVERIFY(window.Log.DebugForm);
+        QVERIFY(window.Log.DebugForm->isVisible());
+        QCOMPARE(window.Log.DebugForm->windowTitle(), QStringLiteral("DebugForm"));
         PlayAMove();
-        QTEST(FlagItems(*window.DebugForm), "items");
+        QTEST(FlagItems(*window.Log.DebugForm), "items");
         QTEST(SavedFlags(), "saved");
-        QTEST(QString::fromStdString(window.DebugFlags), "saved");
-        const QPlainTextEdit* memo = window.DebugForm->Form->Messages;
-        QCOMPARE(window.DebugForm->MessageCount() > 0, messages);
+        QTEST(QString::fromStdString(window.Log.DebugFlags), "saved");
+        const QPlainTextEdit* memo = window.Log.DebugForm->Form->Messages;
+        QCOMPARE(window.Log.DebugForm->MessageCount() > 0, messages);
         if (messages)
             QVERIFY2(memo->document()->firstBlock().text().startsWith("MovingTime:"),
                      qPrintable(memo->document()->firstBlock().text()));
@@ -100,39 +100,39 @@ private slots:
     void checkingAndUnchecking()
     {
         TMainForm& window = Start("x=1;Ball=0;y=0;");
-        QListWidget* list = window.DebugForm->Form->Flags;
+        QListWidget* list = window.Log.DebugForm->Form->Flags;
         list->item(1)->setCheckState(Qt::Checked);
         QCOMPARE(SavedFlags(), QStringLiteral("x=1;Ball=1;y=0;"));
         PlayAMove();
-        const int lines = window.DebugForm->MessageCount();
+        const int lines = window.Log.DebugForm->MessageCount();
         QVERIFY(lines > 0);
         list->item(1)->setCheckState(Qt::Unchecked);
         QCOMPARE(SavedFlags(), QStringLiteral("x=1;Ball=0;y=0;"));
         Click(1);
-        QCOMPARE(window.Board.Pits[1].Count(), 0);
+        QCOMPARE(window.Game.Board.Pits[1].Count(), 0);
         Settle();
-        QCOMPARE(window.DebugForm->MessageCount(), lines);
+        QCOMPARE(window.Log.DebugForm->MessageCount(), lines);
     }
 
     void theMemoHoldsAtMostThreeThousandLines()
     {
         TMainForm& window = Start("Ball=1;");
         for (int i = 0; i < 3100; ++i)
-            window.DebugLog("line " + std::to_string(i), "Ball");
-        QCOMPARE(window.DebugForm->MessageCount(), 3000);
-        QCOMPARE(window.DebugForm->Form->Messages->document()->lastBlock().text(), QStringLiteral("line 2999"));
+            window.Log.DebugLog("line " + std::to_string(i), "Ball");
+        QCOMPARE(window.Log.DebugForm->MessageCount(), 3000);
+        QCOMPARE(window.Log.DebugForm->Form->Messages->document()->lastBlock().text(), QStringLiteral("line 2999"));
     }
 
     // Once closed, the window shows nothing more in this run; new categories are still saved.
     void closingTheWindow()
     {
         TMainForm& window = Start("Ball=1;");
-        TDebugForm* form = window.DebugForm;
+        TDebugForm* form = window.Log.DebugForm;
         form->close();
-        QCOMPARE(window.DebugForm, nullptr);
+        QCOMPARE(window.Log.DebugForm, nullptr);
         PlayAMove();
         QCOMPARE(form->MessageCount(), 0);
-        QVERIFY(!window.DebugFlagOn("y"));
+        QVERIFY(!window.Log.DebugFlagOn("y"));
         QCOMPARE(SavedFlags(), QStringLiteral("Ball=1;;y=0"));
     }
 };

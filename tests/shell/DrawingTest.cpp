@@ -226,24 +226,26 @@ private slots:
     // On a screen of several device pixels per window pixel, the field's piece is cut in device
     // pixels from the board nearest above the ratio (its blue tells which), and scaled
     // smoothly to it when the ratio lies in between: each device pixel shows the slope where
-    // it lies, within the blur of the scaling.
+    // it lies, within the blur of the scaling. Only the boards tried before the one used are
+    // read, in that order: at a ratio of 1 none of the larger ones.
     void anEmptyFieldShowsItsPieceInDevicePixels_data()
     {
         QTest::addColumn<double>("ratio");
         QTest::addColumn<bool>("with2x");
         QTest::addColumn<bool>("with3x");
         QTest::addColumn<int>("blue");  // 50 times the scale of the board used
-        QTest::newRow("1") << 1.0 << true << true << 50;
-        QTest::newRow("1.25") << 1.25 << true << true << 100;
-        QTest::newRow("1.5") << 1.5 << true << true << 100;
-        QTest::newRow("1.75") << 1.75 << true << true << 100;
-        QTest::newRow("2") << 2.0 << true << true << 100;
-        QTest::newRow("2.5") << 2.5 << true << true << 150;
-        QTest::newRow("3") << 3.0 << true << true << 150;
-        QTest::newRow("4, none larger") << 4.0 << true << true << 150;
-        QTest::newRow("1.5 without 2x") << 1.5 << false << true << 150;
-        QTest::newRow("3 without 3x") << 3.0 << true << false << 100;
-        QTest::newRow("2 without either") << 2.0 << false << false << 50;
+        QTest::addColumn<QString>("read");  // the larger boards read, in order
+        QTest::newRow("1") << 1.0 << true << true << 50 << "";
+        QTest::newRow("1.25") << 1.25 << true << true << 100 << "2";
+        QTest::newRow("1.5") << 1.5 << true << true << 100 << "2";
+        QTest::newRow("1.75") << 1.75 << true << true << 100 << "2";
+        QTest::newRow("2") << 2.0 << true << true << 100 << "2";
+        QTest::newRow("2.5") << 2.5 << true << true << 150 << "3";
+        QTest::newRow("3") << 3.0 << true << true << 150 << "3";
+        QTest::newRow("4, none larger") << 4.0 << true << true << 150 << "3";
+        QTest::newRow("1.5 without 2x") << 1.5 << false << true << 150 << "23";
+        QTest::newRow("3 without 3x") << 3.0 << true << false << 100 << "32";
+        QTest::newRow("2 without either") << 2.0 << false << false << 50 << "23";
     }
 
     void anEmptyFieldShowsItsPieceInDevicePixels()
@@ -251,9 +253,13 @@ private slots:
         QFETCH(double, ratio);
         QFETCH(bool, with2x);
         QFETCH(bool, with3x);
-        const TPictures pictures(SlopeBoard(1), {Solid(Red)}, with2x ? SlopeBoard(2) : QImage(),
-                                 with3x ? SlopeBoard(3) : QImage());
+        QString read;
+        const TPictures pictures(SlopeBoard(1), {Solid(Red)}, [&](int times) {
+            read += QString::number(times);
+            return (times == 2 ? with2x : with3x) ? SlopeBoard(times) : QImage();
+        });
         const QImage box = Drawn(Pit, Origin, pictures, ratio);
+        QTEST(read, "read");
         int worst = 0;
         for (int y = 0; y < box.height(); ++y) {
             for (int x = 0; x < box.width(); ++x) {
@@ -266,7 +272,7 @@ private slots:
         }
         QVERIFY2(worst <= 1, qPrintable(QStringLiteral("%1 levels off the slope").arg(worst)));
         if (ratio == 2.0 && with2x)  // the board of the very scale is copied as it is
-            QCOMPARE(box, pictures.Board2x.copy(QRect(Origin * 2, QSize(148, 200))));
+            QCOMPARE(box, pictures.Larger(2).copy(QRect(Origin * 2, QSize(148, 200))));
     }
 
     // The disc is cut at device resolution: on a screen of any ratio it is the ball inside a

@@ -140,7 +140,7 @@ private slots:
     void undoAndRedoAgainstTheComputer()
     {
         TMainForm& window = Start();  // the computer plays player 1
-        const TBoardState start = TBoardState::Of(window.Board);
+        const TBoardState start = TBoardState::Of(window.Game.Board);
         QCOMPARE(Active(), QStringLiteral("--SO"));
 
         QString during;
@@ -151,28 +151,28 @@ private slots:
         Click(2);  // six balls from pit 2: the last lands in pit 8 and the computer answers
         Settle();
         QCOMPARE(during, QStringLiteral("----"));
-        QCOMPARE(window.Board.PlayerToMove, 0);
-        QVERIFY(window.Board.Stores[1].Count() > 0 || window.Board.Pits[8].Count() != 7);  // it answered
-        const TBoardState answered = TBoardState::Of(window.Board);
+        QCOMPARE(window.Game.Board.PlayerToMove, 0);
+        QVERIFY(window.Game.Board.Stores[1].Count() > 0 || window.Game.Board.Pits[8].Count() != 7);  // it answered
+        const TBoardState answered = TBoardState::Of(window.Game.Board);
         QCOMPARE(Active(), QStringLiteral("U-SO"));
 
         Key(Qt::Key_Z);
-        QVERIFY(TBoardState::Of(window.Board) == start);
+        QVERIFY(TBoardState::Of(window.Game.Board) == start);
         QCOMPARE(PitBox(2)->isEnabled(), true);
         QVERIFY(window.Form.PlayerNameLabel1->font().bold());
-        QVERIFY(!window.Busy);
-        QVERIFY(!window.Play.Running());
+        QVERIFY(!window.Game.Busy());
+        QVERIFY(!window.Game.Play.Running());
         QCOMPARE(Active(), QStringLiteral("-RSO"));
         QTest::qWait(100);
-        QVERIFY(TBoardState::Of(window.Board) == start);  // the computer waits for the human
+        QVERIFY(TBoardState::Of(window.Game.Board) == start);  // the computer waits for the human
 
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(TBoardState::Of(window.Board) == answered);
+        QVERIFY(TBoardState::Of(window.Game.Board) == answered);
         QCOMPARE(Active(), QStringLiteral("U-SO"));
         Key(Qt::Key_Z);
         Key(Qt::Key_Y);
-        QVERIFY(TBoardState::Of(window.Board) == answered);
-        QVERIFY(!window.Play.Running());
+        QVERIFY(TBoardState::Of(window.Game.Board) == answered);
+        QVERIFY(!window.Game.Play.Running());
 
         // A new move after an undo: nothing to redo any more.
         Key(Qt::Key_Z);
@@ -190,7 +190,7 @@ private slots:
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
         LastMoveAhead();
-        const TBoardState before = TBoardState::Of(window.Board);
+        const TBoardState before = TBoardState::Of(window.Game.Board);
         TSeenBox seen;
         CloseNextBox(seen);
         Click(5);  // its last ball into store 0, and player 0 has nothing left to play
@@ -198,7 +198,7 @@ private slots:
         QTRY_COMPARE(seen.Title, QStringLiteral("Eredmény"));
         QVERIFY(window.windowTitle() != QStringLiteral("Mirvel"));
         window.GameMenu.UndoMenuItem->trigger();
-        QVERIFY(TBoardState::Of(window.Board) == before);
+        QVERIFY(TBoardState::Of(window.Game.Board) == before);
         QVERIFY(PitBox(5)->isEnabled());
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
         QVERIFY(!QApplication::activeModalWidget());
@@ -211,15 +211,15 @@ private slots:
         TMainForm& window = Start();
         Click(2);  // player 1 to move
         Settle();
-        const TBoardState between = TBoardState::Of(window.Board);
+        const TBoardState between = TBoardState::Of(window.Game.Board);
         Click(7);
         Settle();
         window.GameMenu.UndoMenuItem->trigger();
-        QVERIFY(TBoardState::Of(window.Board) == between);
-        QCOMPARE(window.Board.PlayerToMove, 1);
+        QVERIFY(TBoardState::Of(window.Game.Board) == between);
+        QCOMPARE(window.Game.Board.PlayerToMove, 1);
         for (int pit = 0; pit < 12; ++pit)
             QCOMPARE(PitBox(pit)->isEnabled(), pit >= 6);
-        QVERIFY(!window.Busy);
+        QVERIFY(!window.Game.Busy());
     }
 
     // Saved with its history and opened again, in this run and after a restart: the same
@@ -232,10 +232,10 @@ private slots:
         Settle();
         Click(ScriptedPit());
         Settle();
-        window.UndoActionExecute();
+        window.Game.Undo();
         PlayerNames[0] = "Éva";
         ComputerPlayerDegree = 4;
-        const TGameState saved = StateOf(window.Board);
+        const TGameState saved = StateOf(window.Game.Board);
         const QString file = FilePath("game.mirvel");
         QVERIFY(window.SaveGame(file));
         QCOMPARE(ReadJson(file).value("version").toInt(), 1);
@@ -246,8 +246,8 @@ private slots:
         ComputerPlayerIndex = -1;
         ComputerPlayerDegree = 0;
         QVERIFY(window.OpenGame(file));
-        QVERIFY(!window.Busy);
-        TGameState opened = StateOf(window.Board);
+        QVERIFY(!window.Game.Busy());
+        TGameState opened = StateOf(window.Game.Board);
         QVERIFY(opened.Board == saved.Board);
         QVERIFY(opened.History == saved.History);
         QCOMPARE(opened.Now, saved.Now);
@@ -264,13 +264,13 @@ private slots:
         ResetSettings();
         TMainForm& again = Start();
         QVERIFY(again.OpenGame(file));
-        opened = StateOf(again.Board);
+        opened = StateOf(again.Game.Board);
         QVERIFY(opened.Board == saved.Board);
         QVERIFY(opened.History == saved.History);
-        again.RedoActionExecute();
-        QVERIFY(!again.Board.History.CanRedo());
-        again.UndoActionExecute();
-        QVERIFY(TBoardState::Of(again.Board) == saved.Board);
+        again.Game.Redo();
+        QVERIFY(!again.Game.Board.History.CanRedo());
+        again.Game.Undo();
+        QVERIFY(TBoardState::Of(again.Game.Board) == saved.Board);
     }
 
     // A game whose file gives the computer the turn goes on at once, as after the options.
@@ -284,9 +284,9 @@ private slots:
         json["computerPlayer"] = 0;
         WriteBytes(file, Text(json));
         QVERIFY(window.OpenGame(file));
-        QVERIFY(window.Busy);
+        QVERIFY(window.Game.Busy());
         Settle();
-        QCOMPARE(window.Board.PlayerToMove, 1);
+        QCOMPARE(window.Game.Board.PlayerToMove, 1);
         QCOMPARE(TShellFixture::File().value("ProgramOptions/ComputerPlayerIndex").toInt(), 0);
     }
 
@@ -380,21 +380,21 @@ private slots:
                 path = FilePath("none.mirvel");
             else
                 WriteBytes(path, c.Text);
-            const TGameState before = StateOf(window.Board);
+            const TGameState before = StateOf(window.Game.Board);
             TSeenBox seen;
             CloseNextBox(seen);
             QVERIFY2(!window.OpenGame(path), c.Name);
             QCOMPARE(seen.Title, QStringLiteral("Megnyitás"));
             QVERIFY2(seen.Text.contains(QDir::toNativeSeparators(path)), qPrintable(seen.Text));
             QVERIFY2(seen.Text.contains(c.Reason), qPrintable(QStringLiteral("%1: %2").arg(c.Name, seen.Text)));
-            QVERIFY2(StateOf(window.Board) == before, c.Name);
-            QVERIFY(!window.Busy);
+            QVERIFY2(StateOf(window.Game.Board) == before, c.Name);
+            QVERIFY(!window.Game.Busy());
         }
         // The walls themselves are inside: the good file with a ball on them opens.
         WriteBytes(good, Text(WithInPosition(WithInPosition(file, {"pits", 0, 0, 1}, -27), {"pits", 0, 0, 2}, 40)));
         QVERIFY(window.OpenGame(good));
-        QCOMPARE(window.Board.History.Positions[0].Balls[0].X, -27.f);
-        QCOMPARE(window.Board.History.Positions[0].Balls[0].Y, 40.f);
+        QCOMPARE(window.Game.Board.History.Positions[0].Balls[0].X, -27.f);
+        QCOMPARE(window.Game.Board.History.Positions[0].Balls[0].Y, 40.f);
     }
 
     // A file that cannot be written is said so, naming it; the game goes on.
@@ -417,22 +417,22 @@ private slots:
         InitialNumOfPieces = MaxPiecesPerPit;
         window.Form.NewGameMenuItem->trigger();
         Settle();
-        TGameHistory& history = window.Board.History;
+        TGameHistory& history = window.Game.Board.History;
         for (int i = 0; i < 40; ++i) {
-            history.HumanMoves(window.Board);
-            window.Board.Pits[i % 12].Balls[0].X = static_cast<float>(i % 20);  // each a little different
+            history.HumanMoves(window.Game.Board);
+            window.Game.Board.Pits[i % 12].Balls[0].X = static_cast<float>(i % 20);  // each a little different
         }
-        const TBoardState board = TBoardState::Of(window.Board);
+        const TBoardState board = TBoardState::Of(window.Game.Board);
         const std::vector<TBoardState> kept = history.Positions;
         const QString file = FilePath("long.mirvel");
         QVERIFY(window.SaveGame(file));
         QVERIFY(QFileInfo(file).size() <= MaxGameFileBytes);
         QVERIFY(window.OpenGame(file));
-        QVERIFY(TBoardState::Of(window.Board) == board);
-        const std::size_t undoSteps = window.Board.History.Now;
+        QVERIFY(TBoardState::Of(window.Game.Board) == board);
+        const std::size_t undoSteps = window.Game.Board.History.Now;
         QVERIFY(undoSteps > 5 && undoSteps < 40);
-        QVERIFY(window.Board.History.Positions[undoSteps - 1] == kept.back());
-        QVERIFY(window.Board.History.Positions.front() == kept[kept.size() - undoSteps]);
+        QVERIFY(window.Game.Board.History.Positions[undoSteps - 1] == kept.back());
+        QVERIFY(window.Game.Board.History.Positions.front() == kept[kept.size() - undoSteps]);
     }
 
     // The menu's dialogs: a name typed without an extension is saved as a .mirvel file, and
@@ -442,7 +442,7 @@ private slots:
         TMainForm& window = Start();
         Click(2);
         Settle();
-        const TBoardState played = TBoardState::Of(window.Board);
+        const TBoardState played = TBoardState::Of(window.Game.Board);
         bool nonNative = false;
         DriveNext<QFileDialog>([&](QFileDialog& dialog) {
             nonNative = dialog.testOption(QFileDialog::DontUseNativeDialog);
@@ -457,13 +457,13 @@ private slots:
         Settle();
         DriveNext<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
         window.GameMenu.OpenMenuItem->trigger();
-        QCOMPARE(window.Board.Pits[2].Count(), 6);
+        QCOMPARE(window.Game.Board.Pits[2].Count(), 6);
         DriveNext<QFileDialog>([&](QFileDialog& dialog) {
             QCOMPARE(dialog.directory().absolutePath(), QDir(Files.path()).absolutePath());  // where the last one went
             ChooseFile(dialog, FilePath("mine.mirvel"));
         });
         window.GameMenu.OpenMenuItem->trigger();
-        QVERIFY(TBoardState::Of(window.Board) == played);
+        QVERIFY(TBoardState::Of(window.Game.Board) == played);
     }
 
     // One argument that is not an option is the game to open ("--" lets a name begin with a
@@ -496,7 +496,7 @@ private:
     int ScriptedPit() const
     {
         int pit = 0;
-        while (Window->Board.Pits[pit].Count() == 0)
+        while (Window->Game.Board.Pits[pit].Count() == 0)
             ++pit;
         return pit;
     }

@@ -89,7 +89,7 @@ class HandlerErrorTest : public QObject, TWindowUnderTest {
     TMainForm& Start()
     {
         NewWindow();
-        Application().HandlerFailed = [this] { Window->HandlerFailed(); };
+        Application().HandlerFailed = [this] { Window->Game.HandlerFailed(); };
         Window->show();
         QCoreApplication::processEvents();
         return *Window;
@@ -98,11 +98,11 @@ class HandlerErrorTest : public QObject, TWindowUnderTest {
     // Nothing runs, nothing waits, and the human can play.
     void VerifyAtRest() const
     {
-        QVERIFY(!Window->Busy);
-        QVERIFY(!Window->Play.Running());
-        QVERIFY(!Window->Timer.isActive());
-        QVERIFY(!Window->PauseTimer.isActive());
-        QVERIFY(Window->AnimationDone);
+        QVERIFY(!Window->Game.Busy());
+        QVERIFY(!Window->Game.Play.Running());
+        QVERIFY(!Window->Game.Timer.isActive());
+        QVERIFY(!Window->Game.PauseTimer.isActive());
+        QVERIFY(Window->Game.AnimationDone());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -134,31 +134,31 @@ private slots:
     {
         QFETCH(QString, thrown);
         TMainForm& window = Start();
-        const TCounts before = CountsOf(window.Board);
+        const TCounts before = CountsOf(window.Game.Board);
         TFailingLog failing;
         failing.What = thrown;
         MessageLog = &failing;
         TSeenBox seen;
         CloseNextBox(seen);
         Click(0);
-        QVERIFY(EventsUntil([&] { return seen.Seen && !window.Busy; }));
-        MessageLog = &window;
+        QVERIFY(EventsUntil([&] { return seen.Seen && !window.Game.Busy(); }));
+        MessageLog = &window.Log;
         QCOMPARE(seen.Title, QStringLiteral("Mirvel"));
         QTEST(seen.Text, "text");
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         QCOMPARE(Application().Errors, 1);
         VerifyAtRest();
-        QCOMPARE(CountsOf(window.Board), before);
-        QVERIFY(!window.Board.History.CanUndo());  // the history is as before the click too
+        QCOMPARE(CountsOf(window.Game.Board), before);
+        QVERIFY(!window.Game.Board.History.CanUndo());  // the history is as before the click too
         for (int pit = 0; pit < 12; ++pit)
-            QCOMPARE(window.Board.Pits[pit].IsEnabled(), pit < 6);
+            QCOMPARE(window.Game.Board.Pits[pit].IsEnabled(), pit < 6);
 
         Click(0);
-        QVERIFY(window.Busy);
+        QVERIFY(window.Game.Busy());
         Settle();
         VerifyAtRest();
         const TCounts played{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6, 1, 0}, 0};
-        QCOMPARE(CountsOf(window.Board), played);
+        QCOMPARE(CountsOf(window.Game.Board), played);
         QCOMPARE(Application().Errors, 1);
     }
 
@@ -167,23 +167,23 @@ private slots:
     void aFailedComputerTurnEndsTheWholeFlow()
     {
         TMainForm& window = Start();  // the computer plays player 1
-        const TCounts before = CountsOf(window.Board);
+        const TCounts before = CountsOf(window.Game.Board);
         TFailingStore failing(Fixture->Store);
         SettingsStore = &failing;
         TSeenBox seen;
         CloseNextBox(seen);
         Click(2);  // six balls from pit 2: the last lands in pit 8 and the computer answers
-        QVERIFY(EventsUntil([&] { return seen.Seen && !window.Busy; }));
+        QVERIFY(EventsUntil([&] { return seen.Seen && !window.Game.Busy(); }));
         QCOMPARE(seen.Text, QStringLiteral("A beállítások nem olvashatók"));
         VerifyAtRest();
-        QCOMPARE(CountsOf(window.Board), before);
+        QCOMPARE(CountsOf(window.Game.Board), before);
 
         Click(2);
         Settle();
         VerifyAtRest();
         // The human's move alone would leave this, with the computer to move; it has answered.
         const TCounts humansMove{{6, 6, 0, 7, 7, 7, 7, 7, 7, 6, 6, 6, 0, 0}, 1};
-        const TCounts after = CountsOf(window.Board);
+        const TCounts after = CountsOf(window.Game.Board);
         QCOMPARE(after.PlayerToMove, 0);
         QVERIFY(after.Fields != humansMove.Fields);
         int total = 0;

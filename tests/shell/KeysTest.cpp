@@ -62,10 +62,17 @@ class KeysTest : public QObject, TWindowUnderTest {
     // Player 1 to move, as after a move that passed the turn.
     void PlayerOneToMove() const
     {
-        Window->Board.PlayerToMove = 1;
-        Window->Board.UpdateView();
-        Window->Board.EnablePits();
+        Window->Game.Board.PlayerToMove = 1;
+        Window->Game.Board.UpdateView();
+        Window->Game.Board.EnablePits();
         Window->Keys->Settle();
+    }
+
+    // The rules window, as "Szabályok" shows it.
+    static TRulesForm* ShowRulesOf(TMainForm& window)
+    {
+        window.HelpMenu.RulesMenuItem->trigger();
+        return window.findChild<TRulesForm*>();
     }
 
 private slots:
@@ -111,26 +118,26 @@ private slots:
         QFETCH(int, played);
         TMainForm& window = Start();
         if (emptyPit >= 0) {
-            window.Board.Pits[emptyPit].Clear();
-            window.Board.EnablePits();
+            window.Game.Board.Pits[emptyPit].Clear();
+            window.Game.Board.EnablePits();
         }
         if (player == 1)
             PlayerOneToMove();
-        const std::array<int, 12> before = PitCounts(window.Board);
+        const std::array<int, 12> before = PitCounts(window.Game.Board);
         Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (played < 0) {
-            QVERIFY(!window.Busy);
-            QCOMPARE(PitCounts(window.Board), before);
+            QVERIFY(!window.Game.Busy());
+            QCOMPARE(PitCounts(window.Game.Board), before);
             return;
         }
         // The move has begun: its pit is emptied at once, and the balls fall one by one.
-        QVERIFY(window.Busy);
-        QCOMPARE(window.Board.Pits[played].Count(), 0);
+        QVERIFY(window.Game.Busy());
+        QCOMPARE(window.Game.Board.Pits[played].Count(), 0);
         Settle();
         int sown = 0;
         for (int pit = 0; pit < 12; ++pit)
-            sown += window.Board.Pits[pit].Count() - before[pit];
-        sown += window.Board.Stores[0].Count() + window.Board.Stores[1].Count();
+            sown += window.Game.Board.Pits[pit].Count() - before[pit];
+        sown += window.Game.Board.Stores[0].Count() + window.Game.Board.Stores[1].Count();
         QCOMPARE(sown, 0);  // every ball taken out went somewhere
     }
 
@@ -142,10 +149,10 @@ private slots:
         std::array<int, 12> during{};
         bool pressed = false;
         DuringTheAnimation([&] {
-            during = PitCounts(window.Board);
+            during = PitCounts(window.Game.Board);
             for (Qt::Key key : {Qt::Key_2, Qt::Key_Right, Qt::Key_Return, Qt::Key_Space, Qt::Key_F2})
                 Press(key);
-            QCOMPARE(PitCounts(window.Board), during);
+            QCOMPARE(PitCounts(window.Game.Board), during);
             QCOMPARE(window.Keys->Current(), -1);  // no mark while the move runs
             pressed = true;
         });
@@ -154,17 +161,17 @@ private slots:
         QVERIFY(pressed);
         QCOMPARE(during[0], 0);
         QTest::qWait(50);
-        QVERIFY(!window.Busy);
-        QCOMPARE(PitCounts(window.Board), (std::array<int, 12>{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}));
-        QCOMPARE(window.Board.Stores[0].Count(), 1);
+        QVERIFY(!window.Game.Busy());
+        QCOMPARE(PitCounts(window.Game.Board), (std::array<int, 12>{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}));
+        QCOMPARE(window.Game.Board.Stores[0].Count(), 1);
 
         // The computer is to move (it will, at once, as its player): the keys are not the
         // human's.
         ComputerPlayerIndex = 0;
         Press(Qt::Key_2);
         Press(Qt::Key_Return);
-        QVERIFY(!window.Busy);
-        QCOMPARE(window.Board.Pits[1].Count(), 7);
+        QVERIFY(!window.Game.Busy());
+        QCOMPARE(window.Game.Board.Pits[1].Count(), 7);
         QCOMPARE(window.Keys->Current(), -1);
     }
 
@@ -191,8 +198,8 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(QList<int>, marks);
         TMainForm& window = Start();
-        window.Board.Pits[2].Clear();
-        window.Board.EnablePits();
+        window.Game.Board.Pits[2].Clear();
+        window.Game.Board.EnablePits();
         if (player == 1)
             PlayerOneToMove();
         QCOMPARE(window.Keys->Current(), player == 0 ? 0 : 6);  // his first pit in sowing order
@@ -204,8 +211,8 @@ private slots:
             QVERIFY(window.Keys->Marks(PitBox(marks[i])));
         }
         Press(Qt::Key_Return);
-        QVERIFY(window.Busy);
-        QCOMPARE(window.Board.Pits[marks.last()].Count(), 0);
+        QVERIFY(window.Game.Busy());
+        QCOMPARE(window.Game.Board.Pits[marks.last()].Count(), 0);
         Settle();
     }
 
@@ -217,11 +224,11 @@ private slots:
         QCOMPARE(window.Keys->Current(), 0);
         Press(Qt::Key_Return);  // pit 0: the sixth ball goes into store 0, player 0 again
         Settle();
-        QCOMPARE(window.Board.PlayerToMove, 0);
+        QCOMPARE(window.Game.Board.PlayerToMove, 0);
         QCOMPARE(window.Keys->Current(), 1);
         Press(Qt::Key_5);  // pit 4, 7 balls: the last lands in pit 11, player 1 to move
         Settle();
-        QCOMPARE(window.Board.PlayerToMove, 1);
+        QCOMPARE(window.Game.Board.PlayerToMove, 1);
         QCOMPARE(window.Keys->Current(), 6);
         Press(Qt::Key_Left);
         QCOMPARE(window.Keys->Current(), 7);
@@ -273,17 +280,17 @@ private slots:
             const Qt::KeyboardModifiers modifiers = key == Qt::Key_N ? Qt::ControlModifier : Qt::NoModifier;
             bool ignored = false;
             DuringTheAnimation([&] {
-                const std::array<int, 12> during = PitCounts(window.Board);
+                const std::array<int, 12> during = PitCounts(window.Game.Board);
                 Press(key, modifiers);
-                ignored = PitCounts(window.Board) == during && window.Busy;
+                ignored = PitCounts(window.Game.Board) == during && window.Game.Busy();
             });
             Press(Qt::Key_3);
             Settle();
             QVERIFY(ignored);
-            QCOMPARE(window.Board.Pits[2].Count(), 0);
+            QCOMPARE(window.Game.Board.Pits[2].Count(), 0);
             Press(key, modifiers);
-            QCOMPARE(PitCounts(window.Board), (std::array<int, 12>{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
-            QCOMPARE(window.Board.PlayerToMove, 0);
+            QCOMPARE(PitCounts(window.Game.Board), (std::array<int, 12>{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
+            QCOMPARE(window.Game.Board.PlayerToMove, 0);
             QCOMPARE(window.Keys->Current(), 0);  // the turn had passed: from player 0's first pit
         }
     }
@@ -293,20 +300,20 @@ private slots:
     {
         TMainForm& window = Start();
         bool closed = false;
-        DuringTheAnimation([&] { Press(Qt::Key_Q, Qt::ControlModifier); closed = window.Quitting(); });
+        DuringTheAnimation([&] { Press(Qt::Key_Q, Qt::ControlModifier); closed = window.Game.Closing(); });
         Press(Qt::Key_1);
-        QVERIFY(EventsUntil([&] { return closed || !window.Busy; }));
+        QVERIFY(EventsUntil([&] { return closed || !window.Game.Busy(); }));
         QVERIFY(closed);
         QVERIFY(!window.isVisible());
-        QVERIFY(!window.Play.Running());
-        QVERIFY(!window.Timer.isActive());
+        QVERIFY(!window.Game.Play.Running());
+        QVERIFY(!window.Game.Timer.isActive());
 
         // From the rules window too, with nothing running.
         TMainForm& again = Start();
-        TRulesForm* rules = ShowRules(again);
+        TRulesForm* rules = ShowRulesOf(again);
         QVERIFY(QTest::qWaitForWindowActive(rules));
         QTest::keyClick(rules->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
-        QVERIFY(again.Quitting());
+        QVERIFY(again.Game.Closing());
     }
 
     // F1 shows the rules beside the board, during a move as well, one window however often.
@@ -325,7 +332,7 @@ private slots:
         QCOMPARE(shown->windowTitle(), QStringLiteral("Szabályok"));
         QCOMPARE(shown->Text->text(), RulesText());
         QVERIFY(!shown->isModal());
-        QCOMPARE(window.Board.Stores[0].Count(), 1);  // the move went on to its end
+        QCOMPARE(window.Game.Board.Stores[0].Count(), 1);  // the move went on to its end
         shown->close();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -363,7 +370,7 @@ private slots:
     void theRulesPictureNumbersThePits()
     {
         TMainForm& window = Start();
-        TRulesForm* rules = ShowRules(window);
+        TRulesForm* rules = ShowRulesOf(window);
         const QImage sketch = rules->Picture->pixmap().toImage();
         QCOMPARE(sketch.size(), window.Pictures.Board.size() / 2);
         const QImage plain = window.Pictures.Board.scaled(sketch.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -388,9 +395,9 @@ private slots:
         for (const QString& line : {QStringLiteral("Mirvel ") + QStringLiteral(MIRVEL_VERSION), QStringLiteral("Licenc: MIT"),
                                     QStringLiteral("Qt ") + QString::fromLatin1(qVersion())})
             QVERIFY2(box->text().contains(line), qPrintable(box->text()));
-        QVERIFY(window.Busy);
+        QVERIFY(window.Game.Busy());
         Settle();  // the move goes on behind it
-        QCOMPARE(window.Board.Stores[0].Count(), 1);
+        QCOMPARE(window.Game.Board.Stores[0].Count(), 1);
         QVERIFY(box->isVisible());
         box->button(QMessageBox::Ok)->click();
         QVERIFY(QTest::qWaitFor([&window] { return !window.findChild<QMessageBox*>("AboutBox"); }));  // and gone
@@ -449,7 +456,7 @@ private slots:
         Press(Qt::Key_3);
         Settle();
         Press(Qt::Key_J, Qt::AltModifier);  // Új játék
-        QCOMPARE(PitCounts(window.Board), (std::array<int, 12>{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
+        QCOMPARE(PitCounts(window.Game.Board), (std::array<int, 12>{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
         QMenu* help = window.findChild<QMenu*>("HelpMenu");
         Press(Qt::Key_S, Qt::AltModifier);  // Súgó
         QVERIFY(QTest::qWaitFor([help] { return help->isVisible(); }));
@@ -498,7 +505,7 @@ private slots:
         Settle();
         Press(Qt::Key_F10);
         Press(Qt::Key_Return);
-        QCOMPARE(PitCounts(window.Board), (std::array<int, 12>{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
+        QCOMPARE(PitCounts(window.Game.Board), (std::array<int, 12>{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
         QVERIFY(BoardWidget()->hasFocus());
         // F10 again, while the bar has the keyboard, gives it back too.
         Press(Qt::Key_F10);
@@ -559,8 +566,8 @@ private slots:
             QAccessibleActionInterface::pressAction()));
         // Pressing it as the reader does plays it.
         pit2->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(window.Busy);
-        QCOMPARE(window.Board.Pits[2].Count(), 0);
+        QVERIFY(window.Game.Busy());
+        QCOMPARE(window.Game.Board.Pits[2].Count(), 0);
         Settle();
     }
 };

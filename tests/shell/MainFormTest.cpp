@@ -111,12 +111,12 @@ private slots:
         QCOMPARE(window.font().pixelSize(), 11);
         // Every field is bound to the paint box of its tag, with that box's size.
         for (int pit = 0; pit < 12; ++pit) {
-            QCOMPARE(window.Board.Pits[pit].PaintBox, static_cast<TPaintBox*>(PitBox(pit)));
-            QCOMPARE(QSize(window.Board.Pits[pit].Width, window.Board.Pits[pit].Height), QSize(74, 100));
+            QCOMPARE(window.Game.Board.Pits[pit].PaintBox, static_cast<TPaintBox*>(PitBox(pit)));
+            QCOMPARE(QSize(window.Game.Board.Pits[pit].Width, window.Game.Board.Pits[pit].Height), QSize(74, 100));
         }
-        QCOMPARE(window.Board.Stores[0].PaintBox, static_cast<TPaintBox*>(window.Form.PaintBox14));
-        QCOMPARE(window.Board.Stores[1].PaintBox, static_cast<TPaintBox*>(window.Form.PaintBox13));
-        QCOMPARE(window.Board.Stores[0].Height, 220);
+        QCOMPARE(window.Game.Board.Stores[0].PaintBox, static_cast<TPaintBox*>(window.Form.PaintBox14));
+        QCOMPARE(window.Game.Board.Stores[1].PaintBox, static_cast<TPaintBox*>(window.Form.PaintBox13));
+        QCOMPARE(window.Game.Board.Stores[0].Height, 220);
     }
 
     void startUpShowsTheNamesAndEnablesThePitsOfPlayerZero()
@@ -130,11 +130,11 @@ private slots:
         QCOMPARE(window.Form.PlayerNameLabel2->textFormat(), Qt::PlainText);  // a name is no markup
         QVERIFY(window.Form.PlayerNameLabel1->font().bold());
         QVERIFY(!window.Form.PlayerNameLabel2->font().bold());
-        QCOMPARE(PitCounts(window.Board), (std::array<int, 12>{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
+        QCOMPARE(PitCounts(window.Game.Board), (std::array<int, 12>{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
         for (int pit = 0; pit < 12; ++pit)
             QCOMPARE(PitBox(pit)->isEnabled(), pit < 6);
-        QVERIFY(!window.Busy);
-        QVERIFY(window.AnimationDone);
+        QVERIFY(!window.Game.Busy());
+        QVERIFY(window.Game.AnimationDone());
     }
 
     // Six balls from pit 0: pits 1 .. 5 gain one each and the sixth, reaching pit 6, goes
@@ -143,16 +143,16 @@ private slots:
     {
         TMainForm& window = Start();
         bool busyDuringTheMove = false;
-        DuringTheAnimation([&] { busyDuringTheMove = window.Busy && !window.AnimationDone; });
+        DuringTheAnimation([&] { busyDuringTheMove = window.Game.Busy() && !window.Game.AnimationDone(); });
         Click(0);
         Settle();
         QVERIFY(busyDuringTheMove);
-        QCOMPARE(PositionOf(window.Board), (TPosition{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
-        QVERIFY(!window.Busy);
-        QVERIFY(window.AnimationDone);
-        QVERIFY(!window.Timer.isActive());
+        QCOMPARE(PositionOf(window.Game.Board), (TPosition{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
+        QVERIFY(!window.Game.Busy());
+        QVERIFY(window.Game.AnimationDone());
+        QVERIFY(!window.Game.Timer.isActive());
         QVERIFY(!PitBox(0)->isEnabled());
-        for (const TField& pit : window.Board.Pits)
+        for (const TField& pit : window.Game.Board.Pits)
             for (const TBall& ball : pit.Balls)
                 QVERIFY(!ball.IsMoving());
     }
@@ -164,32 +164,32 @@ private slots:
         TMainForm& window = Start();
         TPosition during{};
         DuringTheAnimation([&] {
-            during = PositionOf(window.Board);
+            during = PositionOf(window.Game.Board);
             Click(1);
             window.Form.NewGameMenuItem->trigger();
             window.Form.OptionsMenuItem->trigger();
-            QCOMPARE(PositionOf(window.Board), during);
+            QCOMPARE(PositionOf(window.Game.Board), during);
         });
         Click(0);
         Settle();
         QCOMPARE(during.Pits[0], 0);  // it did run in the middle of the move
-        const TPosition after = PositionOf(window.Board);
+        const TPosition after = PositionOf(window.Game.Board);
         QCOMPARE(after, (TPosition{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
 
-        window.Busy = true;
+        window.Game.State = TGame::TState::Searching;  // as while the computer searches
         Click(1);
         window.Form.NewGameMenuItem->trigger();
-        QCOMPARE(PositionOf(window.Board), after);
-        window.Busy = false;
+        QCOMPARE(PositionOf(window.Game.Board), after);
+        window.Game.State = TGame::TState::Idle;
 
         ComputerPlayerIndex = 0;  // the computer is to move: the human's click is not his
         Click(1);
-        QCOMPARE(PositionOf(window.Board), after);
+        QCOMPARE(PositionOf(window.Game.Board), after);
         ComputerPlayerIndex = -1;
         Click(6);  // player 1's pit, disabled
-        QCOMPARE(PositionOf(window.Board), after);
+        QCOMPARE(PositionOf(window.Game.Board), after);
         Click(1);
-        QCOMPARE(window.Board.Pits[1].Count(), 0);
+        QCOMPARE(window.Game.Board.Pits[1].Count(), 0);
         Settle();
     }
 
@@ -199,11 +199,11 @@ private slots:
         TMainForm& window = Start();
         Click(2);  // six balls from pit 2: the last lands in pit 8, player 1 to move
         Settle();
-        QCOMPARE(window.Board.PlayerToMove, 1);
+        QCOMPARE(window.Game.Board.PlayerToMove, 1);
         QVERIFY(window.Form.PlayerNameLabel2->font().bold());
         InitialNumOfPieces = 5;
         window.Form.NewGameMenuItem->trigger();
-        QCOMPARE(PositionOf(window.Board), (TPosition{{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {0, 0}, 0}));
+        QCOMPARE(PositionOf(window.Game.Board), (TPosition{{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {0, 0}, 0}));
         QVERIFY(window.Form.PlayerNameLabel1->font().bold());
         QVERIFY(!window.Form.PlayerNameLabel2->font().bold());
         for (int pit = 0; pit < 12; ++pit)
@@ -216,23 +216,23 @@ private slots:
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", 0);
         TMainForm& window = Create();
-        QCOMPARE(window.Board.PlayerToMove, 0);
+        QCOMPARE(window.Game.Board.PlayerToMove, 0);
         QCoreApplication::processEvents();
-        QVERIFY(window.Busy);  // the computer plays, and the window goes on
+        QVERIFY(window.Game.Busy());  // the computer plays, and the window goes on
         Settle();
-        QCOMPARE(window.Board.PlayerToMove, 1);
+        QCOMPARE(window.Game.Board.PlayerToMove, 1);
         int ownBalls = 0;  // every move of player 0 takes balls out of his row
         for (int pit = 0; pit < 6; ++pit)
-            ownBalls += window.Board.Pits[pit].Count();
+            ownBalls += window.Game.Board.Pits[pit].Count();
         QVERIFY(ownBalls < 36);
-        QVERIFY(!window.Busy);
+        QVERIFY(!window.Game.Busy());
         QVERIFY(!QApplication::overrideCursor());
         for (int pit = 0; pit < 12; ++pit)
-            QCOMPARE(PitBox(pit)->isEnabled(), pit >= 6 && window.Board.Pits[pit].Count() > 0);
+            QCOMPARE(PitBox(pit)->isEnabled(), pit >= 6 && window.Game.Board.Pits[pit].Count() > 0);
 
         window.Form.NewGameMenuItem->trigger();
         Settle();
-        QCOMPARE(window.Board.PlayerToMove, 1);
+        QCOMPARE(window.Game.Board.PlayerToMove, 1);
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -244,26 +244,26 @@ private slots:
         QObject hooks;
         bool computerMoving = false, clicked = false, enabledThen = false;
         int pit = -1, before = -1, after = -1;
-        connect(&window.Timer, &QTimer::timeout, &hooks, [&] {
-            if (window.Board.PlayerToMove == 1) {
+        connect(&window.Game.Timer, &QTimer::timeout, &hooks, [&] {
+            if (window.Game.Board.PlayerToMove == 1) {
                 computerMoving = true;
             } else if (computerMoving && !clicked) {
                 clicked = true;
-                while (window.Board.Pits[++pit].Count() == 0) {
+                while (window.Game.Board.Pits[++pit].Count() == 0) {
                 }
                 enabledThen = PitBox(pit)->isEnabled();
-                before = window.Board.Pits[pit].Count();
+                before = window.Game.Board.Pits[pit].Count();
                 Click(pit);
-                after = window.Board.Pits[pit].Count();
+                after = window.Game.Board.Pits[pit].Count();
             }
         });
         Click(2);  // six balls from pit 2: the last lands in pit 8 and the turn passes
         Settle();
-        QCOMPARE(window.Board.PlayerToMove, 0);
+        QCOMPARE(window.Game.Board.PlayerToMove, 0);
         QVERIFY(clicked);
         QVERIFY(enabledThen);
         QCOMPARE(after, before);
-        QVERIFY(!window.Busy);
+        QVERIFY(!window.Game.Busy());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -273,14 +273,14 @@ private slots:
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", 0);
         TMainForm& window = Create();
-        window.Timer.setInterval(40);
+        window.Game.Timer.setInterval(40);
         DuringTheAnimation([&] { window.close(); });
         QCoreApplication::processEvents();
-        QTRY_VERIFY(window.Quitting());
-        QCOMPARE(window.Play.TicksLeft, 19);
-        QVERIFY(!window.Play.Running());
-        QVERIFY(!window.Timer.isActive());
-        QVERIFY(!window.Busy);
+        QTRY_VERIFY(window.Game.Closing());
+        QCOMPARE(window.Game.Play.TicksLeft, 19);
+        QVERIFY(!window.Game.Play.Running());
+        QVERIFY(!window.Game.Timer.isActive());
+        QVERIFY(!window.Game.Busy());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -289,24 +289,24 @@ private slots:
     void escapeFinishesTheMoveAndTheAnswerAtOnce()
     {
         TMainForm& window = Start();  // the computer plays player 1
-        window.Timer.setInterval(40);
+        window.Game.Timer.setInterval(40);
         bool pressed = false, busyBefore = false;
         DuringTheAnimation([&] {
-            busyBefore = window.Busy;
+            busyBefore = window.Game.Busy();
             QTest::keyClick(&window, Qt::Key_Escape);
             pressed = true;
         });
         Click(2);  // six balls from pit 2: the last lands in pit 8 and the computer answers
         QVERIFY(EventsUntil([&] { return pressed; }));
         QVERIFY(busyBefore);
-        QVERIFY(!window.Busy);
-        QVERIFY(!window.Play.Running());
-        QVERIFY(!window.Timer.isActive());
-        QVERIFY(!window.PauseTimer.isActive());
-        QVERIFY(window.AnimationDone);
+        QVERIFY(!window.Game.Busy());
+        QVERIFY(!window.Game.Play.Running());
+        QVERIFY(!window.Game.Timer.isActive());
+        QVERIFY(!window.Game.PauseTimer.isActive());
+        QVERIFY(window.Game.AnimationDone());
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(window.Board.PlayerToMove, 0);
-        const TPosition after = PositionOf(window.Board);
+        QCOMPARE(window.Game.Board.PlayerToMove, 0);
+        const TPosition after = PositionOf(window.Game.Board);
         int total = after.Stores[0] + after.Stores[1];
         for (int pit = 0; pit < 12; ++pit) {
             total += after.Pits[pit];
@@ -315,9 +315,9 @@ private slots:
         QCOMPARE(total, 72);
         QVERIFY(after.Stores[1] > 0 || after.Pits[8] != 7);  // the computer has played
         QTest::qWait(100);
-        QCOMPARE(PositionOf(window.Board), after);  // and nothing moves on afterwards
+        QCOMPARE(PositionOf(window.Game.Board), after);  // and nothing moves on afterwards
         QTest::keyClick(&window, Qt::Key_Escape);  // with nothing running, Esc does nothing
-        QCOMPARE(PositionOf(window.Board), after);
+        QCOMPARE(PositionOf(window.Game.Board), after);
     }
 
     // Player 0's last ball goes from pit 5 into his store: he is to move again with no ball
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(seen.Title, QStringLiteral("Eredmény"));
         QCOMPARE(seen.Text, QStringLiteral("Játékos 1 nyert, 1 : 0"));
         QCOMPARE(seen.Buttons, 1);
-        QVERIFY(window.Board.IsGameOver());
+        QVERIFY(window.Game.Board.IsGameOver());
         for (int pit = 0; pit < 12; ++pit)
             QVERIFY(!PitBox(pit)->isEnabled());
     }
@@ -346,28 +346,28 @@ private slots:
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
-        window.Timer.setInterval(40);
+        window.Game.Timer.setInterval(40);
         for (int pit = 0; pit < 12; ++pit)
-            window.Board.Pits[pit].Fill(pit == 4 ? 2 : 0);  // the last ball goes into store 0
-        window.Board.EnablePits();
+            window.Game.Board.Pits[pit].Fill(pit == 4 ? 2 : 0);  // the last ball goes into store 0
+        window.Game.Board.EnablePits();
         int ticksWhenClosed = -1;
         DuringTheAnimation([&] {
-            ticksWhenClosed = window.Play.TicksLeft;
+            ticksWhenClosed = window.Game.Play.TicksLeft;
             window.close();
         });
         Click(4);
-        QTRY_VERIFY(window.Quitting());
+        QTRY_VERIFY(window.Game.Closing());
         QCOMPARE(ticksWhenClosed, 19);  // closed at the first tick of the first ball
-        QCOMPARE(window.Play.TicksLeft, 19);
-        QVERIFY(!window.Timer.isActive());
-        QVERIFY(!window.Play.Running());
-        QVERIFY(!window.Busy);
+        QCOMPARE(window.Game.Play.TicksLeft, 19);
+        QVERIFY(!window.Game.Timer.isActive());
+        QVERIFY(!window.Game.Play.Running());
+        QVERIFY(!window.Game.Busy());
         // No ball falls any more, and nobody is told anything.
         const TPosition closed{{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, {0, 0}, 0};
-        QCOMPARE(PositionOf(window.Board), closed);
+        QCOMPARE(PositionOf(window.Game.Board), closed);
         QTest::qWait(200);
-        QCOMPARE(PositionOf(window.Board), closed);
-        QVERIFY(!window.Timer.isActive());
+        QCOMPARE(PositionOf(window.Game.Board), closed);
+        QVERIFY(!window.Game.Timer.isActive());
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -375,7 +375,7 @@ private slots:
     void thePaintBoxesShowTheBoardAndTheBalls()
     {
         TMainForm& window = Start();
-        TField& pit = window.Board.Pits[3];
+        TField& pit = window.Game.Board.Pits[3];
         pit.Clear();
         QCOMPARE(Pixels(PitBox(3)), window.Pictures.Board.copy(510, 178, 74, 100));
 
@@ -401,7 +401,7 @@ private slots:
     void aPaintBoxIsPaintedAgainOnlyWhenItWouldLookOtherwise()
     {
         TMainForm& window = Start();
-        TField& pit = window.Board.Pits[3];
+        TField& pit = window.Game.Board.Pits[3];
         TPaintBoxWidget* box = PitBox(3);
         QTRY_VERIFY(box->Painted);
         int paints = 0;
@@ -454,10 +454,10 @@ private slots:
         QCOMPARE(file.value("ProgramOptions/ComputerPlayerIndex").toInt(), -1);
         QCOMPARE(file.value("ProgramOptions/ComputerPlayerDegree").toInt(), 4);
         QCOMPARE(file.value("ProgramOptions/InitialNumOfPieces").toInt(), 4);
-        QCOMPARE(PitCounts(window.Board)[0], 6);
+        QCOMPARE(PitCounts(window.Game.Board)[0], 6);
 
         window.Form.NewGameMenuItem->trigger();
-        QCOMPARE(PitCounts(window.Board), (std::array<int, 12>{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
+        QCOMPARE(PitCounts(window.Game.Board), (std::array<int, 12>{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
 
         bool box1 = true, box2 = true;
         DriveNext<TOptionsForm>([&](TOptionsForm& dialog) {
@@ -489,7 +489,7 @@ private slots:
             QCOMPARE(InitialNumOfPieces, 6);
             QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Játékos 1"));
             QVERIFY(!QFile::exists(TShellFixture::File().fileName()));
-            QCOMPARE(window.Board.PlayerToMove, 0);  // asked, the computer had nothing to do
+            QCOMPARE(window.Game.Board.PlayerToMove, 0);  // asked, the computer had nothing to do
         }
     }
 
@@ -506,8 +506,8 @@ private slots:
         Settle();
         QCOMPARE(ComputerPlayerIndex, 0);
         QCOMPARE(TShellFixture::File().value("ProgramOptions/ComputerPlayerIndex").toInt(), 0);
-        QCOMPARE(window.Board.PlayerToMove, 1);  // player 0 has moved: the turn passed
-        QVERIFY(!window.Busy);
+        QCOMPARE(window.Game.Board.PlayerToMove, 1);  // player 0 has moved: the turn passed
+        QVERIFY(!window.Game.Busy());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -569,8 +569,8 @@ private slots:
         settings.close();
 
         TMainForm& window = Start();
-        QTEST(PitCounts(window.Board)[0], "perPit");
-        QTEST(PitCounts(window.Board)[11], "perPit");
+        QTEST(PitCounts(window.Game.Board)[0], "perPit");
+        QTEST(PitCounts(window.Game.Board)[11], "perPit");
         int degree = -1, balls = -1, checked = -2;
         DriveNext<TOptionsForm>([&](TOptionsForm& dialog) {
             degree = dialog.Form->DegreeTrackBar->value();
@@ -586,7 +586,7 @@ private slots:
         QTEST(InitialNumOfPieces, "balls");
         QCOMPARE(ComputerPlayerIndex, computer);
         window.Form.NewGameMenuItem->trigger();
-        QTEST(PitCounts(window.Board)[5], "balls");
+        QTEST(PitCounts(window.Game.Board)[5], "balls");
     }
 
     void aPictureThatCannotBeLoadedStopsStartUp()

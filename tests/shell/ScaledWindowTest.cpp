@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
         QCOMPARE(window.Layout.Scale, 1.0);
         QCOMPARE(window.Form.PaintBox1->geometry(), QRect(123, 178, 74, 100));
-        QCOMPARE(window.Board.Pits[0].Width, 74);
+        QCOMPARE(window.Game.Board.Pits[0].Width, 74);
     }
 
     // Empty fields and the background around them show the board picture of the screen's
@@ -137,8 +137,8 @@ private slots:
     void emptyFieldsShowTheBoardOfTheScreensScale()
     {
         TMainForm& window = Start();
-        window.Board.Pits[3].Clear();     // PaintBox4 at 510, 178
-        window.Board.Stores[1].Clear();   // PaintBox13 at 17, 48
+        window.Game.Board.Pits[3].Clear();     // PaintBox4 at 510, 178
+        window.Game.Board.Stores[1].Clear();   // PaintBox13 at 17, 48
         QCoreApplication::processEvents();
         const QImage shown = Grabbed(window.Form.ClientArea);
         QCOMPARE(shown.size(), (QSizeF(913, 313) * Ratio).toSize());
@@ -180,8 +180,8 @@ private slots:
         QDir::setCurrent(folder.path());
         TMainForm& window = Start();
         QDir::setCurrent(here);
-        QVERIFY(window.Pictures.Board2x.isNull() && window.Pictures.Board3x.isNull());
-        window.Board.Stores[1].Clear();
+        QVERIFY(window.Pictures.Larger(2).isNull() && window.Pictures.Larger(3).isNull());
+        window.Game.Board.Stores[1].Clear();
         QCoreApplication::processEvents();
         const QRect store = Device(QRect(17, 48, 80, 220));
         const QImage shown = Grabbed(window.Form.ClientArea).copy(store);
@@ -239,8 +239,8 @@ private slots:
             QVERIFY(std::abs(control->y() - expected.y()) <= 1 && std::abs(control->height() - expected.height()) <= 1);
         }
         QCOMPARE(window.Form.PlayerNameLabel1->font().pixelSize(), int(std::lround(15 * scale)));
-        QCOMPARE(window.Board.Pits[2].Width, 74);
-        QCOMPARE(window.Board.Stores[0].Height, 220);
+        QCOMPARE(window.Game.Board.Pits[2].Width, 74);
+        QCOMPARE(window.Game.Board.Stores[0].Height, 220);
 
         // Outside the board the window is white; inside it shows the board.
         const QImage shown = Grabbed(area);
@@ -255,8 +255,8 @@ private slots:
         QWidget* under = area->childAt(middle);
         QCOMPARE(under, static_cast<QWidget*>(Box(3)));
         QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(area, middle));
-        QCOMPARE(window.Board.Pits[2].Count(), 0);
-        QCOMPARE(window.Board.Pits[3].Count(), 7);
+        QCOMPARE(window.Game.Board.Pits[2].Count(), 0);
+        QCOMPARE(window.Game.Board.Pits[3].Count(), 7);
     }
 
     // The debug window opens with the main window and the options dialog from its menu, both
@@ -270,8 +270,8 @@ private slots:
             const QPoint middle = window.frameGeometry().center();
             return std::abs(place.center().x() - middle.x()) <= 1 && std::abs(place.center().y() - middle.y()) <= 1;
         };
-        QVERIFY(window.DebugForm && window.DebugForm->isVisible());
-        QVERIFY(centred(window.DebugForm->frameGeometry()));
+        QVERIFY(window.Log.DebugForm && window.Log.DebugForm->isVisible());
+        QVERIFY(centred(window.Log.DebugForm->frameGeometry()));
         for (const QPoint& place : {QPoint(300, 200), QPoint(700, 500)}) {
             window.move(place);
             QRect options;

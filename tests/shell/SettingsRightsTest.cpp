@@ -129,8 +129,8 @@ private slots:
         auto window = std::make_unique<TMainForm>();
         QCOMPARE(PlayerNames[0], loaded ? std::string("Anna") : DefaultPlayerName(0));
         QCOMPARE(ComputerPlayerIndex, loaded ? -1 : ComputerPlayerIndexSetting.Default);
-        QCOMPARE(window->DebugFlags, loaded ? std::string("Ball=1;") : std::string());
-        QCOMPARE(window->DebugForm != nullptr, loaded);
+        QCOMPARE(window->Log.DebugFlags, loaded ? std::string("Ball=1;") : std::string());
+        QCOMPARE(window->Log.DebugForm != nullptr, loaded);
 
         // What is saved, and what is said: the dialog confirmed with a new name and the
         // computer playing player 1, then a switch of the debug list.
@@ -141,7 +141,7 @@ private slots:
                 dialog.accept();
             });
             window->OptionsActionExecute();
-            window->SaveDebugFlags("Ball=0;");
+            window->Log.SaveDebugFlags("Ball=0;");
         });
         if (said.isEmpty()) {
             QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));

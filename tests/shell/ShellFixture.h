@@ -84,8 +84,8 @@ struct TWindowUnderTest {
     TMainForm& NewWindow(int tickMilliseconds = 1)
     {
         Window = std::make_unique<TMainForm>();
-        Window->Timer.setInterval(tickMilliseconds);
-        Window->PauseLimit = 1;
+        Window->Game.Timer.setInterval(tickMilliseconds);
+        Window->Game.PauseLimit = 1;
         return *Window;
     }
 
@@ -99,22 +99,22 @@ struct TWindowUnderTest {
 
     // Lets the running flow (a move, the computer's turns) play to its end, as a player
     // waits for it.
-    void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Busy; })); }
+    void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Game.Busy(); })); }
 
     // One move from the end of the game: player 0's last ball lies in pit 5, next to his
     // store, and player 1 has two balls in each of pits 7 .. 11.
     void LastMoveAhead() const
     {
         for (int pit = 0; pit < 12; ++pit)
-            Window->Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        Window->Board.EnablePits();
+            Window->Game.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
+        Window->Game.Board.EnablePits();
     }
 
     // Runs the action once, at the first tick of the next animation: in the middle of a move.
     void DuringTheAnimation(std::function<void()> action) const
     {
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(&Window->Timer, &QTimer::timeout, [connection, action] {
+        *connection = QObject::connect(&Window->Game.Timer, &QTimer::timeout, [connection, action] {
             QObject::disconnect(*connection);
             action();
         });

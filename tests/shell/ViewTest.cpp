@@ -58,7 +58,7 @@ class ViewTest : public QObject, TWindowUnderTest {
     QStringList ToolTips() const
     {
         QStringList tips;
-        for (int field = 0; field < TBoardMarks::FieldCount; ++field)
+        for (int field = 0; field < FieldCount; ++field)
             tips << FieldBox(field)->toolTip();
         return tips;
     }
@@ -137,7 +137,7 @@ private slots:
         TMainForm& window = Start();
         PointerOffTheBoard();
         const QImage plain = Shown();
-        for (int field = 0; field < TBoardMarks::FieldCount; ++field) {
+        for (int field = 0; field < FieldCount; ++field) {
             const QRect band = window.Marks->CountPlace(field);
             QVERIFY(window.Form.ClientArea->rect().contains(band));
             QVERIFY(!band.intersects(FieldBox(field)->geometry()));
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(TShellFixture::File().value("ProgramOptions/ShowBallCounts").toInt(), 1);
         QVERIFY(window.Marks->isVisible());
         const QImage counted = Shown();
-        for (int field = 0; field < TBoardMarks::FieldCount; ++field) {
+        for (int field = 0; field < FieldCount; ++field) {
             const QRect band = window.Marks->CountPlace(field);
             QVERIFY2(Differ(counted.copy(band), window.Pictures.Board.copy(band)), qPrintable(QString::number(field)));
             // The fields themselves are left alone.
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(TShellFixture::File().value("ProgramOptions/ShowBallCounts").toInt(), 0);
         QVERIFY(!window.Marks->isVisible());
         const QImage off = Shown();
-        for (int field = 0; field < TBoardMarks::FieldCount; ++field) {
+        for (int field = 0; field < FieldCount; ++field) {
             const QRect place = window.Marks->CountPlace(field);
             QCOMPARE(off.copy(place), window.Pictures.Board.copy(place));
         }
@@ -207,18 +207,18 @@ private slots:
         if (fast)
             window.ViewMenu->FastBallsItem->trigger();
         QCOMPARE(FastBalls, fast);
-        QCOMPARE(window.Play.BallTicks, ticksPerBall);
+        QCOMPARE(window.Game.Play.BallTicks, ticksPerBall);
         int ticks = 0, ticksLeftAtFirst = -1;
-        DuringTheAnimation([&] { ticksLeftAtFirst = window.Play.TicksLeft; });
+        DuringTheAnimation([&] { ticksLeftAtFirst = window.Game.Play.TicksLeft; });
         QObject counter;
-        connect(&window.Timer, &QTimer::timeout, &counter, [&] { ++ticks; });
+        connect(&window.Game.Timer, &QTimer::timeout, &counter, [&] { ++ticks; });
         Click(0);
         Settle();
         QCOMPARE(ticks, 6 * ticksPerBall);
         QCOMPARE(ticksLeftAtFirst, ticksPerBall - 1);
-        QCOMPARE(window.Board.Stores[0].Count(), 1);
-        QCOMPARE(window.Board.Pits[5].Count(), 7);
-        for (const TField& pit : window.Board.Pits)
+        QCOMPARE(window.Game.Board.Stores[0].Count(), 1);
+        QCOMPARE(window.Game.Board.Pits[5].Count(), 7);
+        for (const TField& pit : window.Game.Board.Pits)
             for (const TBall& ball : pit.Balls)
                 QVERIFY(!ball.IsMoving());
         if (fast)
@@ -284,13 +284,13 @@ private slots:
         window.Form.NewGameMenuItem->trigger();
         Settle();
         QCOMPARE(hands(), playerZero);
-        window.Board.PlayerToMove = 1;
-        window.Board.EnablePits();
-        window.ComputerLoop();
-        QVERIFY(window.Busy);
+        window.Game.Board.PlayerToMove = 1;
+        window.Game.Board.EnablePits();
+        window.Game.ComputerLoop();
+        QVERIFY(window.Game.Busy());
         QCOMPARE(hands(), QList<bool>(12, false));
         Settle();
-        QCOMPARE(window.Board.PlayerToMove, 0);
+        QCOMPARE(window.Game.Board.PlayerToMove, 0);
         for (int pit = 0; pit < 12; ++pit)
             QCOMPARE(hands()[pit], PitBox(pit)->isEnabled());
     }
@@ -309,10 +309,10 @@ private slots:
     {
         QFETCH(QString, end);
         TMainForm& window = Start();  // the computer plays player 1
-        window.PauseLimit = end == "timer" ? 300 : 60000;
+        window.Game.PauseLimit = end == "timer" ? 300 : 60000;
         Click(2);  // the last ball lands in pit 8: the computer's turn
-        QVERIFY(EventsUntil([&] { return window.PauseTimer.isActive(); }));
-        const int pit = window.Play.Waiting().Pit;
+        QVERIFY(EventsUntil([&] { return window.Game.PauseTimer.isActive(); }));
+        const int pit = window.Game.Play.Waiting().Pit;
         QVERIFY(pit >= 6 && pit <= 11);
         QCOMPARE(window.Marks->MarkedPit(), pit);
         QVERIFY(window.Marks->isVisible());
@@ -331,13 +331,13 @@ private slots:
         QCOMPARE(shown.copy(PitBox(otherPit)->geometry()), Pixels(PitBox(otherPit)));
 
         if (end == "timer") {
-            QVERIFY(EventsUntil([&] { return !window.PauseTimer.isActive(); }));
+            QVERIFY(EventsUntil([&] { return !window.Game.PauseTimer.isActive(); }));
         } else if (end == "escape") {
             QTest::keyClick(&window, Qt::Key_Escape);
-            QVERIFY(!window.Busy);
+            QVERIFY(!window.Game.Busy());
         } else {
             window.close();
-            QVERIFY(window.Quitting());
+            QVERIFY(window.Game.Closing());
         }
         QCOMPARE(window.Marks->MarkedPit(), -1);
         QVERIFY(!window.Marks->isVisible());
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(window.ViewMenu->SoundItem->isChecked(), sound);
         QCOMPARE(window.Marks->CountsShown(), counts);
         QCOMPARE(window.Marks->isVisible(), counts);
-        QCOMPARE(window.Play.BallTicks, fast ? 5 : 20);
+        QCOMPARE(window.Game.Play.BallTicks, fast ? 5 : 20);
         // Loading writes nothing back.
         QCOMPARE(TShellFixture::File().value("ProgramOptions/SoundOn").toString(), stored);
     }

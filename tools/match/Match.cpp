@@ -31,10 +31,9 @@ struct MatchClock {
 // A uniformly random non-empty pit of the player to move; his row is not empty.
 int RandomPit(const TMirvelTable& board)
 {
-    const int first = FirstPit(board.PlayerToMove);
-    int pits[6];
+    int pits[PitsPerRow];
     int count = 0;
-    for (int pit = first; pit < first + 6; ++pit)
+    for (int pit = FirstPit(board.PlayerToMove); pit <= LastPit(board.PlayerToMove); ++pit)
         if (board.Pits[pit].Count() > 0)
             pits[count++] = pit;
     return pits[RandomBelow(count)];

@@ -28,7 +28,7 @@ bool PlayGame(int game, std::uint64_t seed, int moveLimit, TSoakResult& result)
     InitialNumOfPieces = pieces;
     TMirvelTable board;
     board.NewGame();
-    const int balls = 12 * pieces;
+    const int balls = PitCount * pieces;
     int moves = 0;
     const auto counted = [&] {
         if (BallCount(board) == balls)

@@ -1,0 +1,318 @@
+#include "Game.h"
+
+#include <algorithm>
+
+namespace {
+
+// What a failure that does not say why is said to be.
+const QString UnknownError = QStringLiteral("Ismeretlen hiba történt.");
+
+} // namespace
+
+TGame::TGame()
+{
+    ToldCounts.fill(-1);
+    Timer.setTimerType(Qt::PreciseTimer);
+    Timer.setInterval(TickMilliseconds);
+    connect(&Timer, &QTimer::timeout, this, &TGame::TimerTimer);
+    PauseTimer.setTimerType(Qt::PreciseTimer);
+    PauseTimer.setSingleShot(true);
+    connect(&PauseTimer, &QTimer::timeout, this, &TGame::PauseTimerTimeout);
+    Board.Observer = this;
+    FollowPace();
+}
+
+// The window may be going already: nothing is told any more.
+TGame::~TGame()
+{
+    Timer.stop();
+    PauseTimer.stop();
+    Play.Drop();
+    Board.Observer = nullptr;
+}
+
+bool TGame::HumanMayPlay() const
+{
+    return AtRest() && ComputerPlayerIndex != Board.PlayerToMove;
+}
+
+void TGame::Start()
+{
+    Board.NewGame();
+    Board.UpdateView();
+    Board.EnablePits();
+    Tell();
+    QMetaObject::invokeMethod(this, &TGame::ComputerLoop, Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The commands.
+
+// Only a pit the window would have enabled plays: one of the mover's that holds balls.
+void TGame::PlayPit(int pit)
+{
+    if (!HumanMayPlay() || !IsPit(pit) || OwnerOf(pit) != Board.PlayerToMove || Board.Pits[pit].Count() == 0)
+        return;
+    Run(PlayHumanMove(Board, pit), true);
+}
+
+void TGame::NewGame()
+{
+    if (!AtRest())
+        return;
+    Board.NewGame();
+    ShowNewPosition();
+}
+
+void TGame::Undo()
+{
+    if (!AtRest() || !Board.History.CanUndo())
+        return;
+    Board.History.Undo(Board);
+    ShowNewPosition();
+}
+
+void TGame::Redo()
+{
+    if (!AtRest() || !Board.History.CanRedo())
+        return;
+    Board.History.Redo(Board);
+    ShowNewPosition();
+}
+
+// The board shows its new position at once, without animation. The computer moves only when it
+// is its turn there (the options may have made it so since the position was kept).
+void TGame::ShowNewPosition()
+{
+    Board.UpdateView();
+    Board.EnablePits();
+    Tell();
+    emit PositionLaid();
+    ComputerLoop();
+}
+
+// The rest of the move, and the computer's moves after it, end at once in the very position
+// they would have reached: Finish still runs every tick of the simulation.
+void TGame::Finish()
+{
+    if (State != TState::ShowingBall && State != TState::Pausing)
+        return;
+    Halt();
+    Play.Finish();
+    Board.DrawAll();
+    FlowEnd();
+}
+
+bool TGame::Save(const QString& file, QString& reason)
+{
+    reason.clear();
+    if (!AtRest() || !Store)
+        return false;
+    if (!Store->Write(file, Board, reason)) {
+        if (reason.isEmpty())
+            reason = UnknownError;
+        return false;
+    }
+    File = file;
+    return true;
+}
+
+bool TGame::Open(const QString& file, QString& reason)
+{
+    reason.clear();
+    if (!AtRest() || !Store)
+        return false;
+    if (!Store->Read(file, Board, reason)) {
+        if (reason.isEmpty())
+            reason = UnknownError;
+        return false;
+    }
+    TMirvelTable::SaveSettings();
+    emit NamesChanged();
+    File = file;
+    ShowNewPosition();
+    return true;
+}
+
+// On "Ok" the names show at once, the computer's strength counts from its next search, and
+// the balls per pit from the next new game.
+void TGame::OptionsClosed(bool applied)
+{
+    if (applied) {
+        emit NamesChanged();
+        TMirvelTable::SaveSettings();
+    }
+    ComputerLoop();
+}
+
+void TGame::ViewChanged()
+{
+    FollowPace();
+}
+
+void TGame::ComputerLoop()
+{
+    if (!AtRest())
+        return;
+    Run(PlayComputerTurns(Board), false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The flow of the game.
+
+// Until the flow first waits it drops the human's first ball, or the computer searches.
+void TGame::Run(TFlow<> flow, bool humanMove)
+{
+    Running = {TBoardState::Of(Board), Board.History, humanMove};
+    SetState(humanMove ? TState::ShowingBall : TState::Searching);
+    emit FlowStarted();
+    Play.Start(std::move(flow));
+    FollowFlow();
+}
+
+void TGame::FollowFlow()
+{
+    if (!Play.Running()) {
+        FlowEnd();
+        return;
+    }
+    Tell();
+    const TWait& wait = Play.Waiting();
+    if (wait.Kind == TWait::TKind::Ball) {
+        SetState(TState::ShowingBall);
+        emit BallDropped(wait.Drop);
+        StartAnimation();
+    } else {
+        SetState(TState::Pausing);
+        emit PauseBeforePit(wait.Pit);  // the pit the computer plays after the pause
+        PauseTimer.start(std::min(wait.Milliseconds, PauseLimit));
+    }
+}
+
+// The end of a human's move (with the computer's answer) is where the end of the game is
+// looked at. The settings are loaded again at every turn of the computer: a value edited by
+// hand shows from the end of the flow on.
+void TGame::FlowEnd()
+{
+    SetState(TState::Idle);
+    FollowPace();
+    Tell();
+    emit CursorChanged(TCursor::Default);
+    emit FlowEnded();
+    if (Running.HumanMove && Board.IsGameOver())
+        emit GameOver(QString::fromStdString(Board.ResultText()));
+}
+
+// After the pause the computer plays its pit: a ball is about to be shown.
+void TGame::PauseTimerTimeout()
+{
+    SetState(TState::ShowingBall);
+    Play.EndPause();
+    FollowFlow();
+}
+
+void TGame::StartAnimation()
+{
+    Board.DrawAll();
+    Timer.start();
+}
+
+// The first ticks move the balls one unit of simulation time each and show them; the last
+// one stops them and ends the animation without drawing, and the flow goes on.
+void TGame::TimerTimer()
+{
+    if (Play.Tick() == TPlay::TTick::Rolling) {
+        Board.DrawAll();
+        return;
+    }
+    Timer.stop();
+    FollowFlow();
+}
+
+void TGame::Halt()
+{
+    Timer.stop();
+    PauseTimer.stop();
+    emit Halted();
+}
+
+// Leaving the pause takes the computer's mark off its pit, however it ends.
+void TGame::SetState(TState state)
+{
+    const bool pauseOver = State == TState::Pausing && state != TState::Pausing;
+    State = state;
+    if (pauseOver)
+        emit PauseOver();
+}
+
+void TGame::FollowPace()
+{
+    Play.BallTicks = FastBalls ? FastTicksPerBall : TicksPerBall;
+}
+
+void TGame::Tell()
+{
+    for (int field = 0; field < FieldCount; ++field) {
+        const int count = Board.Field(field).Count();
+        if (count != ToldCounts[field]) {
+            ToldCounts[field] = count;
+            emit FieldChanged(field);
+        }
+    }
+    if (Board.PlayerToMove != ToldPlayer) {
+        ToldPlayer = Board.PlayerToMove;
+        emit PlayerToMoveChanged(ToldPlayer);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A handler that failed. The error may come from below a flow that is still running (a
+// handler of an event that the flow's own code sent), so nothing is dropped here: the timers
+// stop, nothing new starts (the game is Recovering), and EndFailedFlow does the rest from an
+// event of its own.
+
+void TGame::HandlerFailed()
+{
+    Halt();
+    if (State == TState::Recovering || State == TState::Closing)
+        return;
+    const bool flowFailed = State != TState::Idle;
+    SetState(TState::Recovering);
+    QMetaObject::invokeMethod(this, [this, flowFailed] { EndFailedFlow(flowFailed); }, Qt::QueuedConnection);
+}
+
+// A move sows from balls it holds apart from the board: a flow dropped in its middle would
+// lose them, so the board goes back to where the flow began. The next click plays again.
+void TGame::EndFailedFlow(bool flowFailed)
+{
+    if (State != TState::Recovering)
+        return;  // closed meanwhile
+    if (flowFailed) {
+        Play.Drop();
+        Running.Position.PutOn(Board);
+        Board.History = Running.History;
+    }
+    Running.HumanMove = false;
+    Board.UpdateView();
+    Board.EnablePits();
+    FlowEnd();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing, and what the board tells.
+
+void TGame::Close()
+{
+    Halt();
+    Play.Drop();
+    SetState(TState::Closing);
+    emit CursorChanged(TCursor::Default);
+}
+
+// The hourglass goes up as the computer begins its search.
+void TGame::SetCursor(TCursor cursor)
+{
+    if (cursor == TCursor::Hourglass)
+        SetState(TState::Searching);
+    emit CursorChanged(cursor);
+}

@@ -1,0 +1,182 @@
+// The game controller: the board the players see, the flow that plays on it (Play.h), the two
+// timers that drive the flow, and the one state the game is in.
+//
+//   commands in                state          signals out
+//   PlayPit, NewGame,          Idle           FieldChanged, PlayerToMoveChanged,
+//   Undo, Redo, Finish (Esc),  ShowingBall    BallDropped, PauseBeforePit, PauseOver,
+//   Save, Open, OptionsClosed, Pausing        CursorChanged, FlowStarted, FlowEnded,
+//   ViewChanged, ComputerLoop, Searching      GameOver, PositionLaid, NamesChanged,
+//   HandlerFailed, Close       Recovering     Halted
+//                              Closing
+//
+// The commands act only while the game is Idle, and are otherwise ignored, as a click during a
+// move is; Esc acts only while a flow runs, a failure and closing at any time. A move or the
+// computer's turn starts a flow and returns at once; the animation timer (40 ms, while a
+// dropped ball is shown) and the pause timer (before each move of the computer) then take the
+// flow on. Nothing here waits, and nothing knows a widget: the board reaches its paint boxes
+// and labels through the small interfaces of Table.h, the window hears the rest through the
+// signals.
+//
+// Closing ends everything at once, even in the middle of a move: the flow is dropped where it
+// waits, and nothing more is shown, heard or asked.
+#pragma once
+
+#include "GameStore.h"
+#include "Play.h"
+#include "Table.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+
+// The animation timer's tick, in milliseconds: one unit of the balls' simulation time.
+constexpr int TickMilliseconds = 40;
+// With "Gyors golyók" a dropped ball is shown for a quarter of the ticks: 5 ticks of 40 ms,
+// 0.2 s, in which the balls take 4 simulation steps before every ball stops.
+constexpr int FastTicksPerBall = TicksPerBall / 4;
+
+class TGame : public QObject, public TBoardObserver {
+    Q_OBJECT
+
+public:
+    enum class TState {
+        Idle,         // nothing runs: the commands act
+        ShowingBall,  // a dropped ball is shown: the animation timer runs
+        Pausing,      // the computer's pause before the pit it plays: the pause timer runs
+        Searching,    // the computer searches for its move
+        Recovering,   // an event handler has failed: the flow it broke is taken back soon
+        Closing,      // the window is closing: nothing runs any more, and nothing starts
+    };
+
+    // An empty board, which loads the settings; the window binds its controls, then Start.
+    TGame();
+    ~TGame() override;
+
+    TMirvelTable Board;
+    // The flow that runs on the board, with the ticks left of the ball being shown.
+    TPlay Play{Board};
+    // The animation timer, running while a ball is shown; and the computer's pause.
+    QTimer Timer;
+    QTimer PauseTimer;
+    // The computer's pause before each move it plays is cut to this many milliseconds at most.
+    int PauseLimit = ComputerPauseMilliseconds;
+    // What the game is doing; the controller sets it as the flow goes.
+    TState State = TState::Idle;
+    // Where Save and Open keep games; not owned. Without one nothing is saved or opened.
+    TGameStore* Store = nullptr;
+    // The game file last saved or opened; empty before.
+    QString File;
+
+    // A flow runs, or one that failed is being ended: the commands are ignored.
+    bool Busy() const { return State != TState::Idle && State != TState::Closing; }
+    // False from the start of a ball's animation until its last tick.
+    bool AnimationDone() const { return State != TState::ShowingBall; }
+    bool Closing() const { return State == TState::Closing; }
+    // Nothing runs: the commands act.
+    bool AtRest() const { return State == TState::Idle; }
+    // Nothing runs and a human is to move: a click on one of his pits would play it.
+    bool HumanMayPlay() const;
+
+    // The first game on the bound board. The computer opens it, if it plays player 0, as soon
+    // as the program's event loop runs: its first moves are then seen and heard.
+    void Start();
+
+    // The commands.
+    // A human plays the pit, one of his that holds balls; the computer answers.
+    void PlayPit(int pit);
+    // "Új játék": a new game at once, a game in progress abandoned; then the computer's turn.
+    void NewGame();
+    // The position before the last move a human chose, laid on the board at once, and again the
+    // one taken back. Only when there is one.
+    void Undo();
+    void Redo();
+    // Esc: the rest of the running flow at once, unseen and unheard, in the very position it
+    // would have reached.
+    void Finish();
+    // Saves the game with its history in the file, and makes it the game's file; false, with
+    // the reason, when it cannot be written. Nothing, and no reason, while a flow runs.
+    bool Save(const QString& file, QString& reason);
+    // Opens the game kept in the file: its position and history at once, its names, computer
+    // player and strength as the settings, kept as a confirmed options dialog keeps them; then
+    // the computer's turn. False, with the reason, when the file holds no game: the game on the
+    // board goes on. Nothing, and no reason, while a flow runs.
+    bool Open(const QString& file, QString& reason);
+    // The options dialog has closed; applied when its choices are now the settings, which are
+    // then stored. Either way the computer takes its turn if it is to move: making the computer
+    // the player to move lets it play at once.
+    void OptionsClosed(bool applied);
+    // The switches of "Nézet" have changed: the balls take the pace of "Gyors golyók" from the
+    // next one on.
+    void ViewChanged();
+    // The computer takes its turns, as long as it is to move.
+    void ComputerLoop();
+    // An event handler has failed (the application caught its error): what runs stops now, and
+    // the move or turn that failed is taken back as soon as the failed event is over.
+    void HandlerFailed();
+    // The window is closing: everything stops for good.
+    void Close();
+
+    // What the board tells its window: the hourglass while the computer searches.
+    void SetCursor(TCursor cursor) override;
+
+signals:
+    // The field's ball count has changed (fields numbered as in Geometry.h).
+    void FieldChanged(int field);
+    void PlayerToMoveChanged(int player);
+    // A ball has been dropped and is shown now: the window plays its sound.
+    void BallDropped(TDropKind drop);
+    // The computer pauses before it plays the pit; the pause is over.
+    void PauseBeforePit(int pit);
+    void PauseOver();
+    // The cursor the board asks for: the hourglass while the computer thinks.
+    void CursorChanged(TCursor cursor);
+    // A flow has started (the game is busy) and has ended (it is at rest again).
+    void FlowStarted();
+    void FlowEnded();
+    // A human's move, with the computer's answer, has ended the game: the result text.
+    void GameOver(const QString& result);
+    // Another position has been laid on the board at once (a new game, an undo or a redo, an
+    // opened game): no result stands any more.
+    void PositionLaid();
+    // The players' names in the settings have changed (the options dialog, an opened game).
+    void NamesChanged();
+    // What ran has been cut short (Esc, a failure, closing): the sound of a ball stops at once.
+    void Halted();
+
+private:
+    // Starts the flow; a human's move is followed by the end of the game, if it has come.
+    void Run(TFlow<> flow, bool humanMove);
+    // Does what the flow waits for now, or ends it.
+    void FollowFlow();
+    void FlowEnd();
+    // StartAnimation and TimerTimer: a dropped ball shown for its ticks.
+    void StartAnimation();
+    void TimerTimer();
+    void PauseTimerTimeout();
+    // Stops both timers and what the window shows and plays: the one way everything stops.
+    void Halt();
+    // After a failed handler: the board as it was when the failed flow began, nothing running,
+    // the player to move with his pits enabled.
+    void EndFailedFlow(bool flowFailed);
+    // Shows the position laid on the board by a new game, an undo, a redo or an opened game.
+    void ShowNewPosition();
+    void SetState(TState state);
+    // The pace of the balls as the settings have it.
+    void FollowPace();
+    // Signals the fields whose counts, and the player to move when he, have changed since they
+    // were last told.
+    void Tell();
+
+    // The board and its history when the running flow began: what a failure of the flow goes
+    // back to, so that no ball is lost with it; and whether it is a human's move.
+    struct TRunning {
+        TBoardState Position;
+        TGameHistory History;
+        bool HumanMove = false;
+    } Running;
+    // What Tell last told: each field's count, and the player to move; -1 before.
+    std::array<int, FieldCount> ToldCounts;
+    int ToldPlayer = -1;
+};

@@ -1,0 +1,84 @@
+#include "DebugLog.h"
+
+#include "Centre.h"
+#include "DebugFlags.h"
+#include "Settings.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+TDebugLog::~TDebugLog()
+{
+    for (TDebugForm* form : Owner->findChildren<TDebugForm*>(Qt::FindDirectChildrenOnly))
+        delete form;
+    DebugForm = nullptr;
+    if (MessageLog == this)
+        MessageLog = nullptr;
+}
+
+void TDebugLog::Open()
+{
+    DebugFlags.clear();
+    FlagsOn.clear();
+    if (!SettingsStore)
+        return;
+    {
+        const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey();
+        if (!key)
+            return;
+        if (key->ValueExists("DebugFlags"))
+            DebugFlags = key->ReadString("DebugFlags");
+    }
+    if (DebugFlags.empty())
+        return;
+    DebugForm = new TDebugForm(Owner);
+    DebugForm->SaveFlags = [this](const std::string& text) { SaveDebugFlags(text); };
+    DebugForm->FormHide = [this] { DebugForm = nullptr; };
+    ShowCentredOver(DebugForm, Owner);
+    DebugForm->SetFlags(DebugFlags);
+}
+
+bool TDebugLog::DebugFlagOn(const std::string& category)
+{
+    if (const auto known = FlagsOn.find(category); known != FlagsOn.end())
+        return known->second;
+    if (const std::optional<bool> on = FlagState(DebugFlags, category)) {
+        FlagsOn.emplace(category, *on);
+        return *on;
+    }
+    // Nothing is added while debugging is off.
+    if (!DebugFlags.empty()) {
+        SaveDebugFlags(WithFlagAdded(DebugFlags, category));
+        if (DebugForm)
+            DebugForm->SetFlags(DebugFlags);
+    }
+    return false;
+}
+
+void TDebugLog::DebugLog(const std::string& text, const std::string& category)
+{
+    const bool on = DebugFlagOn(category);
+    if (on && DebugForm)
+        DebugForm->AddMessage(text);
+}
+
+std::string TDebugLog::DecimalSeparator() const
+{
+    return QLocale().decimalPoint().toStdString();
+}
+
+// When the settings cannot be opened the flags change in memory only.
+void TDebugLog::SaveDebugFlags(const std::string& text)
+{
+    DebugFlags = text;
+    FlagsOn.clear();
+    if (!SettingsStore)
+        return;
+    if (const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey())
+        key->WriteString("DebugFlags", DebugFlags);
+    else
+        SettingsStore->NotWritten();
+}

@@ -1,0 +1,214 @@
+#include "BoardAccessibility.h"
+
+#include "PaintBox.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+// The board's current item lives on the board widget itself, as this property: a QObject
+// pointer, null for none. Only a board has it.
+const char* const CurrentItemProperty = "boardCurrentItem";
+
+// "a 3-as billentyű": the suffix that goes with each digit.
+QString DigitWithSuffix(int digit)
+{
+    static const char* const Suffixes[] = {"", "-es", "-es", "-as", "-es", "-ös", "-os"};
+    return QString::number(digit) + QString::fromUtf8(Suffixes[digit]);
+}
+
+bool IsPitBox(const QWidget* box)
+{
+    return IsPit(FieldOfTag(box->property("tag").toInt()));
+}
+
+bool BoardHasFocus(const QWidget* item)
+{
+    const QWidget* board = item->parentWidget();
+    return board && board->hasFocus() && CurrentItem(board) == item;
+}
+
+// A pit is a button that the board's current item may be; a store only shows its count.
+class TFieldAccessible : public QAccessibleWidget {
+public:
+    explicit TFieldAccessible(QWidget* box)
+        : QAccessibleWidget(box, IsPitBox(box) ? QAccessible::Button : QAccessible::StaticText)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (IsPitBox(widget())) {
+            state.focusable = true;
+            state.focused = BoardHasFocus(widget());
+        }
+        return state;
+    }
+
+    // A pit that can be played is pressed as it is clicked.
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (IsPitBox(widget()) && widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        auto* box = static_cast<TPaintBoxWidget*>(widget());
+        if (name == pressAction() && IsPitBox(box) && box->isEnabled())
+            emit box->Clicked(box);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name == pressAction() && IsPitBox(widget()))
+            return {QString::number(DigitOf(FieldOfTag(widget()->property("tag").toInt())))};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+};
+
+// The board: its current item is the one under the focus mark.
+class TBoardAccessible : public QAccessibleWidget {
+public:
+    explicit TBoardAccessible(QWidget* board) : QAccessibleWidget(board) {}
+
+    QAccessibleInterface* focusChild() const override
+    {
+        if (QWidget* item = CurrentItem(widget()); item && widget()->hasFocus())
+            return QAccessible::queryAccessibleInterface(item);
+        return QAccessibleWidget::focusChild();
+    }
+};
+
+QAccessibleInterface* BoardInterfaces(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("TPaintBoxWidget"))
+        return new TFieldAccessible(widget);
+    if (className == QLatin1String("QWidget") && widget->property(CurrentItemProperty).isValid())
+        return new TBoardAccessible(widget);
+    return nullptr;
+}
+
+void SetTexts(QWidget* box, const TFieldTexts& texts)
+{
+    // Qt tells the reader of each change itself.
+    if (box->accessibleName() != texts.Name)
+        box->setAccessibleName(texts.Name);
+    if (box->accessibleDescription() != texts.Description)
+        box->setAccessibleDescription(texts.Description);
+}
+
+// The texts of the field, bound to the box, as it holds its balls now.
+void Describe(const TMirvelTable& board, int field, TPaintBoxWidget* box)
+{
+    const int count = board.Field(field).Count();
+    SetTexts(box, IsPit(field) ? PitTexts(field, count) : StoreTexts(OwnerOfField(field), count));
+    box->DescribedCount = count;
+}
+
+} // namespace
+
+QString SpokenPlayerName(int player)
+{
+    const QString name = QString::fromStdString(PlayerNames[player]).trimmed();
+    return name.isEmpty() ? QStringLiteral("%1. játékos").arg(player + 1) : name;
+}
+
+TFieldTexts PitTexts(int pit, int balls)
+{
+    const QString name = SpokenPlayerName(OwnerOf(pit));
+    const int number = DigitOf(pit);
+    return {QStringLiteral("%1, %2. gödör, %3 golyó").arg(name).arg(number).arg(balls),
+            QStringLiteral("%1 sorának %2. gödre, %3 golyó. A %4 billentyű játssza, amikor %1 lép.")
+                .arg(name)
+                .arg(number)
+                .arg(balls)
+                .arg(DigitWithSuffix(number))};
+}
+
+TFieldTexts StoreTexts(int player, int balls)
+{
+    const QString name = SpokenPlayerName(player);
+    return {QStringLiteral("%1 tára, %2 golyó").arg(name).arg(balls),
+            QStringLiteral("%1 tára, %2 golyó. A játszma végén csak a tárak golyói számítanak.").arg(name).arg(balls)};
+}
+
+void DescribeField(const TMirvelTable& board, int field, TPaintBoxWidget* box)
+{
+    if (box && board.Field(field).Count() != box->DescribedCount)
+        Describe(board, field, box);
+}
+
+void DescribeBoard(const TMirvelTable& board, const TBoardBoxes& boxes)
+{
+    for (int field = 0; field < FieldCount; ++field)
+        if (TPaintBoxWidget* box = boxes.Field(field))
+            Describe(board, field, box);
+}
+
+void MakeAccessibleBoard(QWidget* board)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(BoardInterfaces);
+        return true;
+    }();
+    (void)installed;
+    board->setProperty(CurrentItemProperty, QVariant::fromValue<QObject*>(nullptr));
+    // The interfaces Qt made for the board and its fields before (a control enabled or
+    // disabled makes one, to tell of it) are Qt's plain ones: they go, and the next question
+    // gets ours.
+    QList<QWidget*> widgets{board};
+    for (TPaintBoxWidget* box : board->findChildren<TPaintBoxWidget*>())
+        widgets << box;
+    for (QWidget* widget : widgets)
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    board->setAccessibleName(QStringLiteral("Tábla"));
+    board->setAccessibleDescription(
+        QStringLiteral("1–6: a soron lévő játékos gödrei vetési sorrendben; balra és jobbra nyíl: a jel mozgatása; "
+                       "Enter vagy szóköz: a jelölt gödör lépése."));
+}
+
+QWidget* CurrentItem(const QWidget* board)
+{
+    return qobject_cast<QWidget*>(board->property(CurrentItemProperty).value<QObject*>());
+}
+
+void SetCurrentItem(QWidget* board, QWidget* item)
+{
+    QWidget* old = CurrentItem(board);
+    if (old == item)
+        return;
+    board->setProperty(CurrentItemProperty, QVariant::fromValue<QObject*>(item));
+    if (!board->hasFocus())
+        return;
+    QAccessible::State focused;
+    focused.focused = true;
+    for (QWidget* changed : {old, item}) {
+        if (!changed)
+            continue;
+        QAccessibleStateChangeEvent event(changed, focused);
+        QAccessible::updateAccessibility(&event);
+    }
+    AnnounceCurrentItem(board);
+}
+
+void AnnounceCurrentItem(QWidget* board)
+{
+    QWidget* item = CurrentItem(board);
+    if (!item || !board->hasFocus())
+        return;
+    QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}

@@ -1,0 +1,171 @@
+#include "BoardKeys.h"
+
+#include "BoardAccessibility.h"
+#include "Game.h"
+#include "PaintBox.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+TBoardKeys::TBoardKeys(TGame& game, const TBoardBoxes& boxes, QWidget* board)
+    : Game(game), Boxes(boxes), Board(board)
+{
+    Board->setFocusPolicy(Qt::StrongFocus);
+    Board->installEventFilter(this);
+    MakeAccessibleBoard(Board);
+    // A field whose count has changed tells screen readers so. A press of a mouse button on a
+    // field is watched for, as on the board.
+    connect(&Game, &TGame::FieldChanged, this, [this](int field) { DescribeField(Game.Board, field, Boxes.Field(field)); });
+    for (TPaintBoxWidget* box : Boxes.Fields)
+        box->installEventFilter(this);
+    Board->setFocus(Qt::OtherFocusReason);
+    Settle();
+}
+
+bool TBoardKeys::Marks(const TPaintBoxWidget* box) const
+{
+    return KeyboardUsed && Current() >= 0 && box == Boxes.Pit(CurrentPit) && Board->hasFocus();
+}
+
+TPaintBoxWidget* TBoardKeys::PlayableBox(int pit) const
+{
+    TPaintBoxWidget* box = Boxes.Pit(pit);
+    if (!box || !box->isEnabled() || OwnerOf(pit) != Game.Board.PlayerToMove)
+        return nullptr;
+    return box;
+}
+
+std::vector<int> TBoardKeys::PlayablePitsOnScreen() const
+{
+    std::vector<int> pits;
+    const int player = Game.Board.PlayerToMove;
+    for (int pit = FirstPit(player); pit <= LastPit(player); ++pit)
+        if (PlayableBox(pit))
+            pits.push_back(pit);
+    std::sort(pits.begin(), pits.end(), [this](int a, int b) {
+        return Boxes.Pit(a)->geometry().center().x() < Boxes.Pit(b)->geometry().center().x();
+    });
+    return pits;
+}
+
+void TBoardKeys::Settle()
+{
+    DescribeBoard(Game.Board, Boxes);
+    const int player = Game.Board.PlayerToMove;
+    if (!Game.HumanMayPlay()) {
+        SetCurrent(CurrentPit, false);
+        return;
+    }
+    if (PlayableBox(CurrentPit)) {
+        SetCurrent(CurrentPit, true);
+        return;
+    }
+    // On in sowing order from the pit played, in the same row; from the row's first pit when
+    // the row is another player's. When no pit can be played there is no mark.
+    const int first = FirstPit(player);
+    const int from = CurrentPit >= 0 && OwnerOf(CurrentPit) == player ? CurrentPit - first + 1 : 0;
+    for (int step = 0; step < PitsPerRow; ++step) {
+        const int pit = first + (from + step) % PitsPerRow;
+        if (PlayableBox(pit)) {
+            SetCurrent(pit, true);
+            return;
+        }
+    }
+    SetCurrent(CurrentPit, false);
+}
+
+void TBoardKeys::SetCurrent(int pit, bool shown)
+{
+    const int before = Current();
+    CurrentPit = pit;
+    Shown = shown && pit >= 0;
+    const int now = Current();
+    if (now == before)
+        return;
+    for (const int changed : {before, now})
+        if (TPaintBoxWidget* box = Boxes.Pit(changed))
+            box->update();
+    SetCurrentItem(Board, Boxes.Pit(now));
+}
+
+void TBoardKeys::UseKeyboard(bool used)
+{
+    if (used == KeyboardUsed)
+        return;
+    KeyboardUsed = used;
+    if (TPaintBoxWidget* box = Boxes.Pit(Current()))
+        box->update();
+}
+
+bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        UseKeyboard(false);
+        return false;
+    }
+    if (watched != Board)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return KeyPressed(*static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // The mark shows only while the board has the focus; Tab to the board is the keyboard.
+        if (TPaintBoxWidget* box = Boxes.Pit(Current()))
+            box->update();
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                UseKeyboard(true);
+            // After Qt has told that the board has the focus: then that its item has it.
+            QMetaObject::invokeMethod(this, [this] { AnnounceCurrentItem(Board); }, Qt::QueuedConnection);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool TBoardKeys::KeyPressed(const QKeyEvent& key)
+{
+    // The digits of the keypad too; with Ctrl, Alt or Shift a key is another command.
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int digit = key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6 ? key.key() - Qt::Key_0 : 0;
+    const bool mark = key.key() == Qt::Key_Left || key.key() == Qt::Key_Right;
+    const bool play = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+    if (!digit && !mark && !play)
+        return false;
+    UseKeyboard(true);
+    Settle();
+    if (Current() < 0)
+        return true;  // a flow runs or the computer is to move: the key is dropped
+    if (digit)
+        Play(PitOfDigit(Game.Board.PlayerToMove, digit));
+    else if (mark)
+        MoveMark(key.key() == Qt::Key_Left ? -1 : 1);
+    else
+        Play(Current());
+    return true;
+}
+
+void TBoardKeys::Play(int pit)
+{
+    if (!PlayableBox(pit))
+        return;  // an empty pit
+    SetCurrent(pit, true);
+    Game.PlayPit(pit);
+}
+
+void TBoardKeys::MoveMark(int step)
+{
+    const std::vector<int> pits = PlayablePitsOnScreen();
+    const auto at = std::find(pits.begin(), pits.end(), Current());
+    if (at == pits.end())
+        return;
+    // It stops at either end of the row.
+    const auto index = std::clamp<std::ptrdiff_t>((at - pits.begin()) + step, 0, std::ssize(pits) - 1);
+    SetCurrent(pits[index], true);
+}

@@ -1,0 +1,74 @@
+// The board played from the keyboard.
+//
+//   1 .. 6         the pit of that number in the row of the player to move, counted in sowing
+//                  order (1 is the first pit of his row); a digit for an empty pit does nothing
+//   Left, Right    move the focus mark over his pits that can be played, as the screen shows
+//                  them: Left is to the left on the screen, in either row
+//   Enter, Space   play the marked pit
+//
+// The keys play as clicks do, through the game's commands: while a flow runs, or while the
+// computer is to move, they are ignored and not kept for later. The board takes the keyboard focus. The mark is on a pit
+// the player to move can play, and is the board's current item for screen readers
+// (BoardAccessibility.h). It is drawn while the board has the focus and the player uses the
+// keyboard: from his first key on the board (or Tab to it) until he presses a mouse button
+// on it, so that the board looks as ever to one who plays with the mouse.
+//
+// After a move the mark stays on its pit when that pit can still be played; otherwise it goes
+// on, in sowing order, to the next pit of the same player that can, or to the first such pit of
+// the other player when the turn has passed.
+#pragma once
+
+#include "BoardBoxes.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QKeyEvent;
+class QWidget;
+class TGame;
+class TPaintBoxWidget;
+
+class TBoardKeys : public QObject {
+    Q_OBJECT
+
+public:
+    // Takes the keys of the board widget, which holds the boxes, and makes it focusable and
+    // accessible; the keys play on the game.
+    TBoardKeys(TGame& game, const TBoardBoxes& boxes, QWidget* board);
+
+    // The marked pit; -1 while there is none (a flow runs, the computer is to move, or the
+    // player to move can play nothing).
+    int Current() const { return Shown ? CurrentPit : -1; }
+    // The box shows the mark now: it is the marked pit's, the board has the keyboard focus,
+    // and the keyboard is in use.
+    bool Marks(const TPaintBoxWidget* box) const;
+    // The pits the player to move can play, from left to right on the screen.
+    std::vector<int> PlayablePitsOnScreen() const;
+
+    // A flow has started or ended, or the board has changed otherwise: puts the mark where it
+    // belongs now, and the fields' texts for screen readers.
+    void Settle();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Whether the key is one of the board's; plays it if the board takes keys now.
+    bool KeyPressed(const QKeyEvent& key);
+    // The pit's box when the pit can be played now, otherwise null.
+    TPaintBoxWidget* PlayableBox(int pit) const;
+    void Play(int pit);
+    void MoveMark(int step);
+    void SetCurrent(int pit, bool shown);
+    // The keyboard is in use, or the mouse is again: the mark is drawn, or not.
+    void UseKeyboard(bool used);
+
+    TGame& Game;
+    const TBoardBoxes& Boxes;
+    QWidget* Board;
+    // The pit of the mark; kept while it is not shown, so that it goes on from there.
+    int CurrentPit = -1;
+    bool Shown = false;
+    bool KeyboardUsed = false;
+};

@@ -1,0 +1,338 @@
+// The game controller without a window: what it tells as a move and the computer's answer go
+// on, the commands it takes only at rest, closing in the middle of a move, and saving and
+// opening through its store. Qt's core alone, with a 1 ms tick and the shortest pause.
+#include "Game.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <array>
+#include <functional>
+#include <map>
+
+namespace {
+
+// A paint box that keeps whether it is enabled: the board counts enabled pits through it.
+struct TFakeBox : TPaintBox {
+    bool Enabled = false;
+    bool IsEnabled() const override { return Enabled; }
+    void SetEnabled(bool enabled) override { Enabled = enabled; }
+    void Redraw() override {}
+};
+
+// A store of games in memory: a file name holds a board's position; one named "full" cannot be
+// written, one named "silent" fails without saying why.
+struct TMemoryStore : TGameStore {
+    std::map<QString, TBoardState> Files;
+    bool Write(const QString& file, const TMirvelTable& board, QString& reason) override
+    {
+        if (file == "silent")
+            return false;
+        if (file == "full") {
+            reason = "A lemez megtelt.";
+            return false;
+        }
+        Files[file] = TBoardState::Of(board);
+        return true;
+    }
+    bool Read(const QString& file, TMirvelTable& board, QString& reason) override
+    {
+        const auto found = Files.find(file);
+        if (found == Files.end()) {
+            reason = "Nincs ilyen fájl.";
+            return false;
+        }
+        found->second.PutOn(board);
+        return true;
+    }
+};
+
+const char* Name(TDropKind drop) { return drop == TDropKind::IntoStore ? "cling" : "pop"; }
+
+template <typename Done>
+bool EventsUntil(Done done, int milliseconds = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
+
+} // namespace
+
+class GameTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TGame> Game;
+    std::array<TFakeBox, FieldCount> Boxes;
+    TMemoryStore Store;
+    // What the game told, in order, as "field 3", "ball pop", "pause 7", "hourglass" ...
+    QStringList Told;
+
+    // A game of two humans (or with the computer playing player 1) on bound boxes, set up and
+    // at rest, what it told at its start forgotten.
+    void Start(int computer)
+    {
+        ResetSettings();
+        SettingsStore = nullptr;
+        SeedRandom(77);
+        ComputerPlayerIndex = computer;
+        Game = std::make_unique<TGame>();
+        Game->Timer.setInterval(1);
+        Game->PauseLimit = 1;
+        Game->Store = &Store;
+        std::vector<TTaggedControl> controls;
+        for (int field = 0; field < FieldCount; ++field)
+            controls.push_back({TagOfField(field), &Boxes[field], nullptr, IsPit(field) ? 74 : 80, IsPit(field) ? 100 : 220});
+        Game->Board.BindControls(controls);
+        Game->Start();
+        QVERIFY(EventsUntil([this] { return Game->AtRest(); }));
+        QCoreApplication::processEvents();  // the computer's turn that Start leaves for later
+        QVERIFY(Game->AtRest());
+        Listen();
+    }
+
+    void Listen()
+    {
+        Told.clear();
+        TGame* game = Game.get();
+        connect(game, &TGame::FieldChanged, game, [this](int field) { Told << QStringLiteral("field %1").arg(field); });
+        connect(game, &TGame::PlayerToMoveChanged, game, [this](int player) { Told << QStringLiteral("player %1").arg(player); });
+        connect(game, &TGame::BallDropped, game, [this](TDropKind drop) { Told << QStringLiteral("ball ") + Name(drop); });
+        connect(game, &TGame::PauseBeforePit, game, [this](int pit) { Told << QStringLiteral("pause %1").arg(pit); });
+        connect(game, &TGame::PauseOver, game, [this] { Told << "pause over"; });
+        connect(game, &TGame::CursorChanged, game, [this](TCursor cursor) {
+            Told << (cursor == TCursor::Hourglass ? "hourglass" : "default");
+        });
+        connect(game, &TGame::FlowStarted, game, [this] { Told << "started"; });
+        connect(game, &TGame::FlowEnded, game, [this] { Told << "ended"; });
+        connect(game, &TGame::GameOver, game, [this](const QString& result) { Told << "over: " + result; });
+        connect(game, &TGame::PositionLaid, game, [this] { Told << "laid"; });
+        connect(game, &TGame::Halted, game, [this] { Told << "halted"; });
+    }
+
+    void Settle() { QVERIFY(EventsUntil([this] { return Game->AtRest(); })); }
+
+private slots:
+    void cleanup()
+    {
+        Game.reset();
+        ResetSettings();
+    }
+
+    // Six balls from pit 0: each drop tells the fields it changed, then the ball's sound; the
+    // last goes into store 0 and player 0 keeps the turn, so the player to move is not told.
+    void aMoveTellsEveryDropAndItsFields()
+    {
+        Start(-1);
+        TGame& game = *Game;
+        QList<TGame::TState> states;
+        connect(&game.Timer, &QTimer::timeout, &game, [&] { states << game.State; });
+        game.PlayPit(0);
+        QCOMPARE(game.State, TGame::TState::ShowingBall);
+        QVERIFY(!game.AnimationDone());
+        QVERIFY(game.Busy());
+        Settle();
+        QCOMPARE(Told, (QStringList{"started", "field 0", "field 1", "ball pop", "field 2", "ball pop", "field 3",
+                                    "ball pop", "field 4", "ball pop", "field 5", "ball pop", "field 12", "ball cling",
+                                    "default", "ended"}));
+        // Every tick but the very last leaves a ball shown; the last one ends the move.
+        QCOMPARE(states.size(), 6 * TicksPerBall);
+        QCOMPARE(states.count(TGame::TState::ShowingBall), states.size() - 1);
+        QCOMPARE(states.last(), TGame::TState::Idle);
+        QVERIFY(!game.Timer.isActive());
+        QVERIFY(game.AnimationDone());
+        QCOMPARE(game.Board.Stores[0].Count(), 1);
+    }
+
+    // The computer answers a move that passes the turn: the hourglass while it searches, then
+    // before each of its moves a pause on the pit it plays, the pit's mark off before its first
+    // ball, and the turn back to the human at its end.
+    void theComputersAnswerIsToldPauseByPause()
+    {
+        Start(1);
+        TGame& game = *Game;
+        QList<TGame::TState> atHourglass;
+        connect(&game, &TGame::CursorChanged, &game, [&](TCursor cursor) {
+            if (cursor == TCursor::Hourglass)
+                atHourglass << game.State;
+        });
+        game.PlayPit(2);  // six balls: pits 3 .. 8, the turn passes to the computer
+        Settle();
+        QCOMPARE(game.Board.PlayerToMove, 0);
+        const qsizetype turn = Told.indexOf("player 1");
+        const qsizetype hourglass = Told.indexOf("hourglass");
+        QVERIFY(turn > 0 && hourglass > turn);
+        QVERIFY(!atHourglass.isEmpty());
+        for (const TGame::TState state : atHourglass)
+            QCOMPARE(state, TGame::TState::Searching);
+        int pauses = 0;
+        for (qsizetype i = hourglass; i < Told.size(); ++i) {
+            if (!Told[i].startsWith("pause ") || Told[i] == "pause over")
+                continue;
+            ++pauses;
+            const int pit = Told[i].mid(6).toInt();
+            QVERIFY2(OwnerOf(pit) == 1, qPrintable(Told[i]));
+            QCOMPARE(Told[i + 1], QStringLiteral("pause over"));
+            QCOMPARE(Told[i + 2], QStringLiteral("default"));
+            QVERIFY(Told.mid(i + 3, 2).contains(QStringLiteral("field %1").arg(pit)));  // the pit emptied
+        }
+        QVERIFY(pauses >= 1);
+        QVERIFY(Told.lastIndexOf("player 0") > hourglass);
+        QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"default", "ended"}));
+        QVERIFY(!Told.contains("halted"));
+    }
+
+    // While a flow runs every command but Esc is ignored; Esc ends it at once, and the game is
+    // at rest, as it would have been at the end of the move.
+    void onlyEscActsWhileAMoveRuns()
+    {
+        Start(-1);
+        TGame& game = *Game;
+        game.PlayPit(2);  // the turn passes: one undo step
+        Settle();
+        game.PlayPit(7);
+        const TBoardState during = TBoardState::Of(game.Board);
+        const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+            {"a pit", [&] { game.PlayPit(8); }},
+            {"a new game", [&] { game.NewGame(); }},
+            {"undo", [&] { game.Undo(); }},
+            {"redo", [&] { game.Redo(); }},
+            {"the computer", [&] { game.ComputerLoop(); }},
+            {"save", [&] {
+                 QString reason;
+                 QVERIFY(!game.Save("during", reason));
+                 QVERIFY(reason.isEmpty());
+             }},
+            {"open", [&] {
+                 QString reason;
+                 QVERIFY(!game.Open("during", reason));
+                 QVERIFY(reason.isEmpty());
+             }},
+        };
+        Told.clear();
+        for (const auto& [name, command] : commands) {
+            command();
+            QVERIFY2(TBoardState::Of(game.Board) == during, name);
+            QVERIFY2(Told.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(name, Told.join(", "))));
+            QVERIFY2(game.State == TGame::TState::ShowingBall, name);
+        }
+        QVERIFY(Store.Files.empty());
+
+        game.Finish();
+        QVERIFY(game.AtRest());
+        QVERIFY(!game.Timer.isActive());
+        QCOMPARE(Told.first(), QStringLiteral("halted"));
+        QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"default", "ended"}));
+        QCOMPARE(game.Board.PlayerToMove, 0);
+        Told.clear();
+        game.Finish();  // with nothing running, Esc does nothing
+        QVERIFY(Told.isEmpty());
+        game.Undo();
+        QCOMPARE(Told, (QStringList{"field 0", "field 1", "field 2", "field 7", "field 8", "field 9", "field 10",
+                                    "field 11", "player 1", "laid", "started", "default", "ended"}));
+    }
+
+    // Closed in the middle of a move, the game stops where it is, tells nothing more, and no
+    // command starts anything any more.
+    void closingStopsEverythingForGood()
+    {
+        Start(1);
+        TGame& game = *Game;
+        game.PlayPit(0);
+        QVERIFY(EventsUntil([&] { return game.Play.TicksLeft < TicksPerBall - 1; }));
+        game.Close();
+        QCOMPARE(game.State, TGame::TState::Closing);
+        QVERIFY(game.Closing());
+        QVERIFY(!game.Busy());
+        QVERIFY(!game.Play.Running());
+        QVERIFY(!game.Timer.isActive() && !game.PauseTimer.isActive());
+        const TBoardState closed = TBoardState::Of(game.Board);
+        Told.clear();
+        game.PlayPit(1);
+        game.NewGame();
+        game.ComputerLoop();
+        game.HandlerFailed();
+        QTest::qWait(50);
+        QVERIFY(TBoardState::Of(game.Board) == closed);
+        QCOMPARE(Told, QStringList{"halted"});  // the failure's, which still stops the sound
+        QCOMPARE(game.State, TGame::TState::Closing);
+    }
+
+    // A handler that fails in the middle of a move stops it at once; as soon as the failed event
+    // is over the board is back where the move began, with its history, and Esc cannot finish
+    // the broken flow in between.
+    void aFailedMoveIsTakenBack()
+    {
+        Start(-1);
+        TGame& game = *Game;
+        const TBoardState before = TBoardState::Of(game.Board);
+        game.PlayPit(3);
+        QVERIFY(EventsUntil([&] { return game.Board.Pits[5].Count() == 7; }));  // two balls down
+        game.HandlerFailed();
+        QCOMPARE(game.State, TGame::TState::Recovering);
+        QVERIFY(game.Busy());
+        QVERIFY(!game.Timer.isActive());
+        game.Finish();
+        game.HandlerFailed();  // a second failure before the first is over changes nothing
+        QCOMPARE(game.State, TGame::TState::Recovering);
+        QVERIFY(game.Play.Running());
+        Told.clear();
+        QVERIFY(EventsUntil([&] { return game.AtRest(); }));
+        QVERIFY(TBoardState::Of(game.Board) == before);
+        QVERIFY(!game.Board.History.CanUndo());
+        QVERIFY(!game.Play.Running());
+        QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"default", "ended"}));
+        QVERIFY(!Told.contains("ball pop"));
+        for (int pit = 0; pit < PitCount; ++pit)
+            QCOMPARE(Boxes[pit].Enabled, pit < PitsPerRow);
+    }
+
+    // Saving and opening at rest: the file becomes the game's, an opened position is laid at
+    // once; a store that fails says why, and one that cannot say why is said to be unknown.
+    void savingAndOpeningGoThroughTheStore()
+    {
+        Start(-1);
+        TGame& game = *Game;
+        QString reason = "left over";
+        QVERIFY(game.Save("kept", reason));
+        QVERIFY(reason.isEmpty());
+        QCOMPARE(game.File, QStringLiteral("kept"));
+        const TBoardState kept = TBoardState::Of(game.Board);
+        game.PlayPit(2);
+        Settle();
+        QVERIFY(!game.Save("full", reason));
+        QCOMPARE(reason, QStringLiteral("A lemez megtelt."));
+        QVERIFY(!game.Save("silent", reason));
+        QCOMPARE(reason, QStringLiteral("Ismeretlen hiba történt."));
+        QVERIFY(!game.Open("none", reason));
+        QCOMPARE(reason, QStringLiteral("Nincs ilyen fájl."));
+        QCOMPARE(game.File, QStringLiteral("kept"));
+        Told.clear();
+        QVERIFY(game.Open("kept", reason));
+        QVERIFY(TBoardState::Of(game.Board) == kept);
+        QVERIFY(Told.indexOf("laid") > Told.indexOf("player 0"));
+    }
+
+    // The result is told at the end of the human's move that ends the game, not before.
+    void theEndOfTheGameIsToldOnce()
+    {
+        Start(-1);
+        TGame& game = *Game;
+        for (int pit = 0; pit < PitCount; ++pit)
+            game.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
+        game.Board.EnablePits();
+        game.PlayPit(5);
+        Settle();
+        QCOMPARE(Told.filter("over: ").size(), 1);
+        QCOMPARE(Told.last(), QStringLiteral("over: Játékos 1 nyert, 1 : 0"));
+        Told.clear();
+        game.PlayPit(6);  // not player 0's pit, and he has nothing else
+        QVERIFY(Told.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(GameTest)
+#include "GameTest.moc"
