@@ -33,26 +33,27 @@
 
 constexpr int BallValue = 24;
 constexpr int OpponentExtraTurnValue = BallValue * 3 / 4;
-static_assert((MaxBallsInPlay + 6) * BallValue <= SHRT_MAX);
+static_assert((MaxBallsInPlay + PitsPerRow) * BallValue <= SHRT_MAX);
 
 // The estimate for the player to move in a position with these counts, from his side.
-inline int Evaluate(const std::array<int, 12>& counts, int player)
+inline int Evaluate(const std::array<int, PitCount>& counts, int player)
 {
     const int own = FirstPit(player);
     const int other = FirstPit(1 - player);
-    std::array<int, 12> pits = counts;
+    std::array<int, PitCount> pits = counts;
     int value = 0;
+    // The pit own + i lies PitsPerRow - i pits before the store.
     for (;;) {
-        int chain = 5;
-        while (chain >= 0 && !EndsInStore(pits[own + chain], 6 - chain))
+        int chain = PitsPerRow - 1;
+        while (chain >= 0 && !EndsInStore(pits[own + chain], PitsPerRow - chain))
             --chain;
         if (chain < 0)
             break;
         SowCounts(pits, own + chain, player);
         value += BallValue;
     }
-    for (int i = 0; i < 6; ++i)
-        if (EndsInStore(pits[other + i], 6 - i))
+    for (int i = 0; i < PitsPerRow; ++i)
+        if (EndsInStore(pits[other + i], PitsPerRow - i))
             value -= OpponentExtraTurnValue;
     return value;
 }

@@ -91,7 +91,7 @@ TMasterResult TMaster::Search(const TPosition& position, const TMasterLimits& li
         const TTableEntry* entry = Limits.UseTable ? Table.Find(root.Key) : nullptr;
         const int tableMove =
             entry && entry->Move != TTableEntry::NoMove ? FirstPit(root.PlayerToMove) + entry->Move : -1;
-        std::array<int, 6> moves;
+        std::array<int, PitsPerRow> moves;
         OrderedMoves(root, tableMove, moves);
         result.Pit = moves[0];
         result.Line = {moves[0]};
@@ -124,12 +124,12 @@ std::vector<int> TMaster::OwnMovesOfLine(TMasterPosition position) const
     return line;
 }
 
-int TMaster::OrderedMoves(const TMasterPosition& position, int tableMove, std::array<int, 6>& moves) const
+int TMaster::OrderedMoves(const TMasterPosition& position, int tableMove, std::array<int, PitsPerRow>& moves) const
 {
     const int first = FirstPit(position.PlayerToMove);
-    std::array<int, 6> scores;
+    std::array<int, PitsPerRow> scores;
     int count = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < PitsPerRow; ++i) {
         const int pit = first + i;
         if (position.Pits[pit] == 0)
             continue;
@@ -193,7 +193,7 @@ int TMaster::Negamax(const TMasterPosition& position, int depth, int alpha, int 
     const bool horizonAbove = Horizon;
     Horizon = false;
 
-    std::array<int, 6> moves;
+    std::array<int, PitsPerRow> moves;
     const int count = OrderedMoves(position, tableMove, moves);
     int best = -Infinity;
     int bestMove = -1;

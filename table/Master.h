@@ -100,7 +100,7 @@ private:
 
     int Negamax(const TMasterPosition& position, int depth, int alpha, int beta, int ply);
     // The non-empty pits of the row of the player to move, best first; returns how many.
-    int OrderedMoves(const TMasterPosition& position, int tableMove, std::array<int, 6>& moves) const;
+    int OrderedMoves(const TMasterPosition& position, int tableMove, std::array<int, PitsPerRow>& moves) const;
     // Looks at the limits (the time only every TimeCheckInterval positions).
     bool ShouldStop();
     std::vector<int> OwnMovesOfLine(TMasterPosition position) const;
@@ -109,7 +109,7 @@ private:
 
     TTransposition Table;
     // History[player][pit]: how much that move has cut off the search, weighted by depth.
-    std::array<std::array<int, 12>, 2> History{};
+    std::array<std::array<int, PitCount>, PlayerCount> History{};
     // The best line found below each ply: Pv[ply][0 .. PvLength[ply] - 1].
     std::array<std::array<std::int8_t, MaxMasterDepth + 1>, MaxMasterDepth + 1> Pv{};
     std::array<int, MaxMasterDepth + 1> PvLength{};

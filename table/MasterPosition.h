@@ -8,6 +8,7 @@
 #pragma once
 
 #include "RowSowing.h"
+#include "Sowing.h"
 #include "Zobrist.h"
 
 #include <array>
@@ -18,16 +19,16 @@
 // or the distance and whole rounds of 12.
 constexpr bool EndsInStore(int count, int distance)
 {
-    return count == distance || (count > 12 && count % 12 == distance);
+    return count == distance || (count > PitCount && count % PitCount == distance);
 }
 
 struct TMasterPosition {
-    std::array<int, 12> Pits{};
+    std::array<int, PitCount> Pits{};
     int PlayerToMove = 0;
     std::uint64_t Key = KeyOf({}, 0);  // KeyOf(Pits, PlayerToMove)
 
     // The position with these counts; each count must lie within 0 .. MaxBallsInPlay.
-    static TMasterPosition Of(const std::array<int, 12>& pits, int playerToMove)
+    static TMasterPosition Of(const std::array<int, PitCount>& pits, int playerToMove)
     {
         return {pits, playerToMove, KeyOf(pits, playerToMove)};
     }
@@ -35,15 +36,11 @@ struct TMasterPosition {
     // Every pit of the player to move is empty: the game is over.
     bool IsGameOver() const
     {
-        const int first = FirstPit(PlayerToMove);
-        for (int i = first; i < first + 6; ++i)
-            if (Pits[i] > 0)
-                return false;
-        return true;
+        return RowIsEmpty(PlayerToMove, [this](int pit) { return Pits[pit]; });
     }
 
     // The pit, one of the player to move, sows its last ball into his store.
-    bool GivesExtraTurn(int pit) const { return EndsInStore(Pits[pit], FirstPit(PlayerToMove) + 6 - pit); }
+    bool GivesExtraTurn(int pit) const { return EndsInStore(Pits[pit], LastPit(PlayerToMove) + 1 - pit); }
 
     // The move from a non-empty pit of the player to move. True when its last ball went into
     // the mover's store, so that he plays again.
@@ -52,11 +49,11 @@ struct TMasterPosition {
     // p + 1 .. p + min(n, 11): all twelve when n >= 11.
     bool Play(int pit)
     {
-        const std::array<int, 12> before = Pits;
+        const std::array<int, PitCount> before = Pits;
         const int count = Pits[pit];
         const TSown sown = SowCounts(Pits, pit, PlayerToMove);
-        const int changed = count >= 11 ? 12 : count + 1;
-        for (int k = 0, i = pit; k < changed; ++k, i = i == 11 ? 0 : i + 1)
+        const int changed = count >= PitCount - 1 ? PitCount : count + 1;
+        for (int k = 0, i = pit; k < changed; ++k, i = PitAfter(i))
             Key ^= Zobrist.Pit[i][before[i]] ^ Zobrist.Pit[i][Pits[i]];
         if (sown.PassesTurn) {
             PlayerToMove = 1 - PlayerToMove;

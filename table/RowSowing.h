@@ -16,9 +16,10 @@
 
 #include <array>
 
-// RowAdditions[p][r][i]: the balls pit i gains from the last r (r < 12) balls sown from pit p.
-using TRow = std::array<int, 12>;
-extern const std::array<std::array<TRow, 12>, 12> RowAdditions;
+// RowAdditions[p][r][i]: the balls pit i gains from the last r (r < PitCount) balls sown from
+// pit p.
+using TRow = std::array<int, PitCount>;
+extern const std::array<std::array<TRow, PitCount>, PitCount> RowAdditions;
 
 // Where the last ball of a move went.
 struct TSown {
@@ -28,19 +29,19 @@ struct TSown {
 
 // The move from pit by player on the counts: the same counts, store and turn as Sow gives.
 // An empty pit sows nothing: neither into the store nor passing the turn.
-inline TSown SowCounts(std::array<int, 12>& pits, int pit, int player)
+inline TSown SowCounts(std::array<int, PitCount>& pits, int pit, int player)
 {
     const int count = pits[pit];
     if (count == 0)
         return {false, false};
-    const int laps = count / 12;
-    const TRow& rest = RowAdditions[pit][count % 12];
-    for (int i = 0; i < 12; ++i)
+    const int laps = count / PitCount;
+    const TRow& rest = RowAdditions[pit][count % PitCount];
+    for (int i = 0; i < PitCount; ++i)
         pits[i] += laps + rest[i];
     // The emptied pit keeps only what the laps brought back (its row entry is 0). Set after the
     // whole-row additions, not before them, so that they read the counts in one piece.
     pits[pit] = laps;
-    const int last = (pit + count) % 12;
+    const int last = (pit + count) % PitCount;
     const bool intoStore = last == LastBallPit[player];
     pits[last] -= intoStore;
     return {intoStore, !intoStore};

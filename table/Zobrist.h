@@ -12,16 +12,17 @@
 // every run.
 #pragma once
 
+#include "Geometry.h"
 #include "Settings.h"
 
 #include <array>
 #include <cstdint>
 
 // The most balls a game can have in play: a pit holds at most all of them.
-constexpr int MaxBallsInPlay = 12 * MaxPiecesPerPit;
+constexpr int MaxBallsInPlay = PitCount * MaxPiecesPerPit;
 
 struct TZobrist {
-    std::array<std::array<std::uint64_t, MaxBallsInPlay + 1>, 12> Pit;  // [pit][count]
+    std::array<std::array<std::uint64_t, MaxBallsInPlay + 1>, PitCount> Pit;  // [pit][count]
     std::uint64_t SecondPlayer;  // player 1 to move
 };
 
@@ -47,10 +48,10 @@ constexpr std::uint64_t ZobristSeed = 0x6d697276656c2131ULL;
 inline constexpr TZobrist Zobrist = MakeZobrist(ZobristSeed);
 
 // The key of a position, computed from all its counts; each count is 0 .. MaxBallsInPlay.
-constexpr std::uint64_t KeyOf(const std::array<int, 12>& pits, int playerToMove)
+constexpr std::uint64_t KeyOf(const std::array<int, PitCount>& pits, int playerToMove)
 {
     std::uint64_t key = playerToMove == 1 ? Zobrist.SecondPlayer : 0;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < PitCount; ++i)
         key ^= Zobrist.Pit[i][pits[i]];
     return key;
 }
