@@ -76,6 +76,7 @@ TMasterResult TMaster::Search(const TPosition& position, const TMasterLimits& li
         result.Pit = Pv[0][0];
         result.Value = value;
         result.Depth = depth;
+        result.Plies = PvLength[0];
         result.Exact = !Horizon;
         result.Line = OwnMovesOfLine(root);
         if (result.Exact)

@@ -83,6 +83,7 @@ struct TMasterResult {
     // lead he can expect to gain from here, the stores of the position not counted.
     int Value = 0;
     int Depth = 0;           // the deepest finished iteration, in changes of turn
+    int Plies = 0;           // the moves of its principal line, extra turns included
     std::int64_t Nodes = 0;  // positions searched
     bool Exact = false;      // every line of the deepest iteration reached the end of the game
     bool Cancelled = false;  // the flag stopped the search

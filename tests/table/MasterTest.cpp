@@ -190,6 +190,11 @@ TEST(MasterTest, KeepsToItsNodeBudgetAndGivesTheSameAnswerEveryTime)
         if (a.Depth == 0) {
             EXPECT_EQ(a.Pit, 0);
             EXPECT_EQ(a.Line, std::vector<int>{0});
+        } else {
+            // The line to play is the start of the principal line, which goes on at least to
+            // the depth.
+            EXPECT_GE(a.Plies, a.Depth);
+            EXPECT_LE(static_cast<int>(a.Line.size()), a.Plies);
         }
         EXPECT_GE(a.Pit, 0);
         EXPECT_EQ(a.Pit, b.Pit);

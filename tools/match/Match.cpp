@@ -81,7 +81,8 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
                 const Clock::time_point start = Clock::now();
                 const TMasterResult decision = masters[who]->Search(TPosition::Of(board), limits);
                 result.DecisionSeconds[who].push_back(std::chrono::duration<double>(Clock::now() - start).count());
-                result.Plies[who].push_back(decision.Depth);
+                result.Depths[who].push_back(decision.Depth);
+                result.Plies[who].push_back(decision.Plies);
                 stuck = decision.Line.empty();
                 for (const int pit : decision.Line) {
                     RunToEnd(board.Move(pit));

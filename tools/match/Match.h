@@ -36,7 +36,9 @@ struct TMatchResult {
     // Each decision of the computer for each player (the search and the choice, up to the
     // first move played), in seconds; none for a random player.
     std::vector<double> DecisionSeconds[2];
-    // The depth each decision of a master reached, in plies.
+    // The depth each decision of a master reached, in changes of turn, and the moves of its
+    // principal line (its plies, extra turns included).
+    std::vector<int> Depths[2];
     std::vector<int> Plies[2];
 };
 

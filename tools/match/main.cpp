@@ -78,7 +78,20 @@ T Percentile(const std::vector<T>& sorted, double share)
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
-void PrintDecisions(const TPlayer& player, std::vector<double> seconds, std::vector<int> plies)
+// The mean, median, 1st percentile and largest of the values.
+void PrintSpread(const char* what, std::vector<int> values)
+{
+    double sum = 0;
+    for (const int v : values)
+        sum += v;
+    std::sort(values.begin(), values.end());
+    std::printf("  %-10s %s: mean %.1f, median %d, 1st percentile %d, deepest %d\n", "", what,
+                sum / static_cast<double>(values.size()), Percentile(values, 0.5), Percentile(values, 0.01),
+                values.back());
+}
+
+void PrintDecisions(const TPlayer& player, std::vector<double> seconds, const std::vector<int>& depths,
+                    const std::vector<int>& plies)
 {
     if (player.Random) {
         std::printf("  %-10s chooses at random\n", Name(player).c_str());
@@ -94,15 +107,10 @@ void PrintDecisions(const TPlayer& player, std::vector<double> seconds, std::vec
                 "longest %.3f ms\n",
                 Name(player).c_str(), 1e6 * total / static_cast<double>(seconds.size()), seconds.size(),
                 1e3 * Percentile(seconds, 0.5), 1e3 * Percentile(seconds, 0.99), 1e3 * seconds.back());
-    if (plies.empty())
+    if (depths.empty())
         return;
-    double sum = 0;
-    for (const int p : plies)
-        sum += p;
-    std::sort(plies.begin(), plies.end());
-    std::printf("  %-10s plies reached: mean %.1f, median %d, 1st percentile %d, deepest %d\n", "",
-                sum / static_cast<double>(plies.size()), Percentile(plies, 0.5), Percentile(plies, 0.01),
-                plies.back());
+    PrintSpread("depth reached in changes of turn", depths);
+    PrintSpread("plies reached (its principal line)", plies);
 }
 
 } // namespace
@@ -205,6 +213,6 @@ int main(int argc, char** argv)
             std::printf("%s %.1f ms", options.MasterNodes > 0 ? " and" : "", options.MasterTime.count() / 1000.0);
         std::printf(" a decision\n");
     }
-    PrintDecisions(players[0], r.DecisionSeconds[0], r.Plies[0]);
-    PrintDecisions(players[1], r.DecisionSeconds[1], r.Plies[1]);
+    PrintDecisions(players[0], r.DecisionSeconds[0], r.Depths[0], r.Plies[0]);
+    PrintDecisions(players[1], r.DecisionSeconds[1], r.Depths[1], r.Plies[1]);
 }
