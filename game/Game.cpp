@@ -12,6 +12,7 @@ const QString UnknownError = QStringLiteral("Ismeretlen hiba történt.");
 TGame::TGame()
 {
     ToldCounts.fill(-1);
+    Play.SearchesHere = false;
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(TickMilliseconds);
     connect(&Timer, &QTimer::timeout, this, &TGame::TimerTimer);
@@ -25,6 +26,7 @@ TGame::TGame()
 // The window may be going already: nothing is told any more.
 TGame::~TGame()
 {
+    Searches.CancelAll();
     Timer.stop();
     PauseTimer.stop();
     Play.Drop();
@@ -84,6 +86,7 @@ void TGame::Redo()
 // is its turn there (the options may have made it so since the position was kept).
 void TGame::ShowNewPosition()
 {
+    ClearHint();
     Board.UpdateView();
     Board.EnablePits();
     LastMove.Clear();
@@ -94,15 +97,52 @@ void TGame::ShowNewPosition()
 }
 
 // The rest of the move, and the computer's moves after it, end at once in the very position
-// they would have reached: Finish still runs every tick of the simulation.
+// they would have reached: Finish still runs every tick of the simulation. A search still runs
+// on its thread (the game stays Searching, the window paints on) and the rest follows its
+// moves at once: a degree's search gives the very moves it would have given, the master is
+// told to answer with its deepest finished iteration.
 void TGame::Finish()
 {
+    if (State == TState::Searching) {
+        if (Finishing || !FlowSearch)
+            return;
+        Finishing = true;
+        FlowSearch->Stop = true;
+        Halt();
+        return;
+    }
     if (State != TState::ShowingBall && State != TState::Pausing)
         return;
     Halt();
-    Play.Finish();
+    Finishing = true;
+    FinishFlow();
+}
+
+// The searches of the rest of the flow still run on the search thread, with their budget.
+void TGame::FinishFlow()
+{
+    Play.FinishToSearch();
+    if (Play.Running()) {
+        SetState(TState::Searching);
+        StartSearch();
+        return;
+    }
+    Finishing = false;
     Board.DrawAll();
     FlowEnd();
+}
+
+void TGame::Hint()
+{
+    if (!HumanMayPlay() || HintSearch || Board.IsGameOver())
+        return;
+    TSearchJob job;
+    job.Start = TPosition::Of(Board);
+    job.Master = true;
+    job.MasterOnly = true;
+    HintSearch = Searches.Start(job, [this](const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& found) {
+        HintFound(flags, found);
+    });
 }
 
 bool TGame::Save(const QString& file, QString& reason)
@@ -165,6 +205,9 @@ void TGame::ComputerLoop()
 // Until the flow first waits it drops the human's first ball, or the computer searches.
 void TGame::Run(TFlow<> flow, bool humanMove)
 {
+    // A hint still searched for would only hold up the computer's search behind it; one found
+    // stays until a move begins.
+    CancelHintSearch();
     Running = {TBoardState::Of(Board), Board.History, LastMove, humanMove};
     SetState(humanMove ? TState::ShowingBall : TState::Searching);
     emit FlowStarted();
@@ -184,6 +227,9 @@ void TGame::FollowFlow()
         SetState(TState::ShowingBall);
         emit BallDropped(wait.Drop);
         StartAnimation();
+    } else if (wait.Kind == TWait::TKind::Search) {
+        SetState(TState::Searching);
+        StartSearch();
     } else {
         SetState(TState::Pausing);
         emit PauseBeforePit(wait.Pit);  // the pit the computer plays after the pause
@@ -211,6 +257,59 @@ void TGame::PauseTimerTimeout()
     SetState(TState::ShowingBall);
     Play.EndPause();
     FollowFlow();
+}
+
+void TGame::StartSearch()
+{
+    FlowSearch = Searches.Start(*Play.Waiting().Job, [this](const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job) {
+        SearchFound(flags, job);
+    });
+}
+
+// The moves come back to this thread, which alone plays them on the board.
+void TGame::SearchFound(const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job)
+{
+    if (flags != FlowSearch || State != TState::Searching)
+        return;
+    FlowSearch.reset();
+    TSearchJob& waiting = *Play.Waiting().Job;
+    waiting.Moves = job.Moves;
+    waiting.MasterResult = job.MasterResult;
+    Play.EndSearch();
+    if (Finishing)
+        FinishFlow();
+    else
+        FollowFlow();
+}
+
+// The hint is for the position it was searched in, and only while a human may play there.
+void TGame::HintFound(const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job)
+{
+    if (flags != HintSearch)
+        return;
+    HintSearch.reset();
+    const TPosition now = TPosition::Of(Board);
+    if (!HumanMayPlay() || job.Moves.empty() || now.Pits != job.Start.Pits || now.PlayerToMove != job.Start.PlayerToMove)
+        return;
+    HintPit = job.Moves.front();
+    emit HintChanged(HintPit);
+}
+
+void TGame::CancelHintSearch()
+{
+    if (HintSearch) {
+        HintSearch->Cancel = true;
+        HintSearch.reset();
+    }
+}
+
+void TGame::ClearHint()
+{
+    CancelHintSearch();
+    if (HintPit >= 0) {
+        HintPit = -1;
+        emit HintChanged(-1);
+    }
 }
 
 void TGame::StartAnimation()
@@ -279,6 +378,8 @@ void TGame::HandlerFailed()
     if (State == TState::Recovering || State == TState::Closing)
         return;
     const bool flowFailed = State != TState::Idle;
+    if (FlowSearch)
+        FlowSearch->Cancel = true;
     SetState(TState::Recovering);
     QMetaObject::invokeMethod(this, [this, flowFailed] { EndFailedFlow(flowFailed); }, Qt::QueuedConnection);
 }
@@ -289,6 +390,11 @@ void TGame::EndFailedFlow(bool flowFailed)
 {
     if (State != TState::Recovering)
         return;  // closed meanwhile
+    // Nothing may draw from the game's generator on the search thread once the board goes on.
+    FlowSearch.reset();
+    HintSearch.reset();
+    Finishing = false;
+    Searches.CancelAll();
     if (flowFailed) {
         Play.Drop();
         Running.Position.PutOn(Board);
@@ -305,9 +411,16 @@ void TGame::EndFailedFlow(bool flowFailed)
 // ---------------------------------------------------------------------------------------------
 // Closing, and what the board tells.
 
+// A search under way is told to end; its thread is waited for when the game goes.
 void TGame::Close()
 {
     Halt();
+    for (const std::shared_ptr<TSearchFlags>& search : {FlowSearch, HintSearch})
+        if (search)
+            search->Cancel = true;
+    FlowSearch.reset();
+    HintSearch.reset();
+    Finishing = false;
     Play.Drop();
     SetState(TState::Closing);
     emit CursorChanged(TCursor::Default);
@@ -323,6 +436,7 @@ void TGame::SetCursor(TCursor cursor)
 
 void TGame::MoveBegins(const TMoveRecord& move)
 {
+    ClearHint();
     LastMove.Begin(move);
     emit LastMoveChanged();
 }

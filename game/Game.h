@@ -6,23 +6,29 @@
 //   Undo, Redo, Finish (Esc),  ShowingBall    BallDropped, PauseBeforePit, PauseOver,
 //   Save, Open, OptionsClosed, Pausing        CursorChanged, FlowStarted, FlowEnded,
 //   ViewChanged, ComputerLoop, Searching      GameOver, PositionLaid, NamesChanged,
-//   HandlerFailed, Close       Recovering     LastMoveChanged, Halted
+//   Hint, HandlerFailed, Close Recovering     LastMoveChanged, Halted, HintChanged
 //                              Closing
 //
 // The commands act only while the game is Idle, and are otherwise ignored, as a click during a
 // move is; Esc acts only while a flow runs, a failure and closing at any time. A move or the
 // computer's turn starts a flow and returns at once; the animation timer (40 ms, while a
 // dropped ball is shown) and the pause timer (before each move of the computer) then take the
-// flow on. Nothing here waits, and nothing knows a widget: the board reaches its paint boxes
-// and labels through the small interfaces of Table.h, the window hears the rest through the
-// signals.
+// flow on; the computer's search runs on the search thread (SearchThread.h), and its moves
+// are played here when it is over. Nothing here waits, and nothing knows a widget: the board
+// reaches its paint boxes and labels through the small interfaces of Table.h, the window hears
+// the rest through the signals.
 //
-// Closing ends everything at once, even in the middle of a move: the flow is dropped where it
-// waits, and nothing more is shown, heard or asked.
+// While a search runs nothing here draws a random number: the degrees' search draws the
+// game's numbers on its thread, in the order it always has, and the game waits for it at
+// rest (Searching, where commands and ticks do nothing).
+//
+// Closing ends everything at once, even in the middle of a move or a search: the flow is
+// dropped where it waits, a search is cancelled, and nothing more is shown, heard or asked.
 #pragma once
 
 #include "GameStore.h"
 #include "Play.h"
+#include "SearchThread.h"
 #include "Table.h"
 
 #include <QObject>
@@ -30,6 +36,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 // The animation timer's tick, in milliseconds: one unit of the balls' simulation time.
 constexpr int TickMilliseconds = 40;
@@ -45,7 +52,7 @@ public:
         Idle,         // nothing runs: the commands act
         ShowingBall,  // a dropped ball is shown: the animation timer runs
         Pausing,      // the computer's pause before the pit it plays: the pause timer runs
-        Searching,    // the computer searches for its move
+        Searching,    // the computer searches for its move, on the search thread
         Recovering,   // an event handler has failed: the flow it broke is taken back soon
         Closing,      // the window is closing: nothing runs any more, and nothing starts
     };
@@ -68,6 +75,11 @@ public:
     TGameStore* Store = nullptr;
     // The game file last saved or opened; empty before.
     QString File;
+    // Where the computer's searches and the hints run.
+    TSearchThread Searches;
+    // The pit the last hint names for the player to move, until a move begins or another
+    // position is laid; -1 for none.
+    int HintPit = -1;
     // The last move played on the board: what the board marks, and whether the player to move
     // is taking another turn. None after a new game or another position laid on the board
     // (the positions kept do not say how they were reached).
@@ -97,8 +109,12 @@ public:
     void Undo();
     void Redo();
     // Esc: the rest of the running flow at once, unseen and unheard, in the very position it
-    // would have reached.
+    // would have reached. A search under way is waited for (it keeps painting meanwhile): a
+    // degree's to its end, the master's up to its deepest finished iteration.
     void Finish();
+    // "Tipp": the master's move for the human to move, searched on the search thread and then
+    // told by HintChanged. Only when a human may play; the hint goes when the position changes.
+    void Hint();
     // Saves the game with its history in the file, and makes it the game's file; false, with
     // the reason, when it cannot be written. Nothing, and no reason, while a flow runs.
     bool Save(const QString& file, QString& reason);
@@ -153,6 +169,8 @@ signals:
     void Halted();
     // LastMove has changed: a move has begun or sown its last ball, or no move stands any more.
     void LastMoveChanged();
+    // HintPit has changed: the hint's pit, or -1 when the hint is gone.
+    void HintChanged(int pit);
 
 private:
     // Starts the flow; a human's move is followed by the end of the game, if it has come.
@@ -164,6 +182,15 @@ private:
     void StartAnimation();
     void TimerTimer();
     void PauseTimerTimeout();
+    // The search the flow waits for, started on the search thread; and its moves, back.
+    void StartSearch();
+    void SearchFound(const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job);
+    // Esc: the rest of the flow at once, up to its end or its next search.
+    void FinishFlow();
+    // The hint's search has found its pit; the hint goes (and its search with it).
+    void HintFound(const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job);
+    void CancelHintSearch();
+    void ClearHint();
     // Stops both timers and what the window shows and plays: the one way everything stops.
     void Halt();
     // After a failed handler: the board as it was when the failed flow began, nothing running,
@@ -186,6 +213,11 @@ private:
         TLastMove LastMove;
         bool HumanMove = false;
     } Running;
+    // The flags of the flow's search while it runs, and of the hint's.
+    std::shared_ptr<TSearchFlags> FlowSearch;
+    std::shared_ptr<TSearchFlags> HintSearch;
+    // Esc came: the flow plays on at once as soon as its search is over.
+    bool Finishing = false;
     // What Tell last told: each field's count, and the player to move; -1 before.
     std::array<int, FieldCount> ToldCounts;
     int ToldPlayer = -1;

@@ -98,6 +98,8 @@ void TPosition::Search(int pit, int depth, TSearch& search)
         ++depth;
     if (depth > search.Degree || IsGameOver() || MoveCount > search.Cap)
         return;
+    if (search.Cancel && search.Cancel->load(std::memory_order_relaxed))
+        return;
 
     // The replies of the player who moves next: the other player after a change of turn, the
     // same player after an extra turn.

@@ -191,14 +191,14 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
     EXPECT_EQ(Store.Unchanged, (std::set<std::string>{"ProgramOptions/Name1", "ProgramOptions/ComputerPlayerIndex",
                                                       "ProgramOptions/ComputerPlayerDegree", "ProgramOptions/InitialNumOfPieces",
                                                       "ProgramOptions/ShowBallCounts", "ProgramOptions/SoundOn",
-                                                      "ProgramOptions/MarkLastMove"}));
+                                                      "ProgramOptions/MarkLastMove", "ProgramOptions/ComputerPlayerMaster"}));
 
     // A switch saved alone is not changed any more for the next save.
     SoundOn = false;
     SaveFlagSetting(SoundOnSetting, false);
     Store.Unchanged.clear();
     TMirvelTable::SaveSettings();
-    EXPECT_EQ(Store.Unchanged.size(), 9u);
+    EXPECT_EQ(Store.Unchanged.size(), 10u);
 }
 
 } // namespace
