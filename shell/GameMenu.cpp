@@ -73,6 +73,9 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     menu.SaveMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu.OpenMenuItem = menu.Menu->addAction(QStringLiteral("Meg&nyitás…"));
     menu.OpenMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu.Menu->addSeparator();
+    menu.HintMenuItem = menu.Menu->addAction(QStringLiteral("&Tipp"));
+    menu.HintMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     return menu;
 }
 

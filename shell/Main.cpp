@@ -90,6 +90,10 @@ TMainForm::TMainForm(QWidget* parent)
     connect(&Game, &TGame::NamesChanged, this, &TMainForm::ShowPlayerNames);
     connect(&Game, &TGame::PlayerToMoveChanged, this, &TMainForm::ShowTitle);
     connect(&Game, &TGame::LastMoveChanged, this, &TMainForm::ShowLastMove);
+    connect(&Game, &TGame::HintChanged, this, [this](int pit) {
+        Marks->MarkHint(pit);
+        Keys->Hint(pit);
+    });
     Game.Store = &GameFiles;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(skip, &QShortcut::activated, &Game, &TGame::Finish);
