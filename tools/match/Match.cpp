@@ -3,6 +3,7 @@
 #include "Master.h"
 #include "Table.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -39,13 +40,19 @@ int RandomPit(const TMirvelTable& board)
     return pits[RandomBelow(count)];
 }
 
+// The balls a pit of the game (Match.h).
+int PiecesOfGame(const TMatchOptions& options, int game)
+{
+    const int counts = std::max(1, options.MostPieces - options.Pieces + 1);
+    return options.Pieces + game / 2 % counts;
+}
+
 } // namespace
 
 TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatchOptions& options)
 {
     MatchClock host;
     SettingsStore = nullptr;
-    InitialNumOfPieces = options.Pieces;
     const TPlayer* players[2] = {&first, &second};
     // Each master keeps its own table from decision to decision, as the window's would.
     std::unique_ptr<TMaster> masters[2];
@@ -59,6 +66,7 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
     TMatchResult result;
     for (int game = 0; game < options.Games; ++game) {
         SeedRandom(options.Seed + game);
+        InitialNumOfPieces = PiecesOfGame(options, game);
         // seat[side]: which of the two players plays that side in this game.
         const int seat[2] = {game % 2, 1 - game % 2};
         TMirvelTable board;
