@@ -13,6 +13,12 @@
 //                       the result box that names the winner
 //   LoadSettingsFile/N  loading the settings from a file of N MB, as the computer's every turn does
 //   SaveSettingsFile/N  saving them into it, as a confirmed dialog does
+//   StartUpInLongFile/N the window's start-up with a settings file of N MB
+//   SwitchInLongFile/N  a switch of "Nézet" ("Hang") saved into a settings file of N MB
+//   StartUpWithLongName/N  the start-up with a name of N MB in the settings file (beyond the
+//                       bound of a name: it counts as missing), with the most memory the
+//                       process has held so far (run it alone for that figure:
+//                       --benchmark_filter=StartUpWithLongName)
 //
 // The program's pictures must be in the current folder: `cmake --build build --target
 // bench-inputs` runs it in the build's folder of the program. It needs a display; without
@@ -32,11 +38,19 @@
 #include <functional>
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace {
 
 QString SettingsFile()
 {
     return TQSettingsStore::FileName();
+}
+
+// The settings file, read by QSettings, as another program would.
+QSettings TShellFile()
+{
+    return QSettings(SettingsFile(), QSettings::IniFormat);
 }
 
 void WriteSettings(const QByteArray& text)
@@ -171,15 +185,61 @@ void SaveSettingsFile(benchmark::State& state)
         TMirvelTable::SaveSettings();
 }
 
+void StartUpInLongFile(benchmark::State& state)
+{
+    WriteLongSettingsFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::unique_ptr<TMainForm> window = StartWindow();
+        benchmark::DoNotOptimize(window.get());
+    }
+    if (PlayerNames[0] != "Anna")
+        state.SkipWithError("the settings were not loaded");
+}
+
+void SwitchInLongFile(benchmark::State& state)
+{
+    WriteLongSettingsFile(static_cast<int>(state.range(0)));
+    const std::unique_ptr<TMainForm> window = StartWindow();
+    for (auto _ : state)
+        window->ViewMenu->SoundItem->trigger();
+    if (TShellFile().value("ProgramOptions/Name0").toString() != QStringLiteral("Anna"))
+        state.SkipWithError("the file lost its values");
+}
+
+// The most memory the process has held, in MB.
+double PeakMegabytes()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void StartUpWithLongName(benchmark::State& state)
+{
+    QByteArray text = "[ProgramOptions]\nComputerPlayerIndex=-1\nName0=";
+    text += QByteArray(state.range(0) * 1024 * 1024, 'a');
+    WriteSettings(text + "\n");
+    text.clear();
+    for (auto _ : state) {
+        const std::unique_ptr<TMainForm> window = StartWindow();
+        benchmark::DoNotOptimize(window.get());
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
 } // namespace
 
-BENCHMARK(FlagsAtStartUp)->Arg(16000)->Arg(160000)->Arg(650000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(NewCategory)->Arg(16000)->Arg(160000)->Arg(650000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(FlagLookup)->Arg(16000)->Arg(160000)->Arg(650000)->Unit(benchmark::kMicrosecond);
+// The flags' texts within their bound (MaxDebugFlagsLength): the most is some 80,000 entries.
+BENCHMARK(FlagsAtStartUp)->Arg(8000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(NewCategory)->Arg(8000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FlagLookup)->Arg(8000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LongNames)->Arg(16000)->Arg(160000)->Arg(1600000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ResultWithLongNames)->Arg(16000)->Arg(160000)->Arg(1600000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(LoadSettingsFile)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(SaveSettingsFile)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LoadSettingsFile)->Arg(1)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SaveSettingsFile)->Arg(1)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(StartUpInLongFile)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SwitchInLongFile)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(StartUpWithLongName)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {

@@ -86,6 +86,8 @@ void TGame::ShowNewPosition()
 {
     Board.UpdateView();
     Board.EnablePits();
+    LastMove.Clear();
+    emit LastMoveChanged();
     Tell();
     emit PositionLaid();
     ComputerLoop();
@@ -163,7 +165,7 @@ void TGame::ComputerLoop()
 // Until the flow first waits it drops the human's first ball, or the computer searches.
 void TGame::Run(TFlow<> flow, bool humanMove)
 {
-    Running = {TBoardState::Of(Board), Board.History, humanMove};
+    Running = {TBoardState::Of(Board), Board.History, LastMove, humanMove};
     SetState(humanMove ? TState::ShowingBall : TState::Searching);
     emit FlowStarted();
     Play.Start(std::move(flow));
@@ -291,6 +293,8 @@ void TGame::EndFailedFlow(bool flowFailed)
         Play.Drop();
         Running.Position.PutOn(Board);
         Board.History = Running.History;
+        LastMove = Running.LastMove;
+        emit LastMoveChanged();
     }
     Running.HumanMove = false;
     Board.UpdateView();
@@ -315,4 +319,16 @@ void TGame::SetCursor(TCursor cursor)
     if (cursor == TCursor::Hourglass)
         SetState(TState::Searching);
     emit CursorChanged(cursor);
+}
+
+void TGame::MoveBegins(const TMoveRecord& move)
+{
+    LastMove.Begin(move);
+    emit LastMoveChanged();
+}
+
+void TGame::MoveSown(const TMoveRecord& move)
+{
+    LastMove.Sown(move);
+    emit LastMoveChanged();
 }

@@ -6,7 +6,7 @@
 //   Undo, Redo, Finish (Esc),  ShowingBall    BallDropped, PauseBeforePit, PauseOver,
 //   Save, Open, OptionsClosed, Pausing        CursorChanged, FlowStarted, FlowEnded,
 //   ViewChanged, ComputerLoop, Searching      GameOver, PositionLaid, NamesChanged,
-//   HandlerFailed, Close       Recovering     Halted
+//   HandlerFailed, Close       Recovering     LastMoveChanged, Halted
 //                              Closing
 //
 // The commands act only while the game is Idle, and are otherwise ignored, as a click during a
@@ -68,6 +68,10 @@ public:
     TGameStore* Store = nullptr;
     // The game file last saved or opened; empty before.
     QString File;
+    // The last move played on the board: what the board marks, and whether the player to move
+    // is taking another turn. None after a new game or another position laid on the board
+    // (the positions kept do not say how they were reached).
+    TLastMove LastMove;
 
     // A flow runs, or one that failed is being ended: the commands are ignored.
     bool Busy() const { return State != TState::Idle && State != TState::Closing; }
@@ -118,8 +122,11 @@ public:
     // The window is closing: everything stops for good.
     void Close();
 
-    // What the board tells its window: the hourglass while the computer searches.
+    // What the board tells its window: the hourglass while the computer searches, and the
+    // moves as they begin and sow their last balls.
     void SetCursor(TCursor cursor) override;
+    void MoveBegins(const TMoveRecord& move) override;
+    void MoveSown(const TMoveRecord& move) override;
 
 signals:
     // The field's ball count has changed (fields numbered as in Geometry.h).
@@ -144,6 +151,8 @@ signals:
     void NamesChanged();
     // What ran has been cut short (Esc, a failure, closing): the sound of a ball stops at once.
     void Halted();
+    // LastMove has changed: a move has begun or sown its last ball, or no move stands any more.
+    void LastMoveChanged();
 
 private:
     // Starts the flow; a human's move is followed by the end of the game, if it has come.
@@ -174,6 +183,7 @@ private:
     struct TRunning {
         TBoardState Position;
         TGameHistory History;
+        TLastMove LastMove;
         bool HumanMove = false;
     } Running;
     // What Tell last told: each field's count, and the player to move; -1 before.

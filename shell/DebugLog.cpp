@@ -65,9 +65,10 @@ void TDebugLog::DebugLog(const std::string& text, const std::string& category)
         DebugForm->AddMessage(text);
 }
 
+// The user's own separator, as the system's locale has it, whatever the interface's language.
 std::string TDebugLog::DecimalSeparator() const
 {
-    return QLocale().decimalPoint().toStdString();
+    return QLocale::system().decimalPoint().toStdString();
 }
 
 // When the settings cannot be opened the flags change in memory only.

@@ -2,9 +2,10 @@
 // each only while no flow runs, and its entry is greyed while it cannot act.
 #include "Main.h"
 
+#include "MessageBox.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 void TMainForm::BuildGameMenu()
 {
@@ -66,7 +67,7 @@ bool TMainForm::OpenGame(const QString& file)
 void TMainForm::ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason)
 {
     const QString text = QStringLiteral("%1\n%2\n\n%3").arg(what, QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), reason);
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, this);
+    TMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

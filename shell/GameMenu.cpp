@@ -1,12 +1,16 @@
 #include "GameMenu.h"
 
+#include "FileColumns.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace {
 
@@ -26,6 +30,7 @@ QString AskFile(QWidget* parent, const QString& caption, const QString& file, QF
 {
     QFileDialog dialog(parent, caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ShowFileColumnsInTheDefaultLocale(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters({QStringLiteral("Mirvel-játszmák (*.%1)").arg(QString::fromUtf8(GameFileSuffix)),
@@ -40,6 +45,17 @@ QString AskFile(QWidget* parent, const QString& caption, const QString& file, QF
     return dialog.selectedFiles().first();
 }
 
+// A menu shows an entry's first shortcut only, unless its text names the keys after a tab:
+// it then shows those. The keys as Qt writes them in the interface's language, the way the menu
+// writes one.
+void ShowEveryShortcut(QAction* entry)
+{
+    QStringList keys;
+    for (const QKeySequence& shortcut : entry->shortcuts())
+        keys << shortcut.toString(QKeySequence::NativeText);
+    entry->setText(entry->text() + QLatin1Char('\t') + keys.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 TGameMenu AddGameMenu(QMenuBar* bar)
@@ -51,6 +67,7 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     menu.UndoMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     menu.RedoMenuItem = menu.Menu->addAction(QStringLiteral("Új&ra"));
     menu.RedoMenuItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ShowEveryShortcut(menu.RedoMenuItem);
     menu.Menu->addSeparator();
     menu.SaveMenuItem = menu.Menu->addAction(QStringLiteral("&Mentés…"));
     menu.SaveMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

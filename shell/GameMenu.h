@@ -13,7 +13,7 @@ class QWidget;
 struct TGameMenu {
     QMenu* Menu = nullptr;
     QAction* UndoMenuItem = nullptr;  // "Visszavonás", Ctrl+Z
-    QAction* RedoMenuItem = nullptr;  // "Újra", Ctrl+Shift+Z and Ctrl+Y
+    QAction* RedoMenuItem = nullptr;  // "Újra", Ctrl+Shift+Z and Ctrl+Y, both shown
     QAction* SaveMenuItem = nullptr;  // "Mentés…", Ctrl+S
     QAction* OpenMenuItem = nullptr;  // "Megnyitás…", Ctrl+O
 };

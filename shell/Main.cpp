@@ -1,27 +1,31 @@
 #include "Main.h"
 
 #include "About.h"
+#include "BoardAccessibility.h"
 #include "BoardKeys.h"
 #include "DataFiles.h"
 #include "FocusMark.h"
 #include "Font.h"
+#include "MessageBox.h"
 #include "NameLabel.h"
 #include "Options.h"
 #include "PaintBox.h"
 #include "PictureFiles.h"
 #include "Rules.h"
+#include "Title.h"
 #include "WindowKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Mirvel");
+// A name too long for its label may run along the board's edge up to this far from the
+// board's middle.
+constexpr int NameRoomGap = 6;
 
 // The sounds of a dropped ball, read from the program's folder, or else its data folder.
 const char* const PitSound = "pop.wav";
@@ -43,6 +47,7 @@ TMainForm::TMainForm(QWidget* parent)
     setFont(ProgramFont(11));
     Form.PlayerNameLabel1->setFont(ProgramFont(15));
     Form.PlayerNameLabel2->setFont(ProgramFont(15));
+    GiveTheNamesRoom();
     // The window opens at the designed size; resized, it scales the board.
     resize(DesignedClientWidth, DesignedClientHeight + Form.MainMenu1->sizeHint().height());
     MakeBoardScalable(Form.ClientArea);
@@ -78,10 +83,13 @@ TMainForm::TMainForm(QWidget* parent)
     connect(&Game, &TGame::FlowEnded, this, &TMainForm::FlowEnded);
     connect(&Game, &TGame::GameOver, this, &TMainForm::ShowResult);
     connect(&Game, &TGame::PositionLaid, this, [this] {
-        setWindowTitle(WindowTitle);
+        ShownResult.clear();
+        ShowTitle();
         UpdateGameMenu();
     });
     connect(&Game, &TGame::NamesChanged, this, &TMainForm::ShowPlayerNames);
+    connect(&Game, &TGame::PlayerToMoveChanged, this, &TMainForm::ShowTitle);
+    connect(&Game, &TGame::LastMoveChanged, this, &TMainForm::ShowLastMove);
     Game.Store = &GameFiles;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(skip, &QShortcut::activated, &Game, &TGame::Finish);
@@ -105,6 +113,7 @@ TMainForm::TMainForm(QWidget* parent)
     ShowPlayerNames();
     Game.Start();
     ShowPlayablePits();
+    ShowTitle();
     // The keyboard: the board's keys and focus mark, the window's commands.
     Keys = std::make_unique<TBoardKeys>(Game, Boxes, Form.ClientArea);
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
@@ -131,10 +140,47 @@ std::vector<TTaggedControl> TMainForm::TaggedControls() const
     return controls;
 }
 
+// Player 1's label lies at the top left corner, player 0's at the bottom right one: a long name
+// runs from there along the board's edge, toward the middle of the board, up to NameRoomGap
+// before it. Below the bottom row it reaches down to the board's edge, so that it passes under
+// the counts that "Számok mutatása" draws below the pits; above the top row it keeps to the
+// label's own height, over the counts above the pits.
+void TMainForm::GiveTheNamesRoom()
+{
+    const int middle = DesignedClientWidth / 2;
+    const QRect top = Form.PlayerNameLabel2->geometry();
+    Form.PlayerNameLabel2->SetRoom(QRect(top.topLeft(), QPoint(middle - NameRoomGap - 1, top.bottom())),
+                                   Qt::AlignTop | Qt::AlignLeft);
+    const QRect bottom = Form.PlayerNameLabel1->geometry();
+    const QPoint bottomEnd(bottom.right(), DesignedClientHeight - 1);
+    Form.PlayerNameLabel1->SetRoom(QRect(QPoint(middle + NameRoomGap, bottom.top()), bottomEnd),
+                                   Qt::AlignBottom | Qt::AlignRight);
+}
+
 void TMainForm::ShowPlayerNames()
 {
     Form.PlayerNameLabel1->setText(QString::fromStdString(PlayerNames[0]));
     Form.PlayerNameLabel2->setText(QString::fromStdString(PlayerNames[1]));
+    ShowTitle();
+}
+
+// The result once its box has been closed; nothing while the game is over and it is not told
+// yet (as its last ball rolls and while the box is open), or when it has ended otherwise; whose
+// turn it is the rest of the time. While a move sows, its player's row may lie empty with his
+// balls still to come: the game can be over only once the move's last ball has dropped.
+void TMainForm::ShowTitle()
+{
+    if (!ShownResult.isEmpty()) {
+        setWindowTitle(ResultTitle(ShownResult));
+        return;
+    }
+    const std::vector<TMoveRecord>& moves = Game.LastMove.Moves;
+    const bool sowing = !moves.empty() && !moves.back().Sown();
+    const int player = Game.Board.PlayerToMove;
+    if (!sowing && Game.Board.IsGameOver())
+        setWindowTitle(ProgramTitle);
+    else
+        setWindowTitle(TurnTitle(SpokenPlayerName(player), ComputerPlayerIndex == player, Game.LastMove.AnotherTurn));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -171,6 +217,14 @@ void TMainForm::ShowViewSettings()
 {
     ViewMenu->Show();
     Marks->ShowCounts(ShowBallCounts);
+    ShowLastMove();
+}
+
+// The last move's mark when the player asks for it; the title tells of an extra turn either way.
+void TMainForm::ShowLastMove()
+{
+    Marks->MarkLastMove(MarkLastMove ? Game.LastMove.Pits() : std::vector<int>());
+    ShowTitle();
 }
 
 void TMainForm::ViewChanged()
@@ -207,13 +261,14 @@ void TMainForm::FlowEnded()
     Keys->Settle();
 }
 
-// Once the box is closed, the title keeps the result until a new game starts.
+// Once the box is closed, the title keeps the result until another position is laid.
 void TMainForm::ShowResult(const QString& result)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), result, QMessageBox::Ok, this);
+    TMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), result, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    setWindowTitle(WindowTitle + QStringLiteral(" – ") + result);
+    ShownResult = result;
+    ShowTitle();
 }
 
 // The application's cursor is a stack: the hourglass is pushed once and popped once.
@@ -277,14 +332,14 @@ void TMainForm::PaintBoxRedraw(TPaintBoxWidget* sender)
 }
 
 // The board picture at the device pixels where the fields take their pieces from it, on the
-// window's white where the board leaves room. Only the region asked for is drawn: a name
-// label or the marks' layer changes a few rectangles of the client area, and the rest of the
-// board is not copied again for them.
+// colour of the board's edge where the window's shape leaves room around it. Only the region
+// asked for is drawn: a name label or the marks' layer changes a few rectangles of the client
+// area, and the rest of the board is not copied again for them.
 void TMainForm::FormPaint(const QRegion& region)
 {
     QPainter painter(Form.ClientArea);
     for (const QRect& rect : region)
-        painter.fillRect(rect, Qt::white);
+        painter.fillRect(rect, Pictures.Margin);
     DrawBoard(painter, Pictures, TBoardView{Layout.Origin, Layout.Scale}, region);
 }
 

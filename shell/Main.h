@@ -98,6 +98,12 @@ private:
     void FlowEnded();
     void ShowResult(const QString& result);
     void ShowPlayerNames();
+    // The title: whose turn it is, or the result.
+    void ShowTitle();
+    // The last move's mark as the switch has it, and the title.
+    void ShowLastMove();
+    // The labels' room for a long name.
+    void GiveTheNamesRoom();
     void SetCursor(TCursor cursor);
 
     // Shows the switches of "Nézet" as the settings have them: the menu's marks and the counts.
@@ -117,4 +123,5 @@ private:
     QString PitSoundFile, StoreSoundFile;
     std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
+    QString ShownResult;           // the result the title keeps; empty while none stands
 };

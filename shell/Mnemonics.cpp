@@ -28,7 +28,7 @@ QString ShownText(const QString& text)
 {
     QString shown;
     shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < text.size() && text[i] != u'\t'; ++i) {
         if (text[i] == u'&' && i + 1 < text.size())
             ++i;  // the mark goes, the letter after it (or the second '&') stays
         shown += text[i];

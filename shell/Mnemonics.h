@@ -19,7 +19,8 @@ class QMenuBar;
 // The shortcut letter of a menu text, in upper case; a null QChar when it has none. ("&&" is
 // an ampersand, not a mark.)
 QChar MnemonicOf(const QString& text);
-// The text as the menu shows it: without the mark.
+// The text as the menu shows it: without the mark, and without the keys that a tab may put
+// after it (the menu shows them in its column of keys).
 QString ShownText(const QString& text);
 // Every break of the rule in the bar and in each of its menus, however deep, one line each;
 // empty when the rule holds. Separators and hidden entries are not counted.

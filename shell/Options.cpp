@@ -2,6 +2,7 @@
 
 #include "Centre.h"
 #include "Font.h"
+#include "NameLength.h"
 #include "Table.h"
 #include "ui_Options.h"
 
@@ -31,6 +32,8 @@ TOptionsForm::TOptionsForm(QWidget* owner)
     Form->setupUi(this);
     Form->DegreeTrackBar->setRange(ComputerPlayerDegreeSetting.DialogMin, ComputerPlayerDegreeSetting.DialogMax);
     Form->BallsTrackBar->setRange(InitialNumOfPiecesSetting.DialogMin, InitialNumOfPiecesSetting.DialogMax);
+    Form->PlayerName1->setMaxLength(MaxNameLength);
+    Form->PlayerName2->setMaxLength(MaxNameLength);
     setFont(ProgramFont(11));
     setFixedSize(458, 185);
     for (QLabel* label : findChildren<QLabel*>())

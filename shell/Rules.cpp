@@ -2,15 +2,21 @@
 
 #include "Font.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 QString RulesText()
 {
@@ -21,7 +27,8 @@ QString RulesText()
         "első játékos kezd.</p>"
         "<p><b>Vetés.</b> Aki lép, egyik saját gödréből kiveszi az összes golyót, és egyenként elveti őket a "
         "következő gödrökbe, az óramutató járásával ellentétes irányban: lent balról jobbra, fent jobbról "
-        "balra, körbe. A vetés a tárakat kihagyja; az ellenfél gödreibe is jut golyó.</p>"
+        "balra, körbe. A vetés a tárakat kihagyja; az ellenfél gödreibe is jut golyó. Ha a gödörben 12 vagy "
+        "több golyó volt, a vetés körbeér, és a kiürített gödör is kap golyót, mint a többi.</p>"
         "<p><b>Újra lép, aki a tárába vet.</b> Ha a lépés utolsó golyója a saját tára utáni első gödörbe esne "
         "(az első játékosnak a felső sor jobb szélső, a másodiknak az alsó sor bal szélső gödrébe), akkor "
         "helyette a saját tárába kerül, és ugyanő lép újra. Máskor a másik játékos következik.</p>"
@@ -33,8 +40,9 @@ QString RulesText()
         "golyók senkinek sem számítanak. Egyenlő tárak: döntetlen.</p>"
         "<p><b>Billentyűk.</b> 1–6: a soron lévő játékos gödrei vetési sorrendben (a képen a számok); balra "
         "és jobbra nyíl: a jel a játszható gödrök között; Enter vagy szóköz: a jelölt gödör; Esc: a lépés "
-        "azonnal végigmegy; Ctrl+N vagy F2: új játék; Ctrl+Z: a lépés visszavonása, Ctrl+Y: újra; Ctrl+S: "
-        "mentés, Ctrl+O: megnyitás; F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: kilépés.</p>");
+        "azonnal végigmegy; Ctrl+N vagy F2: új játék; Ctrl+Z: a lépés visszavonása; Ctrl+Shift+Z vagy Ctrl+Y: "
+        "újra; Ctrl+S: mentés; Ctrl+O: megnyitás; F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: "
+        "kilépés.</p>");
 }
 
 namespace {
@@ -48,8 +56,12 @@ constexpr int RoundWidth = 4;
 constexpr int RoundCornerRadius = 24;
 constexpr int ArrowSize = 20;
 
-// The text's lines are this long at least, in pixels, so that the window stays short.
+// The text's lines are this long, in pixels, so that the window stays short, as long as the
+// screen leaves room for them.
 constexpr int TextWidth = 580;
+// The window can be made this small, scrolling the rest.
+constexpr int MinimumRulesWidth = 240;
+constexpr int MinimumRulesHeight = 120;
 
 const QColor Ink(45, 28, 10);
 const QColor Paper(255, 250, 235);
@@ -130,10 +142,14 @@ QImage BoardSketch(const QImage& board, const TBoardPlaces& places)
     return sketch;
 }
 
+// The picture and the text scroll together, the button stays below them. The window opens as
+// large as they are, with the text's lines TextWidth long, but never larger than the room the
+// screen has beside its owner's frame: then it scrolls, and it can be made smaller still.
 TRulesForm::TRulesForm(QWidget* owner, const QImage& sketch)
     : QDialog(owner)
-    , Picture(new QLabel(this))
-    , Text(new QLabel(this))
+    , Picture(new QLabel)
+    , Text(new QLabel)
+    , Scroll(new QScrollArea(this))
 {
     setWindowTitle(QStringLiteral("Szabályok"));
     setFont(ProgramFont(12));
@@ -147,19 +163,78 @@ TRulesForm::TRulesForm(QWidget* owner, const QImage& sketch)
     Text->setTextFormat(Qt::RichText);
     Text->setWordWrap(true);
     Text->setText(RulesText());
-    Text->setFixedWidth(std::max(sketch.width(), TextWidth));
     Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->addWidget(Picture);
+    contentLayout->addWidget(Text, 1);
+    Scroll->setWidget(content);
+    Scroll->setWidgetResizable(true);
+    Scroll->setFrameShape(QFrame::NoFrame);
+
     auto* close = new QPushButton(QStringLiteral("Bezárás"), this);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Picture);
-    layout->addWidget(Text);
+    layout->addWidget(Scroll, 1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     close->setFocus();
+
+    // The keys that scroll the text, wherever the keyboard is in the window.
+    QScrollBar* bar = Scroll->verticalScrollBar();
+    const std::pair<QKeySequence, QAbstractSlider::SliderAction> keys[] = {
+        {QKeySequence(Qt::Key_Down), QAbstractSlider::SliderSingleStepAdd},
+        {QKeySequence(Qt::Key_Up), QAbstractSlider::SliderSingleStepSub},
+        {QKeySequence(Qt::Key_PageDown), QAbstractSlider::SliderPageStepAdd},
+        {QKeySequence(Qt::Key_PageUp), QAbstractSlider::SliderPageStepSub},
+        {QKeySequence(Qt::Key_End), QAbstractSlider::SliderToMaximum},
+        {QKeySequence(Qt::Key_Home), QAbstractSlider::SliderToMinimum},
+    };
+    for (const auto& [key, action] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, bar, [bar, action = action] { bar->triggerAction(action); });
+    }
+
+    Scroll->setMinimumSize(MinimumRulesWidth, MinimumRulesHeight);
+}
+
+// The content's natural size: the text's lines TextWidth long (or as long as the picture is
+// wide), and as high as the text then is; the rest of the window (its margins, the button)
+// around it. Where the screen is too low, the window scrolls, and is as much wider as the scroll
+// bar takes, so that the lines stay as long. Worked out as the window is first shown, when
+// every control has its style's sizes, and before it is placed.
+void TRulesForm::showEvent(QShowEvent* event)
+{
+    if (!Sized) {
+        Sized = true;
+        const QLayout* content = Scroll->widget()->layout();
+        const QMargins around = content->contentsMargins();
+        const int width = std::max(Picture->pixmap().width(), TextWidth) + around.left() + around.right();
+        const QSize natural(width, content->totalHeightForWidth(width));
+        const QSize chrome = size() - Scroll->viewport()->size();
+        QSize wanted = natural + chrome;
+        const QSize room = Room(parentWidget());
+        if (wanted.height() > room.height())
+            wanted.rwidth() += Scroll->verticalScrollBar()->sizeHint().width();
+        resize(wanted.boundedTo(room));
+    }
+    QDialog::showEvent(event);
+}
+
+QSize TRulesForm::Room(const QWidget* owner)
+{
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window not shown yet has no frame: it will get one like its owner's. At a scale that
+    // does not divide the screen's pixels the screen's size in window pixels is rounded, maybe
+    // up: one pixel less then.
+    const QSize frame = owner ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
+    const QSize rounding = screen->devicePixelRatio() == 1 ? QSize(0, 0) : QSize(1, 1);
+    return screen->availableGeometry().size() - frame - rounding;
 }

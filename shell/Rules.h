@@ -1,6 +1,7 @@
 // "Szabályok": the rules of the game in a short window beside the board, with a small picture
 // of the board showing the pits' numbers, the stores and the direction of sowing. It does not
-// stop the game: it can stay open while one plays.
+// stop the game: it can stay open while one plays. It fits the screen at any scale: where the
+// screen is too small for it, it scrolls.
 #pragma once
 
 #include "Geometry.h"
@@ -8,11 +9,13 @@
 #include <QDialog>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
 
 class QLabel;
+class QScrollArea;
 
 // The rules as the window shows them (rich text): the sowing direction, whose store is where,
 // the last ball into one's store giving another turn, no captures, the end of the game, and
@@ -40,4 +43,16 @@ public:
 
     QLabel* Picture;
     QLabel* Text;
+    // The picture and the text, scrolled when the window is smaller than they are.
+    QScrollArea* Scroll;
+
+    // The largest size the window may open at beside the owner: the room of its screen, less
+    // the frame the desktop gives its windows.
+    static QSize Room(const QWidget* owner);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool Sized = false;  // the window has had its first size
 };

@@ -28,6 +28,7 @@ TViewMenu::TViewMenu(QMenuBar* bar)
     ShowCountsItem = AddSwitch(Menu, "&Számok mutatása", ShowBallCountsSetting, ShowBallCounts, this);
     FastBallsItem = AddSwitch(Menu, "&Gyors golyók", FastBallsSetting, FastBalls, this);
     SoundItem = AddSwitch(Menu, "&Hang", SoundOnSetting, SoundOn, this);
+    MarkLastMoveItem = AddSwitch(Menu, "&Utolsó lépés jelölése", MarkLastMoveSetting, MarkLastMove, this);
     Show();
 }
 
@@ -36,4 +37,5 @@ void TViewMenu::Show()
     ShowCountsItem->setChecked(ShowBallCounts);
     FastBallsItem->setChecked(FastBalls);
     SoundItem->setChecked(SoundOn);
+    MarkLastMoveItem->setChecked(MarkLastMove);
 }

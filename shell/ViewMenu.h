@@ -20,6 +20,7 @@ public:
     QAction* ShowCountsItem;  // "Számok mutatása": ShowBallCounts
     QAction* FastBallsItem;   // "Gyors golyók": FastBalls
     QAction* SoundItem;       // "Hang": SoundOn
+    QAction* MarkLastMoveItem;  // "Utolsó lépés jelölése": MarkLastMove
 
     // Puts the marks where the settings are now.
     void Show();

@@ -2,20 +2,30 @@
 #include "Sowing.h"
 
 // The turn passes before the last ball is shown, so the new player's name is already bold and
-// his pits enabled while that ball rolls.
+// his pits enabled while that ball rolls; the observer hears where the last ball went then too.
+// The computer plays exactly when it is to move: a human never moves for it.
 TFlow<int> TMirvelTable::Move(int pit)
 {
     int result = 1;
     const TField kept = Pits[pit];
     Pits[pit].Clear();
+    TMoveRecord record{PlayerToMove, pit, kept.Count(), ComputerPlayerIndex == PlayerToMove};
+    if (record.Balls > 0 && Observer)
+        Observer->MoveBegins(record);
     TSowing sowing{pit, kept.Count(), PlayerToMove};
     for (TDrop drop; sowing.Next(drop);) {
         TField& target = drop.IntoStore ? Stores[PlayerToMove] : Pits[drop.Pit];
         target.AddBall(kept.Ball(drop.Ball));
+        const bool last = sowing.Left == 0;
         if (drop.PassesTurn)
             PlayerToMove = 1 - PlayerToMove;
         UpdateView();
         result = EnablePits();
+        if (last && Observer) {
+            record.LastField = drop.IntoStore ? StoreField(record.Player) : drop.Pit;
+            record.Again = drop.IntoStore;
+            Observer->MoveSown(record);
+        }
         co_await TWait::Ball(drop.IntoStore ? TDropKind::IntoStore : TDropKind::IntoPit);
     }
     co_return result;

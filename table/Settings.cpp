@@ -2,7 +2,32 @@
 // declares them.
 #include "Table.h"
 
+#include <iterator>
+#include <string_view>
+
 namespace {
+
+// The settings' values, as this program last loaded or saved them.
+struct TSettingsValues {
+    std::string Names[2];
+    int Numbers[std::size(NumberSettings)];
+    bool Flags[std::size(FlagSettings)];
+
+    static TSettingsValues Now()
+    {
+        TSettingsValues values;
+        for (int i = 0; i < 2; ++i)
+            values.Names[i] = PlayerNames[i];
+        for (std::size_t i = 0; i < std::size(NumberSettings); ++i)
+            values.Numbers[i] = NumberSettings[i].Value;
+        for (std::size_t i = 0; i < std::size(FlagSettings); ++i)
+            values.Flags[i] = FlagSettings[i].Value;
+        return values;
+    }
+};
+
+// None before the first load or save.
+std::optional<TSettingsValues> Synced;
 
 // The store's ProgramOptionsKey, or null when the store (or that key) cannot be opened.
 std::unique_ptr<TSettingsKey> OpenProgramOptions()
@@ -25,6 +50,7 @@ void ResetSettings()
         number.Value = number.Setting.Default;
     for (const TFlagValue& flag : FlagSettings)
         flag.Value = flag.Setting.Default;
+    Synced.reset();
 }
 
 // Each value the store holds replaces its static; a missing one (or one that is not a number
@@ -43,6 +69,7 @@ void TMirvelTable::LoadSettings()
         number.Value = key->ReadInteger(number.Setting.Key).value_or(number.Setting.Default);
     for (const TFlagValue& flag : FlagSettings)
         flag.Value = flag.Setting.FromStored(key->ReadInteger(flag.Setting.Key));
+    Synced = TSettingsValues::Now();
 }
 
 void TMirvelTable::SaveSettings()
@@ -53,16 +80,29 @@ void TMirvelTable::SaveSettings()
             SettingsStore->NotWritten();
         return;
     }
+    const TSettingsValues now = TSettingsValues::Now();
+    const auto writeText = [&key](bool changed, const std::string& name, const std::string& value) {
+        changed ? key->WriteString(name, value) : key->WriteUnchangedString(name, value);
+    };
+    const auto writeNumber = [&key](bool changed, const std::string& name, int value) {
+        changed ? key->WriteInteger(name, value) : key->WriteUnchangedInteger(name, value);
+    };
     for (int i = 0; i < 2; ++i)
-        key->WriteString(PlayerNameKey(i), PlayerNames[i]);
-    for (const TNumberValue& number : NumberSettings)
-        key->WriteInteger(number.Setting.Key, number.Value);
-    for (const TFlagValue& flag : FlagSettings)
-        key->WriteInteger(flag.Setting.Key, flag.Value ? 1 : 0);
+        writeText(!Synced || Synced->Names[i] != now.Names[i], PlayerNameKey(i), now.Names[i]);
+    for (std::size_t i = 0; i < std::size(NumberSettings); ++i)
+        writeNumber(!Synced || Synced->Numbers[i] != now.Numbers[i], NumberSettings[i].Setting.Key, now.Numbers[i]);
+    for (std::size_t i = 0; i < std::size(FlagSettings); ++i)
+        writeNumber(!Synced || Synced->Flags[i] != now.Flags[i], FlagSettings[i].Setting.Key, now.Flags[i] ? 1 : 0);
+    Synced = now;
 }
 
 void SaveFlagSetting(const TFlagSetting& setting, bool value)
 {
-    if (const std::unique_ptr<TSettingsKey> key = OpenProgramOptions())
-        key->WriteInteger(setting.Key, value ? 1 : 0);
+    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
+    if (!key)
+        return;
+    key->WriteInteger(setting.Key, value ? 1 : 0);
+    for (std::size_t i = 0; i < std::size(FlagSettings); ++i)
+        if (Synced && std::string_view(FlagSettings[i].Setting.Key) == setting.Key)
+            Synced->Flags[i] = value;
 }

@@ -26,6 +26,11 @@ struct TSettingsKey {
     virtual std::optional<int> ReadInteger(const std::string& name) = 0;
     virtual void WriteString(const std::string& name, const std::string& value) = 0;
     virtual void WriteInteger(const std::string& name, int value) = 0;
+    // Writes a value that this program has not changed since it last loaded or saved it. A
+    // store that another instance of the program may write too keeps what that one has
+    // written since, and writes the value only where it holds none; this one writes it.
+    virtual void WriteUnchangedString(const std::string& name, const std::string& value) { WriteString(name, value); }
+    virtual void WriteUnchangedInteger(const std::string& name, int value) { WriteInteger(name, value); }
 };
 
 struct TSettingsStore {
@@ -42,6 +47,8 @@ extern TSettingsStore* SettingsStore;
 
 // The key below the program's key that holds the game settings.
 inline constexpr const char* ProgramOptionsKey = "ProgramOptions";
+// The value of the program's key that holds the debug window's flags (the window's own).
+inline constexpr const char* DebugFlagsKey = "DebugFlags";
 
 // A number of the game settings.
 struct TNumberSetting {
@@ -67,13 +74,17 @@ constexpr int MaxComputerPlayerDegree = 6;
 // any game worth playing, and a new game still sets up in an instant.
 constexpr int MaxPiecesPerPit = 100;
 
+// The declarations are inline: one object each in the whole program, which the tables of
+// values below (themselves inline, defined once) refer to. A plain constexpr object would be a
+// copy of its own in every file, and a table defined once would refer to one file's copy.
+
 // The player the computer plays: 0 or 1; any other value (the dialog stores -1) means that
 // both players are human.
-constexpr TNumberSetting ComputerPlayerIndexSetting{"ComputerPlayerIndex", 1, -1, 1, INT_MIN, INT_MAX};
+inline constexpr TNumberSetting ComputerPlayerIndexSetting{"ComputerPlayerIndex", 1, -1, 1, INT_MIN, INT_MAX};
 // The computer's strength, 0 (weakest) to 4 in the dialog.
-constexpr TNumberSetting ComputerPlayerDegreeSetting{"ComputerPlayerDegree", 2, 0, 4, 0, MaxComputerPlayerDegree};
+inline constexpr TNumberSetting ComputerPlayerDegreeSetting{"ComputerPlayerDegree", 2, 0, 4, 0, MaxComputerPlayerDegree};
 // Balls put into each pit when a game starts, 4 to 6 in the dialog.
-constexpr TNumberSetting InitialNumOfPiecesSetting{"InitialNumOfPieces", 6, 4, 6, 0, MaxPiecesPerPit};
+inline constexpr TNumberSetting InitialNumOfPiecesSetting{"InitialNumOfPieces", 6, 4, 6, 0, MaxPiecesPerPit};
 
 // The players' names are kept under "Name0" and "Name1"; the defaults are "Játékos 1" for
 // player 0 and "Játékos 2" for player 1.
@@ -113,19 +124,23 @@ struct TFlagSetting {
 
 // Each field's ball count drawn small beside it ("Számok mutatása"); off, the board looks as
 // it always has.
-constexpr TFlagSetting ShowBallCountsSetting{"ShowBallCounts", false};
+inline constexpr TFlagSetting ShowBallCountsSetting{"ShowBallCounts", false};
 // Each dropped ball shown for a quarter of its time ("Gyors golyók").
-constexpr TFlagSetting FastBallsSetting{"FastBalls", false};
+inline constexpr TFlagSetting FastBallsSetting{"FastBalls", false};
 // A sound for every dropped ball ("Hang").
-constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
+inline constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
 // The computer plays at the master strength ("Mester"), its own search (Master.h), instead of
 // its degree; off, the degree decides as it always has.
-constexpr TFlagSetting ComputerPlayerMasterSetting{"ComputerPlayerMaster", false};
+inline constexpr TFlagSetting ComputerPlayerMasterSetting{"ComputerPlayerMaster", false};
+// The last move marked on the board until the next one begins ("Utolsó lépés jelölése"); off,
+// the board looks as it always has.
+inline constexpr TFlagSetting MarkLastMoveSetting{"MarkLastMove", false};
 
 inline bool ShowBallCounts = ShowBallCountsSetting.Default;
 inline bool FastBalls = FastBallsSetting.Default;
 inline bool SoundOn = SoundOnSetting.Default;
 inline bool ComputerPlayerMaster = ComputerPlayerMasterSetting.Default;
+inline bool MarkLastMove = MarkLastMoveSetting.Default;
 
 // A switch with the static it is kept in.
 struct TFlagValue {
@@ -139,6 +154,7 @@ inline const TFlagValue FlagSettings[] = {
     {FastBallsSetting, FastBalls},
     {SoundOnSetting, SoundOn},
     {ComputerPlayerMasterSetting, ComputerPlayerMaster},
+    {MarkLastMoveSetting, MarkLastMove},
 };
 
 // Puts every setting back to its default (as at a first start).
@@ -146,3 +162,7 @@ void ResetSettings();
 // Writes one switch as the player changes it: the other settings are left as the store holds
 // them. Nothing when the store cannot be opened.
 void SaveFlagSetting(const TFlagSetting& setting, bool value);
+
+// Saving writes every setting, and tells the store which of them this program has changed
+// since it last loaded or saved them (TSettingsKey::WriteUnchangedString): after a first start
+// every one counts as changed.

@@ -21,6 +21,7 @@
 #include "Flow.h"
 #include "Geometry.h"
 #include "History.h"
+#include "LastMove.h"
 #include "Settings.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -36,6 +37,10 @@ struct TBoardObserver {
     virtual ~TBoardObserver() = default;
     // The hourglass while the computer thinks, and the default cursor again.
     virtual void SetCursor(TCursor cursor) = 0;
+    // A move from a pit that holds balls begins: who plays it, from where, how many balls.
+    virtual void MoveBegins(const TMoveRecord&) {}
+    // Its last ball has dropped (and is about to be shown): the record says where it went.
+    virtual void MoveSown(const TMoveRecord&) {}
 };
 
 // A control a field is drawn on and clicked through.
@@ -231,8 +236,9 @@ struct TMirvelTable {
     // The pit after this one in sowing order.
     static int NextPit(int pit) { return PitAfter(pit); }
     // Plays the move from the pit, ball by ball: after each ball the view is updated and the
-    // flow waits while the ball is shown. Ends with the number of enabled pits afterwards, or
-    // 1 when the pit was empty.
+    // flow waits while the ball is shown; the observer is told as the move begins and as its
+    // last ball drops. Ends with the number of enabled pits afterwards, or 1 when the pit was
+    // empty (which is no move, and nothing is told).
     TFlow<int> Move(int pit);
     // Enables exactly the non-empty pits of the player to move; returns how many are enabled.
     int EnablePits();

@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include <QMessageBox>
+#include "MessageBox.h"
 
 #include <cstdio>
 #include <new>
@@ -47,7 +47,7 @@ void TApplication::ShowError(const QString& text)
     // The box has an event loop of its own: it opens once the failed event is over, after
     // what HandlerFailed has left for later.
     QMetaObject::invokeMethod(this, [this, text] {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), text, QMessageBox::Ok);
+        TMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), text, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         ErrorShown = false;

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "FileName.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -67,6 +69,26 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
 
 const QString SeeHelp = QStringLiteral(" (a kapcsolókat a mirvel --help írja ki)");
 
+// Where the first argument that is not an option stands, as the parser takes them: after "--"
+// every argument, before it any but a word that begins with a dash (a lone "-" is a name), and
+// not the value that follows an option that takes one without "="; 0 when there is none.
+int FirstNameAt(const QStringList& arguments)
+{
+    bool optionsEnded = false;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnded && argument == QStringLiteral("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(QLatin1Char('-'))) {
+            if (TakesValue(OptionName(argument)) && !argument.contains(QLatin1Char('=')))
+                ++i;
+        } else {
+            return i;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 TCommandLine ReadCommandLine(const QStringList& arguments)
@@ -93,4 +115,16 @@ TCommandLine ReadCommandLine(const QStringList& arguments)
     if (files.size() > 1)
         return {TCommandLine::TAction::Error, QStringLiteral("nem várt argumentum: %1").arg(files[1]) + SeeHelp, {}};
     return {TCommandLine::TAction::Play, {}, files.value(0)};
+}
+
+TCommandLine ReadCommandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    TCommandLine line = ReadCommandLine(arguments);
+    const int at = FirstNameAt(arguments);
+    if (line.Action == TCommandLine::TAction::Play && at > 0 && arguments[at] == line.GameFile)
+        line.GameFile = FileNameText(QByteArray(argv[at]));
+    return line;
 }

@@ -28,3 +28,6 @@ constexpr int ExitUsage = 2;
 
 // Reads the program's arguments (the program's name first, as in argv).
 TCommandLine ReadCommandLine(const QStringList& arguments);
+// The same from main()'s arguments. The game's name keeps the very bytes given (FileName.h): a
+// name that is not UTF-8 (a Latin-2 name from an old disk) opens as it is.
+TCommandLine ReadCommandLine(int argc, char* argv[]);

@@ -1,19 +1,20 @@
 // Mirvel: starts the game's window and runs it until it is closed.
 #include "Application.h"
 #include "CommandLine.h"
+#include "Language.h"
 #include "Main.h"
+#include "MessageBox.h"
+#include "NoDisplay.h"
 #include "ProcessEnd.h"
 #include "SettingsStore.h"
 #include "WindowIcon.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QMessageBox>
 #include <QTranslator>
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -27,7 +28,7 @@ void ShowStartupError(const QString& message)
 {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     QApplication::setWindowIcon(WindowIcon(AppId));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
+    TMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -36,14 +37,15 @@ void ShowStartupError(const QString& message)
 // returns.
 int Play(int argc, char* argv[], const TCommandLine& commandLine)
 {
+    std::optional<TDisplayWatch> display(std::in_place, argc, argv);
     TApplication application(argc, argv);
+    display.reset();
     QGuiApplication::setDesktopFileName(AppId);
 
-    // Qt's own texts (standard buttons, context menus) in Hungarian, like the rest.
+    // Qt's own texts (standard buttons, context menus), dates and numbers in Hungarian, like
+    // the rest.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    UseInterfaceLanguage(qtTexts);
 
     // One seed for the whole run, from the clock, finer than seconds so that two games
     // started within the same second differ.
@@ -59,10 +61,11 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         TMainForm window;
         application.HandlerFailed = [&window] { window.Game.HandlerFailed(); };
         SetWindowIconAfterFirstPaint(window, AppId);
-        window.show();
-        // A game that cannot be opened is said so; the new game stays.
+        // The game named on the command line is opened before the window shows: one that
+        // cannot be opened is said so in the middle of the screen, and the new game stays.
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
+        window.show();
         status = QApplication::exec();
         application.HandlerFailed = nullptr;
     } catch (...) {
@@ -79,10 +82,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 int main(int argc, char* argv[])
 {
     // The command line first: --help and --version need no display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const TCommandLine commandLine = ReadCommandLine(arguments);
+    const TCommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.Action) {
     case TCommandLine::TAction::Help:
     case TCommandLine::TAction::Version:

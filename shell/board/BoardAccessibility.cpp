@@ -1,5 +1,6 @@
 #include "BoardAccessibility.h"
 
+#include "NumberWords.h"
 #include "PaintBox.h"
 
 #include <QAccessible>
@@ -12,13 +13,6 @@ namespace {
 // The board's current item lives on the board widget itself, as this property: a QObject
 // pointer, null for none. Only a board has it.
 const char* const CurrentItemProperty = "boardCurrentItem";
-
-// "a 3-as billentyű": the suffix that goes with each digit.
-QString DigitWithSuffix(int digit)
-{
-    static const char* const Suffixes[] = {"", "-es", "-es", "-as", "-es", "-ös", "-os"};
-    return QString::number(digit) + QString::fromUtf8(Suffixes[digit]);
-}
 
 bool IsPitBox(const QWidget* box)
 {
@@ -130,11 +124,11 @@ TFieldTexts PitTexts(int pit, int balls)
     const QString name = SpokenPlayerName(OwnerOf(pit));
     const int number = DigitOf(pit);
     return {QStringLiteral("%1, %2. gödör, %3 golyó").arg(name).arg(number).arg(balls),
-            QStringLiteral("%1 sorának %2. gödre, %3 golyó. A %4 billentyű játssza, amikor %1 lép.")
+            QStringLiteral("%1 sorának %2. gödre, %3 golyó. %4 %5 billentyű játssza, amikor %1 lép.")
                 .arg(name)
                 .arg(number)
                 .arg(balls)
-                .arg(DigitWithSuffix(number))};
+                .arg(QString::fromUtf8(CapitalArticleBefore(number)), QString::fromStdString(DigitName(number)))};
 }
 
 TFieldTexts StoreTexts(int player, int balls)

@@ -1,6 +1,7 @@
 #include "BoardMarks.h"
 
 #include "Font.h"
+#include "LastMoveMark.h"
 #include "PaintBox.h"
 
 #include <QCursor>
@@ -114,9 +115,32 @@ void TBoardMarks::MarkPit(int pit)
     Refresh();
 }
 
+// Only where the marks were and are: the board under them is drawn again there alone.
+void TBoardMarks::MarkLastMove(const std::vector<int>& pits)
+{
+    std::vector<int> marked;
+    for (int pit : pits)
+        if (IsPit(pit))
+            marked.push_back(pit);
+    if (marked == LastMove)
+        return;
+    const QRegion changed = PitsPlace(LastMove) + PitsPlace(marked);
+    LastMove = std::move(marked);
+    setVisible(Counts || Marked >= 0 || !LastMove.empty());
+    update(changed);
+}
+
+QRegion TBoardMarks::PitsPlace(const std::vector<int>& pits) const
+{
+    QRegion place;
+    for (int pit : pits)
+        place += LastMoveMarkPlace(RingPlace(pit), Scale(pit)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return place;
+}
+
 void TBoardMarks::Refresh()
 {
-    setVisible(Counts || Marked >= 0);
+    setVisible(Counts || Marked >= 0 || !LastMove.empty());
     update();
 }
 
@@ -141,6 +165,10 @@ void TBoardMarks::paintEvent(QPaintEvent* event)
         for (int field = 0; field < FieldCount; ++field)
             if (event->region().intersects(CountPlace(field)))
                 DrawCount(painter, field);
+    const int chain = static_cast<int>(LastMove.size());
+    for (int i = 0; i < chain; ++i)
+        if (event->region().intersects(PitsPlace({LastMove[i]})))
+            DrawLastMoveMark(painter, RingPlace(LastMove[i]), Scale(LastMove[i]), chain > 1 ? i + 1 : 0);
     if (Marked >= 0 && event->region().intersects(RingPlace(Marked)))
         DrawRing(painter);
 }

@@ -1,7 +1,8 @@
 // What the window marks on the board beyond the fields themselves: each field's ball count,
 // always as the tooltip of its box ("7 golyó") and, when the player asks for it ("Számok
-// mutatása"), drawn small beside the field; and a soft ring round the pit the computer is
-// about to play, for the length of its pause.
+// mutatása"), drawn small beside the field; the last move, when the player asks for it
+// ("Utolsó lépés jelölése", LastMoveMark.h); and a soft ring round the pit the computer is about
+// to play, for the length of its pause, over the rest.
 //
 // The counts and the ring are drawn on a see-through layer over the whole client area, which
 // takes no mouse events (clicks, tooltips and the pointer belong to the boxes under it) and is
@@ -15,9 +16,11 @@
 
 #include <QString>
 #include <QTimer>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 // The tooltip of a field holding that many balls: "7 golyó" (a Hungarian noun after a number
 // stays singular: "1 golyó", "0 golyó").
@@ -37,6 +40,9 @@ public:
     // Rings the pit (0 .. 11); -1 takes the ring away.
     void MarkPit(int pit);
     int MarkedPit() const { return Marked; }
+    // Marks the pits of the last move, in the order they were played; none when empty.
+    void MarkLastMove(const std::vector<int>& pits);
+    const std::vector<int>& LastMovePits() const { return LastMove; }
     // The field's count has changed: its tooltip, and its count where it is drawn, follow it.
     void FieldChanged(int field);
 
@@ -60,6 +66,8 @@ private:
     QWidget* BoxAt(QPoint global) const;
     void DrawCount(QPainter& painter, int field) const;
     void DrawRing(QPainter& painter) const;
+    // The part of the layer the marks of these pits lie on.
+    QRegion PitsPlace(const std::vector<int>& pits) const;
     // Shown while there is something to draw, drawn again.
     void Refresh();
     // The pointer is at that point of the screen: the tooltip of a disabled box under it.
@@ -70,6 +78,7 @@ private:
     const TMirvelTable& Board;
     bool Counts = false;
     int Marked = -1;
+    std::vector<int> LastMove;
     QWidget* TipBox = nullptr;         // the disabled box under the pointer, or null
     QTimer TipTimer;                   // until its tooltip shows
     bool TipShown = false;             // its tooltip is up

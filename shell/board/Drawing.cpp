@@ -36,6 +36,31 @@ QPoint DeviceOrigin(const QTransform& toDevice, const TBoardView& view)
     return QPoint(DevicePixel(origin.x()), DevicePixel(origin.y()));
 }
 
+// The mean of the picture's outermost ring of pixels, each pixel counted once.
+QColor EdgeColour(const QImage& picture)
+{
+    const int w = picture.width(), h = picture.height();
+    if (w < 2 || h < 2)
+        return QColor(TPictures::DarkNeutral);
+    long long red = 0, green = 0, blue = 0, count = 0;
+    auto add = [&](int x, int y) {
+        const QRgb pixel = picture.pixel(x, y);
+        red += qRed(pixel);
+        green += qGreen(pixel);
+        blue += qBlue(pixel);
+        ++count;
+    };
+    for (int x = 0; x < w; ++x) {
+        add(x, 0);
+        add(x, h - 1);
+    }
+    for (int y = 1; y + 1 < h; ++y) {
+        add(0, y);
+        add(w - 1, y);
+    }
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
 } // namespace
 
 TPictures::TPictures(const QImage& board, const std::vector<QImage>& balls, const QImage& board2x,
@@ -50,6 +75,7 @@ TPictures::TPictures(const QImage& board, const std::vector<QImage>& balls, TLar
     , ReadLarger(std::move(larger))
 {
     Board.setDevicePixelRatio(1);
+    Margin = EdgeColour(Board);
     // Scaled down once with area averaging, so that a ball drawn into its 20 x 20 square is a
     // plain copy, crisp and cheap, on every paint.
     Balls.reserve(balls.size());

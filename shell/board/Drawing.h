@@ -12,6 +12,7 @@
 #include "ScaledPictures.h"
 #include "Table.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -37,6 +38,11 @@ struct TPictures {
     std::vector<QImage> Balls; // by TBall::ImageIndex, each already scaled to 20 x 20
     // The balls as loaded, premultiplied: the larger squares are scaled from them.
     std::vector<QImage> BallSources;
+    // What the window shows around the board when its shape leaves room beside or above it:
+    // the mean colour of the board picture's outermost pixels, its bevelled edge, so that the
+    // board lies on a darker wood of its own; a dark neutral without a board.
+    QColor Margin = DarkNeutral;
+    static constexpr QRgb DarkNeutral = 0xff302c28;
 
     // Reads the board drawn with times (2 or 3) as many pixels each way; a null picture when
     // there is none.

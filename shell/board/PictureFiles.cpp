@@ -1,15 +1,21 @@
 #include "PictureFiles.h"
 
 #include "DataFiles.h"
+#include "SystemError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,8 +37,12 @@ QImage LoadPicture(const char* file, QString* foundAt = nullptr)
     QImageReader reader(found->Path);
     QImage picture = reader.read();
     if (picture.isNull()) {
-        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)")
-                                    .arg(QFileInfo(reader.fileName()).absoluteFilePath(), reader.errorString());
+        // A file that cannot be opened is said as the system says it, not as missing.
+        const int fd = ::open(QFile::encodeName(found->Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const QString reason = fd < 0 ? SystemErrorText(errno) : reader.errorString();
+        if (fd >= 0)
+            ::close(fd);
+        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(QFileInfo(reader.fileName()).absoluteFilePath(), reason);
         throw std::runtime_error(message.toStdString());
     }
     if (foundAt)

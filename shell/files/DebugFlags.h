@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+// The longest flags text taken from the settings, in characters: some 90,000 entries, where a
+// real text has a few, and the debug window with as many opens in a fraction of a second. A
+// longer text counts as missing (no debug window), and is left in the file as it is.
+constexpr int MaxDebugFlagsLength = 1000 * 1000;
+
 // Cuts the part before the first separator off text and returns it; text keeps the part after
 // it. When trim is set both are trimmed of characters 0 to 32 at either end. Without a
 // separator the whole text is the token, untrimmed, and text becomes empty.

@@ -1,17 +1,23 @@
 #include "GameFile.h"
 
+#include "CheckedWrite.h"
+#include "FileName.h"
 #include "Physics.h"
+#include "SystemError.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QLocale>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,16 +124,21 @@ struct TReader {
         const QJsonValue version = file.value("version");
         if (!version.isDouble())
             return Refuse(QStringLiteral("Nincs benne változatszám."));
+        // The version as the file has it: 1.0000000001 is not 1, and says so.
         if (version.toDouble() != GameFileVersion)
             return Refuse(QStringLiteral("Ismeretlen változat: %1; a program által ismert változat: %2.")
-                              .arg(version.toDouble())
+                              .arg(QString::number(version.toDouble(), 'g', QLocale::FloatingPointShortest))
                               .arg(GameFileVersion));
 
         const QJsonArray names = file.value("names").toArray();
         if (names.size() != 2 || !names[0].isString() || !names[1].isString())
             return Refuse(QStringLiteral("A játékosok neve nem két szöveg."));
-        for (int i = 0; i < 2; ++i)
-            game.Names[i] = names[i].toString().toStdString();
+        for (int i = 0; i < 2; ++i) {
+            const QString name = names[i].toString();
+            if (name.size() > MaxNameLength)
+                return Refuse(QStringLiteral("A(z) %1. játékos neve hosszabb %2 karakternél.").arg(i + 1).arg(MaxNameLength));
+            game.Names[i] = name.toStdString();
+        }
 
         const TNumberSetting& side = ComputerPlayerIndexSetting;
         const std::optional<int> computer = Whole(file.value("computerPlayer"), side.DialogMin, side.DialogMax);
@@ -245,8 +256,10 @@ TSavedGame TSavedGame::Of(const TMirvelTable& board)
         game.Positions.insert(game.Positions.end(), history.Positions.begin() + static_cast<std::ptrdiff_t>(history.Now) + 1,
                               history.Positions.end());
     game.Current = history.Now;
+    // Every way a name comes in keeps it within MaxNameLength; should one be longer all the
+    // same, its beginning is kept, so that the file stays within what the reader takes.
     for (int i = 0; i < 2; ++i)
-        game.Names[i] = PlayerNames[i];
+        game.Names[i] = QString::fromStdString(PlayerNames[i]).left(MaxNameLength).toStdString();
     // As the options dialog would store them: a side other than 0 or 1 is no computer player,
     // and the strength within the dialog's range.
     game.ComputerPlayer = ComputerPlayerIndex == 0 || ComputerPlayerIndex == 1 ? ComputerPlayerIndex : -1;
@@ -298,49 +311,53 @@ QByteArray GameFileText(const TSavedGame& game)
 
 std::optional<QString> WriteGameFile(const QString& file, const TSavedGame& game)
 {
-    const QByteArray text = GameFileText(game);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString();
-    if (out.write(text) != text.size()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return reason;
-    }
-    if (!out.commit())
-        return out.errorString();
+    if (const std::optional<TWriteFailure> failure = WriteWholeFile(file, GameFileText(game)))
+        return FailureText(*failure, file) + QLatin1Char('.');
     return std::nullopt;
 }
 
+// The file is opened by the very bytes of its name, and what the system says of it is said
+// as it is: no right to its folder is not a missing file. A named pipe is not waited for.
 std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& board, QString& reason)
 {
-    const QFileInfo info(file);
-    if (!info.exists()) {
-        reason = QStringLiteral("Nincs ilyen fájl.");
+    reason.clear();
+    const int fd = ::open(SystemFileName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        reason = errno == ENOENT ? QStringLiteral("Nincs ilyen fájl.")
+                                 : QStringLiteral("Nem nyitható meg: %1.").arg(SystemErrorText(errno));
         return std::nullopt;
     }
-    if (!info.isFile()) {
+    QByteArray text;
+    struct stat status;
+    if (::fstat(fd, &status) != 0) {
+        reason = QStringLiteral("Nem olvasható: %1.").arg(SystemErrorText(errno));
+    } else if (!S_ISREG(status.st_mode)) {
         reason = QStringLiteral("Nem közönséges fájl.");
-        return std::nullopt;
-    }
-    if (info.size() > MaxGameFileBytes) {
+    } else if (status.st_size > MaxGameFileBytes) {
         reason = QStringLiteral("Nagyobb 1 MB-nál.");
-        return std::nullopt;
+    } else {
+        // It may have grown since: at most one byte more than the limit is read.
+        text.resize(MaxGameFileBytes + 1);
+        qsizetype size = 0;
+        while (size < text.size()) {
+            const ssize_t got = ::read(fd, text.data() + size, static_cast<size_t>(text.size() - size));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                reason = QStringLiteral("Nem olvasható: %1.").arg(SystemErrorText(errno));
+                break;
+            }
+            if (got == 0)
+                break;
+            size += got;
+        }
+        text.resize(size);
+        if (reason.isEmpty() && size > MaxGameFileBytes)
+            reason = QStringLiteral("Nagyobb 1 MB-nál.");
     }
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        reason = QStringLiteral("Nem olvasható: %1.").arg(in.errorString());
+    ::close(fd);
+    if (!reason.isEmpty())
         return std::nullopt;
-    }
-    const QByteArray text = in.read(MaxGameFileBytes + 1);
-    if (in.error() != QFileDevice::NoError) {
-        reason = QStringLiteral("Nem olvasható: %1.").arg(in.errorString());
-        return std::nullopt;
-    }
-    if (text.size() > MaxGameFileBytes) {
-        reason = QStringLiteral("Nagyobb 1 MB-nál.");
-        return std::nullopt;
-    }
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);

@@ -1,7 +1,7 @@
 // A game kept in a file (".mirvel"): the positions of its history with the board's own among
 // them, the players' names, and which side the computer played at what strength. Versioned
-// JSON, written through QSaveFile, so that a crash while saving leaves the old file (or none),
-// never half of one.
+// JSON, written through the checked writer, so that a crash or a full disk while saving leaves
+// the old file (or none), never half of one.
 //
 //   {"format": "mirvel", "version": 1,
 //    "names": ["Játékos 1", "Játékos 2"], "computerPlayer": 1, "computerStrength": 2,
@@ -18,6 +18,7 @@
 #pragma once
 
 #include "GameStore.h"
+#include "NameLength.h"
 #include "Table.h"
 
 #include <QByteArray>
@@ -51,13 +52,28 @@ constexpr int MaxGameBalls = PitCount * MaxPiecesPerPit;
 // The format this program writes and reads.
 constexpr int GameFileVersion = 1;
 
+// The largest file of one position, which saving cannot shorten, fits within that with room for
+// a history. Compact JSON writes a number in its shortest form that reads back the same, at
+// most 24 characters (a sign, 17 digits, a point and an exponent such as "e-308"), and a
+// character of a name as at most 6 ("\u001f"):
+//   a ball      "[c,x,y,s,d]," = 1 + 1 + 4 * (1 + 24) + 1 + 1          =    104
+//   a position  its balls, its 14 lists and keys, "stopped" with 14 fields  <= 104 * MaxGameBalls + 300
+//   the rest    two names of 2 + 6 * MaxNameLength, the other keys      <= 2 * (2 + 6 * MaxNameLength) + 300
+constexpr qint64 MaxBallBytes = 104;
+constexpr qint64 MaxPositionBytes = MaxBallBytes * MaxGameBalls + 300;
+constexpr qint64 MaxFileBytesBesidePositions = 2 * (2 + 6 * MaxNameLength) + 300;
+static_assert(MaxPositionBytes + MaxFileBytesBesidePositions <= MaxGameFileBytes / 4,
+              "a file of one position, with the longest names, must leave room for a history");
+
 // The file's text, compact JSON, at most MaxGameFileBytes.
 QByteArray GameFileText(const TSavedGame& game);
-// Writes the game to the file, replacing it whole or not at all; the reason when it cannot.
+// Writes the game to the file (CheckedWrite.h), replacing it whole or not at all; the reason,
+// in Hungarian, when it cannot.
 std::optional<QString> WriteGameFile(const QString& file, const TSavedGame& game);
-// Reads the game kept in the file and checks every value against the board it is to be laid on
-// (its fields' sizes) and the settings' ranges; the reason (one sentence) when it is not a
-// game this program can play.
+// Reads the game kept in the file (a name from the command line keeps its very bytes, see
+// FileName.h) and checks every value against the board it is to be laid on (its fields' sizes)
+// and the settings' ranges; the reason (one sentence) when it is not a game this program can
+// play, or the file cannot be read.
 std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& board, QString& reason);
 
 // The game controller's store of games: game files of this format.

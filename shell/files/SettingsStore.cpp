@@ -1,17 +1,27 @@
 #include "SettingsStore.h"
 
+#include "CheckedWrite.h"
+#include "DebugFlags.h"
+#include "IniFile.h"
+#include "IniValue.h"
+#include "NameLength.h"
+#include "SystemError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,32 +29,43 @@ namespace {
 const char* const Organisation = "Quildar";
 const char* const Application = "Mirvel";
 
+// How long a save waits for another instance of the program that is writing the file. Its
+// write takes milliseconds; one that holds the lock longer has stopped, and the file is then
+// written without it (the rename keeps it whole either way).
+constexpr int LockWaitMilliseconds = 5000;
+
 QString ToQt(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
-// Why the file cannot be written ("nem szabályos fájl": not a regular file; "az írás nem
-// sikerült": the write failed), in the system's words where it has them: what opening it for
-// writing says, or, when it does not exist, what the nearest folder above it that exists says.
-// Opening it changes nothing in it, and does not wait for a named pipe.
+// The system's words for an error, which standard error keeps (a search finds them).
+QString SystemText(int error)
+{
+    return error == NotARegularFile ? QStringLiteral("nem szabályos fájl") : qt_error_string(error);
+}
+
+// Why the file cannot be written ("az írás nem sikerült": the write failed), in the system's
+// words where it has them: what opening it for writing says, or, when it does not exist, what
+// the nearest folder above it that exists says. Opening it changes nothing in it, and does not
+// wait for a named pipe.
 QString WriteProblem(const QString& fileName)
 {
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile() && !info.isDir())
-        return QStringLiteral("nem szabályos fájl");
+        return SystemText(NotARegularFile);
     const int file = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (file >= 0) {
         ::close(file);
         return QStringLiteral("az írás nem sikerült");
     }
     if (errno != ENOENT)
-        return qt_error_string(errno);
+        return SystemText(errno);
     QString folder = info.absolutePath();
     while (!QFileInfo::exists(folder))
         folder = QFileInfo(folder).absolutePath();
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-        return folder + QStringLiteral(": ") + qt_error_string(errno);
+        return folder + QStringLiteral(": ") + SystemText(errno);
     return QStringLiteral("az írás nem sikerült");
 }
 
@@ -58,14 +79,68 @@ void ReportNotWritten(const QString& fileName, const QString& problem)
     std::fputs(text.toLocal8Bit().constData(), stderr);
 }
 
+// The file's whole text; empty for a file that is not there. False, with the error, when it
+// is there and cannot be read. Only a regular file is read: a named pipe would hold the
+// program up for good.
+bool ReadText(const QString& fileName, QByteArray& text, int& error)
+{
+    text.clear();
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = errno;
+        return error == ENOENT;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = S_ISDIR(status.st_mode) ? EISDIR : NotARegularFile;
+        ::close(fd);
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        error = EIO;
+        return false;
+    }
+    text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = EIO;
+        return false;
+    }
+    return true;
+}
+
+// Every key the program reads, each found in the same pass over the file.
+QStringList ProgramKeys()
+{
+    const QString options = QString::fromLatin1(ProgramOptionsKey) + u'/';
+    QStringList keys{QString::fromLatin1(DebugFlagsKey)};
+    for (int i = 0; i < 2; ++i)
+        keys << options + ToQt(PlayerNameKey(i));
+    for (const TNumberValue& number : NumberSettings)
+        keys << options + QString::fromLatin1(number.Setting.Key);
+    for (const TFlagValue& flag : FlagSettings)
+        keys << options + QString::fromLatin1(flag.Setting.Key);
+    return keys;
+}
+
+// The longest value taken from the file under the key: the flags' own bound, and a name's for
+// every other (the numbers are far shorter).
+qsizetype MaxLength(const QString& key)
+{
+    return key == QLatin1String(DebugFlagsKey) ? MaxDebugFlagsLength : MaxNameLength;
+}
+
+// A character takes at most this many bytes in the file (the "\x1f" of a control character,
+// two more for the quotes of the whole): a value with more bytes is too long unread.
+constexpr qsizetype MaxBytesPerCharacter = 6;
+
 // One use of the settings: a group is a key, the values of the current group are its values.
-// The values written go into the file when the key is dropped.
 class TQSettingsKey : public TSettingsKey {
 public:
     TQSettingsKey(TQSettingsStore& store, QString fileName)
         : Store(store)
         , FileName(std::move(fileName))
-        , Settings(QSettings::NativeFormat, QSettings::UserScope, Organisation, Application)
     {
     }
 
@@ -75,91 +150,132 @@ public:
             Write();
     }
 
-    // The file can be read, or it does not exist and can be made.
-    bool CanBeOpened()
-    {
-        return Settings.status() != QSettings::AccessError && (QFileInfo::exists(FileName) || Settings.isWritable());
-    }
-
     // Groups need no creating: one exists as soon as it holds a value.
     bool OpenKey(const std::string& name) override
     {
-        Settings.beginGroup(ToQt(name));
+        Group = Group.isEmpty() ? ToQt(name) : Group + u'/' + ToQt(name);
         return true;
     }
 
-    bool ValueExists(const std::string& name) override
-    {
-        return Store.Unsaved.count(Path(name)) > 0 || Settings.contains(ToQt(name));
-    }
+    bool ValueExists(const std::string& name) override { return Value(Path(name)).has_value(); }
 
-    // A text with a comma that was written into the file by hand, without quotes, reads back
-    // as a list: put it together again.
-    std::string ReadString(const std::string& name) override
-    {
-        const QVariant value = Value(name);
-        if (value.typeId() == QMetaType::QStringList)
-            return value.toStringList().join(QStringLiteral(", ")).toStdString();
-        return value.toString().toStdString();
-    }
+    std::string ReadString(const std::string& name) override { return Value(Path(name)).value_or(QString()).toStdString(); }
 
-    // Integers come back from the file as text, from the registry as numbers (a double word
-    // with all bits set is -1).
     std::optional<int> ReadInteger(const std::string& name) override
     {
-        const QVariant value = Value(name);
-        if (value.typeId() == QMetaType::UInt)
-            return static_cast<int>(value.toUInt());
+        const std::optional<QString> value = Value(Path(name));
         bool ok = false;
-        const int number = value.toString().trimmed().toInt(&ok);
-        if (!value.isValid() || !ok)
+        const int number = value ? value->trimmed().toInt(&ok) : 0;
+        if (!ok)
             return std::nullopt;
         return number;
     }
 
-    void WriteString(const std::string& name, const std::string& value) override { Keep(name, ToQt(value)); }
-    void WriteInteger(const std::string& name, int value) override { Keep(name, value); }
+    void WriteString(const std::string& name, const std::string& value) override { Keep(name, ToQt(value), true); }
+    void WriteInteger(const std::string& name, int value) override { Keep(name, QString::number(value), true); }
+    void WriteUnchangedString(const std::string& name, const std::string& value) override { Keep(name, ToQt(value), false); }
+    void WriteUnchangedInteger(const std::string& name, int value) override { Keep(name, QString::number(value), false); }
 
 private:
+    struct TWritten {
+        QString Key;
+        QString Value;
+        bool Changed;  // by this program since it last loaded or saved it
+    };
+
     // The name's key in the file, with the group it is in.
-    QString Path(const std::string& name) const
+    QString Path(const std::string& name) const { return Group.isEmpty() ? ToQt(name) : Group + u'/' + ToQt(name); }
+
+    // A value that could not be written earlier in the run counts before the file's; nothing
+    // when neither has one, or the file's is too long.
+    std::optional<QString> Value(const QString& key)
     {
-        const QString group = Settings.group();
-        return group.isEmpty() ? ToQt(name) : group + QLatin1Char('/') + ToQt(name);
+        const auto unsaved = Store.Unsaved.find(key);
+        if (unsaved != Store.Unsaved.end())
+            return unsaved->second;
+        const TIniFile& file = FileFor(key);
+        if (!file.Contains(key))
+            return std::nullopt;
+        const QByteArrayView bytes = file.ValueBytes(key);
+        const qsizetype max = MaxLength(key);
+        std::optional<QString> value;
+        if (bytes.size() <= MaxBytesPerCharacter * max + 2)
+            value = ReadIniValue(bytes);
+        if (value && value->size() <= max)
+            return value;
+        if (!Store.TooLongSaid.contains(key)) {
+            Store.TooLongSaid.insert(key);
+            const QString text = QStringLiteral("mirvel: %1: a(z) %2 értéke hosszabb %3 karakternél; "
+                                                "a program az alapértékét használja\n")
+                                     .arg(FileName, key)
+                                     .arg(max);
+            std::fputs(text.toLocal8Bit().constData(), stderr);
+        }
+        return std::nullopt;
     }
 
-    // A value that could not be written earlier in the run counts before the file's.
-    QVariant Value(const std::string& name) const
+    // The file as read at the first value asked for, its program's keys found in one pass (a
+    // key of no other program's setting gets a pass of its own).
+    const TIniFile& FileFor(const QString& key)
     {
-        const auto unsaved = Store.Unsaved.find(Path(name));
-        return unsaved != Store.Unsaved.end() ? unsaved->second : Settings.value(ToQt(name));
+        if (!Text) {
+            int error = 0;
+            Text.emplace();
+            if (!ReadText(FileName, *Text, error))
+                Text->clear();  // gone unreadable since it was opened: as a file without values
+        }
+        if (!File || !FileKeys.contains(key)) {
+            FileKeys = ProgramKeys();
+            if (!FileKeys.contains(key))
+                FileKeys << key;
+            File.emplace(*Text, FileKeys);
+        }
+        return *File;
     }
 
-    void Keep(const std::string& name, const QVariant& value) { Written.emplace_back(Path(name), value); }
+    void Keep(const std::string& name, const QString& value, bool changed) { Written.push_back({Path(name), value, changed}); }
 
-    // The values go to QSettings only when the file may be written: it would replace a
-    // read-only file by a new one in its folder. Where the folder takes no new file, the file
-    // itself is written over.
-    //
-    // QSettings keeps the first problem it met: after a line that it could not read, the status
-    // says so even when the write succeeds, and a failed write cannot replace it. So the
-    // file's rights are looked at first, and after the write only an access error is a failure.
+    // The file is read again under the lock: the values this program changed go into it, and
+    // those it did not change only where it has none. Then the new text is checked to read
+    // back as written before the checked writer replaces the file with it.
     void Write()
     {
+        QDir().mkpath(QFileInfo(FileName).absolutePath());  // a first start has no folder yet
+        QLockFile lock(FileName + QStringLiteral(".saving-lock"));
+        if (!lock.tryLock(LockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError)
+            std::fprintf(stderr, "mirvel: a(z) %s zárját egy másik program tartja; a beállítások várakozás nélkül íródnak\n",
+                         lock.fileName().toLocal8Bit().constData());
+
         QString problem;
-        if (!Settings.isWritable()) {
-            problem = WriteProblem(FileName);
-        } else {
-            while (!Settings.group().isEmpty())
-                Settings.endGroup();
-            for (const auto& [key, value] : Written)
-                Settings.setValue(key, value);
-            Settings.setAtomicSyncRequired(false);
-            Settings.sync();
-            if (Settings.status() == QSettings::AccessError)
-                problem = WriteProblem(FileName);
+        QByteArray text;
+        int error = 0;
+        if (!ReadText(FileName, text, error))
+            problem = SystemText(error);
+        QStringList keys;
+        for (const TWritten& written : Written)
+            keys << written.Key;
+        const TIniFile file(text, keys);
+        std::vector<std::pair<QString, QString>> values;
+        for (const TWritten& written : Written)
+            if (written.Changed || Store.Unsaved.count(written.Key) || !file.Contains(written.Key))
+                values.emplace_back(written.Key, written.Value);
+        // What is written must be read again: a value beyond its bound (a flags text grown by
+        // a category) would count as missing at the next start.
+        for (const auto& [key, value] : values)
+            if (problem.isEmpty() && value.size() > MaxLength(key))
+                problem = QStringLiteral("a(z) %1 értéke hosszabb %2 karakternél").arg(key).arg(MaxLength(key));
+        if (problem.isEmpty() && !values.empty()) {
+            const QByteArray changed = file.With(values);
+            const TIniFile check(changed, keys);
+            for (const auto& [key, value] : values)
+                if (!check.Contains(key) || ReadIniValue(check.ValueBytes(key)) != value)
+                    problem = QStringLiteral("a(z) %1 értéke nem írható be úgy, hogy visszaolvasható legyen").arg(key);
+            if (problem.isEmpty())
+                if (const std::optional<TWriteFailure> failure = WriteWholeFile(FileName, changed))
+                    problem = failure->File == FileName ? SystemText(failure->Error)
+                                                        : failure->File + QStringLiteral(": ") + SystemText(failure->Error);
         }
-        for (const auto& [key, value] : Written) {
+        for (const auto& [key, value] : values) {
             if (problem.isEmpty())
                 Store.Unsaved.erase(key);
             else
@@ -171,9 +287,20 @@ private:
 
     TQSettingsStore& Store;
     const QString FileName;
-    QSettings Settings;
-    std::vector<std::pair<QString, QVariant>> Written;
+    QString Group;
+    std::optional<QByteArray> Text;
+    std::optional<TIniFile> File;
+    QStringList FileKeys;
+    std::vector<TWritten> Written;
 };
+
+// A file that is not there can be made when its folder is there, or can be made (as the
+// registry makes a missing key), and takes a new file.
+bool CanBeMade(const QString& fileName)
+{
+    const QString folder = QFileInfo(fileName).absolutePath();
+    return QDir().mkpath(folder) && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
 
 } // namespace
 
@@ -190,12 +317,9 @@ std::unique_ptr<TSettingsKey> TQSettingsStore::OpenProgramKey()
 {
     const QString fileName = FileName();
     const QFileInfo file(fileName);
-    if (file.exists() && !file.isFile())
+    if (file.exists() ? !file.isFile() || !file.isReadable() : !CanBeMade(fileName))
         return nullptr;
-    auto key = std::make_unique<TQSettingsKey>(*this, fileName);
-    if (!key->CanBeOpened())
-        return nullptr;
-    return key;
+    return std::make_unique<TQSettingsKey>(*this, fileName);
 }
 
 void TQSettingsStore::NotWritten()

@@ -1,18 +1,29 @@
-// The settings store on QSettings: on Linux the file ~/.config/Quildar/Mirvel.conf, with the
-// debug flags under [General] and the game's values under [ProgramOptions]; on Windows the
-// registry key HKEY_CURRENT_USER\Software\Quildar\Mirvel.
+// The settings store on the settings file ~/.config/Quildar/Mirvel.conf (as QSettings names
+// it for the organisation and the program), with the debug flags under [General] and the
+// game's values under [ProgramOptions], in the INI format of QSettings (IniFile.h). The program
+// reads and writes the file itself: what QSettings writes cannot be trusted on a full disk,
+// and a file written by one must be read by the other as it is, which a cache of QSettings'
+// own (that goes by the file's size and its time to the millisecond) does not always do.
 //
 // The settings "cannot be opened" when the file exists and cannot be read (no right to read
 // it, a folder, a named pipe), or does not exist and cannot be made. A file that can be read
-// is read, whether or not it can be written. A write that fails is said on standard error,
-// with the file and the reason, and the values it held are kept by the store for the rest of
-// the run: later loads find them here before the file.
+// is read, whether or not it can be written. A value longer than its bound (a player's name
+// MaxNameLength characters, the debug flags MaxDebugFlagsLength) counts as missing, and is
+// said once on standard error; the file keeps it.
+//
+// The values a key was given are written when the key is dropped. Under a lock of the
+// program's own (the file's name with ".saving-lock"), the file is read again, and the values
+// this program changed replace what it holds; a value this program did not change is written
+// only where the file has none, so that what a second instance of the program wrote meanwhile
+// stays. The file is written by the checked writer (CheckedWrite.h). A write that fails is
+// said on standard error, with the file and the reason, and the values it held are kept by
+// the store for the rest of the run: later loads find them here before the file.
 #pragma once
 
 #include "Table.h"
 
+#include <QSet>
 #include <QString>
-#include <QVariant>
 
 #include <map>
 
@@ -23,9 +34,11 @@ public:
     // Says on standard error that the settings, which cannot be opened, were not written.
     void NotWritten() override;
 
-    // The settings file (on Linux).
+    // The settings file.
     static QString FileName();
 
     // The values that could not be written, by their key in the file ("ProgramOptions/Name0").
-    std::map<QString, QVariant> Unsaved;
+    std::map<QString, QString> Unsaved;
+    // The keys whose values were too long, said once each.
+    QSet<QString> TooLongSaid;
 };

@@ -2,24 +2,66 @@
 
 #include "SoundOutput.h"
 
-#include <QMediaDevices>
+#include <QDeadlineTimer>
+#include <QThread>
 
-TSoundPlayer::TSoundPlayer()
-    : Output(new TSoundOutput)
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A server that answers at all answers within milliseconds; after this long the audio thread
+// is taken to be kept waiting.
+constexpr auto HungAfter = 2s;
+// The sound library gives up a request after 30 s without an answer; by this time a thread
+// still kept is kept for good.
+constexpr auto KeptForGoodAfter = 35s;
+// How many threads are left to the server before the game stays silent: each costs a thread
+// that waits for ever.
+constexpr int MostThreadsLeft = 3;
+// At the end the audio thread closes its stream within this time, unless the server keeps it.
+constexpr int EndWaitMs = 500;
+
+// The audio threads that the server kept: left running (and reachable from here) until the
+// process ends, which does not wait for them.
+std::vector<QThread*>& ThreadsKeptByTheServer()
 {
-    AudioThread.setObjectName(QStringLiteral("Mirvel sound"));
-    Output->moveToThread(&AudioThread);
-    AudioThread.start();
+    static std::vector<QThread*> threads;
+    return threads;
 }
 
-// The output stops on its own thread, which then ends; the stopped stream is deleted as the
-// thread finishes.
+} // namespace
+
+TSoundPlayer::TSoundPlayer()
+{
+    StartAudioThread();
+}
+
 TSoundPlayer::~TSoundPlayer()
 {
-    QMetaObject::invokeMethod(Output, [output = Output] { output->Stop(); }, Qt::BlockingQueuedConnection);
-    AudioThread.quit();
-    AudioThread.wait();
-    delete Output;
+    Output->Quit();
+    if (AudioThread->wait(QDeadlineTimer(EndWaitMs)))
+        delete AudioThread;
+    else
+        LeaveAudioThread();
+}
+
+void TSoundPlayer::StartAudioThread()
+{
+    Output = std::make_shared<TSoundOutput>();
+    AudioThread = QThread::create([output = Output] { output->Run(); });
+    AudioThread->setObjectName(QStringLiteral("Mirvel sound"));
+    AudioThread->start();
+}
+
+void TSoundPlayer::LeaveAudioThread()
+{
+    Output->Quit();
+    ThreadsKeptByTheServer().push_back(AudioThread);
+    AudioThread = nullptr;
 }
 
 // A file is read once: one that cannot be played stays silent for the whole run.
@@ -29,6 +71,8 @@ std::shared_ptr<const TWavSound> TSoundPlayer::Sound(const QString& path)
     if (found != Sounds.end())
         return found->second;
     TWavReading reading = ReadWavFile(path.toStdString());
+    // Its silent end is not written to the server.
+    reading.Sound.Samples.resize(AudibleFrames(reading.Sound) * reading.Sound.Channels);
     std::shared_ptr<const TWavSound> sound;
     if (reading.Error.empty() && !reading.Sound.Empty())
         sound = std::make_shared<const TWavSound>(std::move(reading.Sound));
@@ -36,24 +80,32 @@ std::shared_ptr<const TWavSound> TSoundPlayer::Sound(const QString& path)
     return sound;
 }
 
-// Looking for the audio device the first time connects to the sound server: at start-up,
-// rather than at the first drop.
 void TSoundPlayer::Preload(const QString& path)
 {
-    if (Sound(path))
-        QMediaDevices::defaultAudioOutput();
+    Sound(path);
+}
+
+void TSoundPlayer::Ask(TSoundRequest request)
+{
+    const auto busy = Output->Busy();
+    if (busy >= HungAfter && !HangSaid) {
+        HangSaid = true;
+        std::fputs("mirvel: a hangkiszolgáló nem válaszol; amíg nem válaszol, a játék hang nélkül folytatódik\n", stderr);
+    }
+    if (busy >= KeptForGoodAfter && ThreadsLeft < MostThreadsLeft) {
+        LeaveAudioThread();
+        ++ThreadsLeft;
+        StartAudioThread();
+    }
+    Output->Ask(std::move(request));
 }
 
 void TSoundPlayer::Play(const QString& path)
 {
-    std::shared_ptr<const TWavSound> sound = Sound(path);
-    const QAudioDevice device = sound ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
-    QMetaObject::invokeMethod(
-        Output, [output = Output, sound = std::move(sound), device] { output->Play(sound, device); },
-        Qt::QueuedConnection);
+    Ask({Sound(path), TSoundRequest::TClock::now()});
 }
 
 void TSoundPlayer::Stop()
 {
-    QMetaObject::invokeMethod(Output, [output = Output] { output->Stop(); }, Qt::QueuedConnection);
+    Ask({nullptr, TSoundRequest::TClock::now()});
 }

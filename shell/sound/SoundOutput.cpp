@@ -1,100 +1,104 @@
 #include "SoundOutput.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QByteArray>
+#include <QCoreApplication>
+#include <QMediaDevices>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// The server asks for a buffer of about 200 ms: a fifth of it is written again well before
-// the buffer can run dry.
-constexpr int FeedIntervalMs = 20;
-// The stream is closed this long after its sound's length: by then the server has played
-// every sample it was given, however late it began.
-constexpr int HeardMarginMs = 1000;
+using namespace std::chrono_literals;
+
+// A sound that would start later than this after it was asked for is not played.
+constexpr auto LatestStart = 250ms;
 
 } // namespace
 
-TSoundOutput::TSoundOutput()
-    : Feeding(this)
-    , Heard(this)
+void TSoundOutput::Ask(TSoundRequest request)
 {
-    Feeding.setInterval(FeedIntervalMs);
-    connect(&Feeding, &QTimer::timeout, this, &TSoundOutput::Feed);
-    Heard.setSingleShot(true);
-    connect(&Heard, &QTimer::timeout, this, &TSoundOutput::Stop);
+    {
+        const std::lock_guard lock(Lock);
+        Request = std::move(request);
+    }
+    Woken.notify_one();
 }
 
-// A sink made afresh for every sound asks the server for the buffer the server chooses: a
-// sink started again after a stop asks for the smaller buffer it was granted the time before,
-// until the stream runs dry in the middle of a sound. The sound is written to the sink at
-// once, as far as its buffer goes, so that the server starts it as soon as the stream is set
-// up; the rest follows as the buffer empties.
-void TSoundOutput::Play(std::shared_ptr<const TWavSound> sound, const QAudioDevice& device)
+void TSoundOutput::Quit()
 {
-    Stop();
-    if (!sound || sound->Empty() || device.isNull())
-        return;
-    QAudioFormat format;
-    format.setSampleRate(sound->SampleRate);
-    format.setChannelCount(sound->Channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    Sink = new QAudioSink(device, format);
-    Input = Sink->start();
-    if (!Input || Sink->error() != QAudio::NoError) {
-        Stop();
-        return;
+    {
+        const std::lock_guard lock(Lock);
+        QuitAsked = true;
     }
-    Sound = std::move(sound);
-    Fed = 0;
-    Feed();
-    if (Sink && Fed < static_cast<qsizetype>(Sound->Bytes()))
-        Feeding.start();
-    const qint64 milliseconds = static_cast<qint64>(Sound->Frames()) * 1000 / Sound->SampleRate;
-    Heard.start(static_cast<int>(milliseconds + HeardMarginMs));
+    Woken.notify_one();
 }
 
-// The server starts a stream only once its buffer is nearly full: a sound shorter than the
-// buffer is followed by silence up to the buffer's end. A sink that has stopped on its own
-// (the server went away) has let go of its input.
-void TSoundOutput::Feed()
+TSoundOutput::TClock::duration TSoundOutput::Busy() const
 {
-    if (Sink->state() == QAudio::StoppedState) {
-        Stop();
-        return;
-    }
-    const char* bytes = reinterpret_cast<const char*>(Sound->Samples.data());
-    const qsizetype total = static_cast<qsizetype>(Sound->Bytes());
-    const bool first = Fed == 0;
-    qsizetype room = Sink->bytesFree();
-    while (room > 0 && Fed < total) {
-        const qint64 written = Input->write(bytes + Fed, std::min(room, total - Fed));
-        if (written <= 0)
+    const TClock::rep since = BusySince.load();
+    return since == 0 ? TClock::duration::zero() : TClock::now().time_since_epoch() - TClock::duration(since);
+}
+
+void TSoundOutput::Working()
+{
+    // Never zero, which means asleep.
+    BusySince = std::max<TClock::rep>(TClock::now().time_since_epoch().count(), 1);
+}
+
+void TSoundOutput::Sleeping()
+{
+    BusySince = 0;
+}
+
+// Looking for the device the first time connects to the sound server, which may keep the
+// thread waiting for as long as it does not answer; later lookups read what Qt keeps.
+void TSoundOutput::FindDevice()
+{
+    Device = QMediaDevices::defaultAudioOutput();
+}
+
+void TSoundOutput::Run()
+{
+    Working();
+    FindDevice();
+    std::unique_lock lock(Lock);
+    for (;;) {
+        Sleeping();
+        const TClock::time_point due = Stream.Due();
+        const auto wanted = [&] { return QuitAsked || Request || TClock::now() >= due; };
+        if (due == TClock::time_point::max())
+            Woken.wait(lock, wanted);
+        else
+            Woken.wait_until(lock, due, wanted);
+        Working();
+        if (QuitAsked)
             break;
-        Fed += written;
-        room -= written;
+        const std::optional<TSoundRequest> request = std::exchange(Request, std::nullopt);
+        lock.unlock();
+        // Qt's events for this thread: a lost connection, an attempt to make it again.
+        QCoreApplication::processEvents();
+        if (request)
+            Take(*request);
+        else
+            Stream.Tick(TClock::now());
+        lock.lock();
     }
-    if (Fed < total)
-        return;
-    const qsizetype frame = static_cast<qsizetype>(Sound->Channels * sizeof(Sound->Samples[0]));
-    if (first && room >= frame)
-        Input->write(QByteArray(room - room % frame, '\0'));
-    Feeding.stop();
+    lock.unlock();
+    Stream.Close();
 }
 
-// The stopped sink is written no more; it is deleted from the event loop, since deleting it
-// lets it process events.
-void TSoundOutput::Stop()
+// A newer request cuts off what plays. A sound asked for so long ago that it would no longer
+// go with its ball (the server kept the thread waiting) is not started late.
+//
+// A stream opened anew goes to the device that is the default by then: Qt 6.4 does not tell
+// when the devices change, and a stream opened on a device that has gone is never ready.
+void TSoundOutput::Take(const TSoundRequest& request)
 {
-    Feeding.stop();
-    Heard.stop();
-    if (Sink) {
-        Sink->stop();
-        Sink->deleteLater();
-        Sink = nullptr;
+    if (!request.Sound || TClock::now() - request.At > LatestStart) {
+        Stream.Close();
+        return;
     }
-    Input = nullptr;
-    Sound.reset();
+    if (!Stream.Takes(*request.Sound))
+        FindDevice();
+    Stream.Play(request.Sound, Device);
 }

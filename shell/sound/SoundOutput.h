@@ -1,37 +1,72 @@
-// The sound player's side on its audio thread: plays one decoded sound at a time on the sound
-// server, each in a stream of its own that lives until the sound has surely been heard or the
-// next one starts.
+// The sound player's audio thread: everything of Qt Multimedia happens here, so that the
+// window never waits for the sound server.
+//
+// The window asks through a mailbox of one request, the latest: a newer sound cuts off the
+// older one, so a request not yet taken is simply replaced, and a thread that the server keeps
+// waiting finds only the last one when it comes back. Asking never waits for the audio thread
+// beyond taking a lock that the thread holds only to look at the mailbox.
+//
+// The thread runs a loop of its own rather than Qt's event loop: it sleeps until a request
+// comes or its stream wants more samples, and Qt's events for the thread (a lost connection to
+// the server, an attempt to make it again) are handled each time it wakes. Qt's event loop
+// would also wake it every 20 ms for as long as a stream is open, to do nothing.
+//
+// The audio device is looked up when the thread starts, which connects to the server, and
+// again only when a stream has to be opened anew (after a pause between moves, or to cut off a
+// sound still playing): never for a sound that goes into the open stream.
 #pragma once
 
+#include "SoundStream.h"
 #include "WavFile.h"
 
 #include <QAudioDevice>
-#include <QObject>
-#include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 
-class QAudioSink;
-class QIODevice;
+struct TSoundRequest {
+    using TClock = std::chrono::steady_clock;
 
-class TSoundOutput : public QObject {
+    std::shared_ptr<const TWavSound> Sound;  // null: silence
+    TClock::time_point At;                   // when it was asked for
+};
+
+class TSoundOutput {
 public:
-    TSoundOutput();
+    using TClock = std::chrono::steady_clock;
 
-    // Stops what is playing and starts the sound on the device; with a null device, nothing.
-    void Play(std::shared_ptr<const TWavSound> sound, const QAudioDevice& device);
-    // Silences at once: the stream is closed, with what it still held.
-    void Stop();
+    // From any thread. Replaces the request not yet taken.
+    void Ask(TSoundRequest request);
+    // From any thread: the loop closes its stream and returns.
+    void Quit();
+    // How long the audio thread has been inside one call to the sound server (or to Qt
+    // Multimedia) by now; zero while it sleeps. From any thread.
+    TClock::duration Busy() const;
+
+    // The audio thread's loop, until Quit.
+    void Run();
 
 private:
-    // Hands the stream as much of the sound as it has room for.
-    void Feed();
+    // The audio thread's side.
+    void Take(const TSoundRequest& request);
+    void FindDevice();
+    // Marks the thread busy from now, or asleep.
+    void Working();
+    void Sleeping();
 
-    QAudioSink* Sink = nullptr;   // the stream of the sound playing, or null
-    QIODevice* Input = nullptr;   // what the sink is written through, owned by it
-    std::shared_ptr<const TWavSound> Sound;  // kept while the sink may be written
-    qsizetype Fed = 0;            // the sound's bytes written so far
-    // Children, so that they move to the audio thread with it.
-    QTimer Feeding;  // while the sound is not all written
-    QTimer Heard;    // runs out when the sound has surely been heard to its end
+    // The mailbox, under Lock.
+    std::mutex Lock;
+    std::condition_variable Woken;
+    std::optional<TSoundRequest> Request;
+    bool QuitAsked = false;
+    // When the thread went into the server's hands, in TClock's ticks; zero while it sleeps.
+    std::atomic<TClock::rep> BusySince{0};
+
+    // The audio thread's alone.
+    QAudioDevice Device;  // null where there is none
+    TSoundStream Stream;
 };

@@ -148,3 +148,11 @@ TWavReading ReadWavFile(const std::string& path)
         reading.Error = path + ": " + reading.Error;
     return reading;
 }
+
+std::size_t AudibleFrames(const TWavSound& sound)
+{
+    std::size_t samples = sound.Frames() * sound.Channels;
+    while (samples > 0 && sound.Samples[samples - 1] == 0)
+        --samples;
+    return sound.Channels > 0 ? (samples + sound.Channels - 1) / sound.Channels : 0;
+}

@@ -36,5 +36,9 @@ constexpr std::size_t MaxWavFileBytes = 16u << 20;
 // Decodes the bytes of a WAV file.
 TWavReading DecodeWav(std::string_view bytes);
 
+// The frames of the sound up to and with the last one that is not silence (all its samples
+// zero): what is heard of it. A stream that runs dry plays silence on its own.
+std::size_t AudibleFrames(const TWavSound& sound);
+
 // Reads and decodes the file at path, which must be a regular file. Errors name the file.
 TWavReading ReadWavFile(const std::string& path);

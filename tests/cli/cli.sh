@@ -2,7 +2,8 @@
 # The command line of the real program, with no display at all: --help and --version print
 # and end, an argument it does not know is one line on standard error and exit status 2. (One
 # argument that is not an option is a game to open, which needs the display: the end-to-end
-# tests open one.)
+# tests open one.) A game without a display is one line that names the display tried, and
+# exit status 1.
 #
 #   cli.sh PROGRAM VERSION
 set -eu
@@ -56,6 +57,28 @@ one.mirvel two.mirvel|2|two.mirvel
 -x one.mirvel|2|-x
 -platform|2|-platform
 --version=3|2|--version=3
+EOF
+
+# Without a display that can be reached: one line in Hungarian naming the display, status 1.
+while IFS='|' read -r display arguments said; do
+    status=0
+    # shellcheck disable=SC2086  # the arguments are split into words on purpose
+    if [ -n "$display" ]; then
+        arguments="(DISPLAY=$display) $arguments"
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" timeout 10 "$program" \
+            >"$work/out" 2>"$work/err" || status=$?
+    else
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$program" $arguments \
+            >"$work/out" 2>"$work/err" || status=$?
+    fi
+    [ "$status" = 1 ] || fail "exit status $status, not 1; $(cat "$work/err")"
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "not one line of error: $(cat "$work/err")"
+    grep -qF -- "$said" "$work/err" || fail "the line does not say \"$said\": $(cat "$work/err")"
+done <<'EOF'
+||mirvel: nincs megadva kijelző (a DISPLAY változó üres)
+|game.mirvel|mirvel: nincs megadva kijelző (a DISPLAY változó üres)
+:987||mirvel: nem érhető el a kijelző: :987 (DISPLAY)
+|-display :986 game.mirvel|mirvel: nem érhető el a kijelző: :986 (-display)
 EOF
 [ "$failed" = 0 ] && echo "PASS"
 exit "$failed"

@@ -54,7 +54,7 @@ int PlayEvents(int argc, char* argv[])
         });
         last = std::max(last, at);
     }
-    QTimer::singleShot(last + 1000, &application, &QCoreApplication::quit);
+    QTimer::singleShot(last + 1000, Qt::PreciseTimer, &application, &QCoreApplication::quit);
     const int status = QCoreApplication::exec();
     std::fclose(times);
     return status;

@@ -15,8 +15,8 @@
 #                      window, shows the messages of a move, and closing the main window ends
 #                      the program
 #   missing-picture    with the board picture in none of the folders where it is looked for,
-#                      the program names the file and every folder tried, and ends with a
-#                      non-zero status
+#                      the program names the file and every folder tried, in a box in the
+#                      middle of the screen, and ends with a non-zero status
 #   escape-skips       Esc in the middle of a move against the computer plays the rest of it
 #                      and the computer's answer at once: the board stands still afterwards;
 #                      Esc and a close request at once end the program cleanly
@@ -28,12 +28,28 @@
 #                      answer, and the computer does not play again by itself
 #   saved-game         a game saved with Ctrl+S through the file dialog is, after a restart and
 #                      Ctrl+O, on the board exactly as it was left; started with the file as its
-#                      argument, the program opens it too; with a file that is not a game it
-#                      says so, names the file, and a new game is on the board
+#                      argument, the program opens it too, by a name that is not UTF-8 as well;
+#                      with a file that is not a game it says so in the middle of the screen,
+#                      names the file, and a new game is on the board
+#   two-windows        two programs on one settings file, each changing other values (a name
+#                      in "Beállítások", "Hang" in "Nézet"), the options of each confirmed
+#                      after the other's: the file keeps what both changed
 #   keys-play          the key 1 plays the first pit; a key in the middle of the move is
 #                      dropped; Ctrl+Q in the middle of a move ends the program cleanly
 #   keys-reach-menus   F1 shows the rules; F10 and a tap of Alt reach the menu bar (Right,
 #                      Enter: "Beállítások"); Alt+S, S: the rules again; Ctrl+Q quits
+#   title-tells-the-turn  the title says whose turn it is: "Mirvel – Játékos 1 lép" at the
+#                      start, "… újra lép" after a last ball into his store, the other player
+#                      after a move that passes the turn, "(számítógép)" after the computer's
+#                      name while it opens the game
+#   last-move-marked   with "Utolsó lépés jelölése" kept in the settings the pit played is ringed
+#                      in the mark's colour until the next move takes its place; without it
+#                      (the default) nothing of that colour is on the board
+#   wide-margins       the window resized wider than the board shows the colour of the board's
+#                      edge beside it, not white
+#   rules-fit          (at a scale of 3 on a screen 1400 pixels high) F1 shows the rules in a
+#                      window that lies on the screen and scrolls: Page Down shows more of the
+#                      text; Esc closes it
 #   screen-reader      on the accessibility bus of a session of its own, with a screen reader
 #                      said to run: every pit and store is there with its name and count; the
 #                      reader is told where the mark goes and of every count that changes
@@ -81,6 +97,15 @@ heard() {
 }
 
 write_settings ComputerPlayerIndex=-1  # two human players
+
+# Whether the window's middle is the screen's, give or take a pixel.
+centred_on_screen() {
+    eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/box_/')"
+    screen=$(xdotool getdisplaygeometry)
+    dx=$((box_X + box_WIDTH / 2 - ${screen% *} / 2))
+    dy=$((box_Y + box_HEIGHT / 2 - ${screen#* } / 2))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
 
 # Grabs the window as NAME until its board (the client area) is the one of the screenshot
 # REFERENCE, for at most 3 s; with "no" as the third argument, until it is not. Whether it came.
@@ -212,6 +237,7 @@ missing-picture)
     program=$tree/bin/mirvel
     start_game "$work/elsewhere"
     box=$(window_named Mirvel) || fail "no error box; error output: $(cat "$work/stderr")"
+    centred_on_screen "$box" || fail "the error box is not in the middle of the screen: $(xdotool getwindowgeometry "$box")"
     for tried in "$(realpath "$work/elsewhere")" "$tree/bin" "$shared"; do
         grep -qF "$tried/mirvel.jpg" "$work/stderr" || fail "the error output does not name $tried/mirvel.jpg: $(cat "$work/stderr")"
     done
@@ -329,9 +355,19 @@ saved-game)
     "$xprobe" close "$window"
     await_exit 5
 
+    # A name that is not UTF-8: "játék" in Latin-2, as an old disk may hold it.
+    latin2=$(printf 'j\341t\351k.mirvel')
+    cp "$work/kept.mirvel" "$work/$latin2"
+    start_game "$work" "$latin2"
+    main_window
+    until_board_is opened "$work/played.png" || fail "a name that is not UTF-8 does not open the game: $(cat "$work/stderr")"
+    "$xprobe" close "$window"
+    await_exit 5
+
     echo "not a game" >"$work/bad.mirvel"
     start_game "$work" bad.mirvel
     box=$(window_named "Megnyitás") || fail "no box for a file that is not a game"
+    centred_on_screen "$box" || fail "the box of the start is not in the middle of the screen: $(xdotool getwindowgeometry "$box")"
     xdotool windowfocus --sync "$box" key Return
     main_window
     board_shows shown 123 178 74 100 && fail "no new game after the box"
@@ -373,6 +409,109 @@ keys-reach-menus)
     done
     xdotool windowfocus --sync "$window" key alt+s s
     rules=$(window_named "Szabályok") || fail "Alt+S, S shows no rules"
+    xdotool windowfocus --sync "$window" key ctrl+q
+    ends_cleanly 5 "Ctrl+Q"
+    ;;
+title-tells-the-turn)
+    start_game "$folder"
+    main_window
+    title_is "Mirvel – Játékos 1 lép" || fail "the title at the start: $(xdotool getwindowname "$window")"
+    click_pit 0  # six balls, the last into store 0: player 0 moves again
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    title_is "Mirvel – Játékos 1 újra lép" || fail "the title after an extra turn: $(xdotool getwindowname "$window")"
+    click_pit 1  # seven balls: pits 2 .. 8, the turn passes
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    title_is "Mirvel – Játékos 2 lép" || fail "the title after the turn passed: $(xdotool getwindowname "$window")"
+    close_window 5 "closing"
+
+    write_settings ComputerPlayerIndex=0  # the computer opens the game, for seconds
+    start_game "$folder"
+    main_window
+    title_is "Mirvel – Játékos 1 (számítógép) lép" || fail "the computer's title: $(xdotool getwindowname "$window")"
+    close_window 5 "closing in the computer's move"
+    ;;
+last-move-marked)
+    mark=$(printf '%02x%02x%02x' 110 215 255)  # the mark's colour, drawn exactly by its dashes
+    # The mark's pixels in a pit's box of the screenshot.
+    marked() {
+        pit_box "$2"
+        "$xprobe" count "$work/$1.png" $((left * scale)) $((top * scale + menu)) $((74 * scale)) $((100 * scale)) "$mark"
+    }
+    for setting in default on; do
+        if [ "$setting" = on ]; then
+            write_settings ComputerPlayerIndex=-1 MarkLastMove=1
+        else
+            write_settings ComputerPlayerIndex=-1
+        fi
+        start_game "$folder"
+        main_window
+        click_pit 0  # six balls, the last into store 0: player 0 moves again
+        sleep 0.3
+        xdotool windowfocus --sync "$window" key Escape
+        until_still first
+        for pit in 0 1 2 3 4 5 6 7 8 9 10 11; do
+            count=$(marked first "$pit")
+            if [ "$setting" = on ] && [ "$pit" = 0 ]; then
+                [ "$count" -gt 40 ] || fail "the pit played is not marked: $count pixels"
+            else
+                [ "$count" -lt 5 ] || fail "pit $pit is marked ($count pixels) with the mark $setting"
+            fi
+        done
+        [ "$setting" = on ] || { close_window 5 "closing"; continue; }
+        click_pit 1  # the next move takes the mark
+        sleep 0.3
+        xdotool windowfocus --sync "$window" key Escape
+        until_still second
+        [ "$(marked second 0)" -lt 5 ] || fail "the mark stays on pit 0 after the next move"
+        [ "$(marked second 1)" -gt 40 ] || fail "pit 1, played next, is not marked"
+        close_window 5 "closing"
+    done
+    ;;
+wide-margins)
+    start_game "$folder"
+    main_window
+    # Without a window manager a maximised window is a resize: as large as the screen. The
+    # board then fills its width and leaves bands above and below it.
+    screen=$(xdotool getdisplaygeometry)
+    xdotool windowsize --sync "$window" ${screen% *} ${screen#* }
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    until_still wide
+    edge=$("$xprobe" edge "$data/mirvel.jpg")
+    white="255 255 255"
+    for spot in "2 $((menu + 2))" "$((WIDTH / 2)) $((menu + 20))" "$((WIDTH - 3)) $((HEIGHT - 3))" "$((WIDTH / 3)) $((HEIGHT - 20))"; do
+        shown=$("$xprobe" colour "$work/wide.png" $spot)
+        [ "$shown" != "$white" ] || fail "white beside the board at $spot"
+        set -- $shown $edge
+        for d in $(($1 - $4)) $(($2 - $5)) $(($3 - $6)); do
+            [ "${d#-}" -le 2 ] || fail "the margin at $spot is $shown, not the board's edge $edge"
+        done
+    done
+    close_window 5 "closing"
+    ;;
+rules-fit)
+    start_game "$folder"
+    main_window
+    xdotool windowfocus --sync "$window" key F1
+    rules=$(window_named "Szabályok") || fail "F1 shows no rules"
+    eval "$(xdotool getwindowgeometry --shell "$rules" | sed 's/^/rules_/')"
+    screen=$(xdotool getdisplaygeometry)
+    [ "$rules_X" -ge 0 ] && [ "$rules_Y" -ge 0 ] && [ $((rules_X + rules_WIDTH)) -le "${screen% *}" ] &&
+        [ $((rules_Y + rules_HEIGHT)) -le "${screen#* }" ] ||
+        fail "the rules window does not lie on the screen of $screen: $(xdotool getwindowgeometry "$rules")"
+    grab "$rules" rules-top
+    xdotool windowfocus --sync "$rules" key Next
+    scrolled=""
+    for _ in $(seq 40); do
+        grab "$rules" rules-scrolled
+        "$xprobe" same "$work/rules-scrolled.png" 0 0 "$work/rules-top.png" 0 0 "$rules_WIDTH" "$rules_HEIGHT" >/dev/null ||
+            { scrolled=yes; break; }
+        sleep 0.05
+    done
+    [ -n "$scrolled" ] || fail "Page Down does not scroll the rules"
+    xdotool key Escape
+    window_gone "$rules" || fail "Esc does not close the rules window"
     xdotool windowfocus --sync "$window" key ctrl+q
     ends_cleanly 5 "Ctrl+Q"
     ;;
@@ -439,6 +578,57 @@ named-pipes)
     "$xprobe" close "$box"
     await_exit 5
     [ "$status" != running ] && [ "$status" != 0 ] || fail "a board picture that is a pipe everywhere: exit status $status"
+    ;;
+two-windows)
+    settings=$XDG_CONFIG_HOME/Quildar/Mirvel.conf
+    # Waits for the line in the settings file.
+    settings_say() {
+        for _ in $(seq 100); do
+            grep -qxF "$1" "$settings" && return 0
+            sleep 0.05
+        done
+        fail "$2: the settings file has no line $1: $(cat "$settings")"
+    }
+    # Confirms the options of the window, changing the name in the field reached with the keys
+    # given (none for the first player's).
+    confirm_options() {
+        xdotool windowfocus --sync "$1" key F10 Right Return
+        dialog=$(window_named "Beállítások") || fail "no options dialog"
+        [ -n "$2" ] && xdotool windowfocus --sync "$dialog" key $2 ctrl+a type "$3"
+        xdotool windowfocus --sync "$dialog" key Return
+        window_gone "$dialog" || fail "the options dialog stays open"
+    }
+    start_game "$folder"
+    main_window
+    first=$window
+    first_pid=$game_pid
+    helpers="$helpers $first_pid"
+    start_game "$folder"
+    main_window
+    second=$window
+    second_pid=$game_pid
+    xdotool windowmove --sync "$second" 0 300  # no window manager: both would be at the top left
+
+    game_pid=$first_pid
+    confirm_options "$first" "ctrl+a" "Anna"
+    settings_say "Name0=Anna" "the first program's name"
+    game_pid=$second_pid
+    confirm_options "$second" "Tab" "Bela"
+    settings_say "Name1=Bela" "the second program's name"
+    xdotool windowfocus --sync "$second" key alt+n h
+    settings_say "SoundOn=0" "the second program's switch"
+    game_pid=$first_pid
+    confirm_options "$first" "" ""
+    sleep 0.5
+    for line in "Name0=Anna" "Name1=Bela" "SoundOn=0"; do
+        settings_say "$line" "after both saved"
+    done
+    window=$first
+    close_window 5 "closing the first"
+    helpers=${helpers%" $first_pid"}  # ended and reaped: its number may be another's now
+    game_pid=$second_pid
+    window=$second
+    close_window 5 "closing the second"
     ;;
 read-only-settings)
     # Root writes any file: the program runs as "nobody", from a copy that user can reach.

@@ -22,6 +22,21 @@
 #                        four balls of pit 2 sound as much as the file still holds (the cuts
 #                        fall into its silent end), and closing the window ends the program
 #                        within 2 s with exit status 0
+#   hung-before-start    the sound server hangs (SIGSTOP) before the program starts: the window
+#                        shows within 5 s, a move plays silently on its usual pace, standard
+#                        error says once that the server does not answer, and a close while the
+#                        server still hangs ends the program within 5 s
+#   back-after-hung-start the same hang, for 20 s: once the server goes on (SIGCONT) the next
+#                        move sounds whole and in time
+#   hung-mid-game        the server hangs in the middle of a move for 20 s: the moves go on
+#                        silently at their pace, standard error says so once, the move after
+#                        the server has gone on sounds whole and in time; then the server hangs
+#                        again, and a close in the middle of the next move ends the program
+#                        within 5 s
+#   device-changes       after a move, another sink becomes the server's default and the first
+#                        one goes away: the next move, after a pause, sounds whole and in time
+#                        on the new one
+# The cases with a hung server print how long the window took to show and the program to end.
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
 # of tests/support/xprobe, DATA the folder with the original pictures and sounds, SOUNDCHECK the
 # program of tests/support/soundcheck, PLAY-SOUNDS the one of tests/e2e/PlaySounds.cpp.
@@ -116,6 +131,51 @@ damage() {
 }
 
 
+# The hung server's cases.
+hang_seconds=20
+hang_said="a hangkiszolgáló nem válaszol"
+now_ms() {
+    date +%s%3N
+}
+
+# Starts the game and waits for its window, shown and painted, within 5 s; says how long it took.
+start_timed() {
+    started=$(now_ms)
+    start_game "$folder"
+    main_window
+    shown=$(($(now_ms) - started))
+    echo "the window was shown and painted ${shown} ms after the start"
+    [ "$shown" -le 5000 ] || fail "the window took $shown ms to show"
+}
+
+# Closes the window; the program must end within 5 s. Says how long it took.
+close_timed() {
+    closing=$(now_ms)
+    close_window 5 "$1"
+    echo "the program ended $(($(now_ms) - closing)) ms after the close"
+}
+
+# Clicks a pit and sees it emptied at once: the window is not kept from its moves.
+move_starts() {
+    click_pit "$1"
+    sleep 0.3
+    grab "$window" started
+    pit_box "$1"
+    board_shows started "$left" "$top" 74 100 || fail "the move from pit $1 did not start at once"
+}
+
+# Waits until the server has been paused for hang_seconds since the given time (in ms).
+until_hang_ends() {
+    left_ms=$(($1 + hang_seconds * 1000 - $(now_ms)))
+    [ "$left_ms" -le 0 ] || sleep "$((left_ms / 1000)).$(printf %03d $((left_ms % 1000)))"
+}
+
+# Standard error tells of the hung server exactly once.
+said_once() {
+    said=$(grep -c "$hang_said" "$work/stderr" || true)
+    [ "$said" = 1 ] || fail "standard error tells of the hung server $said times"
+}
+
 trap 'stop_watching; stop_game; stop_sound_server; end_driver' EXIT
 if ! start_sound_server; then
     [ "${CI:-}" = true ] && fail "no sound server could be started: $sound_server_error"
@@ -169,6 +229,78 @@ newer-cuts-older)
     head -n 1 "$work/times" >"$work/clicks"
     expected=c
     analyse --quiet-from "$(sed -n 2p "$work/times")"
+    ;;
+hung-before-start)
+    # The opening's moves: pit 2 (6 balls) ends in pit 8, whose 7 balls player 1 plays.
+    write_settings ComputerPlayerIndex=-1
+    pause_sound_server
+    start_timed
+    move_starts 2
+    await_move 6
+    move_starts 8
+    said_once
+    close_timed "closing the window while the server hangs"
+    ;;
+back-after-hung-start)
+    write_settings ComputerPlayerIndex=-1
+    pause_sound_server
+    paused=$(now_ms)
+    start_timed
+    move_starts 2
+    await_move 6
+    until_hang_ends "$paused"
+    resume_sound_server
+    start_recording
+    click_pit_noted 8
+    await_move 7
+    close_timed "closing the window after the server has gone on"
+    expected=PPPPPPP
+    analyse
+    said_once
+    ;;
+hung-mid-game)
+    # The opening's moves from pits 2, 8, 1 and 7 (6, 7, 7 and 8 balls), each of them ending in
+    # a pit of the other player.
+    write_settings ComputerPlayerIndex=-1
+    start_timed
+    click_pit 2
+    sleep 2
+    pause_sound_server
+    paused=$(now_ms)
+    await_move 4
+    move_starts 8
+    await_move 7
+    said_once
+    until_hang_ends "$paused"
+    resume_sound_server
+    start_recording
+    click_pit_noted 1
+    await_move 7
+    expected=PPPPPPP
+    analyse
+    pause_sound_server
+    move_starts 7
+    sleep 1
+    close_timed "closing the window while the server hangs again"
+    said_once
+    ;;
+device-changes)
+    write_settings ComputerPlayerIndex=-1
+    start_game "$folder"
+    main_window
+    click_pit 2
+    await_move 6
+    pactl load-module module-null-sink sink_name=other rate=44100 channels=2 norewinds=1 >/dev/null
+    pactl set-default-sink other
+    pactl unload-module "$(pactl list modules short | awk '/sink_name=rec / { print $1 }')"
+    # By then the program has closed its stream: the next move opens one.
+    sleep 2.5
+    start_recording other
+    click_pit_noted 8
+    await_move 7
+    close_window 2 "closing the window"
+    expected=PPPPPPP
+    analyse
     ;;
 damaged-*)
     kind=${case_name#damaged-}

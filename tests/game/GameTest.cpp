@@ -183,6 +183,22 @@ private slots:
         QVERIFY(Told.lastIndexOf("player 0") > hourglass);
         QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"default", "ended"}));
         QVERIFY(!Told.contains("halted"));
+
+        // The last move is the computer's answer, every pit it paused on, until another
+        // position is laid on the board.
+        QList<int> paused;
+        for (const QString& told : Told)
+            if (told.startsWith("pause ") && told != "pause over")
+                paused << told.mid(6).toInt();
+        QList<int> marked;
+        for (const TMoveRecord& move : game.LastMove.Moves) {
+            QVERIFY(move.ByComputer && move.Player == 1 && move.Sown());
+            marked << move.Pit;
+        }
+        QCOMPARE(marked, paused);
+        QVERIFY(!game.LastMove.AnotherTurn);
+        game.Undo();
+        QVERIFY(game.LastMove.Moves.empty());
     }
 
     // While a flow runs every command but Esc is ignored; Esc ends it at once, and the game is
@@ -271,6 +287,7 @@ private slots:
         const TBoardState before = TBoardState::Of(game.Board);
         game.PlayPit(3);
         QVERIFY(EventsUntil([&] { return game.Board.Pits[5].Count() == 7; }));  // two balls down
+        QCOMPARE(game.LastMove.Pits(), std::vector<int>{3});
         game.HandlerFailed();
         QCOMPARE(game.State, TGame::TState::Recovering);
         QVERIFY(game.Busy());
@@ -283,6 +300,7 @@ private slots:
         QVERIFY(EventsUntil([&] { return game.AtRest(); }));
         QVERIFY(TBoardState::Of(game.Board) == before);
         QVERIFY(!game.Board.History.CanUndo());
+        QVERIFY(game.LastMove.Moves.empty());  // as it was before the move
         QVERIFY(!game.Play.Running());
         QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"default", "ended"}));
         QVERIFY(!Told.contains("ball pop"));

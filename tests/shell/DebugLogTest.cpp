@@ -1,15 +1,19 @@
 // The debug flags of the settings file, the debug window they open and the messages it shows.
 #include "Debug.h"
 #include "FlagItems.h"
+#include "Language.h"
 #include "Main.h"
 #include "PaintBox.h"
 #include "ShellFixture.h"
 #include "ui_Debug.h"
 
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
+#include <QTranslator>
 
 #include <memory>
 
@@ -46,6 +50,7 @@ private slots:
     {
         Window.reset();
         Fixture.reset();
+        QLocale::setDefault(QLocale::system());
     }
 
     // Without flags there is no window, nothing is logged and nothing is written.
@@ -121,6 +126,22 @@ private slots:
             window.Log.DebugLog("line " + std::to_string(i), "Ball");
         QCOMPARE(window.Log.DebugForm->MessageCount(), 3000);
         QCOMPARE(window.Log.DebugForm->Form->Messages->document()->lastBlock().text(), QStringLiteral("line 2999"));
+    }
+
+    // The messages keep the decimal separator of the user's own locale (English, a point, as
+    // this test is run), though the interface writes numbers as Hungarian does, with a comma.
+    void theMessagesKeepTheUsersSeparator()
+    {
+        QTranslator qtTexts;
+        UseInterfaceLanguage(qtTexts);
+        TMainForm& window = Start("Ball=1;");
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral("."));
+        PlayAMove();
+        // The balls' lines write three decimals: "\t0\t-5.000\t0.000\t0.000\t0".
+        const QString messages = window.Log.DebugForm->Form->Messages->toPlainText();
+        QVERIFY2(messages.contains(QRegularExpression("\\t-?\\d+\\.\\d{3}\\t")), qPrintable(messages.left(400)));
+        QVERIFY2(!messages.contains(QRegularExpression("\\d,\\d")), qPrintable(messages.left(400)));
     }
 
     // Once closed, the window shows nothing more in this run; new categories are still saved.

@@ -2,21 +2,31 @@
 // while they cannot act; a game saved and opened again exactly as it was; files that are not
 // games refused with the board untouched. The window runs offscreen with a 1 ms tick.
 #include "CommandLine.h"
+#include "FileName.h"
 #include "GameFile.h"
+#include "Language.h"
 #include "Main.h"
 #include "PaintBox.h"
 #include "ShellFixture.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
+#include <QTreeView>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -132,6 +142,7 @@ private slots:
     {
         Window.reset();
         Fixture.reset();
+        QLocale::setDefault(QLocale::system());
     }
 
     // Greyed while a move runs and while there is nothing to take back or forward; Ctrl+Z
@@ -196,11 +207,11 @@ private slots:
         Click(5);  // its last ball into store 0, and player 0 has nothing left to play
         Settle();
         QTRY_COMPARE(seen.Title, QStringLiteral("Eredmény"));
-        QVERIFY(window.windowTitle() != QStringLiteral("Mirvel"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 nyert, 1 : 0"));
         window.GameMenu.UndoMenuItem->trigger();
         QVERIFY(TBoardState::Of(window.Game.Board) == before);
         QVERIFY(PitBox(5)->isEnabled());
-        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -321,10 +332,14 @@ private slots:
         other["format"] = "chess";
         QJsonObject version2 = file;
         version2["version"] = 2;
+        QJsonObject nearlyVersion1 = file;
+        nearlyVersion1["version"] = 1.0000000001;
         QJsonObject noVersion = file;
         noVersion.remove("version");
         QJsonObject names = file;
         names["names"] = QJsonArray{"Éva", 7};
+        QJsonObject longName = file;
+        longName["names"] = QJsonArray{"Éva", QString(MaxNameLength + 1, QChar(u'é'))};
         QJsonObject computer = file;
         computer["computerPlayer"] = 2;
         QJsonObject strength = file;
@@ -346,8 +361,10 @@ private slots:
             {"another program's JSON", Text(other), "Nem Mirvel-játszma."},
             {"larger than 1 MB", huge, "Nagyobb 1 MB-nál."},
             {"a later version", Text(version2), "Ismeretlen változat: 2;"},
+            {"nearly version 1", Text(nearlyVersion1), "Ismeretlen változat: 1.0000000001;"},
             {"no version", Text(noVersion), "Nincs benne változatszám."},
             {"names that are not text", Text(names), "A játékosok neve nem két szöveg."},
+            {"a name of 1001 characters", Text(longName), "A(z) 2. játékos neve hosszabb 1000 karakternél."},
             {"computer player 2", Text(computer), "A számítógépes játékos nem -1 és 1 közötti egész szám."},
             {"strength 5", Text(strength), "A számítógép erőssége nem 0 és 4 közötti egész szám."},
             {"no positions", Text(noPositions), "Nincs benne állás."},
@@ -407,13 +424,18 @@ private slots:
         QVERIFY(!window.SaveGame(file));
         QCOMPARE(seen.Title, QStringLiteral("Mentés"));
         QVERIFY2(seen.Text.contains(QDir::toNativeSeparators(file)), qPrintable(seen.Text));
+        QVERIFY2(seen.Text.contains("Nincs ilyen fájl vagy mappa."), qPrintable(seen.Text));
         QVERIFY(!QFile::exists(file));
     }
 
-    // A history too long for one file keeps its newest undo steps and the board's position.
+    // A history too long for one file keeps its newest undo steps and the board's position;
+    // the longest names, each character written at its longest, leave room for them.
     void aLongHistoryIsSavedWithinTheLimit()
     {
         TMainForm& window = Start();
+        const std::string names[2] = {QString(MaxNameLength, QChar(1)).toStdString(), QString(MaxNameLength, QChar(u'"')).toStdString()};
+        PlayerNames[0] = names[0];
+        PlayerNames[1] = names[1];
         InitialNumOfPieces = MaxPiecesPerPit;
         window.Form.NewGameMenuItem->trigger();
         Settle();
@@ -433,6 +455,8 @@ private slots:
         QVERIFY(undoSteps > 5 && undoSteps < 40);
         QVERIFY(window.Game.Board.History.Positions[undoSteps - 1] == kept.back());
         QVERIFY(window.Game.Board.History.Positions.front() == kept[kept.size() - undoSteps]);
+        QCOMPARE(PlayerNames[0], names[0]);
+        QCOMPARE(PlayerNames[1], names[1]);
     }
 
     // The menu's dialogs: a name typed without an extension is saved as a .mirvel file, and
@@ -466,6 +490,59 @@ private slots:
         QVERIFY(TBoardState::Of(window.Game.Board) == played);
     }
 
+    // In the interface's language the open dialog writes a file's date and size as Hungarian
+    // does, whatever the system's locale, names a folder's type in Hungarian, and its columns
+    // are as wide as what they show, and all in sight.
+    void theFileDialogWritesHungarianDatesAndSizes()
+    {
+        QTranslator qtTexts;
+        UseInterfaceLanguage(qtTexts);
+        WriteBytes(FilePath("kept.mirvel"), QByteArray(1930, 'x'));
+        QVERIFY(QDir(Files.path()).mkdir("mappa"));
+        QFile kept(FilePath("kept.mirvel"));
+        QVERIFY(kept.open(QIODevice::ReadWrite));
+        QVERIFY(kept.setFileTime(QDateTime(QDate(2026, 12, 21), QTime(9, 5)), QFileDevice::FileModificationTime));
+        kept.close();
+        TMainForm& window = Start();
+        QStringList shown;
+        bool wide = false;
+        DriveNext<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setDirectory(Files.path());
+            auto* view = dialog.findChild<QTreeView*>();
+            QVERIFY(view);
+            auto row = [view] {
+                const QModelIndex root = view->rootIndex();
+                for (int r = 0; r < view->model()->rowCount(root); ++r)
+                    if (view->model()->index(r, 0, root).data().toString() == "kept.mirvel")
+                        return r;
+                return -1;
+            };
+            // Each column at least as wide as its texts (with the room the view leaves around them).
+            auto fits = [view](int column) {
+                const QModelIndex root = view->rootIndex();
+                for (int r = 0; r < view->model()->rowCount(root); ++r) {
+                    const QString text = view->model()->index(r, column, root).data().toString();
+                    if (view->header()->sectionSize(column) < view->fontMetrics().horizontalAdvance(text))
+                        return false;
+                }
+                return true;
+            };
+            // ... and every column shows in the view, the dialog widened for them.
+            auto allShown = [view] { return view->header()->length() <= view->viewport()->width(); };
+            wide = EventsUntil([&] { return row() >= 0 && fits(1) && fits(2) && fits(3) && allShown(); }, 10000);
+            const QModelIndex root = view->rootIndex();
+            for (int column = 1; row() >= 0 && column < 4; column += 2)
+                shown << view->model()->index(row(), column, root).data().toString();
+            for (int r = 0; r < view->model()->rowCount(root); ++r)
+                if (view->model()->index(r, 0, root).data().toString() == "mappa")
+                    shown << view->model()->index(r, 2, root).data().toString();
+            dialog.reject();
+        });
+        window.GameMenu.OpenMenuItem->trigger();
+        QCOMPARE(shown, (QStringList{"1,88 KiB", "2026. 12. 21. 9:05", "Mappa"}));
+        QVERIFY(wide);
+    }
+
     // One argument that is not an option is the game to open ("--" lets a name begin with a
     // dash); a second one, or an option the program does not know, is an error.
     void theCommandLineNamesTheGameToOpen()
@@ -489,6 +566,38 @@ private slots:
             QVERIFY2(line.Action == c.Action, qPrintable(c.Arguments.join(' ')));
             QCOMPARE(line.GameFile, c.GameFile);
         }
+    }
+
+    // A name that is not UTF-8 (here Latin-2 "játék") is opened by its very bytes, wherever it
+    // stands among the arguments; saved under the same name, the game goes back to those bytes.
+    void aNameThatIsNotUtf8IsOpenedAsGiven()
+    {
+        TMainForm& window = Start();
+        Click(2);
+        Settle();
+        const TBoardState played = TBoardState::Of(window.Game.Board);
+        QVERIFY(QDir().mkpath(FilePath("latin2")));
+        const QByteArray latin2 = QFile::encodeName(FilePath("latin2")) + "/j\xe1t\xe9k.mirvel";
+        const QString utf8 = FilePath("latin2/game.mirvel");
+        QVERIFY(window.SaveGame(utf8));
+        QCOMPARE(::rename(QFile::encodeName(utf8).constData(), latin2.constData()), 0);
+
+        QString file;
+        for (const QList<QByteArray>& arguments : {QList<QByteArray>{"mirvel", latin2},
+                                                   QList<QByteArray>{"mirvel", "-platform", "xcb", "--", latin2}}) {
+            std::vector<char*> argv;
+            for (const QByteArray& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.constData()));
+            file = ReadCommandLine(static_cast<int>(argv.size()), argv.data()).GameFile;
+            QCOMPARE(SystemFileName(file), latin2);
+        }
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        QVERIFY(window.OpenGame(file));
+        QVERIFY(TBoardState::Of(window.Game.Board) == played);
+        QVERIFY(window.SaveGame(file));
+        QCOMPARE(::access(latin2.constData(), F_OK), 0);
+        QVERIFY(!QFile::exists(QFile::decodeName(latin2)));  // not saved under the name Qt would make of it
     }
 
 private:

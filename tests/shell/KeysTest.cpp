@@ -350,6 +350,7 @@ private slots:
         QTest::newRow("the sowing direction") << QStringLiteral("az óramutató járásával ellentétes irányban");
         QTest::newRow("along the rows") << QStringLiteral("lent balról jobbra, fent jobbról balra");
         QTest::newRow("the stores are passed over") << QStringLiteral("A vetés a tárakat kihagyja");
+        QTest::newRow("12 balls or more") << QStringLiteral("12 vagy több golyó volt, a vetés körbeér, és a kiürített gödör is kap golyót");
         QTest::newRow("player 1's store") << QStringLiteral("jobb szélen álló tár az első játékosé");
         QTest::newRow("player 2's store") << QStringLiteral("bal szélen álló tár a másodiké");
         QTest::newRow("the last ball into the store") << QStringLiteral("saját tárába kerül, és ugyanő lép újra");
@@ -358,6 +359,7 @@ private slots:
         QTest::newRow("only the stores count") << QStringLiteral("Csak a tárak számítanak");
         QTest::newRow("balls left in the pits") << QStringLiteral("a gödrökben maradt golyók senkinek sem számítanak");
         QTest::newRow("the keys") << QStringLiteral("Ctrl+Q: kilépés");
+        QTest::newRow("both keys of redo") << QStringLiteral("Ctrl+Shift+Z vagy Ctrl+Y: újra");
     }
 
     void theRulesHoldEveryRule()
@@ -524,6 +526,11 @@ private slots:
         QCOMPARE(PitTexts(11, 12).Name, QStringLiteral("Játékos 2, 6. gödör, 12 golyó"));
         QCOMPARE(PitTexts(9, 1).Description,
                  QStringLiteral("Játékos 2 sorának 4. gödre, 1 golyó. A 4-es billentyű játssza, amikor Játékos 2 lép."));
+        // "Az" before the numbers read with a vowel first.
+        QCOMPARE(PitTexts(0, 6).Description,
+                 QStringLiteral("Játékos 1 sorának 1. gödre, 6 golyó. Az 1-es billentyű játssza, amikor Játékos 1 lép."));
+        QCOMPARE(PitTexts(10, 0).Description,
+                 QStringLiteral("Játékos 2 sorának 5. gödre, 0 golyó. Az 5-ös billentyű játssza, amikor Játékos 2 lép."));
         QCOMPARE(StoreTexts(1, 3).Name, QStringLiteral("Játékos 2 tára, 3 golyó"));
         PlayerNames[0] = "  ";
         QCOMPARE(StoreTexts(0, 0).Name, QStringLiteral("1. játékos tára, 0 golyó"));

@@ -87,7 +87,7 @@ private slots:
     void theWindowIsLaidOutAsTheBoardPictureWants()
     {
         TMainForm& window = Start();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
         QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
         QCOMPARE(window.Pictures.Board.size(), QSize(913, 313));
         // The two commands come first, on the bar itself (as the menu shows them, their
@@ -106,6 +106,8 @@ private slots:
                                           : ShownText(entry->text()) + " " + QKeySequence::listToString(entry->shortcuts()));
         QCOMPARE(game, (QStringList{"Visszavonás Ctrl+Z", "Újra Ctrl+Shift+Z; Ctrl+Y", "-", "Mentés… Ctrl+S",
                                     "Megnyitás… Ctrl+O"}));
+        // The menu shows both keys of "Újra", not only its first.
+        QCOMPARE(window.GameMenu.RedoMenuItem->text().section('\t', 1), QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"));
         QCOMPARE(ShownText(commands[3]->text()), QStringLiteral("Nézet"));
         QCOMPARE(window.Form.PlayerNameLabel1->font().pixelSize(), 15);
         QCOMPARE(window.font().pixelSize(), 11);

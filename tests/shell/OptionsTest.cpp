@@ -1,4 +1,5 @@
 // The options dialog driven through its controls.
+#include "NameLength.h"
 #include "Options.h"
 #include "ShellFixture.h"
 #include "ui_Options.h"
@@ -94,6 +95,21 @@ private slots:
         QCOMPARE(ComputerPlayerIndex, f.ComputerCheckBox1->isChecked() ? 0 : f.ComputerCheckBox2->isChecked() ? 1 : -1);
         QTEST(ComputerPlayerDegree, "shownDegree");
         QTEST(InitialNumOfPieces, "shownBalls");
+    }
+
+    // A name as long as a name may be is shown and taken whole; typing goes no further.
+    void namesAreBounded()
+    {
+        const QString longest(MaxNameLength, QChar(u'ő'));
+        PlayerNames[1] = longest.toStdString();
+        TOptionsForm dialog(nullptr);
+        dialog.Fill();
+        QCOMPARE(dialog.Form->PlayerName2->text(), longest);
+        dialog.Form->PlayerName2->setFocus();
+        dialog.Form->PlayerName2->end(false);
+        QTest::keyClicks(dialog.Form->PlayerName2, "x");
+        dialog.Apply();
+        QCOMPARE(PlayerNames[1], longest.toStdString());
     }
 
     void atMostOneComputerBox()

@@ -4,6 +4,7 @@
 // pit under the pointer; the other windows open centred over it.
 #include "Debug.h"
 #include "Main.h"
+#include "MessageBox.h"
 #include "NameLabel.h"
 #include "Options.h"
 #include "PaintBox.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +72,29 @@ double FlatBlocks(const QImage& image)
             flat += p == image.pixel(x + 1, y) && p == image.pixel(x, y + 1) && p == image.pixel(x + 1, y + 1);
         }
     return double(flat) / blocks;
+}
+
+// Whether each channel of the colour lies between the least and the greatest it has among the
+// picture's outermost pixels.
+bool AmongTheEdgesColours(const QColor& colour, const QImage& picture)
+{
+    int least[3] = {255, 255, 255}, greatest[3] = {0, 0, 0};
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y) {
+            if (x != 0 && y != 0 && x != picture.width() - 1 && y != picture.height() - 1)
+                continue;
+            const QRgb p = picture.pixel(x, y);
+            const int channels[3] = {qRed(p), qGreen(p), qBlue(p)};
+            for (int c = 0; c < 3; ++c) {
+                least[c] = std::min(least[c], channels[c]);
+                greatest[c] = std::max(greatest[c], channels[c]);
+            }
+        }
+    const int channels[3] = {colour.red(), colour.green(), colour.blue()};
+    for (int c = 0; c < 3; ++c)
+        if (channels[c] < least[c] || channels[c] > greatest[c])
+            return false;
+    return true;
 }
 
 // Closes the next modal dialog that opens, after telling where it lay.
@@ -242,13 +268,21 @@ private slots:
         QCOMPARE(window.Game.Board.Pits[2].Width, 74);
         QCOMPARE(window.Game.Board.Stores[0].Height, 220);
 
-        // Outside the board the window is white; inside it shows the board.
+        // Outside the board the window shows the colour of the board's edge, never white;
+        // inside it shows the board.
         const QImage shown = Grabbed(area);
-        if (board.left() >= 2)
-            QCOMPARE(QColor(shown.pixel(0, shown.height() / 2)), QColor(Qt::white));
-        if (board.top() >= 2)
-            QCOMPARE(QColor(shown.pixel(shown.width() / 2, 0)), QColor(Qt::white));
-        QVERIFY(QColor(shown.pixel((board.center() * Ratio).toPoint())) != QColor(Qt::white));
+        const QColor margin = window.Pictures.Margin;
+        QVERIFY(margin != QColor(Qt::white));
+        QVERIFY2(AmongTheEdgesColours(margin, Picture("mirvel.jpg")), qPrintable(margin.name()));
+        if (board.left() >= 2) {
+            QCOMPARE(QColor(shown.pixel(0, shown.height() / 2)), margin);
+            QCOMPARE(QColor(shown.pixel(shown.width() - 1, 0)), margin);
+        }
+        if (board.top() >= 2) {
+            QCOMPARE(QColor(shown.pixel(shown.width() / 2, 0)), margin);
+            QCOMPARE(QColor(shown.pixel(0, shown.height() - 1)), margin);
+        }
+        QVERIFY(QColor(shown.pixel((board.center() * Ratio).toPoint())) != margin);
 
         // Pit 2 lies at 330, 178, 74 x 100 on the designed board.
         const QPoint middle = (window.Layout.Origin + QPointF(330 + 37, 178 + 50) * scale).toPoint();
@@ -284,6 +318,37 @@ private slots:
         CloseNextDialog(options);
         window.Form.OptionsMenuItem->trigger();
         QCOMPARE(options.topLeft(), QPoint(0, 0));  // the dialog's middle would lie above the screen
+    }
+
+    // A message box without a window to show it over (an error at start-up, a game of the
+    // command line opened before the window shows) opens in the middle of the screen; one of
+    // the shown window over the window's middle.
+    void aBoxWithoutAWindowOpensInTheMiddleOfTheScreen()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = NewWindow();
+        const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+        auto near = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1; };
+        QTemporaryDir folder;
+        QFile bad(folder.filePath("bad.mirvel"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a game");
+        bad.close();
+        QRect place;
+        CloseNextDialog(place);
+        QVERIFY(!window.OpenGame(bad.fileName()));
+        QVERIFY2(near(place.center(), middle), qPrintable(QStringLiteral("%1,%2").arg(place.center().x()).arg(place.center().y())));
+
+        CloseNextDialog(place);
+        TMessageBox(QMessageBox::Critical, "Mirvel", "Nem tölthető be a kép.", QMessageBox::Ok).exec();
+        QVERIFY(near(place.center(), middle));
+
+        window.move(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CloseNextDialog(place);
+        QVERIFY(!window.OpenGame(bad.fileName()));
+        QVERIFY(near(place.center(), window.frameGeometry().center()));
     }
 };
 

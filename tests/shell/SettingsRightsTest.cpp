@@ -13,11 +13,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryFile>
 #include <QTest>
 
-#include <cstdio>
-#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -28,27 +25,6 @@ namespace {
 
 // What the user had chosen: two human players, and a debug window.
 const QByteArray Chosen = "[General]\nDebugFlags=\"Ball=1;\"\n[ProgramOptions]\nName0=Anna\nComputerPlayerIndex=-1\n";
-
-// Lines of standard error written while it runs, beginning with "mirvel:".
-QStringList SaidWhile(const std::function<void()>& action)
-{
-    std::fflush(stderr);
-    QTemporaryFile said;
-    if (!said.open())
-        qFatal("no temporary file");
-    const int kept = ::dup(2);
-    ::dup2(said.handle(), 2);
-    action();
-    std::fflush(stderr);
-    ::dup2(kept, 2);
-    ::close(kept);
-    said.seek(0);
-    QStringList lines;
-    for (const QString& line : QString::fromLocal8Bit(said.readAll()).split('\n'))
-        if (line.startsWith("mirvel:"))
-            lines << line;
-    return lines;
-}
 
 } // namespace
 

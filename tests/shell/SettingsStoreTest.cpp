@@ -1,4 +1,6 @@
 // The settings store on the settings file, as the board loads it and the dialog will write it.
+#include "DebugFlags.h"
+#include "NameLength.h"
 #include "ShellFixture.h"
 
 #include <QFile>
@@ -75,6 +77,82 @@ private slots:
         QCOMPARE(ComputerPlayerIndex, 0);
         QCOMPARE(ComputerPlayerDegree, 2);
         QCOMPARE(InitialNumOfPieces, 12);  // used as it is
+    }
+
+    // A second instance of the program shares the file, with a store of its own: what each
+    // changes is kept, whichever saves last, and each value the other changed is read at
+    // the next load. Its changes keep the file's size, and come at once: a reader that went by
+    // the file's size and time would miss them.
+    void twoInstancesKeepEachOthersChanges()
+    {
+        Fixture->WriteFile("[ProgramOptions]\nName0=Anna\nName1=Béla\nComputerPlayerIndex=-1\nSoundOn=1\n");
+        TMirvelTable::LoadSettings();
+        TQSettingsStore other;
+        const auto otherSaves = [&other](const char* name1, int soundOn) {
+            std::unique_ptr<TSettingsKey> key = other.OpenProgramKey();
+            QVERIFY(key && key->OpenKey("ProgramOptions"));
+            key->WriteUnchangedString("Name0", "Anna");
+            key->WriteString("Name1", name1);
+            key->WriteUnchangedInteger("ComputerPlayerIndex", -1);
+            key->WriteInteger("SoundOn", soundOn);
+        };
+        otherSaves("Cili", 0);
+
+        PlayerNames[0] = "Dóra";  // this one's dialog, confirmed
+        TMirvelTable::SaveSettings();
+        QSettings file = TShellFixture::File();
+        QCOMPARE(file.value("ProgramOptions/Name0").toString(), QStringLiteral("Dóra"));
+        QCOMPARE(file.value("ProgramOptions/Name1").toString(), QStringLiteral("Cili"));
+        QCOMPARE(file.value("ProgramOptions/SoundOn").toInt(), 0);
+        QCOMPARE(file.value("ProgramOptions/ComputerPlayerDegree").toInt(), 2);  // neither had it: written
+
+        // The other switches the sound on again, and this one switches the sound off: saved
+        // last, this one's change stands; the other's name came with this one's last load.
+        otherSaves("Cili", 1);
+        TMirvelTable::LoadSettings();
+        QCOMPARE(PlayerNames[1], std::string("Cili"));
+        QVERIFY(SoundOn);
+        otherSaves("Ede", 1);
+        SoundOn = false;  // "Hang" switched off, as the menu does it
+        SaveFlagSetting(SoundOnSetting, false);
+        TMirvelTable::SaveSettings();
+        TMirvelTable::LoadSettings();
+        QCOMPARE(PlayerNames[0], std::string("Dóra"));
+        QCOMPARE(PlayerNames[1], std::string("Ede"));
+        QVERIFY(!SoundOn);
+    }
+
+    // A value longer than its bound counts as missing (its default), said once, and stays in
+    // the file as it was; a name just within the bound is taken.
+    void valuesBeyondTheirBoundsAreNotTaken()
+    {
+        const std::string longest(MaxNameLength, 'a');
+        const QByteArray tooLong(MaxNameLength + 1, 'b');
+        const QByteArray flags = QByteArray("Ball=1;").repeated(MaxDebugFlagsLength / 7 + 1);
+        Fixture->WriteFile("[General]\nDebugFlags=\"" + flags + "\"\n[ProgramOptions]\nName0=" +
+                           QByteArray::fromStdString(longest) + "\nName1=" + tooLong + "\n");
+        const QStringList said = SaidWhile([] {
+            TMirvelTable::LoadSettings();
+            TMirvelTable::LoadSettings();
+            QVERIFY(!SettingsStore->OpenProgramKey()->ValueExists("DebugFlags"));
+        });
+        QCOMPARE(PlayerNames[0], longest);
+        QCOMPARE(PlayerNames[1], DefaultPlayerName(1));
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said[0].contains("ProgramOptions/Name1") && said[0].contains(Fixture->FilePath()), qPrintable(said[0]));
+        QVERIFY2(said[1].contains("DebugFlags"), qPrintable(said[1]));
+
+        TMirvelTable::SaveSettings();
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name1").toByteArray(), tooLong);
+        QCOMPARE(TShellFixture::File().value("DebugFlags").toByteArray(), flags);
+
+        // Nor is such a value written: it would not be read again.
+        const QStringList refused = SaidWhile([&flags] {
+            SettingsStore->OpenProgramKey()->WriteString("DebugFlags", flags.toStdString() + "x=0;");
+        });
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused[0].contains("nem írhatók a beállítások") && refused[0].contains("DebugFlags"), qPrintable(refused[0]));
+        QCOMPARE(TShellFixture::File().value("DebugFlags").toByteArray(), flags);
     }
 
     // Settings that cannot be opened leave the values in memory alone.

@@ -18,13 +18,17 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QVariant>
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 // Runs the program's events until done() holds, at most for the given time; whether it came.
 // (QTest::qWait runs the events only once every 10 ms, which would slow a 1 ms animation down
@@ -120,6 +124,27 @@ struct TWindowUnderTest {
         });
     }
 };
+
+// Lines of standard error written while it runs, beginning with "mirvel:".
+inline QStringList SaidWhile(const std::function<void()>& action)
+{
+    std::fflush(stderr);
+    QTemporaryFile said;
+    if (!said.open())
+        qFatal("no temporary file");
+    const int kept = ::dup(2);
+    ::dup2(said.handle(), 2);
+    action();
+    std::fflush(stderr);
+    ::dup2(kept, 2);
+    ::close(kept);
+    said.seek(0);
+    QStringList lines;
+    for (const QString& line : QString::fromLocal8Bit(said.readAll()).split('\n'))
+        if (line.startsWith("mirvel:"))
+            lines << line;
+    return lines;
+}
 
 // The ball counts of the pits.
 inline std::array<int, 12> PitCounts(const TMirvelTable& board)

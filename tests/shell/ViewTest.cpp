@@ -1,7 +1,9 @@
 // What the window shows and plays of the game beyond the fields: the counts (tooltips, and
-// drawn with "Számok mutatása"), the pace ("Gyors golyók"), the sound ("Hang"), the pointer
-// over the pits, the computer's ring before its move and the result in the title.
+// drawn with "Számok mutatása"), the pace ("Gyors golyók"), the sound ("Hang"), the last move
+// ("Utolsó lépés jelölése"), the pointer over the pits, the computer's ring before its move,
+// and whose turn it is or the result in the title.
 // The window runs offscreen, with the pictures of the program's folder.
+#include "LastMoveMark.h"
 #include "Main.h"
 #include "Mnemonics.h"
 #include "PaintBox.h"
@@ -24,6 +26,17 @@ namespace {
 bool Differ(const QImage& a, const QImage& b)
 {
     return a.convertToFormat(QImage::Format_RGB32) != b.convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of the picture's rectangle that show the last move's mark, whose dashes are drawn
+// in exactly its colour.
+int MarkPixels(const QImage& image, const QRect& rect)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += QColor(image.pixel(x, y)) == LastMoveColour;
+    return count;
 }
 
 } // namespace
@@ -78,19 +91,19 @@ private slots:
         Fixture.reset();
     }
 
-    // "Nézet" follows the two commands and "Játszma", with its three switches, marked as the
+    // "Nézet" follows the two commands and "Játszma", with its four switches, marked as the
     // settings are.
-    void theViewMenuHasItsThreeSwitches()
+    void theViewMenuHasItsSwitches()
     {
         TMainForm& window = Start();
         const QList<QAction*> bar = window.Form.MainMenu1->actions();
         QCOMPARE(ShownText(bar[3]->text()), QStringLiteral("Nézet"));
         QCOMPARE(bar[3]->menu(), window.ViewMenu->Menu);
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
-        QCOMPARE(items.size(), 3);
-        const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang"};
-        const bool checked[] = {false, false, true};
-        for (int i = 0; i < 3; ++i) {
+        QCOMPARE(items.size(), 4);
+        const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang", "Utolsó lépés jelölése"};
+        const bool checked[] = {false, false, true, false};
+        for (int i = 0; i < 4; ++i) {
             QCOMPARE(ShownText(items[i]->text()), texts[i]);
             QVERIFY(items[i]->isCheckable());
             QCOMPARE(items[i]->isChecked(), checked[i]);
@@ -349,24 +362,144 @@ private slots:
             Settle();
     }
 
-    // After the result box the title keeps the result, until "Új játék".
+    // After the result box the title keeps the result, until "Új játék"; while the box is
+    // open, and as the game's last ball rolls, nobody is to move.
     void theTitleKeepsTheResultUntilANewGame()
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
         LastMoveAhead();
-        TSeenBox seen;
-        QString titleWhileOpen;
-        QTimer::singleShot(5, [&] { titleWhileOpen = window.windowTitle(); });
-        CloseNextBox(seen);
+        QString titleWhileOpen, titleAsItRolls;
+        DuringTheAnimation([&] { titleAsItRolls = window.windowTitle(); });
+        DriveNext<QMessageBox>([&](QMessageBox& box) {
+            titleWhileOpen = window.windowTitle();
+            box.button(QMessageBox::Ok)->click();
+        });
         Click(5);  // the last ball goes into store 0, and player 0 has no ball left
         Settle();
-        QTRY_VERIFY(seen.Seen);
+        QTRY_VERIFY(!titleWhileOpen.isEmpty());
+        QCOMPARE(titleAsItRolls, QStringLiteral("Mirvel"));
         QCOMPARE(titleWhileOpen, QStringLiteral("Mirvel"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 nyert, 1 : 0"));
         window.Form.NewGameMenuItem->trigger();
         Settle();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
+    }
+
+    // The title tells whose turn it is: at the start, again after a last ball into one's
+    // store (through the next move, until it passes the turn), the other player after it, and
+    // the computer as the computer; an empty name as the first or second player.
+    void theTitleTellsWhoseTurnItIs()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
+        QString during;
+        DuringTheAnimation([&] { during = window.windowTitle(); });
+        Click(0);  // six balls, the last into store 0
+        Settle();
+        QCOMPARE(during, QStringLiteral("Mirvel – Játékos 1 lép"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 újra lép"));
+        DuringTheAnimation([&] { during = window.windowTitle(); });
+        Click(1);  // seven balls: pits 2 .. 8, the turn passes
+        Settle();
+        QCOMPARE(during, QStringLiteral("Mirvel – Játékos 1 újra lép"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 2 lép"));
+        window.GameMenu.UndoMenuItem->trigger();  // the position before pit 1 was played
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
+
+        // The computer plays player 1; an empty name is said as its number.
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", 1);
+        TShellFixture::Write("ProgramOptions/Name1", "");
+        TMirvelTable::LoadSettings();
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        QString computer;
+        QObject watcher;
+        connect(&window.Game, &TGame::PauseBeforePit, &watcher, [&] { computer = window.windowTitle(); });
+        Click(2);  // the last ball lands in pit 8: the computer's turn
+        Settle();
+        QCOMPARE(computer, QStringLiteral("Mirvel – 2. játékos (számítógép) lép"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
+    }
+
+    // The last move is marked only when the player asks for it ("Utolsó lépés jelölése", off at
+    // first): the pit played, from the start of its move until the next move begins; off, the
+    // board is as it always was.
+    void theLastMoveIsMarkedOnlyWhenAsked()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        Click(0);  // six balls, the last into store 0: player 0 plays again
+        Settle();
+        PointerOffTheBoard();
+        QVERIFY(!MarkLastMove);
+        QVERIFY(window.Marks->LastMovePits().empty());
+        QVERIFY(!window.Marks->isVisible());
+        QCOMPARE(window.Game.LastMove.Pits(), std::vector<int>{0});  // kept all the same
+        const QRect box0 = PitBox(0)->geometry(), box1 = PitBox(1)->geometry();
+        QCOMPARE(Shown().copy(box0), Pixels(PitBox(0)));
+
+        window.ViewMenu->MarkLastMoveItem->trigger();
+        QVERIFY(MarkLastMove);
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/MarkLastMove").toInt(), 1);
+        QCOMPARE(window.Marks->LastMovePits(), std::vector<int>{0});
+        QVERIFY(window.Marks->isVisible());
+        QImage shown = Shown();
+        QVERIFY(MarkPixels(shown, box0) > 40);
+        for (int pit = 1; pit < 12; ++pit)
+            QVERIFY2(MarkPixels(shown, PitBox(pit)->geometry()) == 0, qPrintable(QString::number(pit)));
+
+        std::vector<int> during;
+        DuringTheAnimation([&] { during = window.Marks->LastMovePits(); });
+        Click(1);
+        Settle();
+        QCOMPARE(during, std::vector<int>{1});
+        PointerOffTheBoard();
+        shown = Shown();
+        QCOMPARE(MarkPixels(shown, box0), 0);
+        QVERIFY(MarkPixels(shown, box1) > 40);
+
+        window.ViewMenu->MarkLastMoveItem->trigger();
+        QVERIFY(!MarkLastMove);
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/MarkLastMove").toInt(), 0);
+        QVERIFY(!window.Marks->isVisible());
+        QCOMPARE(Shown().copy(box1), Pixels(PitBox(1)));
+    }
+
+    // The computer's answer with an extra turn is marked whole, each pit with its place in the
+    // chain; the human's next move takes its place, and a new game clears it.
+    void theComputersChainIsMarkedWhole()
+    {
+        TShellFixture::Write("ProgramOptions/MarkLastMove", 1);
+        TShellFixture::Write("ProgramOptions/ComputerPlayerDegree", 1);
+        TMainForm& window = Start();  // the computer plays player 1
+        // Pit 11 ends in the computer's store and keeps its turn; pit 9 then passes it.
+        const int counts[12] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
+        for (int pit = 0; pit < 12; ++pit)
+            window.Game.Board.Pits[pit].Fill(counts[pit]);
+        window.Game.Board.PlayerToMove = 1;
+        window.Game.Board.EnablePits();
+        window.Game.ComputerLoop();
+        Settle();
+        QCOMPARE(window.Marks->LastMovePits(), (std::vector<int>{11, 9}));
+        PointerOffTheBoard();
+        const QImage shown = Shown();
+        for (int pit : {11, 9}) {
+            // The ring, and above it the disc of its place in the chain.
+            QVERIFY(MarkPixels(shown, PitBox(pit)->geometry()) > 40);
+            const QRect ring = window.Marks->RingPlace(pit);
+            QVERIFY(MarkPixels(shown, QRect(ring.center().x() - 6, ring.top() - 6, 12, 5)) > 10);
+        }
+        QCOMPARE(MarkPixels(shown, PitBox(10)->geometry()), 0);
+        std::vector<int> during;
+        DuringTheAnimation([&] { during = window.Marks->LastMovePits(); });
+        Click(0);
+        Settle();
+        QCOMPARE(during, std::vector<int>{0});
+        window.Form.NewGameMenuItem->trigger();
+        Settle();
+        QVERIFY(window.Marks->LastMovePits().empty());
     }
 
     // The switches come back from the settings file, and a value that is neither 0 nor 1 takes
@@ -393,7 +526,7 @@ private slots:
         QFETCH(bool, counts);
         QFETCH(bool, fast);
         QFETCH(bool, sound);
-        for (const char* key : {"ShowBallCounts", "FastBalls", "SoundOn"})
+        for (const char* key : {"ShowBallCounts", "FastBalls", "SoundOn", "MarkLastMove"})
             TShellFixture::Write(QStringLiteral("ProgramOptions/%1").arg(key), stored);
         TMainForm& window = Start();
         QCOMPARE(ShowBallCounts, counts);
@@ -402,6 +535,9 @@ private slots:
         QCOMPARE(window.ViewMenu->ShowCountsItem->isChecked(), counts);
         QCOMPARE(window.ViewMenu->FastBallsItem->isChecked(), fast);
         QCOMPARE(window.ViewMenu->SoundItem->isChecked(), sound);
+        // The last move's mark is off by default, as the counts are.
+        QCOMPARE(MarkLastMove, counts);
+        QCOMPARE(window.ViewMenu->MarkLastMoveItem->isChecked(), counts);
         QCOMPARE(window.Marks->CountsShown(), counts);
         QCOMPARE(window.Marks->isVisible(), counts);
         QCOMPARE(window.Game.Play.BallTicks, fast ? 5 : 20);

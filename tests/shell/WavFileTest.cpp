@@ -131,6 +131,34 @@ TEST(WavFile, DecodingPlaysWhatTheFileHolds)
     EXPECT_EQ(DecodeWav(Whole).Sound.SampleRate, 44100);
 }
 
+// What is heard of a sound ends with its last frame that is not silence: a frame is silent
+// only when all its channels are.
+TEST(WavFile, TheSilentEndIsNotHeard)
+{
+    struct Case {
+        const char* Name;
+        int Channels;
+        std::vector<std::int16_t> Samples;
+        std::size_t Audible;
+    };
+    const Case cases[] = {
+        {"no silence", 1, {3, -4, 5}, 3},
+        {"a silent end", 1, {3, -4, 0, 0, 0}, 2},
+        {"silence inside is kept", 1, {3, 0, 0, 5, 0}, 4},
+        {"all silent", 1, {0, 0, 0}, 0},
+        {"nothing", 1, {}, 0},
+        {"one channel of the last frame sounds", 2, {3, 4, 0, 7, 0, 0}, 2},
+        {"a frame of silence after stereo", 2, {3, 4, 5, 0, 0, 0}, 2},
+    };
+    for (const Case& c : cases) {
+        TWavSound sound;
+        sound.SampleRate = 44100;
+        sound.Channels = c.Channels;
+        sound.Samples = c.Samples;
+        EXPECT_EQ(AudibleFrames(sound), c.Audible) << c.Name;
+    }
+}
+
 class WavFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override

@@ -91,6 +91,15 @@ window_named() {
     return 1
 }
 
+# Waits up to 3 s for the main window's title to be the given one; whether it came.
+title_is() {
+    for _ in $(seq 60); do
+        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # Waits for the window to be gone (closed or hidden); whether it went.
 window_gone() {
     for _ in $(seq 100); do
@@ -100,9 +109,11 @@ window_gone() {
     return 1
 }
 
-# The window's screenshot in $work/NAME.png.
+# The window's screenshot in $work/NAME.png; kept in the folder MIRVEL_SHOTS too when that is
+# set, to be looked at.
 grab() {
     "$xprobe" grab "$1" "$work/$2.png" || fail "cannot grab the window"
+    [ -z "${MIRVEL_SHOTS:-}" ] || cp "$work/$2.png" "$MIRVEL_SHOTS/${case_name:-$(basename "$0" .sh)}-$2.png"
 }
 
 # Whether a rectangle x y w h of the client area shows exactly the board picture there.
@@ -154,9 +165,11 @@ until_board_shows() {
 }
 
 # Waits for the main window, shown and painted (the middle of the board, between the rows of
-# pits, is the board picture); sets window and menu (in the screen's pixels).
+# pits, is the board picture); sets window and menu (in the screen's pixels). Its title begins
+# with the program's name, and goes on with whose turn it is or the result ("Mirvel – Játékos 1
+# lép"); a message box of the program is called "Mirvel" alone, and no box is open here.
 main_window() {
-    window=$(window_named Mirvel) || fail "no window; error output: $(cat "$work/stderr")"
+    window=$(window_named 'Mirvel( .*)?') || fail "no window; error output: $(cat "$work/stderr")"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [ "$WIDTH" -eq $((913 * scale)) ] || fail "the window is $WIDTH wide"
     menu=$((HEIGHT - 313 * scale))

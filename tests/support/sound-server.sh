@@ -5,9 +5,13 @@
 #                       $work/pulse and points PULSE_SERVER at it; returns 1 (and says why in
 #                       $sound_server_error) when no daemon can be started
 #   start_recording     records the sink's monitor into $work/rec.raw (16-bit stereo at
-#                       44100 Hz) and waits until the recording runs
+#                       44100 Hz) and waits until the recording runs; given a name, the
+#                       monitor of that sink
 #   stop_recording      ends it; $work/rec.start then holds the time of its first frame
 #   stop_sound_server   ends the recording and the daemon
+#   pause_sound_server  stops the daemon with SIGSTOP: it keeps its connections and answers
+#                       nothing, as a server that hangs
+#   resume_sound_server lets it go on (SIGCONT)
 # soundcheck must name the built tests/support/soundcheck program.
 #
 # A null sink's silence is exact zeros, so the sounds can be found in the recording sample for
@@ -53,7 +57,7 @@ END
 start_recording() {
     rm -f "$work/rec.pipe" "$work/rec.raw"
     mkfifo "$work/rec.pipe"
-    parec --raw -d rec.monitor --format=s16le --rate=44100 --channels=2 --latency-msec=5 >"$work/rec.pipe" &
+    parec --raw -d "${1:-rec}.monitor" --format=s16le --rate=44100 --channels=2 --latency-msec=5 >"$work/rec.pipe" &
     parec_pid=$!
     "$soundcheck" record "$work/rec.raw" <"$work/rec.pipe" >"$work/rec.start" &
     recorder_pid=$!
@@ -71,8 +75,17 @@ stop_recording() {
     recorder_pid=""
 }
 
+pause_sound_server() {
+    kill -STOP "$pulse_pid"
+}
+
+resume_sound_server() {
+    kill -CONT "$pulse_pid"
+}
+
+# A paused daemon takes the signal to end when it goes on.
 stop_sound_server() {
     stop_recording
-    [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null || true
+    [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null && kill -CONT "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null || true
     pulse_pid=""
 }

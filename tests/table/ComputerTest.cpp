@@ -107,6 +107,11 @@ TEST_F(ComputerTest, ReplaysItsExtraTurnsUpToTheOpponentsFirstMove)
     EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(Board.Stores[1].Count(), 1);
     EXPECT_EQ(Board.PlayerToMove, 0);
+    // Both moves are the computer's, marked as one chain; the turn has passed.
+    EXPECT_EQ(Recorder.Last.Pits(), (std::vector<int>{11, 9}));
+    EXPECT_TRUE(Recorder.Last.Moves[0].ByComputer && Recorder.Last.Moves[0].Again);
+    EXPECT_EQ(Recorder.Last.Moves[1].LastField, 10);
+    EXPECT_FALSE(Recorder.Last.AnotherTurn);
 }
 
 TEST_F(ComputerTest, AmongEqualRatingsPlaysTheLowestPit)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,22 @@ struct FlowRecorder : TBoardObserver {
         });
     }
     void SetCursor(TCursor cursor) override { Events.push_back(cursor == TCursor::Hourglass ? "hourglass" : "default"); }
+    // The moves told, as begun and as sown, with the balls shown before each was sown; and the
+    // last move they make.
+    std::vector<TMoveRecord> Begun, Sown;
+    std::vector<int> DropsBeforeSown;
+    TLastMove Last;
+    void MoveBegins(const TMoveRecord& move) override
+    {
+        Begun.push_back(move);
+        Last.Begin(move);
+    }
+    void MoveSown(const TMoveRecord& move) override
+    {
+        Sown.push_back(move);
+        DropsBeforeSown.push_back(static_cast<int>(Drops.size()));
+        Last.Sown(move);
+    }
     int Pauses() const
     {
         return static_cast<int>(std::count_if(Events.begin(), Events.end(), [](const std::string& e) { return e == "pause 500"; }));
@@ -98,6 +115,7 @@ struct MemoryStore : TSettingsStore {
     bool CanOpen = true;
     bool CanOpenOptions = true;
     int Writes = 0;
+    std::set<std::string> Unchanged;  // the values written as not changed since the last load or save
 
     struct Key : TSettingsKey {
         MemoryStore& Store;
@@ -133,6 +151,15 @@ struct MemoryStore : TSettingsStore {
             ++Store.Writes;
         }
         void WriteInteger(const std::string& name, int value) override { WriteString(name, std::to_string(value)); }
+        void WriteUnchangedString(const std::string& name, const std::string& value) override
+        {
+            WriteString(name, value);
+            Store.Unchanged.insert(Path + name);
+        }
+        void WriteUnchangedInteger(const std::string& name, int value) override
+        {
+            WriteUnchangedString(name, std::to_string(value));
+        }
     };
 
     std::unique_ptr<TSettingsKey> OpenProgramKey() override

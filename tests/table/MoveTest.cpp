@@ -67,6 +67,30 @@ TEST_P(MoveTest, SowsEveryBallAndPassesTheTurnByTheLastBallRule)
     EXPECT_EQ(host.Drops.back().PlayerToMove, c.NextPlayer);
     for (int i = 0; i + 1 < c.Balls; ++i)
         EXPECT_EQ(host.Drops[i].PlayerToMove, c.Player);
+
+    // The move is told as it begins, and as its last ball drops, before that ball is shown:
+    // where the ball went, and whether the mover plays again.
+    const TMoveRecord begun{c.Player, c.Pit, c.Balls, ComputerPlayerIndex == c.Player};
+    ASSERT_EQ(host.Begun, std::vector<TMoveRecord>{begun});
+    TMoveRecord sown = begun;
+    sown.Again = intoStore;
+    int lastPit = c.Pit;
+    for (int i = 0; i < c.Balls; ++i)
+        lastPit = TMirvelTable::NextPit(lastPit);
+    sown.LastField = intoStore ? StoreField(c.Player) : lastPit;
+    ASSERT_EQ(host.Sown, std::vector<TMoveRecord>{sown});
+    EXPECT_EQ(host.DropsBeforeSown, std::vector<int>{c.Balls - 1});
+    EXPECT_EQ(host.Last.AnotherTurn, c.NextPlayer == c.Player);
+}
+
+TEST_F(TableTest, AnEmptyPitIsNoMoveAndNothingIsTold)
+{
+    TMirvelTable board;
+    FlowRecorder host(&board);
+    SetPits(board, {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
+    host.Run(board.Move(0));
+    EXPECT_TRUE(host.Begun.empty());
+    EXPECT_TRUE(host.Sown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sowing, MoveTest, ::testing::ValuesIn(SowingCases),

@@ -112,7 +112,7 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
 {
     struct Case {
         const char* Stored;  // null: no value at all
-        bool ShowBallCounts, SoundOn;  // defaults: off, on; ComputerPlayerMaster as ShowBallCounts
+        bool ShowBallCounts, SoundOn;  // defaults: off, on (the last move's mark and the master: off, as the counts)
     };
     const Case cases[] = {
         {"1", true, true}, {"0", false, false}, {nullptr, false, true}, {"2", false, true},
@@ -124,14 +124,17 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
         if (c.Stored) {
             Store.Values["ProgramOptions/ShowBallCounts"] = c.Stored;
             Store.Values["ProgramOptions/SoundOn"] = c.Stored;
+            Store.Values["ProgramOptions/MarkLastMove"] = c.Stored;
             Store.Values["ProgramOptions/ComputerPlayerMaster"] = c.Stored;
         }
         ShowBallCounts = !c.ShowBallCounts;
         SoundOn = !c.SoundOn;
+        MarkLastMove = !c.ShowBallCounts;
         ComputerPlayerMaster = !c.ShowBallCounts;
         TMirvelTable::LoadSettings();
         EXPECT_EQ(ShowBallCounts, c.ShowBallCounts);
         EXPECT_EQ(SoundOn, c.SoundOn);
+        EXPECT_EQ(MarkLastMove, c.ShowBallCounts);
         EXPECT_EQ(ComputerPlayerMaster, c.ShowBallCounts);
         EXPECT_FALSE(FastBalls);
     }
@@ -168,6 +171,33 @@ TEST_F(SettingsTest, ASwitchIsWrittenAloneAndWithTheOtherSettings)
     const int writes = Store.Writes;
     SaveFlagSetting(SoundOnSetting, false);
     EXPECT_EQ(Store.Writes, writes);
+}
+
+// A save tells the store which values this program changed since it last loaded or saved
+// them, so that a store another instance writes too keeps that one's changes: after a first
+// start every value counts as changed.
+TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
+{
+    TMirvelTable::SaveSettings();
+    EXPECT_TRUE(Store.Unchanged.empty());
+
+    Store.Values["ProgramOptions/Name1"] = "Béla";
+    TMirvelTable::LoadSettings();
+    PlayerNames[0] = "Anna";
+    FastBalls = true;
+    Store.Unchanged.clear();
+    TMirvelTable::SaveSettings();
+    EXPECT_EQ(Store.Unchanged, (std::set<std::string>{"ProgramOptions/Name1", "ProgramOptions/ComputerPlayerIndex",
+                                                      "ProgramOptions/ComputerPlayerDegree", "ProgramOptions/InitialNumOfPieces",
+                                                      "ProgramOptions/ShowBallCounts", "ProgramOptions/SoundOn",
+                                                      "ProgramOptions/MarkLastMove", "ProgramOptions/ComputerPlayerMaster"}));
+
+    // A switch saved alone is not changed any more for the next save.
+    SoundOn = false;
+    SaveFlagSetting(SoundOnSetting, false);
+    Store.Unchanged.clear();
+    TMirvelTable::SaveSettings();
+    EXPECT_EQ(Store.Unchanged.size(), 10u);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// tickfloor: the least a Qt window can do while balls roll, to compare the game's processor
-// time with. A window of the board's size holds one box of a pit's size; every 40 ms (the
-// game's tick) a timer fires and, unless told "timer", the box is painted in another colour,
-// so that each tick paints one box and hands it to the window system, as the game does at
-// most when a single ball rolls.
+// tickfloor: bare Qt windows ticking like the game while its balls roll, to compare the game's
+// processor time with. A window of the board's size holds one box of a pit's size; every 40 ms
+// (the game's tick) a timer fires. Told "timer", that is all: the floor, which no window ticking
+// like the game can go below. Told "paint", the whole box is painted in another colour at each
+// tick and handed to the window system: more than the game paints while a single ball rolls,
+// so a reference beside the game, not a floor.
 //
 //   tickfloor [timer|paint]   (default paint)
 #include <QApplication>

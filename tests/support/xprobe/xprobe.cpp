@@ -15,6 +15,13 @@
 //   xprobe same SHOT.png SX SY PICTURE PX PY W H
 //       exit status 0 when the W x H rectangle at SX, SY of SHOT.png is exactly the one at
 //       PX, PY of PICTURE, 1 when it is not (the number of differing pixels is printed).
+//   xprobe colour SHOT.png X Y
+//       prints the colour of a pixel as its red, green and blue, 0 .. 255.
+//   xprobe count SHOT.png X Y W H RRGGBB
+//       prints how many pixels of the W x H rectangle at X, Y have exactly that colour.
+//   xprobe edge PICTURE
+//       prints the mean colour of the picture's outermost pixels, each counted once, as its
+//       red, green and blue.
 //   xprobe until WINDOW X Y PICTURE PX PY W H SECONDS
 //       looks at the W x H rectangle at X, Y of the window again and again, until it shows
 //       exactly the one at PX, PY of PICTURE; prints the wall-clock time of that moment in
@@ -46,6 +53,9 @@ int Usage()
                  "       xprobe icon WINDOW\n"
                  "       xprobe text WINDOW PROPERTY\n"
                  "       xprobe same SHOT.png SX SY PICTURE PX PY W H\n"
+                 "       xprobe colour SHOT.png X Y\n"
+                 "       xprobe count SHOT.png X Y W H RRGGBB\n"
+                 "       xprobe edge PICTURE\n"
                  "       xprobe until WINDOW X Y PICTURE PX PY W H SECONDS\n");
     return 2;
 }
@@ -191,6 +201,56 @@ int Same(char* argv[])
     return differing == 0 ? 0 : 1;
 }
 
+int Colour(char* argv[])
+{
+    const QImage shot = Load(argv[2]);
+    const QPoint at(std::atoi(argv[3]), std::atoi(argv[4]));
+    if (shot.isNull() || !shot.rect().contains(at)) {
+        std::fprintf(stderr, "xprobe: no such pixel\n");
+        return 2;
+    }
+    const QRgb pixel = shot.pixel(at);
+    std::printf("%d %d %d\n", qRed(pixel), qGreen(pixel), qBlue(pixel));
+    return 0;
+}
+
+int Count(char* argv[])
+{
+    const QImage shot = Load(argv[2]);
+    const QRect rect(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+    const QRgb colour = 0xff000000 | static_cast<QRgb>(std::strtoul(argv[7], nullptr, 16));
+    if (shot.isNull() || !shot.rect().contains(rect)) {
+        std::fprintf(stderr, "xprobe: the rectangle lies outside the picture\n");
+        return 2;
+    }
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += shot.pixel(x, y) == colour;
+    std::printf("%d\n", count);
+    return 0;
+}
+
+int Edge(char* argv[])
+{
+    const QImage picture = Load(argv[2]);
+    if (picture.width() < 2 || picture.height() < 2)
+        return 2;
+    long long sum[3] = {0, 0, 0}, count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (x != 0 && y != 0 && x != picture.width() - 1 && y != picture.height() - 1)
+                continue;
+            const QRgb pixel = picture.pixel(x, y);
+            sum[0] += qRed(pixel);
+            sum[1] += qGreen(pixel);
+            sum[2] += qBlue(pixel);
+            ++count;
+        }
+    std::printf("%lld %lld %lld\n", sum[0] / count, sum[1] / count, sum[2] / count);
+    return 0;
+}
+
 int Until(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
@@ -239,6 +299,12 @@ int main(int argc, char* argv[])
         return Grab(argc, argv, std::strtoul(argv[2], nullptr, 0), argv[3]);
     if (command == "same" && argc == 10)
         return Same(argv);
+    if (command == "colour" && argc == 5)
+        return Colour(argv);
+    if (command == "count" && argc == 8)
+        return Count(argv);
+    if (command == "edge" && argc == 3)
+        return Edge(argv);
     if (command == "until" && argc == 11)
         return Until(argc, argv);
     return Usage();

@@ -1,0 +1,19 @@
+// The main window's title: the program's name, then whose turn it is or how the game ended.
+//
+//     Mirvel – Anna lép                     Anna is to move
+//     Mirvel – Anna újra lép                Anna's last ball went into her store: again
+//     Mirvel – Gép (számítógép) lép         the computer's name is followed by what it is
+//     Mirvel – Anna nyert, 25 : 11          after the result box, until another position
+//     Mirvel                                nobody is to move, and no result is told yet
+#pragma once
+
+#include <QString>
+
+// The title's first part, and all of it while nobody is to move.
+inline const QString ProgramTitle = QStringLiteral("Mirvel");
+
+// The title while the named player is to move; computer: he is the computer; again: he plays
+// again after his last ball went into his store.
+QString TurnTitle(const QString& name, bool computer, bool again);
+// The title after the game, with its result text.
+QString ResultTitle(const QString& result);

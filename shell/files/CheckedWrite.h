@@ -1,0 +1,36 @@
+// The one way the program writes a file (a saved game, the settings, the game kept between
+// runs): the new text replaces the old whole, or the old stays as it was.
+//
+// The text goes into a temporary file in the same folder, every write checked, then to the
+// disk (fsync, checked, which is where a full disk or a failing device shows at the latest),
+// and the temporary file is renamed over the old one. Any failure removes the temporary file
+// and leaves the old one untouched. (QSaveFile cannot be trusted with this: Qt 6.4's
+// QSaveFile::commit() reports success when its last flush failed, and a full disk then leaves
+// an empty file in place of the old one.)
+//
+// A folder that takes no new file (no right to write in it), or lets no one but its owner
+// replace a file (sticky, as /tmp is), can still hold a file that may be written: then the file
+// itself is written over, checked as above, and should that fail, its old bytes are put back. A file that exists and may not be written is not replaced, though
+// its folder would allow it; a link is followed, and the file it leads to is written.
+//
+// Plain system calls, no event loop, nothing kept: cheap enough to call after every move.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// What could not be written, and why.
+struct TWriteFailure {
+    QString File;   // the file, or the folder it was to go into when that is what refused
+    int Error = 0;  // the system's error number (errno), or NotARegularFile (SystemError.h)
+};
+
+// Writes the bytes as the file's whole content; nothing when it has worked. The file's name
+// goes to the system as FileName.h gives it.
+std::optional<TWriteFailure> WriteWholeFile(const QString& file, QByteArrayView bytes);
+
+// The reason in one phrase, for a player: the system's error in Hungarian, after the folder's
+// name when the folder, not the file, refused.
+QString FailureText(const TWriteFailure& failure, const QString& file);
