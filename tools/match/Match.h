@@ -37,8 +37,11 @@ struct TMatchResult {
     int Unfinished = 0;
     std::int64_t FinishedMoves = 0;  // moves of the finished games
     // Each decision of the computer for each player (the search and the choice, up to the
-    // first move played), in seconds; none for a random player.
+    // first move played), in seconds; none for a random player. Beside the time that passed,
+    // the processor time the decision took: on a machine where other programs take turns on
+    // the same core the first grows and the second does not.
     std::vector<double> DecisionSeconds[2];
+    std::vector<double> DecisionProcessorSeconds[2];
     // The depth each decision of a master reached, in changes of turn, and the moves of its
     // principal line (its plies, extra turns included).
     std::vector<int> Depths[2];

@@ -108,8 +108,8 @@ void PrintSpread(const char* what, std::vector<int> values)
                 values.back());
 }
 
-void PrintDecisions(const TPlayer& player, std::vector<double> seconds, const std::vector<int>& depths,
-                    const std::vector<int>& plies)
+void PrintDecisions(const TPlayer& player, std::vector<double> seconds, std::vector<double> processorSeconds,
+                    const std::vector<int>& depths, const std::vector<int>& plies)
 {
     if (player.Random) {
         std::printf("  %-10s chooses at random\n", Name(player).c_str());
@@ -125,6 +125,10 @@ void PrintDecisions(const TPlayer& player, std::vector<double> seconds, const st
                 "longest %.3f ms\n",
                 Name(player).c_str(), 1e6 * total / static_cast<double>(seconds.size()), seconds.size(),
                 1e3 * Percentile(seconds, 0.5), 1e3 * Percentile(seconds, 0.99), 1e3 * seconds.back());
+    std::sort(processorSeconds.begin(), processorSeconds.end());
+    std::printf("  %-10s processor time: median %.3f ms, 99th percentile %.3f ms, longest %.3f ms\n", "",
+                1e3 * Percentile(processorSeconds, 0.5), 1e3 * Percentile(processorSeconds, 0.99),
+                1e3 * processorSeconds.back());
     if (depths.empty())
         return;
     PrintSpread("depth reached in changes of turn", depths);
@@ -234,6 +238,6 @@ int main(int argc, char** argv)
             std::printf("%s %.1f ms", options.MasterNodes > 0 ? " and" : "", options.MasterTime.count() / 1000.0);
         std::printf(" a decision\n");
     }
-    PrintDecisions(players[0], r.DecisionSeconds[0], r.Depths[0], r.Plies[0]);
-    PrintDecisions(players[1], r.DecisionSeconds[1], r.Depths[1], r.Plies[1]);
+    PrintDecisions(players[0], r.DecisionSeconds[0], r.DecisionProcessorSeconds[0], r.Depths[0], r.Plies[0]);
+    PrintDecisions(players[1], r.DecisionSeconds[1], r.DecisionProcessorSeconds[1], r.Depths[1], r.Plies[1]);
 }
