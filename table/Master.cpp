@@ -13,11 +13,17 @@ constexpr int Infinity = 32000;
 // The depth the table keeps for a value that no horizon touched: it holds at any depth.
 constexpr int SolvedDepth = 255;
 
-// All iterations up to the next one search about this many times the positions of all before
-// it: from one depth to the next the count grows by 2 to 6 times, 3 on the average (the
-// positions of bench_master, depths 1 to 14). An iteration that would not end within the time
-// is not begun.
-constexpr int IterationGrowth = 3;
+// All iterations up to the next one search about three times the positions of all before it:
+// from one depth to the next the count grows by 2 to 6 times, 3 on the average (the positions
+// of bench_master, depths 1 to 14). An iteration is begun only while the time spent is below
+// 1 / IterationGrowth of the time: one begun later would end after it. One begun before may
+// not end either, but what it found by then counts (Search).
+constexpr int IterationGrowth = 2;
+
+// The search stops this share of its time before the time is up, so that a decision stopped
+// at its deadline, with the unwinding of its lines and the return of its answer, ends within
+// its time (the deadline is looked at every TimeCheckInterval positions, some 25 us).
+constexpr int TimeMarginShare = 50;
 
 // Move ordering scores: the table's move, then extra turns (nearest the store first), then
 // the history counts, which stay below ExtraTurnScore.
@@ -60,7 +66,7 @@ TMasterResult TMaster::Search(const TPosition& position, const TMasterLimits& li
     }
 
     const TClock::time_point start = TClock::now();
-    Deadline = start + Limits.Time;
+    Deadline = start + Limits.Time - Limits.Time / TimeMarginShare;
     if (Limits.UseTable)
         Table.NewSearch();
     // What cut off the search in earlier decisions still tells something, but less.
@@ -68,12 +74,25 @@ TMasterResult TMaster::Search(const TPosition& position, const TMasterLimits& li
         for (int& count : player)
             count /= 2;
 
+    PreviousBest = -1;
     for (int depth = 1; depth <= Limits.Depth; ++depth) {
         Horizon = false;
         const int value = Negamax(root, depth, -Infinity, Infinity, 0);
-        if (Stopped)
+        if (Stopped) {
+            // Stopped by its time or its positions, an iteration that has searched its first
+            // moves, the previous best among them, knows a move at least as good as the last
+            // finished one found: the best of them. Stopped by the flag, the search keeps the
+            // deepest finished iteration.
+            if (!Cancelled && PvLength[0] > 0) {
+                result.Pit = Pv[0][0];
+                result.Value = RootValue;
+                result.Plies = PvLength[0];
+                result.Line = OwnMovesOfLine(root);
+            }
             break;
+        }
         result.Pit = Pv[0][0];
+        PreviousBest = result.Pit;
         result.Value = value;
         result.Depth = depth;
         result.Plies = PvLength[0];
@@ -88,7 +107,7 @@ TMasterResult TMaster::Search(const TPosition& position, const TMasterLimits& li
     result.Cancelled = Cancelled;
     // A budget too small for the first iteration (a long chain of extra turns can make that
     // one large) still leaves a move to play: the first in the search's order.
-    if (result.Depth == 0 && !Cancelled) {
+    if (result.Pit < 0 && !Cancelled) {
         const TTableEntry* entry = Limits.UseTable ? Table.Find(root.Key) : nullptr;
         const int tableMove =
             entry && entry->Move != TTableEntry::NoMove ? FirstPit(root.PlayerToMove) + entry->Move : -1;
@@ -190,6 +209,11 @@ int TMaster::Negamax(const TMasterPosition& position, int depth, int alpha, int 
         }
     }
 
+    // At the top the last iteration's move comes first even when the table has lost it, so
+    // that an iteration stopped after that move knows a move at least as good (Search).
+    if (ply == 0 && PreviousBest >= 0)
+        tableMove = PreviousBest;
+
     // The horizon of this position's own lines, the search above keeping its own.
     const bool horizonAbove = Horizon;
     Horizon = false;
@@ -228,6 +252,8 @@ int TMaster::Negamax(const TMasterPosition& position, int depth, int alpha, int 
         }
         if (value > alpha) {
             alpha = value;
+            if (ply == 0)
+                RootValue = value;
             Pv[ply][0] = static_cast<std::int8_t>(pit);
             std::copy_n(Pv[ply + 1].begin(), PvLength[ply + 1], Pv[ply].begin() + 1);
             PvLength[ply] = PvLength[ply + 1] + 1;

@@ -29,10 +29,12 @@
 // round again never ends, so the search values it at its depth like any other line.
 //
 // The budget: the search stops at its time, at its number of positions, or when its flag is
-// raised (from any thread), and answers with the move of its deepest finished iteration.
-// Within the time it begins no iteration after a third of it, since the next iteration takes
-// about twice as long as all before it. Tests give it a number of positions and no time, so
-// that its answer does not depend on the machine.
+// raised (from any thread). Stopped by its flag, it answers with the move of its deepest
+// finished iteration; stopped by its time or positions, with the best move of the iteration
+// under way when that has searched the previous best move already (which it searches first),
+// otherwise with that of the deepest finished iteration. Within the time it begins no
+// iteration after half of it. Tests give it a number of positions and no time, so that its
+// answer does not depend on the machine.
 //
 // It reads nothing of the program: no settings, no random generator, no board. It works on
 // its own copy of the counts and on the table of its own TMaster, so it may run on a thread
@@ -83,7 +85,7 @@ struct TMasterResult {
     // lead he can expect to gain from here, the stores of the position not counted.
     int Value = 0;
     int Depth = 0;           // the deepest finished iteration, in changes of turn
-    int Plies = 0;           // the moves of its principal line, extra turns included
+    int Plies = 0;           // the moves of the principal line of Pit, extra turns included
     std::int64_t Nodes = 0;  // positions searched
     bool Exact = false;      // every line of the deepest iteration reached the end of the game
     bool Cancelled = false;  // the flag stopped the search
@@ -119,7 +121,9 @@ private:
     TMasterLimits Limits;
     TClock::time_point Deadline{};
     std::int64_t Nodes = 0;
-    bool Stopped = false;    // a limit stopped the search: the iteration under way counts for nothing
+    bool Stopped = false;    // a limit stopped the search: the iteration under way stops
+    int RootValue = 0;       // the value of the best move of the iteration under way so far
+    int PreviousBest = -1;   // the move of the last finished iteration, searched first at the top
     bool Cancelled = false;
     bool Horizon = false;    // some line of the position being searched ended before the end of the game
 };

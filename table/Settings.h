@@ -129,18 +129,18 @@ inline constexpr TFlagSetting ShowBallCountsSetting{"ShowBallCounts", false};
 inline constexpr TFlagSetting FastBallsSetting{"FastBalls", false};
 // A sound for every dropped ball ("Hang").
 inline constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
-// The last move marked on the board until the next one begins ("Utolsó lépés jelölése"); off,
-// the board looks as it always has.
-inline constexpr TFlagSetting MarkLastMoveSetting{"MarkLastMove", false};
 // The computer plays at the master strength ("Mester"), its own search (Master.h), instead of
 // its degree; off, the degree decides as it always has.
 inline constexpr TFlagSetting ComputerPlayerMasterSetting{"ComputerPlayerMaster", false};
+// The last move marked on the board until the next one begins ("Utolsó lépés jelölése"); off,
+// the board looks as it always has.
+inline constexpr TFlagSetting MarkLastMoveSetting{"MarkLastMove", false};
 
 inline bool ShowBallCounts = ShowBallCountsSetting.Default;
 inline bool FastBalls = FastBallsSetting.Default;
 inline bool SoundOn = SoundOnSetting.Default;
-inline bool MarkLastMove = MarkLastMoveSetting.Default;
 inline bool ComputerPlayerMaster = ComputerPlayerMasterSetting.Default;
+inline bool MarkLastMove = MarkLastMoveSetting.Default;
 
 // A switch with the static it is kept in.
 struct TFlagValue {
@@ -153,8 +153,8 @@ inline const TFlagValue FlagSettings[] = {
     {ShowBallCountsSetting, ShowBallCounts},
     {FastBallsSetting, FastBalls},
     {SoundOnSetting, SoundOn},
-    {MarkLastMoveSetting, MarkLastMove},
     {ComputerPlayerMasterSetting, ComputerPlayerMaster},
+    {MarkLastMoveSetting, MarkLastMove},
 };
 
 // Puts every setting back to its default (as at a first start).

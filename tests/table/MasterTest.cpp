@@ -189,14 +189,16 @@ TEST(MasterTest, KeepsToItsNodeBudgetAndGivesTheSameAnswerEveryTime)
         // search tries: pit 0, whose sixth ball goes into the store.
         if (a.Depth == 0) {
             EXPECT_EQ(a.Pit, 0);
-            EXPECT_EQ(a.Line, std::vector<int>{0});
-        } else {
-            // The line to play is the start of the principal line, which goes on at least to
-            // the depth.
-            EXPECT_GE(a.Plies, a.Depth);
-            EXPECT_LE(static_cast<int>(a.Line.size()), a.Plies);
         }
         EXPECT_GE(a.Pit, 0);
+        // The line to play begins with the move and is the start of the principal line, which
+        // goes on at least to the depth.
+        ASSERT_FALSE(a.Line.empty());
+        EXPECT_EQ(a.Line.front(), a.Pit);
+        EXPECT_GE(a.Plies, a.Depth);
+        if (a.Plies > 0) {
+            EXPECT_LE(static_cast<int>(a.Line.size()), a.Plies);
+        }
         EXPECT_EQ(a.Pit, b.Pit);
         EXPECT_EQ(a.Value, b.Value);
         EXPECT_EQ(a.Depth, b.Depth);
@@ -205,6 +207,40 @@ TEST(MasterTest, KeepsToItsNodeBudgetAndGivesTheSameAnswerEveryTime)
         deepest = a.Depth;
     }
     EXPECT_GE(deepest, 8);
+}
+
+// Stopped by its budget in the middle of an iteration, the search answers with the best of the
+// moves that iteration has searched, when it has searched any: the move of the last finished
+// iteration (searched first) or a better one, with its value at the deeper depth.
+TEST(MasterTest, AStoppedIterationCountsForTheMovesItHasSearched)
+{
+    std::mt19937 random(31);
+    int better = 0;
+    for (int i = 0; i < 200; ++i) {
+        const TPosition position = RandomPosition(random);
+        if (RowIsEmpty(position.Pits, position.PlayerToMove))
+            continue;
+        for (const std::int64_t budget : {300, 600, 1000, 2000, 3000, 6000, 10000}) {
+            TMasterLimits limits;
+            limits.Time = {};
+            limits.TableAtEqualDepthOnly = true;
+            limits.Nodes = budget;
+            const TMasterResult stopped = TMaster().Search(position, limits);
+            if (stopped.Depth == 0 || stopped.Depth >= 4 || stopped.Exact)
+                continue;
+            TMasterLimits finished = ToDepth(stopped.Depth);
+            finished.TableAtEqualDepthOnly = true;
+            const TMasterResult last = TMaster().Search(position, finished);
+            if (stopped.Pit == last.Pit)
+                continue;
+            SCOPED_TRACE("position " + std::to_string(i) + ", budget " + std::to_string(budget));
+            ++better;
+            const int deeper = stopped.Depth + 1;
+            EXPECT_EQ(stopped.Value, MoveValue(position.Pits, position.PlayerToMove, stopped.Pit, deeper));
+            EXPECT_GT(stopped.Value, MoveValue(position.Pits, position.PlayerToMove, last.Pit, deeper));
+        }
+    }
+    EXPECT_GE(better, 5);  // the stopped iterations did find better moves
 }
 
 // Cancelled, the search answers with the move of its deepest finished iteration: the same as

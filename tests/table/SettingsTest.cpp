@@ -112,8 +112,7 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
 {
     struct Case {
         const char* Stored;  // null: no value at all
-        bool ShowBallCounts, SoundOn;  // defaults: off, on; the last move's mark and
-                                       // ComputerPlayerMaster: off, as the counts
+        bool ShowBallCounts, SoundOn;  // defaults: off, on (the last move's mark and the master: off, as the counts)
     };
     const Case cases[] = {
         {"1", true, true}, {"0", false, false}, {nullptr, false, true}, {"2", false, true},

@@ -3,7 +3,9 @@
 #include "Master.h"
 #include "Table.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -11,19 +13,30 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The processor time this thread has taken, in seconds.
+double ProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 // Plays a flow at once, showing nothing and waiting for nothing. It notes when the computer
 // first pauses in a turn, since that is where its decision ends and its moves begin, and
 // counts the pauses: one before each move the computer plays.
 struct MatchClock {
     Clock::time_point FirstPause{};  // when Pauses is not 0
+    double FirstPauseProcessor = 0;  // ProcessorSeconds then
     int Pauses = 0;
 
     void operator()(const TWait& wait)
     {
         if (wait.Kind != TWait::TKind::Pause)
             return;
-        if (Pauses == 0)
+        if (Pauses == 0) {
             FirstPause = Clock::now();
+            FirstPauseProcessor = ProcessorSeconds();
+        }
         ++Pauses;
     }
 };
@@ -39,13 +52,19 @@ int RandomPit(const TMirvelTable& board)
     return pits[RandomBelow(count)];
 }
 
+// The balls a pit of the game (Match.h).
+int PiecesOfGame(const TMatchOptions& options, int game)
+{
+    const int counts = std::max(1, options.MostPieces - options.Pieces + 1);
+    return options.Pieces + game / 2 % counts;
+}
+
 } // namespace
 
 TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatchOptions& options)
 {
     MatchClock host;
     SettingsStore = nullptr;
-    InitialNumOfPieces = options.Pieces;
     const TPlayer* players[2] = {&first, &second};
     // Each master keeps its own table from decision to decision, as the window's would.
     std::unique_ptr<TMaster> masters[2];
@@ -59,6 +78,7 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
     TMatchResult result;
     for (int game = 0; game < options.Games; ++game) {
         SeedRandom(options.Seed + game);
+        InitialNumOfPieces = PiecesOfGame(options, game);
         // seat[side]: which of the two players plays that side in this game.
         const int seat[2] = {game % 2, 1 - game % 2};
         TMirvelTable board;
@@ -79,8 +99,10 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
             }
             if (player.Master) {
                 const Clock::time_point start = Clock::now();
+                const double startProcessor = ProcessorSeconds();
                 const TMasterResult decision = masters[who]->Search(TPosition::Of(board), limits);
                 result.DecisionSeconds[who].push_back(std::chrono::duration<double>(Clock::now() - start).count());
+                result.DecisionProcessorSeconds[who].push_back(ProcessorSeconds() - startProcessor);
                 result.Depths[who].push_back(decision.Depth);
                 result.Plies[who].push_back(decision.Plies);
                 stuck = decision.Line.empty();
@@ -94,9 +116,12 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
             ComputerPlayerDegree = player.Degree;
             host.Pauses = 0;
             const Clock::time_point start = Clock::now();
+            const double startProcessor = ProcessorSeconds();
             RunToEnd(board.ComputerTurn(), std::ref(host));
             const Clock::time_point end = host.Pauses > 0 ? host.FirstPause : Clock::now();
+            const double endProcessor = host.Pauses > 0 ? host.FirstPauseProcessor : ProcessorSeconds();
             result.DecisionSeconds[who].push_back(std::chrono::duration<double>(end - start).count());
+            result.DecisionProcessorSeconds[who].push_back(endProcessor - startProcessor);
             moves += host.Pauses;
         }
 

@@ -17,7 +17,10 @@ struct TPlayer {
 
 struct TMatchOptions {
     int Games = 1000;
-    int Pieces = 6;        // balls per pit at the start
+    // Balls per pit at the start: Pieces, or each count from Pieces to MostPieces in turn, the
+    // two games of each pair (one from each side) with the same count.
+    int Pieces = 6;
+    int MostPieces = 6;
     int MoveLimit = 1000;  // a game not over after this many moves is unfinished
     std::uint64_t Seed = 1;
     // The master's budget for each decision: its time (zero for none) and its positions
@@ -34,8 +37,11 @@ struct TMatchResult {
     int Unfinished = 0;
     std::int64_t FinishedMoves = 0;  // moves of the finished games
     // Each decision of the computer for each player (the search and the choice, up to the
-    // first move played), in seconds; none for a random player.
+    // first move played), in seconds; none for a random player. Beside the time that passed,
+    // the processor time the decision took: on a machine where other programs take turns on
+    // the same core the first grows and the second does not.
     std::vector<double> DecisionSeconds[2];
+    std::vector<double> DecisionProcessorSeconds[2];
     // The depth each decision of a master reached, in changes of turn, and the moves of its
     // principal line (its plies, extra turns included).
     std::vector<int> Depths[2];
@@ -43,5 +49,6 @@ struct TMatchResult {
 };
 
 // Plays the games. The first player takes player 0's side in even games and player 1's side in
-// odd ones; game g is seeded with Seed + g.
+// odd ones; game g is seeded with Seed + g and starts with Pieces + (g / 2) % (MostPieces - Pieces + 1)
+// balls a pit.
 TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatchOptions& options);

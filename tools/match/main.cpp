@@ -1,7 +1,7 @@
 // mirvel-match: plays games between two players, each the computer at a degree, the computer
 // at the master strength, or a random player, and prints the outcome.
 //
-//   mirvel-match [--games N] [--pieces N] [--limit N] [--seed N] [--master-time MS]
+//   mirvel-match [--games N] [--pieces N|N-M] [--limit N] [--seed N] [--master-time MS]
 //                [--master-nodes N] PLAYER PLAYER
 //   mirvel-match --soak SECONDS [--limit N] [--seed N]
 //
@@ -27,12 +27,13 @@ namespace {
 void Usage()
 {
     std::fprintf(stderr,
-                 "usage: mirvel-match [--games N] [--pieces N] [--limit N] [--seed N] [--master-time MS]\n"
+                 "usage: mirvel-match [--games N] [--pieces N|N-M] [--limit N] [--seed N] [--master-time MS]\n"
                  "                    [--master-nodes N] PLAYER PLAYER\n"
                  "       mirvel-match --soak SECONDS [--limit N] [--seed N]\n"
                  "  PLAYER   a degree of the computer, 0 .. %d, \"master\" or \"random\"\n"
                  "  --games  games to play, the players changing sides after each (default 1000)\n"
-                 "  --pieces balls per pit at the start, 1 .. %d (default 6)\n"
+                 "  --pieces balls per pit at the start, 1 .. %d (default 6), or N-M: the counts\n"
+                 "           N to M in turn, a pair of games (one from each side) with each\n"
                  "  --limit  moves after which a game that is not over counts as unfinished (default 1000)\n"
                  "  --seed   seed of the first game; game g is seeded with it plus g (default 1)\n"
                  "  --master-time   the master's time for a decision in milliseconds, 0 for none\n"
@@ -49,6 +50,23 @@ bool ParseNumber(const char* text, T low, T high, T& value)
     const char* end = text + std::strlen(text);
     const auto [stop, error] = std::from_chars(text, end, value);
     return error == std::errc() && stop == end && stop != text && value >= low && value <= high;
+}
+
+// N, or N-M with N <= M, each within 1 .. MaxPiecesPerPit.
+bool ParsePieces(const char* text, TMatchOptions& options)
+{
+    const std::string whole = text;
+    const std::size_t dash = whole.find('-');
+    if (dash == std::string::npos) {
+        if (!ParseNumber(text, 1, MaxPiecesPerPit, options.Pieces))
+            return false;
+        options.MostPieces = options.Pieces;
+        return true;
+    }
+    const std::string low = whole.substr(0, dash);
+    const std::string high = whole.substr(dash + 1);
+    return ParseNumber(low.c_str(), 1, MaxPiecesPerPit, options.Pieces) &&
+           ParseNumber(high.c_str(), options.Pieces, MaxPiecesPerPit, options.MostPieces);
 }
 
 bool ParsePlayer(const char* text, TPlayer& player)
@@ -90,8 +108,8 @@ void PrintSpread(const char* what, std::vector<int> values)
                 values.back());
 }
 
-void PrintDecisions(const TPlayer& player, std::vector<double> seconds, const std::vector<int>& depths,
-                    const std::vector<int>& plies)
+void PrintDecisions(const TPlayer& player, std::vector<double> seconds, std::vector<double> processorSeconds,
+                    const std::vector<int>& depths, const std::vector<int>& plies)
 {
     if (player.Random) {
         std::printf("  %-10s chooses at random\n", Name(player).c_str());
@@ -107,6 +125,10 @@ void PrintDecisions(const TPlayer& player, std::vector<double> seconds, const st
                 "longest %.3f ms\n",
                 Name(player).c_str(), 1e6 * total / static_cast<double>(seconds.size()), seconds.size(),
                 1e3 * Percentile(seconds, 0.5), 1e3 * Percentile(seconds, 0.99), 1e3 * seconds.back());
+    std::sort(processorSeconds.begin(), processorSeconds.end());
+    std::printf("  %-10s processor time: median %.3f ms, 99th percentile %.3f ms, longest %.3f ms\n", "",
+                1e3 * Percentile(processorSeconds, 0.5), 1e3 * Percentile(processorSeconds, 0.99),
+                1e3 * processorSeconds.back());
     if (depths.empty())
         return;
     PrintSpread("depth reached in changes of turn", depths);
@@ -146,7 +168,7 @@ int main(int argc, char** argv)
         if (std::strcmp(arg, "--games") == 0)
             ok = ParseNumber(value, 1, 100000000, options.Games);
         else if (std::strcmp(arg, "--pieces") == 0)
-            ok = ParseNumber(value, 1, MaxPiecesPerPit, options.Pieces);
+            ok = ParsePieces(value, options);
         else if (std::strcmp(arg, "--limit") == 0)
             ok = ParseNumber(value, 1, 100000000, options.MoveLimit);
         else if (std::strcmp(arg, "--soak") == 0)
@@ -197,8 +219,11 @@ int main(int argc, char** argv)
     const TMatchResult r = PlayMatch(players[0], players[1], options);
 
     const int finished = r.Wins + r.Draws + r.Losses;
-    std::printf("%s against %s: %d games, %d balls per pit, sides alternating\n", Name(players[0]).c_str(),
-                Name(players[1]).c_str(), options.Games, options.Pieces);
+    const std::string pieces = options.MostPieces > options.Pieces
+                                   ? std::to_string(options.Pieces) + " to " + std::to_string(options.MostPieces)
+                                   : std::to_string(options.Pieces);
+    std::printf("%s against %s: %d games, %s balls per pit, sides alternating\n", Name(players[0]).c_str(),
+                Name(players[1]).c_str(), options.Games, pieces.c_str());
     std::printf("  %d wins, %d draws, %d losses", r.Wins, r.Draws, r.Losses);
     if (finished > 0)
         std::printf(": score %.1f%%", 100.0 * (r.Wins + 0.5 * r.Draws) / finished);
@@ -213,6 +238,6 @@ int main(int argc, char** argv)
             std::printf("%s %.1f ms", options.MasterNodes > 0 ? " and" : "", options.MasterTime.count() / 1000.0);
         std::printf(" a decision\n");
     }
-    PrintDecisions(players[0], r.DecisionSeconds[0], r.Depths[0], r.Plies[0]);
-    PrintDecisions(players[1], r.DecisionSeconds[1], r.Depths[1], r.Plies[1]);
+    PrintDecisions(players[0], r.DecisionSeconds[0], r.DecisionProcessorSeconds[0], r.Depths[0], r.Plies[0]);
+    PrintDecisions(players[1], r.DecisionSeconds[1], r.DecisionProcessorSeconds[1], r.Depths[1], r.Plies[1]);
 }
