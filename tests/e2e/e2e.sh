@@ -469,6 +469,45 @@ last-move-marked)
         close_window 5 "closing"
     done
     ;;
+hint-marked)
+    hint=$(printf '%02x%02x%02x' 60 200 100)  # the hint's ring, opaque
+    # The hint's pixels in a pit's box of the screenshot.
+    hinted() {
+        pit_box "$2"
+        "$xprobe" count "$work/$1.png" $((left * scale)) $((top * scale + menu)) $((74 * scale)) $((100 * scale)) "$hint"
+    }
+    # Sets marked to the pits of the screenshot that show the hint.
+    hinted_pits() {
+        marked=""
+        for pit in 0 1 2 3 4 5 6 7 8 9 10 11; do
+            [ "$(hinted "$1" "$pit")" -gt 40 ] && marked="$marked $pit"
+        done
+        marked=${marked# }
+    }
+    start_game "$folder"
+    main_window
+    grab "$window" before
+    hinted_pits before
+    [ -z "$marked" ] || fail "pits $marked show the hint before it is asked for"
+    xdotool windowfocus --sync "$window" key ctrl+t
+    for _ in $(seq 60); do
+        grab "$window" hinted
+        hinted_pits hinted
+        [ -n "$marked" ] && break
+        sleep 0.05
+    done
+    case $marked in
+    [0-5]) ;;
+    *) fail "Ctrl+T marks pits \"$marked\", not one pit of player 1 to move" ;;
+    esac
+    click_pit "$marked"
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    until_still played
+    hinted_pits played
+    [ -z "$marked" ] || fail "the hint stays on pits $marked after the move"
+    close_window 5 "closing"
+    ;;
 wide-margins)
     start_game "$folder"
     main_window
@@ -552,6 +591,14 @@ screen-reader)
                 "name${tab}Játékos 2, 2. gödör, 7 golyó" "focus${tab}Játékos 2, 1. gödör, 7 golyó"; do
         heard "$line" || fail "the reader did not hear \"$line\": $(cat "$work/heard")"
     done
+    # The hint: the reader hears the pit's name with the hint in it.
+    xdotool key ctrl+t
+    told=""
+    for _ in $(seq 100); do
+        told=$(grep -x "focus${tab}Játékos 2, [1-6]\. gödör, [0-9]* golyó, tipp" "$work/heard") && break
+        sleep 0.05
+    done
+    [ -n "$told" ] || fail "the reader was not told the hint: $(cat "$work/heard")"
     xdotool key ctrl+q
     ends_cleanly 5 "Ctrl+Q"
     ;;

@@ -3,6 +3,7 @@
 // through its store, the computer's search on its thread (held there on a latch) with Esc and
 // closing, and the hint. Qt's core alone, with a 1 ms tick and the shortest pause.
 #include "Game.h"
+#include "SearchLatch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,10 +12,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -63,35 +62,6 @@ struct TFakeBoxes {
         for (int field = 0; field < FieldCount; ++field)
             controls.push_back({TagOfField(field), &Boxes[field], nullptr, IsPit(field) ? 74 : 80, IsPit(field) ? 100 : 220});
         return controls;
-    }
-};
-
-// Holds each search on the search thread, before it begins, until the test lets it go or the
-// search is cancelled. Esc does not let it go: it stops a search, but one held here has not
-// begun.
-struct TLatch {
-    std::mutex Mutex;
-    std::condition_variable Changed;
-    bool Open = false;
-    std::atomic<int> Held{0};  // searches held now
-    std::atomic<int> Seen{0};  // searches that have come to the latch
-
-    void Hold(const TSearchFlags& flags)
-    {
-        ++Seen;
-        ++Held;
-        std::unique_lock lock(Mutex);
-        while (!Open && !flags.Cancel.load())
-            Changed.wait_for(lock, std::chrono::milliseconds(1));
-        --Held;
-    }
-    void Release()
-    {
-        {
-            std::lock_guard lock(Mutex);
-            Open = true;
-        }
-        Changed.notify_all();
     }
 };
 
@@ -184,7 +154,7 @@ class GameTest : public QObject {
     // The searches of the game held on the latch; the master given a number of positions.
     void HoldSearches(TLatch& latch)
     {
-        Game->Searches.BeforeSearch = [&latch](const TSearchFlags& flags) { latch.Hold(flags); };
+        ::HoldSearches(Game->Searches, latch);
         Game->Searches.MasterLimits() = MasterBudget();
     }
     static TMasterLimits MasterBudget()

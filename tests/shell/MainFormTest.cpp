@@ -6,6 +6,7 @@
 #include "Options.h"
 #include "PaintBox.h"
 #include "ShellFixture.h"
+#include "../game/SearchLatch.h"
 #include "ui_Options.h"
 
 #include <QAbstractButton>
@@ -105,7 +106,7 @@ private slots:
             game << (entry->isSeparator() ? QStringLiteral("-")
                                           : ShownText(entry->text()) + " " + QKeySequence::listToString(entry->shortcuts()));
         QCOMPARE(game, (QStringList{"Visszavonás Ctrl+Z", "Újra Ctrl+Shift+Z; Ctrl+Y", "-", "Mentés… Ctrl+S",
-                                    "Megnyitás… Ctrl+O"}));
+                                    "Megnyitás… Ctrl+O", "-", "Tipp Ctrl+T"}));
         // The menu shows both keys of "Újra", not only its first.
         QCOMPARE(window.GameMenu.RedoMenuItem->text().section('\t', 1), QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"));
         QCOMPARE(ShownText(commands[3]->text()), QStringLiteral("Nézet"));
@@ -284,6 +285,52 @@ private slots:
         QVERIFY(!window.Game.Timer.isActive());
         QVERIFY(!window.Game.Busy());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // While the computer's search is held on its thread, the window goes on: a box asked to
+    // paint is painted, the hourglass shows, clicks do nothing. Esc lets the search end and the
+    // answer is played at once when it has; closing while a search is held cancels it, and the
+    // board stays as it was.
+    void theWindowGoesOnWhileTheComputerSearches()
+    {
+        for (const bool esc : {true, false}) {
+            TMainForm& window = Start();  // the computer plays player 1
+            TLatch latch;
+            HoldSearches(window.Game.Searches, latch);
+            Click(2);
+            QTRY_VERIFY(latch.Held > 0);
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            const TBoardCounts searched = PositionOf(window.Game.Board);
+            int paints = 0;
+            TEventCounter counter(PitBox(0), QEvent::Paint, paints);
+            PitBox(0)->update();
+            QTRY_VERIFY(paints > 0);
+            Click(3);
+            if (esc) {
+                QTest::keyClick(&window, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                QVERIFY(window.Game.Busy());  // the search has not ended
+                QCOMPARE(PositionOf(window.Game.Board), searched);
+                latch.Release();
+                QTRY_VERIFY(!window.Game.Busy());
+                QVERIFY(!window.Game.Timer.isActive() && !window.Game.PauseTimer.isActive());
+                QCOMPARE(window.Game.Board.PlayerToMove, 0);
+                QVERIFY(PositionOf(window.Game.Board) != searched);
+                QVERIFY(!QApplication::overrideCursor());
+            } else {
+                window.close();
+                QVERIFY(window.Game.Closing());
+                QTRY_COMPARE(latch.Held.load(), 0);
+                window.Game.Searches.Wait();
+                QCoreApplication::processEvents();
+                QCOMPARE(PositionOf(window.Game.Board), searched);
+                QVERIFY(!window.Game.Play.Running());
+                QVERIFY(!QApplication::overrideCursor());
+            }
+            Window.reset();
+            Fixture = std::make_unique<TShellFixture>();
+        }
     }
 
     // Esc in the middle of the human's move plays the rest of it, and the computer's answer,
