@@ -170,6 +170,18 @@ close-mid-move)
     sleep 0.5  # the six balls take 4.8 s
     close_window 2 "closing in the middle of a move"
     ;;
+close-while-thinking)
+    # The computer opens at degree 6 (a hand-edited file): a search of up to a quarter of a
+    # second on its thread, then its pause. Closed at once, or a little later, while it thinks,
+    # the program ends within a second.
+    write_settings ComputerPlayerIndex=0 ComputerPlayerDegree=6
+    for delay in 0 0.1 0.2; do
+        start_game "$folder"
+        main_window
+        sleep "$delay"
+        close_window 1 "closing $delay s after the window showed, while the computer thinks"
+    done
+    ;;
 options-persist)
     start_game "$folder"
     main_window
