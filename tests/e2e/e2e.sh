@@ -208,6 +208,36 @@ options-persist)
     await_exit 5
     grep -q '^Name0=Anna$' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" || fail "the second start lost the name"
     ;;
+master-chosen)
+    # "Beállítások": the second box (the computer plays player 2) and "Mester", the last stop
+    # of the tab order, which greys the strength's track bar; "Ok" keeps both.
+    start_game "$folder"
+    main_window
+    xdotool mousemove --window "$window" 95 $((menu / 2)) click 1
+    dialog=$(window_named "Beállítások") || fail "no options dialog"
+    xdotool windowfocus --sync "$dialog" key Tab Tab Tab space Tab Tab Tab Tab Tab space
+    sleep 0.2
+    grab "$dialog" options
+    xdotool key Return
+    window_gone "$dialog" || fail "the options dialog stays open"
+    settings=$XDG_CONFIG_HOME/Quildar/Mirvel.conf
+    for line in ComputerPlayerMaster=1 ComputerPlayerIndex=1; do
+        for _ in $(seq 100); do
+            grep -qx "$line" "$settings" && break
+            sleep 0.05
+        done
+        grep -qx "$line" "$settings" || fail "the settings have no $line: $(cat "$settings")"
+    done
+    # The master answers the human's move: the top row changes, on the computer's thread.
+    grab "$window" before
+    click_pit 2
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    until_still answered
+    "$xprobe" same "$work/answered.png" 122 $((38 + menu)) "$work/before.png" 122 $((38 + menu)) 672 100 >/dev/null &&
+        fail "the computer did not answer"
+    close_window 5 "closing"
+    ;;
 debug-window)
     printf '[General]\nDebugFlags=Ball=1;\n[ProgramOptions]\nComputerPlayerIndex=-1\n' >"$XDG_CONFIG_HOME/Quildar/Mirvel.conf"
     start_game "$folder"
