@@ -88,6 +88,7 @@ TMainForm::TMainForm(QWidget* parent)
         UpdateGameMenu();
     });
     connect(&Game, &TGame::NamesChanged, this, &TMainForm::ShowPlayerNames);
+    connect(&Game, &TGame::HistoryChanged, this, &TMainForm::UpdateGameMenu);
     connect(&Game, &TGame::PlayerToMoveChanged, this, &TMainForm::ShowTitle);
     connect(&Game, &TGame::LastMoveChanged, this, &TMainForm::ShowLastMove);
     connect(&Game, &TGame::HintChanged, this, [this](int pit) {
@@ -95,6 +96,7 @@ TMainForm::TMainForm(QWidget* parent)
         Keys->Hint(pit);
     });
     Game.Store = &GameFiles;
+    Game.Keeper = &Kept;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(skip, &QShortcut::activated, &Game, &TGame::Finish);
     ShowViewSettings();
@@ -237,6 +239,12 @@ void TMainForm::ViewChanged()
     Game.ViewChanged();
     if (!SoundOn)
         Sound.Stop();
+}
+
+void TMainForm::ResumeKeptGame()
+{
+    Game.AwaitKeptGame();
+    Kept.ReadNewest(TFieldSizes::Of(Game.Board), [this](std::optional<TSavedGame> kept) { Game.KeptGameRead(std::move(kept)); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -34,6 +34,7 @@ TFlow<bool> TMirvelTable::ComputerTurn()
     for (const int pit : job.Moves) {
         co_await TWait::Pause(ComputerPauseMilliseconds, pit);
         SetCursor(TCursor::Default);
+        History.ComputerPlays(*this, pit);
         co_await Move(pit);
     }
     co_return ComputerPlayerIndex == PlayerToMove;
