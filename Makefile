@@ -21,7 +21,7 @@ PACKAGES := cmake make g++ pkg-config \
             clang libclang-rt-14-dev \
             desktop-file-utils appstream man-db lintian dpkg-dev fakeroot shared-mime-info
 
-.PHONY: all deps configure build test sanitize fuzz bench bench-drawing run install package package-check clean
+.PHONY: all deps configure build test sanitize fuzz bench bench-drawing bench-files run install package package-check clean
 
 all: build
 
@@ -128,6 +128,15 @@ bench-drawing: deps
 	cmake -S . -B $(DRAWING_BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DMIRVEL_WITH_SHELL=ON
 	cmake --build $(DRAWING_BENCH_BUILD) -j $(JOBS) --target bench_drawing
 	QT_QPA_PLATFORM=offscreen $(DRAWING_BENCH_BUILD)/bench/bench_drawing
+
+# Saving and opening a game beside a plain QJsonDocument needs Qt too: built in Release with the
+# shell, in the drawing benchmark's tree. Its cases take turns, five times each (the disk's sync
+# varies from one write to the next), and their medians are shown.
+bench-files: deps
+	cmake -S . -B $(DRAWING_BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DMIRVEL_WITH_SHELL=ON
+	cmake --build $(DRAWING_BENCH_BUILD) -j $(JOBS) --target bench_gamefile
+	$(DRAWING_BENCH_BUILD)/bench/bench_gamefile --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+	    --benchmark_report_aggregates_only=true
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(DRAWING_BENCH_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

@@ -1,5 +1,7 @@
-// The history of a game: taking a position as a human's move begins, laying one back on the
-// board (an undo or a redo), and the memory a whole game's history holds.
+// The history of the play: taking a position as a human's move begins, laying one back on the
+// board (an undo or a redo), the memory a whole game's history holds, the memory of a position
+// at 100 balls a pit, and the memory of a thousand new games in a row, which the bound keeps
+// flat.
 #include "Play.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +38,7 @@ void TakePosition(benchmark::State& state)
     const TMirvelTable& board = WholeGame();
     TGameHistory history;
     for (auto _ : state) {
-        history.HumanMoves(board);
+        history.HumanPlays(board, FirstPit(board.PlayerToMove));
         benchmark::DoNotOptimize(history.Positions.back());
         if (history.Positions.size() == 1000) {
             state.PauseTiming();
@@ -72,6 +74,55 @@ void WholeGameHistory(benchmark::State& state)
     state.counters["bytes/position"] = static_cast<double>(bytes) / static_cast<double>(board.History.Positions.size());
 }
 BENCHMARK(WholeGameHistory);
+
+// The memory of one kept position (with its step) at the most balls a new game puts in a pit:
+// what decides whether the bound needs a limit in bytes beside its count of positions.
+void PositionOfHundredBallsAPit(benchmark::State& state)
+{
+    SettingsStore = nullptr;
+    InitialNumOfPieces = MaxPiecesPerPit;
+    TMirvelTable board;
+    board.NewGame();
+    TGameHistory history;
+    for (auto _ : state) {
+        state.PauseTiming();
+        history.Clear();
+        state.ResumeTiming();
+        history.HumanPlays(board, 0);
+        benchmark::DoNotOptimize(history.Positions.back());
+    }
+    const TGameHistory empty;
+    const double bytes = static_cast<double>(history.Bytes() - empty.Bytes());
+    state.counters["bytes/position"] = bytes;
+    state.counters["bytes of 5000"] = 5000 * bytes;
+    InitialNumOfPieces = 6;
+}
+BENCHMARK(PositionOfHundredBallsAPit);
+
+// A thousand new games after a history that is full already: each keeps the game it replaces
+// and the bound drops the oldest, so the memory after them is the memory before. Reported as
+// bytes before and after, and their ratio.
+void ThousandNewGames(benchmark::State& state)
+{
+    SettingsStore = nullptr;
+    InitialNumOfPieces = 6;
+    TMirvelTable board;
+    board.NewGame();
+    while (board.History.Positions.size() + 1 < MaxKeptPositions)
+        board.History.NewGame(board);
+    const double full = static_cast<double>(board.History.Bytes());
+    for (auto _ : state) {
+        for (int game = 0; game < 1000; ++game)
+            board.History.NewGame(board);
+    }
+    const double after = static_cast<double>(board.History.Bytes());
+    state.counters["bytes full"] = full;
+    state.counters["bytes after"] = after;
+    state.counters["after/full"] = after / full;
+    state.counters["positions"] = static_cast<double>(board.History.Positions.size());
+    state.SetItemsProcessed(1000 * state.iterations());
+}
+BENCHMARK(ThousandNewGames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -245,6 +246,9 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QTemporaryDir folder;
+    // The windows keep their games under the temporary folder, not in the user's.
+    qputenv("HOME", folder.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QDir().mkpath(folder.filePath("Quildar"));
     TQSettingsStore store;

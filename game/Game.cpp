@@ -1,6 +1,8 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -42,7 +44,12 @@ void TGame::Start()
     Board.UpdateView();
     Board.EnablePits();
     Tell();
-    QMetaObject::invokeMethod(this, &TGame::ComputerLoop, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] {
+        if (AwaitingKept)
+            LoopHeld = true;
+        else
+            ComputerLoop();
+    }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -60,7 +67,7 @@ void TGame::NewGame()
 {
     if (!AtRest())
         return;
-    Board.NewGame();
+    Board.History.NewGame(Board);
     ShowNewPosition();
 }
 
@@ -68,7 +75,8 @@ void TGame::Undo()
 {
     if (!AtRest() || !Board.History.CanUndo())
         return;
-    Board.History.Undo(Board);
+    if (Board.History.Undo(Board) == TStepKind::Open)
+        SettingsReplaced();
     ShowNewPosition();
 }
 
@@ -76,12 +84,14 @@ void TGame::Redo()
 {
     if (!AtRest() || !Board.History.CanRedo())
         return;
-    Board.History.Redo(Board);
+    if (Board.History.Redo(Board) == TStepKind::Open)
+        SettingsReplaced();
     ShowNewPosition();
 }
 
-// The board shows its new position at once, without animation. The computer moves only when it
-// is its turn there (the options may have made it so since the position was kept).
+// The board shows its new position at once, without animation, and is kept. The computer moves
+// only when it is its turn there (the options may have made it so since the position was
+// kept); the flow that asks it ends by telling the result of a finished position.
 void TGame::ShowNewPosition()
 {
     Board.UpdateView();
@@ -89,8 +99,16 @@ void TGame::ShowNewPosition()
     LastMove.Clear();
     emit LastMoveChanged();
     Tell();
+    ResultTold = false;
     emit PositionLaid();
+    KeepGame();
     ComputerLoop();
+}
+
+void TGame::SettingsReplaced()
+{
+    TMirvelTable::SaveSettings();
+    emit NamesChanged();
 }
 
 // The rest of the move, and the computer's moves after it, end at once in the very position
@@ -101,6 +119,7 @@ void TGame::Finish()
         return;
     Halt();
     Play.Finish();
+    Moved = true;  // the rest of a move, or the computer's after its pause
     Board.DrawAll();
     FlowEnd();
 }
@@ -110,7 +129,7 @@ bool TGame::Save(const QString& file, QString& reason)
     reason.clear();
     if (!AtRest() || !Store)
         return false;
-    if (!Store->Write(file, Board, reason)) {
+    if (!Store->Write(file, TSavedGame::Of(Board), reason)) {
         if (reason.isEmpty())
             reason = UnknownError;
         return false;
@@ -124,13 +143,14 @@ bool TGame::Open(const QString& file, QString& reason)
     reason.clear();
     if (!AtRest() || !Store)
         return false;
-    if (!Store->Read(file, Board, reason)) {
+    const std::optional<TSavedGame> game = Store->Read(file, Board, reason);
+    if (!game) {
         if (reason.isEmpty())
             reason = UnknownError;
         return false;
     }
-    TMirvelTable::SaveSettings();
-    emit NamesChanged();
+    Board.History.Open(Board, *game);
+    SettingsReplaced();
     File = file;
     ShowNewPosition();
     return true;
@@ -166,6 +186,9 @@ void TGame::ComputerLoop()
 void TGame::Run(TFlow<> flow, bool humanMove)
 {
     Running = {TBoardState::Of(Board), Board.History, LastMove, humanMove};
+    Moved = false;
+    if (humanMove)
+        ResultTold = false;
     SetState(humanMove ? TState::ShowingBall : TState::Searching);
     emit FlowStarted();
     Play.Start(std::move(flow));
@@ -181,6 +204,7 @@ void TGame::FollowFlow()
     Tell();
     const TWait& wait = Play.Waiting();
     if (wait.Kind == TWait::TKind::Ball) {
+        Moved = true;
         SetState(TState::ShowingBall);
         emit BallDropped(wait.Drop);
         StartAnimation();
@@ -191,18 +215,26 @@ void TGame::FollowFlow()
     }
 }
 
-// The end of a human's move (with the computer's answer) is where the end of the game is
-// looked at. The settings are loaded again at every turn of the computer: a value edited by
-// hand shows from the end of the flow on.
+// Every flow ends by looking at the end of the game: the flow that follows a position laid on
+// the board as well as a human's move with the computer's answer. The settings are loaded
+// again at every turn of the computer: a value edited by hand shows from the end of the flow
+// on.
 void TGame::FlowEnd()
 {
     SetState(TState::Idle);
     FollowPace();
     Tell();
     emit CursorChanged(TCursor::Default);
+    const bool moved = std::exchange(Moved, false);
+    if (KeptCame)
+        Resume();
+    else if (moved)
+        KeepGame();
     emit FlowEnded();
-    if (Running.HumanMove && Board.IsGameOver())
+    if (!ResultTold && Board.IsGameOver()) {
+        ResultTold = true;
         emit GameOver(QString::fromStdString(Board.ResultText()));
+    }
 }
 
 // After the pause the computer plays its pit: a ball is about to be shown.
@@ -297,9 +329,59 @@ void TGame::EndFailedFlow(bool flowFailed)
         emit LastMoveChanged();
     }
     Running.HumanMove = false;
+    Moved = false;
     Board.UpdateView();
     Board.EnablePits();
     FlowEnd();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game kept for the next run, and the one kept from the last.
+
+void TGame::AwaitKeptGame()
+{
+    AwaitingKept = true;
+}
+
+void TGame::KeptGameRead(std::optional<TSavedGame> kept)
+{
+    if (!AwaitingKept || Closing())
+        return;
+    AwaitingKept = false;
+    Kept = std::move(kept);
+    KeptCame = true;
+    if (AtRest())
+        Resume();  // otherwise FlowEnd takes it in
+}
+
+// What was played while the kept game was read is kept now, with it; and the computer opens
+// the first game if it has waited to.
+void TGame::Resume()
+{
+    KeptCame = false;
+    if (Kept) {
+        Board.History.Resume(*Kept, Board);
+        Kept.reset();
+        emit HistoryChanged();
+    }
+    KeepGame();
+    if (std::exchange(LoopHeld, false))
+        QMetaObject::invokeMethod(this, &TGame::ComputerLoop, Qt::QueuedConnection);
+}
+
+// The first time the bound drops a position, standard error says so, with the positions the
+// undo reaches now (the board's own among them): MaxKeptPositions at the default balls a pit,
+// fewer when the limit of the balls comes first.
+void TGame::KeepGame()
+{
+    if (Board.History.Dropped > 0 && !ToldDropped) {
+        ToldDropped = true;
+        const TGameHistory& history = Board.History;
+        const std::size_t kept = history.Positions.size() + (history.Now == history.Positions.size() ? 1 : 0);
+        std::fprintf(stderr, "mirvel: a visszavonás legfeljebb %zu állásig ér vissza; a legrégebbiek kimaradnak\n", kept);
+    }
+    if (Keeper && !AwaitingKept)
+        Keeper->Keep(TSavedGame::Of(Board));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,8 +6,9 @@
 //   Undo, Redo, Finish (Esc),  ShowingBall    BallDropped, PauseBeforePit, PauseOver,
 //   Save, Open, OptionsClosed, Pausing        CursorChanged, FlowStarted, FlowEnded,
 //   ViewChanged, ComputerLoop, Searching      GameOver, PositionLaid, NamesChanged,
-//   HandlerFailed, Close       Recovering     LastMoveChanged, Halted
-//                              Closing
+//   AwaitKeptGame,             Recovering     HistoryChanged, LastMoveChanged,
+//   KeptGameRead,              Closing        Halted
+//   HandlerFailed, Close
 //
 // The commands act only while the game is Idle, and are otherwise ignored, as a click during a
 // move is; Esc acts only while a flow runs, a failure and closing at any time. A move or the
@@ -19,8 +20,15 @@
 //
 // Closing ends everything at once, even in the middle of a move: the flow is dropped where it
 // waits, and nothing more is shown, heard or asked.
+//
+// After every change of the game at rest (a move with the computer's answer, an undo or a
+// redo, a new or opened game) the game is handed to the keeper, which keeps it for the next
+// run; closing hands over nothing, so a game closed in the middle of a move is kept as it was
+// before that move. A finished position, however the board comes to it, is told once as it
+// arrives (GameOver).
 #pragma once
 
+#include "GameKeeper.h"
 #include "GameStore.h"
 #include "Play.h"
 #include "Table.h"
@@ -30,6 +38,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 // The animation timer's tick, in milliseconds: one unit of the balls' simulation time.
 constexpr int TickMilliseconds = 40;
@@ -66,6 +75,8 @@ public:
     TState State = TState::Idle;
     // Where Save and Open keep games; not owned. Without one nothing is saved or opened.
     TGameStore* Store = nullptr;
+    // Where the game at rest is kept for the next run; not owned. Without one nothing is kept.
+    TGameKeeper* Keeper = nullptr;
     // The game file last saved or opened; empty before.
     QString File;
     // The last move played on the board: what the board marks, and whether the player to move
@@ -92,8 +103,9 @@ public:
     void PlayPit(int pit);
     // "Új játék": a new game at once, a game in progress abandoned; then the computer's turn.
     void NewGame();
-    // The position before the last move a human chose, laid on the board at once, and again the
-    // one taken back. Only when there is one.
+    // The position before the last thing a human did (a move he chose, a new or opened game),
+    // laid on the board at once, and again the one taken back. Only when there is one. Across
+    // an opening the settings go back and forth with the games, and are stored.
     void Undo();
     void Redo();
     // Esc: the rest of the running flow at once, unseen and unheard, in the very position it
@@ -104,8 +116,9 @@ public:
     bool Save(const QString& file, QString& reason);
     // Opens the game kept in the file: its position and history at once, its names, computer
     // player and strength as the settings, kept as a confirmed options dialog keeps them; then
-    // the computer's turn. False, with the reason, when the file holds no game: the game on the
-    // board goes on. Nothing, and no reason, while a flow runs.
+    // the computer's turn. The game that was on the board is one undo behind it. False, with
+    // the reason, when the file holds no game: the game on the board goes on. Nothing, and no
+    // reason, while a flow runs.
     bool Open(const QString& file, QString& reason);
     // The options dialog has closed; applied when its choices are now the settings, which are
     // then stored. Either way the computer takes its turn if it is to move: making the computer
@@ -121,6 +134,14 @@ public:
     void HandlerFailed();
     // The window is closing: everything stops for good.
     void Close();
+
+    // The game kept from the last run is being read: until it comes (KeptGameRead) nothing is
+    // handed to the keeper, so that the game kept next holds it too, and the computer waits
+    // with the opening of the first game. Before Start.
+    void AwaitKeptGame();
+    // The game kept from the last run, or nothing: it goes in one undo behind the first game
+    // of this run, as soon as the game is at rest.
+    void KeptGameRead(std::optional<TSavedGame> kept);
 
     // What the board tells its window: the hourglass while the computer searches, and the
     // moves as they begin and sow their last balls.
@@ -142,13 +163,18 @@ signals:
     // A flow has started (the game is busy) and has ended (it is at rest again).
     void FlowStarted();
     void FlowEnded();
-    // A human's move, with the computer's answer, has ended the game: the result text.
+    // The board has come to a finished position (by a move, an undo or a redo, a new or
+    // opened game): the result text. Once each time the board comes to one.
     void GameOver(const QString& result);
     // Another position has been laid on the board at once (a new game, an undo or a redo, an
     // opened game): no result stands any more.
     void PositionLaid();
-    // The players' names in the settings have changed (the options dialog, an opened game).
+    // The players' names in the settings have changed (the options dialog, an opened game, its
+    // undo or redo).
     void NamesChanged();
+    // What undo and redo would do has changed without a position laid (the kept game has come
+    // in behind the game on the board).
+    void HistoryChanged();
     // What ran has been cut short (Esc, a failure, closing): the sound of a ball stops at once.
     void Halted();
     // LastMove has changed: a move has begun or sown its last ball, or no move stands any more.
@@ -171,6 +197,13 @@ private:
     void EndFailedFlow(bool flowFailed);
     // Shows the position laid on the board by a new game, an undo, a redo or an opened game.
     void ShowNewPosition();
+    // The settings in force have been replaced with the game's (an opening, its undo or redo):
+    // they are stored, and the names shown.
+    void SettingsReplaced();
+    // Tells the keeper of the game at rest, once the kept game has come in.
+    void KeepGame();
+    // The kept game goes in behind the game on the board, now that the game is at rest.
+    void Resume();
     void SetState(TState state);
     // The pace of the balls as the settings have it.
     void FollowPace();
@@ -189,4 +222,16 @@ private:
     // What Tell last told: each field's count, and the player to move; -1 before.
     std::array<int, FieldCount> ToldCounts;
     int ToldPlayer = -1;
+    // The running flow has played a ball: the game has changed.
+    bool Moved = false;
+    // The board's finished position has been told (GameOver) since it came to it.
+    bool ResultTold = false;
+    // The kept game is being read, and the computer's first turn waits for it; it has come
+    // (or nothing has) and waits for the game to be at rest.
+    bool AwaitingKept = false;
+    bool LoopHeld = false;
+    bool KeptCame = false;
+    std::optional<TSavedGame> Kept;
+    // The bound of the history has been said on standard error.
+    bool ToldDropped = false;
 };

@@ -17,11 +17,15 @@ void TMainForm::BuildGameMenu()
     UpdateGameMenu();
 }
 
+// The entries say what undo and redo act on even while a move runs and they are greyed.
 void TMainForm::UpdateGameMenu()
 {
     const bool atRest = Game.AtRest();
-    GameMenu.UndoMenuItem->setEnabled(atRest && Game.Board.History.CanUndo());
-    GameMenu.RedoMenuItem->setEnabled(atRest && Game.Board.History.CanRedo());
+    const TGameHistory& history = Game.Board.History;
+    GameMenu.UndoMenuItem->setEnabled(atRest && history.CanUndo());
+    GameMenu.RedoMenuItem->setEnabled(atRest && history.CanRedo());
+    ShowSteps(GameMenu, history.CanUndo() ? std::optional(history.UndoKind()) : std::nullopt,
+              history.CanRedo() ? std::optional(history.RedoKind()) : std::nullopt);
     GameMenu.SaveMenuItem->setEnabled(atRest);
     GameMenu.OpenMenuItem->setEnabled(atRest);
 }

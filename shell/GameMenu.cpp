@@ -45,16 +45,44 @@ QString AskFile(QWidget* parent, const QString& caption, const QString& file, QF
     return dialog.selectedFiles().first();
 }
 
-// A menu shows an entry's first shortcut only, unless its text names the keys after a tab:
-// it then shows those. The keys as Qt writes them in the interface's language, the way the menu
+// A menu shows an entry's first shortcut only, unless its text names the keys after a tab: it
+// then shows those. The keys as Qt writes them in the interface's language, the way the menu
 // writes one.
-void ShowEveryShortcut(QAction* entry)
+QString EveryShortcut(const QAction* entry)
 {
     QStringList keys;
     for (const QKeySequence& shortcut : entry->shortcuts())
         keys << shortcut.toString(QKeySequence::NativeText);
-    entry->setText(entry->text() + QLatin1Char('\t') + keys.join(QStringLiteral(", ")));
+    return QLatin1Char('\t') + keys.join(QStringLiteral(", "));
 }
+
+void ShowEveryShortcut(QAction* entry)
+{
+    entry->setText(entry->text() + EveryShortcut(entry));
+}
+
+// What a step is called in the entries.
+QString StepName(TStepKind kind)
+{
+    switch (kind) {
+    case TStepKind::Move:
+        return QStringLiteral("lépés");
+    case TStepKind::NewGame:
+        return QStringLiteral("új játék");
+    case TStepKind::Open:
+        return QStringLiteral("megnyitás");
+    }
+    return {};
+}
+
+// The entry's text, with the step it acts on when there is one.
+QString EntryText(const QString& entry, std::optional<TStepKind> step)
+{
+    return step ? entry + QStringLiteral(": ") + StepName(*step) : entry;
+}
+
+const QString UndoEntry = QStringLiteral("&Visszavonás");
+const QString RedoEntry = QStringLiteral("Új&ra");
 
 } // namespace
 
@@ -63,9 +91,9 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     TGameMenu menu;
     menu.Menu = bar->addMenu(QStringLiteral("Já&tszma"));
     menu.Menu->setObjectName(QStringLiteral("GameMenu"));
-    menu.UndoMenuItem = menu.Menu->addAction(QStringLiteral("&Visszavonás"));
+    menu.UndoMenuItem = menu.Menu->addAction(UndoEntry);
     menu.UndoMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    menu.RedoMenuItem = menu.Menu->addAction(QStringLiteral("Új&ra"));
+    menu.RedoMenuItem = menu.Menu->addAction(RedoEntry);
     menu.RedoMenuItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ShowEveryShortcut(menu.RedoMenuItem);
     menu.Menu->addSeparator();
@@ -74,6 +102,12 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     menu.OpenMenuItem = menu.Menu->addAction(QStringLiteral("Meg&nyitás…"));
     menu.OpenMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     return menu;
+}
+
+void ShowSteps(const TGameMenu& menu, std::optional<TStepKind> undo, std::optional<TStepKind> redo)
+{
+    menu.UndoMenuItem->setText(EntryText(UndoEntry, undo));
+    menu.RedoMenuItem->setText(EntryText(RedoEntry, redo) + EveryShortcut(menu.RedoMenuItem));
 }
 
 QString AskFileToSave(QWidget* parent, const QString& suggested)

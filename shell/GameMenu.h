@@ -3,7 +3,11 @@
 // the file dialogs they ask through.
 #pragma once
 
+#include "History.h"
+
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -12,14 +16,17 @@ class QWidget;
 
 struct TGameMenu {
     QMenu* Menu = nullptr;
-    QAction* UndoMenuItem = nullptr;  // "Visszavonás", Ctrl+Z
-    QAction* RedoMenuItem = nullptr;  // "Újra", Ctrl+Shift+Z and Ctrl+Y, both shown
+    QAction* UndoMenuItem = nullptr;  // "Visszavonás: lépés", "... új játék", "... megnyitás", Ctrl+Z
+    QAction* RedoMenuItem = nullptr;  // "Újra: lépés" and so on, Ctrl+Shift+Z and Ctrl+Y, both shown
     QAction* SaveMenuItem = nullptr;  // "Mentés…", Ctrl+S
     QAction* OpenMenuItem = nullptr;  // "Megnyitás…", Ctrl+O
 };
 
 // Adds the menu at the end of the menu bar.
 TGameMenu AddGameMenu(QMenuBar* bar);
+// Names in the entries what undo would take back and redo bring again ("Visszavonás: új
+// játék"); with nothing to take back or bring, the entry is the bare "Visszavonás", "Újra".
+void ShowSteps(const TGameMenu& menu, std::optional<TStepKind> undo, std::optional<TStepKind> redo);
 
 // The extension of a game file, without its dot.
 inline const char* const GameFileSuffix = "mirvel";

@@ -88,9 +88,11 @@ TMainForm::TMainForm(QWidget* parent)
         UpdateGameMenu();
     });
     connect(&Game, &TGame::NamesChanged, this, &TMainForm::ShowPlayerNames);
+    connect(&Game, &TGame::HistoryChanged, this, &TMainForm::UpdateGameMenu);
     connect(&Game, &TGame::PlayerToMoveChanged, this, &TMainForm::ShowTitle);
     connect(&Game, &TGame::LastMoveChanged, this, &TMainForm::ShowLastMove);
     Game.Store = &GameFiles;
+    Game.Keeper = &Kept;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(skip, &QShortcut::activated, &Game, &TGame::Finish);
     ShowViewSettings();
@@ -233,6 +235,12 @@ void TMainForm::ViewChanged()
     Game.ViewChanged();
     if (!SoundOn)
         Sound.Stop();
+}
+
+void TMainForm::ResumeKeptGame()
+{
+    Game.AwaitKeptGame();
+    Kept.ReadNewest(TFieldSizes::Of(Game.Board), [this](std::optional<TSavedGame> kept) { Game.KeptGameRead(std::move(kept)); });
 }
 
 // ---------------------------------------------------------------------------------------------

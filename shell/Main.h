@@ -17,6 +17,7 @@
 #include "GameFile.h"
 #include "GameMenu.h"
 #include "HelpMenu.h"
+#include "KeptGames.h"
 #include "Sound.h"
 #include "ViewMenu.h"
 #include "ui_Main.h"
@@ -66,6 +67,10 @@ public:
     // Opens the game kept in the file; false, after saying why, when it is not a game, and
     // the game on the board is left as it was.
     bool OpenGame(const QString& file);
+    // Reads the game kept by the last run, which goes in one undo behind the first game. The
+    // program asks for it as soon as the window is shown; the computer waits with its opening
+    // until it has come. Without it the last run's game is not read (a test's first start).
+    void ResumeKeptGame();
 
 signals:
     // The window has started the sound of a dropped ball, named as its file ("pop.wav",
@@ -118,6 +123,8 @@ private:
     QImage RulesSketch() const;
 
     TGameFileStore GameFiles;
+    // This run's kept game, written after every change of the game at rest.
+    TKeptGames Kept{KeptGamesFolder()};
     TSoundPlayer Sound;
     // The sound files of a dropped ball: found at start-up, empty where they are missing.
     QString PitSoundFile, StoreSoundFile;

@@ -38,6 +38,8 @@ QString RulesText()
         "nincs mit elvetnie.</p>"
         "<p><b>Csak a tárak számítanak.</b> Az nyer, akinek a tárában több golyó van; a gödrökben maradt "
         "golyók senkinek sem számítanak. Egyenlő tárak: döntetlen.</p>"
+        "<p><b>Semmi sem vész el.</b> A visszavonás (Ctrl+Z) az új játékot és a megnyitást is visszavonja. "
+        "A táblán álló játszma megmarad: a következő indításkor egy Ctrl+Z visszahozza.</p>"
         "<p><b>Billentyűk.</b> 1–6: a soron lévő játékos gödrei vetési sorrendben (a képen a számok); balra "
         "és jobbra nyíl: a jel a játszható gödrök között; Enter vagy szóköz: a jelölt gödör; Esc: a lépés "
         "azonnal végigmegy; Ctrl+N vagy F2: új játék; Ctrl+Z: a lépés visszavonása; Ctrl+Shift+Z vagy Ctrl+Y: "

@@ -14,7 +14,6 @@ void TMirvelTable::NewGame()
     for (TField& store : Stores)
         store.Clear();
     PlayerToMove = 0;
-    History.Clear();
 }
 
 void TMirvelTable::BindControls(const std::vector<TTaggedControl>& controls)

@@ -33,6 +33,7 @@ TFlow<bool> TMirvelTable::ComputerTurn()
             break;
         co_await TWait::Pause(ComputerPauseMilliseconds, pit);
         SetCursor(TCursor::Default);
+        History.ComputerPlays(*this, pit);
         co_await Move(pit);
     }
     co_return ComputerPlayerIndex == PlayerToMove;

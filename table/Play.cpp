@@ -2,7 +2,7 @@
 
 TFlow<> PlayHumanMove(TMirvelTable& board, int pit)
 {
-    board.History.HumanMoves(board);
+    board.History.HumanPlays(board, pit);
     const int playable = co_await board.Move(pit);
     if (playable != 0)
         co_await PlayComputerTurns(board);
@@ -11,8 +11,6 @@ TFlow<> PlayHumanMove(TMirvelTable& board, int pit)
 TFlow<> PlayComputerTurns(TMirvelTable& board)
 {
     for (;;) {
-        if (ComputerPlayerIndex == board.PlayerToMove)
-            board.History.OtherMoves();
         const bool again = co_await board.ComputerTurn();
         if (!again)
             break;

@@ -21,7 +21,7 @@
 // the position the move starts from: its undo takes back the computer's answer too.
 TFlow<> PlayHumanMove(TMirvelTable& board, int pit);
 // The computer takes its turns as long as it is to move. After an undo, its moves leave
-// nothing to redo.
+// nothing to redo (ComputerTurn tells the history of each).
 TFlow<> PlayComputerTurns(TMirvelTable& board);
 
 // A dropped ball is shown for this many ticks of the animation timer (40 ms each): about

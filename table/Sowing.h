@@ -61,3 +61,17 @@ bool RowIsEmpty(int player, CountOf&& countOf)
             return false;
     return true;
 }
+
+// The move from the pit on the counts of a position, by the sowing rule: how the moves the
+// history keeps are replayed, to show what each sowed and where its last ball went.
+inline void PlayOn(TCountPosition& position, int pit)
+{
+    const int player = position.PlayerToMove;
+    const int count = position.Counts[pit];
+    position.Counts[pit] = 0;
+    const bool passes = Sow(pit, count, player, [&position, player](const TDrop& drop) {
+        ++position.Counts[drop.IntoStore ? StoreField(player) : drop.Pit];
+    });
+    if (passes)
+        position.PlayerToMove = 1 - player;
+}

@@ -206,7 +206,8 @@ struct TMirvelTable {
     std::vector<int> Moves;
     // Told of the computer's thinking; not owned, null when nobody watches.
     TBoardObserver* Observer = nullptr;
-    // The positions of this game that undo and redo go to; the flows of Play.h keep it.
+    // The positions that undo and redo go to, across games; the flows of Play.h and the
+    // computer's turn keep it.
     TGameHistory History;
 
     // An empty board; loads the settings.
@@ -217,8 +218,9 @@ struct TMirvelTable {
     // Writes the settings to the settings store; nothing when it cannot be opened.
     static void SaveSettings();
 
-    // Fills every pit with InitialNumOfPieces balls, empties the stores, player 0 to move;
-    // the history starts afresh.
+    // Fills every pit with InitialNumOfPieces balls, empties the stores, player 0 to move.
+    // The history is left as it is: "Új játék" keeps the game that was on the board in it
+    // first (TGameHistory::NewGame).
     void NewGame();
     // Binds pits, stores and name labels to the window's controls by their tags: 1..12
     // pits 0..11, 13..14 stores 0..1, 15..16 the labels of players 0..1.

@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "NoDisplay.h"
 #include "ProcessEnd.h"
+#include "QuitSignals.h"
 #include "SettingsStore.h"
 #include "WindowIcon.h"
 
@@ -61,11 +62,15 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         TMainForm window;
         application.HandlerFailed = [&window] { window.Game.HandlerFailed(); };
         SetWindowIconAfterFirstPaint(window, AppId);
+        CloseOnQuitSignals(window);
         // The game named on the command line is opened before the window shows: one that
-        // cannot be opened is said so in the middle of the screen, and the new game stays.
+        // cannot be opened is said so in the middle of the screen, and the new game stays. The
+        // game kept from the last run goes in behind it, so nothing is kept before that has come.
+        window.Game.AwaitKeptGame();
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
         window.show();
+        window.ResumeKeptGame();
         status = QApplication::exec();
         application.HandlerFailed = nullptr;
     } catch (...) {

@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "IniValue.h"
 #include "NameLength.h"
+#include "ProgramName.h"
 #include "SystemError.h"
 
 #include <QDir>
@@ -26,8 +27,8 @@
 
 namespace {
 
-const char* const Organisation = "Quildar";
-const char* const Application = "Mirvel";
+const char* const Organisation = OrganisationName;
+const char* const Application = ApplicationName;
 
 // How long a save waits for another instance of the program that is writing the file. Its
 // write takes milliseconds; one that holds the lock longer has stopped, and the file is then

@@ -63,6 +63,21 @@
 #                      write, the program shows its name; a name confirmed in "Beállítások"
 #                      shows at once, the file stays as it was, and standard error says which
 #                      file could not be written and why
+#   new-game-undo      two humans: a move, Ctrl+N, and Ctrl+Z brings the played game back
+#                      exactly; Ctrl+Y the new game
+#   kept-game          a move, then the window closed, or the program ended by SIGTERM or
+#                      SIGHUP: the next start is a new game, and Ctrl+Z brings back the game
+#                      left; closed in the middle of a move, the game as that move found it;
+#                      SIGTERM with the options dialog open ends the program cleanly
+#   kept-damaged       a damaged kept game is said on standard error in one line, and the game
+#                      starts and plays
+#   kept-unreadable    run by a user without privileges, a kept game he may not read is said on
+#                      standard error, and the game starts with nothing to take back
+#   finished-opened    a finished game opened from the command line, and with Ctrl+O, shows the
+#                      "Eredmény" box, and the title keeps the result
+#   longest-game       the longest game the history keeps (5000 positions, made by
+#                      mirvel-long-game, MIRVEL_LONG_GAME), opened from the command line and
+#                      saved again with Ctrl+S, is the very same file: nothing was dropped
 # With QT_SCALE_FACTOR=2 (and a screen large enough, MIRVEL_XVFB_SCREEN) the program draws
 # two device pixels per window pixel, and the board is compared with the 2x picture.
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
@@ -142,6 +157,35 @@ click_empties_pit_0_and_close() {
     click_pit 0
     until_board_shows 3 moving 123 178 74 100 || fail "pit 0 still shows balls after the click"
     close_window 5 "closing did not end the program cleanly"
+}
+
+# Waits until the program has taken in the game the last run kept: it keeps its own then, a
+# file newer than $work/started, which the case touches before it starts the program.
+kept_game_in() {
+    for _ in $(seq 100); do
+        [ -n "$(find "$kept" -name 'kept-*.mirvel' -newer "$work/started" 2>/dev/null)" ] && return 0
+        sleep 0.05
+    done
+    fail "the program keeps no game of its own: $(ls -l "$kept" 2>&1)"
+}
+kept=$XDG_DATA_HOME/Quildar/Mirvel
+
+# Plays a move of six balls from pit 2 (the last lands in pit 8, the other player's turn), at
+# once with Esc, and grabs the board standing still as NAME.
+play_pit_2() {
+    click_pit 2
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    until_still "$1"
+}
+
+# Waits up to 5 s for standard error to hold the text; whether it came.
+said() {
+    for _ in $(seq 100); do
+        grep -qF "$1" "$work/stderr" && return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 case $case_name in
@@ -676,6 +720,152 @@ read-only-settings)
     grab "$window" bela
     label bela anna && fail "the confirmed name is not shown"
     label bela default && fail "the confirmed name is not shown"
+    close_window 5 "closing"
+    ;;
+new-game-undo)
+    start_game "$folder"
+    main_window
+    play_pit_2 played
+    xdotool windowfocus --sync "$window" key ctrl+n
+    until_board_is changed "$work/played.png" no || fail "Ctrl+N does not start a new game"
+    until_still fresh
+    board_shows fresh 330 178 74 100 && fail "pit 2 is empty in the new game"
+    xdotool windowfocus --sync "$window" key ctrl+z
+    until_board_is undone "$work/played.png" || fail "Ctrl+Z after Ctrl+N does not bring the played game back"
+    xdotool windowfocus --sync "$window" key ctrl+y
+    until_board_is redone "$work/fresh.png" || fail "Ctrl+Y does not bring the new game back"
+    close_window 5 "closing"
+    ;;
+kept-game)
+    for how in close TERM HUP; do
+        touch "$work/started"
+        start_game "$folder"
+        main_window
+        kept_game_in
+        play_pit_2 "played-$how"
+        case $how in
+        close) close_window 5 "closing" ;;
+        *) kill -"$how" "$game_pid" && ends_cleanly 5 "SIG$how" ;;
+        esac
+        touch "$work/started"
+        start_game "$folder"
+        main_window
+        kept_game_in
+        board_shows shown 330 178 74 100 && fail "pit 2 is empty after the start that followed $how: no new game"
+        xdotool windowfocus --sync "$window" key ctrl+z
+        until_board_is "back-$how" "$work/played-$how.png" ||
+            fail "Ctrl+Z at the start does not bring back the game left by $how"
+        close_window 5 "closing"
+    done
+    touch "$work/started"
+    start_game "$folder"
+    main_window
+    kept_game_in
+    cp "$work/shown.png" "$work/before-move.png"
+    click_pit 0
+    sleep 0.5
+    close_window 2 "closing in the middle of a move"
+    touch "$work/started"
+    start_game "$folder"
+    main_window
+    kept_game_in
+    xdotool windowfocus --sync "$window" key ctrl+z
+    until_board_is mid-move "$work/before-move.png" ||
+        fail "Ctrl+Z does not bring back the game as the move that was cut short found it"
+    close_window 5 "closing"
+
+    # The session's signal ends the program also while a dialog is open.
+    start_game "$folder"
+    main_window
+    xdotool mousemove --window "$window" 95 $((menu / 2)) click 1  # "Beállítások"
+    window_named "Beállítások" >/dev/null || fail "no options dialog"
+    kill -TERM "$game_pid"
+    ends_cleanly 5 "SIGTERM with the options dialog open"
+    ;;
+kept-damaged)
+    mkdir -p "$kept"
+    damaged=$kept/kept-20250101-120000.000-1.mirvel
+    printf '{"format": "mirvel", "version": 1, "posi' >"$damaged"
+    start_game "$folder"
+    main_window
+    said "mirvel: a legutóbb megtartott játszma nem nyitható meg: $damaged: Nem JSON-szöveg" ||
+        fail "standard error does not name the damaged kept game: $(cat "$work/stderr")"
+    [ "$(grep -c "megtartott" "$work/stderr")" = 1 ] || fail "not one line on the damaged game: $(cat "$work/stderr")"
+    click_empties_pit_0_and_close
+    ;;
+kept-unreadable)
+    # Root reads every file: the program runs as "nobody", from a copy that user can reach.
+    if [ "$(id -u)" = 0 ]; then
+        chmod 755 "$work"
+        mkdir "$work/game"
+        cp "$program" "$folder"/*.jpg "$folder"/*.wav "$work/game/"
+        folder=$work/game
+        program=$folder/$(basename "$program")
+        kept=$work/home/data/Quildar/Mirvel
+        mkdir -p "$work/home/config/Quildar" "$work/home/data" "$work/runtime"
+        cp "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" "$work/home/config/Quildar/"
+        chmod 700 "$work/runtime"
+        chown -R nobody:nogroup "$work/home" "$work/runtime"
+        run_as="env HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
+                XDG_RUNTIME_DIR=$work/runtime setpriv --reuid=nobody --regid=nogroup --clear-groups"
+    fi
+    touch "$work/started"
+    start_game "$folder"
+    main_window
+    kept_game_in
+    play_pit_2 played
+    close_window 5 "closing"
+    file=$(find "$kept" -name 'kept-*.mirvel')
+    [ -n "$file" ] || fail "no kept game"
+    chmod 000 "$file"
+    start_game "$folder"
+    main_window
+    said "mirvel: a legutóbb megtartott játszma nem nyitható meg: $file: " ||
+        fail "standard error does not name the kept game that cannot be read: $(cat "$work/stderr")"
+    xdotool windowfocus --sync "$window" key ctrl+z
+    sleep 0.5
+    until_board_is still "$work/shown.png" || fail "Ctrl+Z changed the board: something was taken back"
+    close_window 5 "closing"
+    ;;
+finished-opened)
+    # Player 0 to move has no ball left: Anna has won, 2 : 0.
+    printf '%s' '{"format": "mirvel", "version": 1, "names": ["Anna", "Béla"], "computerPlayer": -1,
+      "computerStrength": 2, "current": 0, "positions": [{"playerToMove": 0,
+      "pits": [[], [], [], [], [], [], [[0, 0, 0, 0, 0]], [], [], [], [], []],
+      "stores": [[[1, 0, 0, 0, 0], [2, 0, 30, 0, 0]], []], "stopped": []}]}' >"$work/finished.mirvel"
+    result="Mirvel – Anna nyert, 2 : 0"
+    start_game "$work" finished.mirvel
+    box=$(window_named "Eredmény") || fail "no result box for the finished game opened at the start"
+    xdotool windowfocus --sync "$box" key Return
+    window=$(window_named "$result") || fail "the title does not keep the result"
+    close_window 5 "closing"
+
+    start_game "$folder"
+    main_window
+    xdotool windowfocus --sync "$window" key ctrl+o
+    dialog=$(window_named "Megnyitás") || fail "Ctrl+O opens no dialog"
+    xdotool windowfocus --sync "$dialog" key ctrl+a type "$work/finished.mirvel"
+    xdotool key Return
+    box=$(window_named "Eredmény") || fail "no result box for the finished game opened with Ctrl+O"
+    xdotool windowfocus --sync "$box" key Return
+    window=$(window_named "$result") || fail "the title does not keep the result"
+    close_window 5 "closing"
+    ;;
+longest-game)
+    "$MIRVEL_LONG_GAME" "$work/longest.mirvel" 5000 >"$work/made" || fail "the longest game was not made"
+    grep -q ": 5000 positions" "$work/made" || fail "the longest game: $(cat "$work/made")"
+    start_game "$work" longest.mirvel
+    main_window
+    xdotool windowfocus --sync "$window" key ctrl+s
+    dialog=$(window_named "Mentés") || fail "Ctrl+S opens no save dialog"
+    xdotool windowfocus --sync "$dialog" key ctrl+a type "$work/again"
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -s "$work/again.mirvel" ] && break
+        sleep 0.05
+    done
+    cmp -s "$work/longest.mirvel" "$work/again.mirvel" ||
+        fail "the game saved again is not the one opened ($(wc -c <"$work/longest.mirvel") and $(wc -c <"$work/again.mirvel" 2>/dev/null) bytes)"
     close_window 5 "closing"
     ;;
 *)

@@ -1,15 +1,21 @@
 // The game controller without a window: what it tells as a move and the computer's answer go
-// on, the commands it takes only at rest, closing in the middle of a move, and saving and
-// opening through its store. Qt's core alone, with a 1 ms tick and the shortest pause.
+// on, the commands it takes only at rest, closing in the middle of a move, saving and opening
+// through its store, the result of a finished position however the board comes to it, and the
+// game it hands to its keeper. Qt's core alone, with a 1 ms tick and the shortest pause.
 #include "Game.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -21,11 +27,11 @@ struct TFakeBox : TPaintBox {
     void Redraw() override {}
 };
 
-// A store of games in memory: a file name holds a board's position; one named "full" cannot be
+// A store of games in memory: a file name holds a saved game; one named "full" cannot be
 // written, one named "silent" fails without saying why.
 struct TMemoryStore : TGameStore {
-    std::map<QString, TBoardState> Files;
-    bool Write(const QString& file, const TMirvelTable& board, QString& reason) override
+    std::map<QString, TSavedGame> Files;
+    bool Write(const QString& file, const TSavedGame& game, QString& reason) override
     {
         if (file == "silent")
             return false;
@@ -33,19 +39,26 @@ struct TMemoryStore : TGameStore {
             reason = "A lemez megtelt.";
             return false;
         }
-        Files[file] = TBoardState::Of(board);
+        Files[file] = game;
         return true;
     }
-    bool Read(const QString& file, TMirvelTable& board, QString& reason) override
+    std::optional<TSavedGame> Read(const QString& file, const TMirvelTable&, QString& reason) override
     {
         const auto found = Files.find(file);
         if (found == Files.end()) {
             reason = "Nincs ilyen fájl.";
-            return false;
+            return std::nullopt;
         }
-        found->second.PutOn(board);
-        return true;
+        return found->second;
     }
+};
+
+// A keeper that keeps every game it is handed.
+struct TMemoryKeeper : TGameKeeper {
+    std::vector<TSavedGame> Games;
+    void Keep(TSavedGame game) override { Games.push_back(std::move(game)); }
+    // The board's position in the game kept last.
+    TBoardState Last() const { return *Games.back().Positions[Games.back().Current].Board; }
 };
 
 const char* Name(TDropKind drop) { return drop == TDropKind::IntoStore ? "cling" : "pop"; }
@@ -68,12 +81,25 @@ class GameTest : public QObject {
     std::unique_ptr<TGame> Game;
     std::array<TFakeBox, FieldCount> Boxes;
     TMemoryStore Store;
+    TMemoryKeeper Keeper;
     // What the game told, in order, as "field 3", "ball pop", "pause 7", "hourglass" ...
     QStringList Told;
 
-    // A game of two humans (or with the computer playing player 1) on bound boxes, set up and
-    // at rest, what it told at its start forgotten.
-    void Start(int computer)
+    // A game of two humans (or with the computer playing player 1) on bound boxes, with the
+    // balls a pit, set up and at rest, what it told at its start forgotten.
+    void Start(int computer, int perPit = InitialNumOfPiecesSetting.Default)
+    {
+        MakeGame(computer);
+        InitialNumOfPieces = perPit;
+        Game->Start();
+        QVERIFY(EventsUntil([this] { return Game->AtRest(); }));
+        QCoreApplication::processEvents();  // the computer's turn that Start leaves for later
+        QVERIFY(Game->AtRest());
+        Listen();
+    }
+
+    // The game on bound boxes, with its store and keeper, not started yet.
+    void MakeGame(int computer)
     {
         ResetSettings();
         SettingsStore = nullptr;
@@ -83,15 +109,12 @@ class GameTest : public QObject {
         Game->Timer.setInterval(1);
         Game->PauseLimit = 1;
         Game->Store = &Store;
+        Game->Keeper = &Keeper;
+        Keeper.Games.clear();
         std::vector<TTaggedControl> controls;
         for (int field = 0; field < FieldCount; ++field)
             controls.push_back({TagOfField(field), &Boxes[field], nullptr, IsPit(field) ? 74 : 80, IsPit(field) ? 100 : 220});
         Game->Board.BindControls(controls);
-        Game->Start();
-        QVERIFY(EventsUntil([this] { return Game->AtRest(); }));
-        QCoreApplication::processEvents();  // the computer's turn that Start leaves for later
-        QVERIFY(Game->AtRest());
-        Listen();
     }
 
     void Listen()
@@ -111,9 +134,36 @@ class GameTest : public QObject {
         connect(game, &TGame::GameOver, game, [this](const QString& result) { Told << "over: " + result; });
         connect(game, &TGame::PositionLaid, game, [this] { Told << "laid"; });
         connect(game, &TGame::Halted, game, [this] { Told << "halted"; });
+        connect(game, &TGame::NamesChanged, game, [this] { Told << "names"; });
+        connect(game, &TGame::HistoryChanged, game, [this] { Told << "history"; });
     }
 
     void Settle() { QVERIFY(EventsUntil([this] { return Game->AtRest(); })); }
+
+    // One move from the end of the game: player 0's last ball lies in pit 5, next to his store,
+    // and player 1 has two balls in each of pits 7 .. 11.
+    void LastMoveAhead()
+    {
+        for (int pit = 0; pit < PitCount; ++pit)
+            Game->Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
+        Game->Board.EnablePits();
+    }
+
+    // A game of two humans played elsewhere: two moves, its settings those in force.
+    static TSavedGame PlayedElsewhere()
+    {
+        TMirvelTable other;
+        other.NewGame();
+        const int computer = std::exchange(ComputerPlayerIndex, -1);
+        RunToEnd(PlayHumanMove(other, 2));
+        RunToEnd(PlayHumanMove(other, 7));
+        ComputerPlayerIndex = computer;
+        return TSavedGame::Of(other);
+    }
+
+    // The told results since the list was last cleared, each after the position it tells of
+    // was laid.
+    QStringList Results() const { return Told.filter("over: "); }
 
 private slots:
     void cleanup()
@@ -349,6 +399,189 @@ private slots:
         Told.clear();
         game.PlayPit(6);  // not player 0's pit, and he has nothing else
         QVERIFY(Told.isEmpty());
+    }
+
+    // However the board comes to a finished position, its result is told once, after the
+    // position is laid: by a redo, by the undo of a later new game, by an opening. The options
+    // closed on it tell nothing more; an undo leaves it.
+    void aFinishedPositionIsToldWheneverTheBoardComesToIt()
+    {
+        Start(-1);
+        TGame& game = *Game;
+        LastMoveAhead();
+        game.PlayPit(5);
+        Settle();
+        QString reason;
+        QVERIFY(game.Save("finished", reason));
+        const std::vector<std::pair<const char*, std::function<void()>>> arrivals = {
+            {"redo", [&] {
+                 game.Undo();
+                 QVERIFY(Results().isEmpty());
+                 game.Redo();
+             }},
+            {"undo of a new game", [&] {
+                 game.NewGame();
+                 QVERIFY(Results().isEmpty());
+                 game.Undo();
+             }},
+            {"opening", [&] {
+                 game.NewGame();
+                 QVERIFY(game.Open("finished", reason));
+             }},
+        };
+        for (const auto& [name, arrive] : arrivals) {
+            Told.clear();
+            arrive();
+            Settle();
+            QCOMPARE(Results(), QStringList{"over: Játékos 1 nyert, 1 : 0"});
+            QVERIFY2(Told.lastIndexOf("laid") < Told.indexOf("over: Játékos 1 nyert, 1 : 0"), name);
+            Told.clear();
+            game.OptionsClosed(true);
+            Settle();
+            QVERIFY2(Results().isEmpty(), name);
+        }
+    }
+
+    // Opening a game puts its settings in force; its undo puts back the ones before it, its
+    // redo the game's again, and each time the names are told.
+    void anOpeningIsTakenBackWithItsSettings()
+    {
+        Start(-1);
+        TGame& game = *Game;
+        PlayerNames[0] = "Éva";
+        ComputerPlayerDegree = 4;
+        QString reason;
+        QVERIFY(game.Save("éva", reason));
+        PlayerNames[0] = "Anna";
+        ComputerPlayerDegree = 1;
+        game.PlayPit(2);
+        Settle();
+        const TBoardState played = TBoardState::Of(game.Board);
+        QVERIFY(game.Open("éva", reason));
+        QCOMPARE(PlayerNames[0], std::string("Éva"));
+        Told.clear();
+        game.Undo();
+        QVERIFY(TBoardState::Of(game.Board) == played);
+        QCOMPARE(PlayerNames[0], std::string("Anna"));
+        QCOMPARE(ComputerPlayerDegree, 1);
+        QCOMPARE(Told.count("names"), 1);
+        game.Redo();
+        QCOMPARE(PlayerNames[0], std::string("Éva"));
+        QCOMPARE(ComputerPlayerDegree, 4);
+        QCOMPARE(Told.count("names"), 2);
+        game.Undo();
+        game.Undo();  // the move before the opening: no setting changes
+        QCOMPARE(Told.count("names"), 3);
+        QCOMPARE(PlayerNames[0], std::string("Anna"));
+    }
+
+    // After every change of the game at rest the keeper is handed the game as the board shows
+    // it, with its history: a move with the computer's answer, an undo, a redo, a new or
+    // opened game. During a move, and at closing in the middle of one, nothing.
+    void theGameAtRestIsHandedToTheKeeper()
+    {
+        Start(1);
+        TGame& game = *Game;
+        QCOMPARE(Keeper.Games.size(), std::size_t(0));
+        QString reason;
+        QVERIFY(game.Save("start", reason));
+        game.PlayPit(2);
+        QVERIFY(EventsUntil([&] { return game.State == TGame::TState::Pausing; }));
+        QCOMPARE(Keeper.Games.size(), std::size_t(0));
+        Settle();
+        const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+            {"a move", [] {}},
+            {"undo", [&] { game.Undo(); }},
+            {"redo", [&] { game.Redo(); }},
+            {"a new game", [&] { game.NewGame(); }},
+            {"an opening", [&] { QVERIFY(game.Open("start", reason)); }},
+        };
+        std::size_t handed = 0;
+        for (const auto& [name, change] : changes) {
+            change();
+            Settle();
+            QVERIFY2(Keeper.Games.size() > handed, name);
+            handed = Keeper.Games.size();
+            QVERIFY2(Keeper.Last() == TBoardState::Of(game.Board), name);
+            QCOMPARE(Keeper.Games.back().Current, game.Board.History.Now);
+        }
+        game.PlayPit(0);
+        QVERIFY(EventsUntil([&] { return game.Play.TicksLeft < TicksPerBall - 1; }));
+        game.Close();
+        QCOMPARE(Keeper.Games.size(), handed);
+    }
+
+    // While the kept game is read the keeper is handed nothing and the computer waits with its
+    // opening. The kept game then goes in one undo behind the first game, and the keeper is
+    // handed both; the computer opens.
+    void theKeptGameComesInOneUndoBehindTheFirstGame()
+    {
+        MakeGame(0);
+        const TSavedGame kept = PlayedElsewhere();
+        Game->AwaitKeptGame();
+        Game->Start();
+        Listen();
+        QTest::qWait(20);
+        QVERIFY(Game->AtRest());
+        QVERIFY(!Told.contains("started"));
+        QCOMPARE(Keeper.Games.size(), std::size_t(0));
+        Game->KeptGameRead(kept);
+        QVERIFY(Told.contains("history"));
+        QCoreApplication::processEvents();
+        Settle();
+        QVERIFY(Told.contains("ball pop"));  // the computer has opened
+        QVERIFY(!Keeper.Games.empty());
+        QCOMPARE(Keeper.Games.back().Positions.size(), kept.Positions.size() + 1);
+        Game->Undo();
+        QVERIFY(TBoardState::Of(Game->Board) == *kept.Positions[kept.Current].Board);
+        QCOMPARE(Game->Board.History.Now, kept.Current);
+
+        // Nothing kept: the computer opens all the same.
+        MakeGame(0);
+        Game->AwaitKeptGame();
+        Game->Start();
+        Listen();
+        QTest::qWait(20);
+        Game->KeptGameRead(std::nullopt);
+        QCoreApplication::processEvents();
+        Settle();
+        QVERIFY(Told.contains("ball pop"));
+        QVERIFY(!Game->Board.History.CanUndo());
+    }
+
+    // The first time the history's bound drops a position, one line on standard error says
+    // so, with the positions the undo still reaches, and no more after that. At 100 balls a pit
+    // the limit of the balls comes first.
+    void theBoundIsSaidOnce_data()
+    {
+        QTest::addColumn<int>("perPit");
+        QTest::addColumn<int>("positions");
+        QTest::newRow("6 balls a pit") << 6 << static_cast<int>(MaxKeptPositions);
+        QTest::newRow("100 balls a pit") << MaxPiecesPerPit << static_cast<int>(MaxKeptBalls / (PitCount * MaxPiecesPerPit));
+    }
+
+    void theBoundIsSaidOnce()
+    {
+        QFETCH(int, perPit);
+        QFETCH(int, positions);
+        Start(-1, perPit);
+        QTemporaryFile said;
+        QVERIFY(said.open());
+        std::fflush(stderr);
+        const int kept = ::dup(2);
+        ::dup2(said.handle(), 2);
+        for (int game = 0; game < positions + 10; ++game)
+            Game->NewGame();
+        std::fflush(stderr);
+        ::dup2(kept, 2);
+        ::close(kept);
+        QFile written(said.fileName());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        QCOMPARE(lines.size(), 2);  // one line, and nothing after its end
+        QCOMPARE(QString::fromUtf8(lines[0]),
+                 QStringLiteral("mirvel: a visszavonás legfeljebb %1 állásig ér vissza; a legrégebbiek kimaradnak").arg(positions));
+        QCOMPARE(Game->Board.History.Positions.size() + 1, static_cast<std::size_t>(positions));  // and the board's own
     }
 };
 

@@ -6,6 +6,7 @@
 #include "GameFile.h"
 #include "Language.h"
 #include "Main.h"
+#include "Mnemonics.h"
 #include "PaintBox.h"
 #include "ShellFixture.h"
 
@@ -28,7 +29,9 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -51,14 +54,33 @@ struct TGameState {
     }
 };
 
+// The positions of the history as boards.
+std::vector<TBoardState> Boards(const TGameHistory& history)
+{
+    std::vector<TBoardState> boards;
+    for (const TKeptPosition& kept : history.Positions)
+        boards.push_back(*kept.Board);
+    return boards;
+}
+
 TGameState StateOf(const TMirvelTable& board)
 {
     QFile settings(TShellFixture::File().fileName());
     QByteArray text;
     if (settings.open(QIODevice::ReadOnly))
         text = settings.readAll();
-    return {TBoardState::Of(board), board.History.Positions, board.History.Now, {PlayerNames[0], PlayerNames[1]},
+    return {TBoardState::Of(board), Boards(board.History), board.History.Now, {PlayerNames[0], PlayerNames[1]},
             ComputerPlayerIndex, ComputerPlayerDegree, text};
+}
+
+// The state as an opened game of n positions left it: its own positions are the history's last
+// n, after the games before it.
+TGameState OpenedPart(TGameState state, std::size_t n)
+{
+    const std::size_t before = state.History.size() - n;
+    state.History.erase(state.History.begin(), state.History.begin() + static_cast<std::ptrdiff_t>(before));
+    state.Now -= before;
+    return state;
 }
 
 QJsonObject ReadJson(const QString& file)
@@ -105,6 +127,69 @@ QJsonObject WithInPosition(QJsonObject file, const QList<QVariant>& path, const 
     return Replaced(file, QList<QVariant>{"positions", 0} + path, value).toObject();
 }
 
+// A ball of a file of version 2: its picture, x, y, speed and direction.
+struct TFileBall {
+    int Picture = 0;
+    float Numbers[4] = {};
+};
+
+// The balls of a position of version 2, as its "balls" holds them.
+std::vector<TFileBall> BallsOf(const QJsonValue& position)
+{
+    const QByteArray bytes = QByteArray::fromBase64(position["balls"].toString().toLatin1());
+    std::vector<TFileBall> balls(static_cast<std::size_t>(bytes.size() / BallFileBytes));
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        const char* ball = bytes.constData() + i * BallFileBytes;
+        balls[i].Picture = static_cast<unsigned char>(ball[0]);
+        std::memcpy(balls[i].Numbers, ball + 1, sizeof balls[i].Numbers);  // the test runs on a little-endian machine
+    }
+    return balls;
+}
+
+QString BallsText(const std::vector<TFileBall>& balls)
+{
+    QByteArray bytes;
+    for (const TFileBall& ball : balls) {
+        bytes.append(static_cast<char>(ball.Picture));
+        bytes.append(reinterpret_cast<const char*>(ball.Numbers), sizeof ball.Numbers);
+    }
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+// The file with the first ball of its first position changed.
+QJsonObject WithFirstBall(const QJsonObject& file, const std::function<void(TFileBall&)>& change)
+{
+    std::vector<TFileBall> balls = BallsOf(file["positions"][0]);
+    change(balls[0]);
+    return WithInPosition(file, {"balls"}, BallsText(balls));
+}
+
+// The same game in a file of version 1: each position's balls as lists of five numbers in
+// "pits" and "stores", no steps, no master switch.
+QJsonObject VersionOne(QJsonObject file)
+{
+    file["version"] = 1;
+    file.remove("computerMaster");
+    QJsonArray positions;
+    for (const QJsonValue& value : file["positions"].toArray()) {
+        const std::vector<TFileBall> balls = BallsOf(value);
+        QJsonArray pits, stores;
+        std::size_t next = 0;
+        for (int f = 0; f < FieldCount; ++f) {
+            QJsonArray field;
+            for (int i = 0; i < value["counts"][f].toInt(); ++i, ++next) {
+                const TFileBall& ball = balls[next];
+                field.append(QJsonArray{ball.Picture, ball.Numbers[0], ball.Numbers[1], ball.Numbers[2], ball.Numbers[3]});
+            }
+            (IsPit(f) ? pits : stores).append(field);
+        }
+        positions.append(QJsonObject{{"playerToMove", value["playerToMove"]}, {"pits", pits}, {"stores", stores},
+                                     {"stopped", value["stopped"]}});
+    }
+    file["positions"] = positions;
+    return file;
+}
+
 } // namespace
 
 class GameMenuTest : public QObject, TWindowUnderTest {
@@ -135,6 +220,27 @@ class GameMenuTest : public QObject, TWindowUnderTest {
     }
 
     QString FilePath(const QString& name) const { return Files.filePath(name); }
+
+    // The entries of undo and redo as the menu shows them, "Visszavonás: lépés | Újra".
+    QString Entries() const
+    {
+        return ShownText(Window->GameMenu.UndoMenuItem->text()) + " | " + ShownText(Window->GameMenu.RedoMenuItem->text());
+    }
+
+    // A new window, as the program starts again: it reads the game the last one kept.
+    TMainForm& Restart()
+    {
+        Window.reset();
+        ResetSettings();
+        TShellFixture::File().sync();
+        TMainForm& window = NewWindow();
+        window.show();
+        window.ResumeKeptGame();
+        if (!EventsUntil([&] { return window.Game.Board.History.CanUndo(); }, 20000))
+            QTest::qFail("no kept game came in", __FILE__, __LINE__);
+        Settle();
+        return window;
+    }
 
 private slots:
     void init() { Fixture = std::make_unique<TShellFixture>(); }
@@ -190,9 +296,10 @@ private slots:
         Click(0);  // six balls from pit 0, the last into store 0: player 0 again
         Settle();
         QCOMPARE(Active(), QStringLiteral("U-SO"));
+        // A new game can be taken back too: the game before it is one undo behind.
         window.Form.NewGameMenuItem->trigger();
         Settle();
-        QCOMPARE(Active(), QStringLiteral("--SO"));
+        QCOMPARE(Active(), QStringLiteral("U-SO"));
     }
 
     // The last move of a game taken back: the game goes on, and the title keeps no result.
@@ -213,6 +320,81 @@ private slots:
         QVERIFY(PitBox(5)->isEnabled());
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // "Új játék" is taken back as a move is: the played game comes back exactly, the entries say
+    // what they act on, and redo lays the new game again.
+    void aNewGameIsTakenBack()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás | Újra"));
+        Click(2);
+        Settle();
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: lépés | Újra"));
+        const TBoardState played = TBoardState::Of(window.Game.Board);
+        Key(Qt::Key_N);
+        const TBoardState fresh = TBoardState::Of(window.Game.Board);
+        QCOMPARE(window.Game.Board.Pits[2].Count(), 6);
+        QCOMPARE(Active(), QStringLiteral("U-SO"));
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: új játék | Újra"));
+        Key(Qt::Key_Z);
+        QVERIFY(TBoardState::Of(window.Game.Board) == played);
+        QCOMPARE(window.Game.Board.PlayerToMove, 1);
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: lépés | Újra: új játék"));
+        Key(Qt::Key_Y);
+        QVERIFY(TBoardState::Of(window.Game.Board) == fresh);
+    }
+
+    // An opened game is taken back with the names and computer player stored before it: the
+    // labels and the settings file show them again; redo brings the game's own back.
+    void anOpenedGameIsTakenBackWithTheSettingsBefore()
+    {
+        // Names of other lengths: QSettings takes a file of the same size and time for the one
+        // it has read already.
+        TShellFixture::Write("ProgramOptions/Name0", "Anna");
+        TMainForm& window = Start();
+        PlayerNames[0] = "Éva Kiss";
+        const QString file = FilePath("eva.mirvel");
+        QVERIFY(window.SaveGame(file));
+        PlayerNames[0] = "Anna";
+        Click(2);
+        Settle();
+        const TBoardState played = TBoardState::Of(window.Game.Board);
+        QVERIFY(window.OpenGame(file));
+        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva Kiss"));
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: megnyitás | Újra"));
+        Key(Qt::Key_Z);
+        QVERIFY(TBoardState::Of(window.Game.Board) == played);
+        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Anna"));
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Anna"));
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: lépés | Újra: megnyitás"));
+        Key(Qt::Key_Y);
+        QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva Kiss"));
+        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Éva Kiss"));
+    }
+
+    // The next start begins a new game, and the game left at the end of the last run is one
+    // Ctrl+Z behind it, with its own undo steps behind it.
+    void theGameOfTheLastRunIsOneUndoBehind()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& first = Start();
+        const TBoardState start = TBoardState::Of(first.Game.Board);
+        Click(2);
+        Settle();
+        const TBoardState played = TBoardState::Of(first.Game.Board);
+
+        TMainForm& window = Restart();
+        QCOMPARE(window.Game.Board.Pits[2].Count(), 6);
+        QCOMPARE(Active(), QStringLiteral("U-SO"));
+        QCOMPARE(Entries(), QStringLiteral("Visszavonás: új játék | Újra"));
+        Key(Qt::Key_Z);
+        QVERIFY(TBoardState::Of(window.Game.Board) == played);
+        Key(Qt::Key_Z);
+        QVERIFY(TBoardState::Of(window.Game.Board) == start);
+        QCOMPARE(Active(), QStringLiteral("-RSO"));
+        QTRY_COMPARE(TShellFixture::KeptFiles().size(), 2);  // each run its own
     }
 
     // With two humans each undo takes back one move, the other player's as well.
@@ -249,7 +431,7 @@ private slots:
         const TGameState saved = StateOf(window.Game.Board);
         const QString file = FilePath("game.mirvel");
         QVERIFY(window.SaveGame(file));
-        QCOMPARE(ReadJson(file).value("version").toInt(), 1);
+        QCOMPARE(ReadJson(file).value("version").toInt(), 2);
 
         window.Form.NewGameMenuItem->trigger();
         Settle();
@@ -258,7 +440,7 @@ private slots:
         ComputerPlayerDegree = 0;
         QVERIFY(window.OpenGame(file));
         QVERIFY(!window.Game.Busy());
-        TGameState opened = StateOf(window.Game.Board);
+        TGameState opened = OpenedPart(StateOf(window.Game.Board), saved.History.size());
         QVERIFY(opened.Board == saved.Board);
         QVERIFY(opened.History == saved.History);
         QCOMPARE(opened.Now, saved.Now);
@@ -275,7 +457,7 @@ private slots:
         ResetSettings();
         TMainForm& again = Start();
         QVERIFY(again.OpenGame(file));
-        opened = StateOf(again.Game.Board);
+        opened = OpenedPart(StateOf(again.Game.Board), saved.History.size());
         QVERIFY(opened.Board == saved.Board);
         QVERIFY(opened.History == saved.History);
         again.Game.Redo();
@@ -302,7 +484,8 @@ private slots:
     }
 
     // Each of these is refused with a box that names the file and the reason, and the game,
-    // its history and the settings stay exactly as they were.
+    // its history and the settings stay exactly as they were. A file of version 1 is read
+    // with the same care.
     void filesThatAreNotGamesAreRefused()
     {
         TMainForm& window = Start();
@@ -311,44 +494,38 @@ private slots:
         const QString good = FilePath("good.mirvel");
         QVERIFY(window.SaveGame(good));
         const QJsonObject file = ReadJson(good);
-        QJsonObject manyBalls = file;
+        const QJsonObject first = VersionOne(file);
+        const QJsonValue position = file["positions"][0];
+        QByteArray huge = Text(file);
+        huge.append(QByteArray(MaxGameFileBytes + 1 - huge.size(), ' '));
+        const auto with = [&file](const char* key, const QJsonValue& value) {
+            QJsonObject changed = file;
+            changed[key] = value;
+            return Text(changed);
+        };
+        QJsonObject noVersion = file;
+        noVersion.remove("version");
+        QJsonArray thirteen = position["counts"].toArray();
+        thirteen.removeLast();
+        QJsonArray negative = position["counts"].toArray();
+        negative[3] = -1;
+        QJsonArray tooMany = position["counts"].toArray();
+        tooMany[12] = 1200;
+        std::vector<TFileBall> fewer = BallsOf(position);
+        fewer.pop_back();
+        QJsonObject storeBall = VersionOne(file);  // the stores hold no ball yet: store 0 gets one
+        storeBall = WithInPosition(storeBall, {"stores", 0}, QJsonArray{storeBall["positions"][0]["pits"][0][0]});
+        QJsonObject manyBalls;
         {
             QJsonArray balls;
             for (int i = 0; i < MaxGameBalls + 1; ++i)
                 balls.append(QJsonArray{0, 0, 0, 0, 0});
-            manyBalls = WithInPosition(file, {"pits", 0}, balls);
+            manyBalls = WithInPosition(first, {"pits", 0}, balls);
         }
-        QJsonArray elevenPits = file["positions"][0]["pits"].toArray();
+        QJsonArray elevenPits = first["positions"][0]["pits"].toArray();
         elevenPits.removeLast();
-        QJsonArray threeStores = file["positions"][0]["stores"].toArray();
-        threeStores.append(QJsonArray{});
-        QByteArray huge = Text(file);
-        huge.append(QByteArray(MaxGameFileBytes + 1 - huge.size(), ' '));
-        QJsonObject noPositions = file;
-        noPositions["positions"] = QJsonArray{};
-        QJsonObject notAnObject = file;
-        notAnObject["positions"] = QJsonArray{file["positions"][0], 5};
-        QJsonObject other = file;
-        other["format"] = "chess";
-        QJsonObject version2 = file;
-        version2["version"] = 2;
-        QJsonObject nearlyVersion1 = file;
-        nearlyVersion1["version"] = 1.0000000001;
-        QJsonObject noVersion = file;
-        noVersion.remove("version");
-        QJsonObject names = file;
-        names["names"] = QJsonArray{"Éva", 7};
-        QJsonObject longName = file;
-        longName["names"] = QJsonArray{"Éva", QString(MaxNameLength + 1, QChar(u'é'))};
-        QJsonObject computer = file;
-        computer["computerPlayer"] = 2;
-        QJsonObject strength = file;
-        strength["computerStrength"] = 5;
-        QJsonObject current = file;
-        current["current"] = file["positions"].toArray().size();
-        // The stores hold no ball yet in the first position: store 0 gets one for its case.
-        const QJsonObject storeBall = WithInPosition(file, {"stores", 0}, QJsonArray{file["positions"][0]["pits"][0][0]});
         QDir().mkpath(FilePath("folder.mirvel"));
+        const float infinite = std::numeric_limits<float>::infinity();
 
         struct TCase {
             const char* Name;
@@ -356,36 +533,61 @@ private slots:
             QString Reason;   // what the box says, in part
         };
         const TCase cases[] = {
-            {"not JSON", "{\"format\": \"mirvel\", \"version\": 1,", "Nem JSON-szöveg"},
+            {"not JSON", "{\"format\": \"mirvel\", \"version\": 2,", "Nem JSON-szöveg"},
             {"JSON, but a list", "[1, 2, 3]", "Nem Mirvel-játszma."},
-            {"another program's JSON", Text(other), "Nem Mirvel-játszma."},
-            {"larger than 1 MB", huge, "Nagyobb 1 MB-nál."},
-            {"a later version", Text(version2), "Ismeretlen változat: 2;"},
-            {"nearly version 1", Text(nearlyVersion1), "Ismeretlen változat: 1.0000000001;"},
+            {"another program's JSON", with("format", "chess"), "Nem Mirvel-játszma."},
+            {"larger than the largest the program writes", huge, QStringLiteral("Nagyobb %1 MB-nál.").arg(MaxGameFileMegabytes)},
+            {"a later version", with("version", 3), "Ismeretlen változat: 3; a program által ismert változatok: 1–2."},
+            {"nearly version 2", with("version", 2.0000000001), "Ismeretlen változat: 2.0000000001;"},
             {"no version", Text(noVersion), "Nincs benne változatszám."},
-            {"names that are not text", Text(names), "A játékosok neve nem két szöveg."},
-            {"a name of 1001 characters", Text(longName), "A(z) 2. játékos neve hosszabb 1000 karakternél."},
-            {"computer player 2", Text(computer), "A számítógépes játékos nem -1 és 1 közötti egész szám."},
-            {"strength 5", Text(strength), "A számítógép erőssége nem 0 és 4 közötti egész szám."},
-            {"no positions", Text(noPositions), "Nincs benne állás."},
-            {"current beyond the positions", Text(current), "A jelenlegi állás sorszáma nem 0 és 1 közötti"},
-            {"a position that is no object", Text(notAnObject), "Hibás a(z) 2. állás: nem JSON-objektum."},
+            {"names that are not text", with("names", QJsonArray{"Éva", 7}), "A játékosok neve nem két szöveg."},
+            {"a name of 1001 characters", with("names", QJsonArray{"Éva", QString(MaxNameLength + 1, QChar(u'é'))}),
+             "A(z) 2. játékos neve hosszabb 1000 karakternél."},
+            {"computer player 2", with("computerPlayer", 2), "A számítógépes játékos nem -1 és 1 közötti egész szám."},
+            {"strength 5", with("computerStrength", 5), "A számítógép erőssége nem 0 és 4 közötti egész szám."},
+            {"a master switch of 1", with("computerMaster", 1), "A mesterfok kapcsolója nem igaz vagy hamis."},
+            {"no positions", with("positions", QJsonArray{}), "Nincs benne állás."},
+            {"current beyond the positions", with("current", file["positions"].toArray().size()),
+             "A jelenlegi állás sorszáma nem 0 és 1 közötti"},
+            {"a position that is no object", with("positions", QJsonArray{position, 5}), "Hibás a(z) 2. állás: nem JSON-objektum."},
             {"player to move 2", Text(WithInPosition(file, {"playerToMove"}, 2)), "a soron következő játékos nem 0 vagy 1"},
-            {"player to move -1", Text(WithInPosition(file, {"playerToMove"}, -1)), "a soron következő játékos"},
-            {"eleven pits", Text(WithInPosition(file, {"pits"}, elevenPits)), "nem 12 tálka és 2 tár van benne"},
-            {"three stores", Text(WithInPosition(file, {"stores"}, threeStores)), "nem 12 tálka és 2 tár van benne"},
-            {"a pit that is no list", Text(WithInPosition(file, {"pits", 3}, 6)), "nem a golyóinak listája"},
-            {"1201 balls", Text(manyBalls), "több mint 1200 golyó van benne"},
-            {"a ball of four numbers", Text(WithInPosition(file, {"pits", 0, 0}, QJsonArray{0, 1, 2, 3})), "öt számból"},
-            {"colour 4", Text(WithInPosition(file, {"pits", 0, 0, 0}, 4)), "színe nem 0 és 3 közötti egész szám"},
-            {"colour -1", Text(WithInPosition(file, {"pits", 0, 0, 0}, -1)), "színe nem 0 és 3"},
-            {"colour 1.5", Text(WithInPosition(file, {"pits", 0, 0, 0}, 1.5)), "színe nem 0 és 3"},
-            {"a coordinate too large for a float", Text(WithInPosition(file, {"pits", 0, 0, 1}, 1e39)), "helye nem véges szám"},
-            {"a coordinate that is text", Text(WithInPosition(file, {"pits", 0, 0, 2}, "1")), "helye nem véges szám"},
-            {"beyond the wall of a pit", Text(WithInPosition(file, {"pits", 0, 0, 1}, 27.5)), "kívül esik a mezején"},
-            {"beyond the wall of a store", Text(WithInPosition(storeBall, {"stores", 0, 0, 2}, -100.5)), "kívül esik"},
-            {"a negative speed", Text(WithInPosition(file, {"pits", 0, 0, 3}, -1)), "sebessége nem véges, nem negatív"},
+            {"counts of 13 fields", Text(WithInPosition(file, {"counts"}, thirteen)), "a mezők golyószáma nem 14 szám listája"},
+            {"a count of -1", Text(WithInPosition(file, {"counts"}, negative)), "golyószáma nem 0 és 1200 közötti egész"},
+            {"1272 balls", Text(WithInPosition(file, {"counts"}, tooMany)), "több mint 1200 golyó van benne"},
+            {"balls as numbers", Text(WithInPosition(file, {"balls"}, QJsonArray{1, 2})), "a golyói nem egy szövegben vannak"},
+            {"balls that are not base64", Text(WithInPosition(file, {"balls"}, "ez nem az!")), "a golyóinak szövege nem base64"},
+            {"a ball too few", Text(WithInPosition(file, {"balls"}, BallsText(fewer))), "a golyói nem annyian vannak"},
+            {"colour 4", Text(WithFirstBall(file, [](TFileBall& b) { b.Picture = 4; })), "színe nem 0 és 3 közötti egész szám"},
+            {"an infinite coordinate", Text(WithFirstBall(file, [&](TFileBall& b) { b.Numbers[1] = infinite; })),
+             "helye nem véges szám"},
+            {"a coordinate that is not a number",
+             Text(WithFirstBall(file, [](TFileBall& b) { b.Numbers[0] = std::numeric_limits<float>::quiet_NaN(); })),
+             "helye nem véges szám"},
+            {"beyond the wall of a pit", Text(WithFirstBall(file, [](TFileBall& b) { b.Numbers[0] = 27.5f; })), "kívül esik a mezején"},
+            {"an infinite speed", Text(WithFirstBall(file, [&](TFileBall& b) { b.Numbers[2] = infinite; })),
+             "sebessége nem véges, nem negatív"},
+            {"a negative speed", Text(WithFirstBall(file, [](TFileBall& b) { b.Numbers[2] = -1; })), "sebessége nem véges, nem negatív"},
             {"a stopped field 14", Text(WithInPosition(file, {"stopped"}, QJsonArray{14})), "megállított mezők"},
+            {"a step of no known kind", Text(WithInPosition(file, {"next"}, "jump")), "a következő lépés fajtája nem"},
+            {"a new game without its first position", Text(WithInPosition(file, {"next"}, "newGame")),
+             "a lépés kiinduló állása hibás"},
+            {"an opening without its settings",
+             Text(WithInPosition(WithInPosition(file, {"next"}, "open"), {"from"}, QJsonObject{{"playerToMove", 0}, {"counts", position["counts"]}})),
+             "a megnyitás beállításai hibásak"},
+            {"moves that are no list", Text(WithInPosition(file, {"moves"}, 7)), "a lépései nem listában vannak"},
+            {"a move of two numbers", Text(WithInPosition(file, {"moves"}, QJsonArray{QJsonArray{2, 0}})), "[gödör, játékos, gép] hármas"},
+            {"a move from the other player's pit", Text(WithInPosition(file, {"moves"}, QJsonArray{QJsonArray{8, 0, 0}})),
+             "nem a lépő játékos gödréből indul"},
+            {"version 1: eleven pits", Text(WithInPosition(first, {"pits"}, elevenPits)), "nem 12 tálka és 2 tár van benne"},
+            {"version 1: a pit that is no list", Text(WithInPosition(first, {"pits", 3}, 6)), "nem a golyóinak listája"},
+            {"version 1: 1201 balls", Text(manyBalls), "több mint 1200 golyó van benne"},
+            {"version 1: a ball of four numbers", Text(WithInPosition(first, {"pits", 0, 0}, QJsonArray{0, 1, 2, 3})), "öt számból"},
+            {"version 1: colour 1.5", Text(WithInPosition(first, {"pits", 0, 0, 0}, 1.5)), "színe nem 0 és 3"},
+            {"version 1: a coordinate too large for a float", Text(WithInPosition(first, {"pits", 0, 0, 1}, 1e39)),
+             "helye nem véges szám"},
+            {"version 1: a coordinate that is text", Text(WithInPosition(first, {"pits", 0, 0, 2}, "1")), "helye nem véges szám"},
+            {"version 1: beyond the wall of a store", Text(WithInPosition(storeBall, {"stores", 0, 0, 2}, -100.5)), "kívül esik"},
+            {"version 1: a negative speed", Text(WithInPosition(first, {"pits", 0, 0, 3}, -1)), "sebessége nem véges, nem negatív"},
             {"a folder", "", "Nem közönséges fájl."},
             {"no such file", "", "Nincs ilyen fájl."},
         };
@@ -407,11 +609,29 @@ private slots:
             QVERIFY2(StateOf(window.Game.Board) == before, c.Name);
             QVERIFY(!window.Game.Busy());
         }
-        // The walls themselves are inside: the good file with a ball on them opens.
-        WriteBytes(good, Text(WithInPosition(WithInPosition(file, {"pits", 0, 0, 1}, -27), {"pits", 0, 0, 2}, 40)));
+        // The walls themselves are inside: the good file with a ball on them opens, in either
+        // version.
+        const TGameHistory& history = window.Game.Board.History;
+        WriteBytes(good, Text(WithFirstBall(file, [](TFileBall& b) { b.Numbers[0] = -27, b.Numbers[1] = 40; })));
         QVERIFY(window.OpenGame(good));
-        QCOMPARE(window.Game.Board.History.Positions[0].Balls[0].X, -27.f);
-        QCOMPARE(window.Game.Board.History.Positions[0].Balls[0].Y, 40.f);
+        QCOMPARE(history.Positions[history.Now - 1].Board->Balls[0].X, -27.f);
+        QCOMPARE(history.Positions[history.Now - 1].Board->Balls[0].Y, 40.f);
+        WriteBytes(good, Text(WithInPosition(WithInPosition(first, {"pits", 0, 0, 1}, -27), {"pits", 0, 0, 2}, 40)));
+        QVERIFY(window.OpenGame(good));
+        QCOMPARE(history.Positions[history.Now - 1].Board->Balls[0].X, -27.f);
+        // The same game read from either version lies the same, ball for ball; only version 2
+        // knows the moves (the human's from pit 2, then the computer's answer).
+        WriteBytes(good, Text(first));
+        QVERIFY(window.OpenGame(good));
+        const TBoardState fromFirst = TBoardState::Of(window.Game.Board);
+        QVERIFY(!history.Positions[history.Now - 1].Next.MovesKnown);
+        WriteBytes(good, Text(file));
+        QVERIFY(window.OpenGame(good));
+        QVERIFY(TBoardState::Of(window.Game.Board) == fromFirst);
+        const TStep& step = history.Positions[history.Now - 1].Next;
+        QVERIFY(step.MovesKnown && step.Moves.size() >= 2);
+        QVERIFY((step.Moves.front() == TMove{2, 0, false}));
+        QVERIFY(step.Moves.back().Computer && step.Moves.back().Player == 1);
     }
 
     // A file that cannot be written is said so, naming it; the game goes on.
@@ -428,35 +648,42 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
-    // A history too long for one file keeps its newest undo steps and the board's position;
-    // the longest names, each character written at its longest, leave room for them.
-    void aLongHistoryIsSavedWithinTheLimit()
+    // The longest game the history keeps, at 6 balls a pit (its bound of positions) and at 100
+    // (its bound of balls), with the longest names, each character written at its longest: the
+    // file fits what the reader takes, and opens with nothing dropped, every position ball for
+    // ball, every step with its moves.
+    void theLongestGameIsSavedWhole()
     {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
         const std::string names[2] = {QString(MaxNameLength, QChar(1)).toStdString(), QString(MaxNameLength, QChar(u'"')).toStdString()};
-        PlayerNames[0] = names[0];
-        PlayerNames[1] = names[1];
-        InitialNumOfPieces = MaxPiecesPerPit;
-        window.Form.NewGameMenuItem->trigger();
-        Settle();
-        TGameHistory& history = window.Game.Board.History;
-        for (int i = 0; i < 40; ++i) {
-            history.HumanMoves(window.Game.Board);
-            window.Game.Board.Pits[i % 12].Balls[0].X = static_cast<float>(i % 20);  // each a little different
+        for (const int perPit : {6, MaxPiecesPerPit}) {
+            PlayerNames[0] = names[0];
+            PlayerNames[1] = names[1];
+            InitialNumOfPieces = perPit;
+            window.Form.NewGameMenuItem->trigger();
+            Settle();
+            TGameHistory& history = window.Game.Board.History;
+            for (std::size_t i = 0; i < MaxKeptPositions + 10; ++i) {
+                int pit = FirstPit(window.Game.Board.PlayerToMove) + static_cast<int>(i % 6);
+                history.HumanPlays(window.Game.Board, pit);
+                window.Game.Board.Pits[i % 12].Balls[0].X = static_cast<float>(i % 20);  // each a little different
+            }
+            const TSavedGame saved = TSavedGame::Of(window.Game.Board);
+            QVERIFY(saved.Positions.size() >= MaxKeptBalls / (12 * MaxPiecesPerPit));
+            const QString file = FilePath("long.mirvel");
+            QVERIFY(window.SaveGame(file));
+            QVERIFY(QFileInfo(file).size() <= MaxGameFileBytes);
+            QVERIFY(window.OpenGame(file));
+            const TGameHistory& opened = window.Game.Board.History;
+            QVERIFY(TBoardState::Of(window.Game.Board) == *saved.Positions[saved.Current].Board);
+            const std::size_t first = opened.Positions.size() - saved.Positions.size();
+            QCOMPARE(opened.Now - first, saved.Current);
+            for (std::size_t i = 0; i < saved.Positions.size(); ++i)
+                QVERIFY2(opened.Positions[first + i] == saved.Positions[i], qPrintable(QStringLiteral("position %1").arg(i)));
+            QCOMPARE(PlayerNames[0], names[0]);
+            QCOMPARE(PlayerNames[1], names[1]);
         }
-        const TBoardState board = TBoardState::Of(window.Game.Board);
-        const std::vector<TBoardState> kept = history.Positions;
-        const QString file = FilePath("long.mirvel");
-        QVERIFY(window.SaveGame(file));
-        QVERIFY(QFileInfo(file).size() <= MaxGameFileBytes);
-        QVERIFY(window.OpenGame(file));
-        QVERIFY(TBoardState::Of(window.Game.Board) == board);
-        const std::size_t undoSteps = window.Game.Board.History.Now;
-        QVERIFY(undoSteps > 5 && undoSteps < 40);
-        QVERIFY(window.Game.Board.History.Positions[undoSteps - 1] == kept.back());
-        QVERIFY(window.Game.Board.History.Positions.front() == kept[kept.size() - undoSteps]);
-        QCOMPARE(PlayerNames[0], names[0]);
-        QCOMPARE(PlayerNames[1], names[1]);
     }
 
     // The menu's dialogs: a name typed without an extension is saved as a .mirvel file, and

@@ -360,6 +360,8 @@ private slots:
         QTest::newRow("balls left in the pits") << QStringLiteral("a gödrökben maradt golyók senkinek sem számítanak");
         QTest::newRow("the keys") << QStringLiteral("Ctrl+Q: kilépés");
         QTest::newRow("both keys of redo") << QStringLiteral("Ctrl+Shift+Z vagy Ctrl+Y: újra");
+        QTest::newRow("a game comes back") << QStringLiteral("az új játékot és a megnyitást is visszavonja");
+        QTest::newRow("the kept game") << QStringLiteral("a következő indításkor egy Ctrl+Z visszahozza");
     }
 
     void theRulesHoldEveryRule()

@@ -570,7 +570,17 @@ private slots:
         settings.write(file);
         settings.close();
 
+        // A game of no balls is over as it starts: its result shows at once.
+        QFETCH(int, perPit);
+        TSeenBox result;
+        if (perPit == 0)
+            CloseNextBox(result);
         TMainForm& window = Start();
+        if (perPit == 0) {
+            QTRY_VERIFY(result.Seen);
+            QCOMPARE(result.Title, QStringLiteral("Eredmény"));
+            QCOMPARE(result.Text, QStringLiteral("Döntetlen"));
+        }
         QTEST(PitCounts(window.Game.Board)[0], "perPit");
         QTEST(PitCounts(window.Game.Board)[11], "perPit");
         int degree = -1, balls = -1, checked = -2;

@@ -1,8 +1,9 @@
 // What every test of the window starts from: a first start of the program, with a settings
-// folder of its own, the default settings and a fixed seed; and what the tests do with the
-// main window as a player would.
+// folder and a data folder (where the games are kept between runs) of its own, the default
+// settings and a fixed seed; and what the tests do with the main window as a player would.
 #pragma once
 
+#include "KeptGames.h"
 #include "Main.h"
 #include "PaintBox.h"
 #include "SettingsStore.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -45,10 +47,16 @@ bool EventsUntil(Done done, int milliseconds = 60000)
 
 struct TShellFixture {
     QTemporaryDir SettingsFolder;
+    // The home folder while the test runs: Qt's test mode puts the data folder beneath it
+    // (.qttest/share/Quildar/Mirvel), so that no test sees another's kept games, nor the user's.
+    QTemporaryDir Home;
+    QByteArray UsersHome = qgetenv("HOME");
     TQSettingsStore Store;
 
     TShellFixture()
     {
+        qputenv("HOME", Home.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
         ResetSettings();
         DrawingEnabled = true;
@@ -56,13 +64,24 @@ struct TShellFixture {
         SeedRandom(2024);
         SettingsStore = &Store;
     }
-    ~TShellFixture() { SettingsStore = nullptr; }
+    ~TShellFixture()
+    {
+        SettingsStore = nullptr;
+        qputenv("HOME", UsersHome);
+    }
     TShellFixture(const TShellFixture&) = delete;
     TShellFixture& operator=(const TShellFixture&) = delete;
 
     // The settings file as the program finds it ("ProgramOptions/Name0", "DebugFlags").
     static QSettings File() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quildar", "Mirvel"); }
     static void Write(const QString& key, const QVariant& value) { File().setValue(key, value); }
+
+    // The folder of the kept games, and those it holds, the newest first.
+    static QString KeptFolder() { return KeptGamesFolder(); }
+    static QStringList KeptFiles()
+    {
+        return QDir(KeptFolder()).entryList({QStringLiteral("kept-*.mirvel")}, QDir::Files, QDir::Time);
+    }
 
     // The settings file's folder and the file itself, by path.
     QString FolderPath() const { return SettingsFolder.filePath("Quildar"); }

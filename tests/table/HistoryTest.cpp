@@ -1,9 +1,12 @@
-// The history of a game: undo goes back to the position before the last move a human chose,
-// redo lays the positions taken back on the board again, ball for ball, without searching or
-// drawing a random number.
+// The history of the play: undo goes back to the position before the last thing a human did
+// (a move he chose, a new or opened game), redo lays the positions taken back on the board
+// again, ball for ball, without searching or drawing a random number; across games and runs,
+// within a bound, with the moves of every step.
 #include "Fakes.h"
 
 #include "Play.h"
+#include "SavedGame.h"
+#include "Sowing.h"
 
 namespace {
 
@@ -158,7 +161,7 @@ TEST_F(HistoryTest, WithTwoHumansEachUndoTakesBackOneMove)
 }
 
 // A new move after an undo drops what could have been redone, and its own undo goes back to
-// where it was chosen; a new game starts with nothing to undo.
+// where it was chosen.
 TEST_F(HistoryTest, ANewMoveAfterAnUndoDropsTheRedo)
 {
     PlayScript(3);
@@ -174,10 +177,6 @@ TEST_F(HistoryTest, ANewMoveAfterAnUndoDropsTheRedo)
     EXPECT_TRUE(LaidOf(Board) == chosen);
     Board.History.Redo(Board);
     EXPECT_TRUE(LaidOf(Board) == played);
-
-    Board.NewGame();
-    EXPECT_FALSE(Board.History.CanUndo());
-    EXPECT_FALSE(Board.History.CanRedo());
 }
 
 // After an undo the computer moves only when it is its turn; when the options make it so, its
@@ -229,6 +228,298 @@ TEST_F(HistoryTest, AWholeGameFitsInTheHistory)
     for (int move = moves - 1; move >= 0; --move) {
         Board.History.Undo(Board);
         ASSERT_TRUE(LaidOf(Board) == seen[move]) << "move " << move;
+    }
+}
+
+// The counts and the player to move of the board.
+TCountPosition CountsOf(const TMirvelTable& board)
+{
+    return TCountPosition::Of(TBoardState::Of(board));
+}
+
+// "Új játék" is a step of the history: its undo lays the game that was on the board again, ball
+// for ball, with its own undo steps behind it, and changes no setting; redo lays the new game
+// again; a move after the undo drops the new game from what could be redone.
+TEST_F(HistoryTest, ANewGameIsTakenBackAndBroughtAgain)
+{
+    ComputerPlayerIndex = -1;
+    const std::vector<TLaid> seen = PlayScript(3);
+    const TGameSettings settings = TGameSettings::InForce();
+    Board.History.NewGame(Board);
+    const TLaid fresh = LaidOf(Board);
+    EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
+
+    ASSERT_TRUE(Board.History.CanUndo());
+    EXPECT_EQ(Board.History.UndoKind(), TStepKind::NewGame);
+    EXPECT_EQ(Board.History.Undo(Board), TStepKind::NewGame);
+    EXPECT_TRUE(LaidOf(Board) == seen[3]);
+    EXPECT_TRUE(TGameSettings::InForce() == settings);
+    EXPECT_EQ(Board.History.RedoKind(), TStepKind::NewGame);
+    EXPECT_EQ(Board.History.Redo(Board), TStepKind::NewGame);
+    EXPECT_TRUE(LaidOf(Board) == fresh);
+    EXPECT_FALSE(Board.History.CanRedo());
+
+    // Behind the played game its own moves, one by one, and forward again to the new game.
+    Board.History.Undo(Board);
+    for (int step = 2; step >= 0; --step) {
+        EXPECT_EQ(Board.History.Undo(Board), TStepKind::Move);
+        EXPECT_TRUE(LaidOf(Board) == seen[step]) << "before move " << step;
+    }
+    EXPECT_FALSE(Board.History.CanUndo());
+    for (int step = 1; step <= 3; ++step)
+        Board.History.Redo(Board);
+    EXPECT_TRUE(LaidOf(Board) == seen[3]);
+    EXPECT_EQ(Board.History.RedoKind(), TStepKind::NewGame);
+
+    HumanMove(ScriptedPit(3));
+    EXPECT_FALSE(Board.History.CanRedo());
+    Board.History.Undo(Board);
+    EXPECT_TRUE(LaidOf(Board) == seen[3]);
+    EXPECT_EQ(Board.History.RedoKind(), TStepKind::Move);
+}
+
+class OpeningTest : public HistoryTest {
+protected:
+    FakeWindow OtherWindow;
+
+    // A game saved elsewhere, by other players: three moves of two humans, the last taken
+    // back, so that it has undo steps and a redo of its own.
+    TSavedGame SavedElsewhere()
+    {
+        const TGameSettings here = TGameSettings::InForce();
+        TMirvelTable other;
+        other.BindControls(OtherWindow.Controls());
+        other.NewGame();
+        PlayerNames[0] = "Éva";
+        PlayerNames[1] = "Ádám";
+        ComputerPlayerIndex = -1;
+        ComputerPlayerDegree = 4;
+        for (int move = 0; move < 3; ++move) {
+            TPlay play(other);
+            int pit = FirstPit(other.PlayerToMove);
+            while (other.Pits[pit].Count() == 0)
+                ++pit;
+            play.Start(PlayHumanMove(other, pit));
+            play.Finish();
+        }
+        other.History.Undo(other);
+        TSavedGame saved = TSavedGame::Of(other);
+        here.PutInForce();
+        return saved;
+    }
+};
+
+// An opened game is a step too. Right after it undo lays the game it replaced, with the
+// settings that were in force before; redo the opened game with its own. Once a human plays on,
+// undo takes back the opened game's own moves one by one, and from its first position the
+// opening.
+TEST_F(OpeningTest, AnOpenedGameIsTakenBackWithTheSettingsBeforeIt)
+{
+    const TSavedGame saved = SavedElsewhere();
+    ASSERT_EQ(saved.Current, 2u);
+    ASSERT_EQ(saved.Positions.size(), 4u);
+    PlayScript(2);
+    const TLaid replaced = LaidOf(Board);
+    const TGameSettings before = TGameSettings::InForce();
+
+    Board.History.Open(Board, saved);
+    const TLaid opened = LaidOf(Board);
+    EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[2].Board);
+    EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
+    EXPECT_EQ(PlayerNames[0], "Éva");
+    ASSERT_TRUE(Board.History.CanRedo());  // the opened game's own redo
+    EXPECT_EQ(Board.History.RedoKind(), TStepKind::Move);
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Board.History.UndoKind(), TStepKind::Open);
+        EXPECT_EQ(Board.History.Undo(Board), TStepKind::Open);
+        EXPECT_TRUE(LaidOf(Board) == replaced);
+        EXPECT_TRUE(TGameSettings::InForce() == before);
+        EXPECT_EQ(Board.History.RedoKind(), TStepKind::Open);
+        EXPECT_EQ(Board.History.Redo(Board), TStepKind::Open);
+        EXPECT_TRUE(LaidOf(Board) == opened);
+        EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
+    }
+
+    // Played on: the opened game's own steps, then the opening.
+    HumanMove(ScriptedPit(0));
+    Board.History.Undo(Board);
+    EXPECT_TRUE(LaidOf(Board) == opened);
+    for (int step = 1; step >= 0; --step) {
+        EXPECT_EQ(Board.History.Undo(Board), TStepKind::Move);
+        EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[step].Board);
+        EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
+    }
+    EXPECT_EQ(Board.History.Undo(Board), TStepKind::Open);
+    EXPECT_TRUE(LaidOf(Board) == replaced);
+    EXPECT_TRUE(TGameSettings::InForce() == before);
+    EXPECT_EQ(Board.History.Redo(Board), TStepKind::Open);
+    EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[0].Board);
+    EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
+}
+
+// An opened game that gives the computer the turn goes on at once; undo still takes the
+// opening back, and redo lays the board as the computer left it.
+TEST_F(OpeningTest, TheComputersMovesAfterAnOpeningAreTakenBackWithIt)
+{
+    TSavedGame saved = SavedElsewhere();
+    saved.Settings.ComputerPlayer = saved.Positions[saved.Current].Board->PlayerToMove;
+    const TLaid replaced = LaidOf(Board);
+    Board.History.Open(Board, saved);
+    RunToEnd(PlayComputerTurns(Board));
+    ASSERT_NE(Board.PlayerToMove, saved.Settings.ComputerPlayer);
+    const TLaid answered = LaidOf(Board);
+
+    EXPECT_EQ(Board.History.Undo(Board), TStepKind::Open);
+    EXPECT_TRUE(LaidOf(Board) == replaced);
+    EXPECT_EQ(ComputerPlayerIndex, 1);
+    EXPECT_EQ(Board.History.Redo(Board), TStepKind::Open);
+    EXPECT_TRUE(LaidOf(Board) == answered);
+    EXPECT_EQ(ComputerPlayerIndex, saved.Settings.ComputerPlayer);
+}
+
+// The game kept from the last run goes in one undo behind the first game of this one, as it
+// was left, with its own undo steps behind it; its redo steps are dropped. Moves played in this
+// run before it came in stay in front of it.
+TEST_F(OpeningTest, TheKeptGameIsOneUndoBehindTheFirstGame)
+{
+    TSavedGame kept = SavedElsewhere();
+    const TBoardState left = *kept.Positions[kept.Current].Board;
+    const TLaid start = LaidOf(Board);
+    HumanMove(ScriptedPit(0));
+    const TLaid played = LaidOf(Board);
+
+    Board.History.Resume(kept, Board);
+    EXPECT_TRUE(LaidOf(Board) == played);
+    ASSERT_FALSE(Board.History.CanRedo());
+    EXPECT_EQ(Board.History.Undo(Board), TStepKind::Move);
+    EXPECT_TRUE(LaidOf(Board) == start);
+    EXPECT_EQ(Board.History.UndoKind(), TStepKind::NewGame);
+    EXPECT_EQ(Board.History.Undo(Board), TStepKind::NewGame);
+    EXPECT_TRUE(TBoardState::Of(Board) == left);
+    for (int step = 1; step >= 0; --step) {
+        EXPECT_EQ(Board.History.Undo(Board), TStepKind::Move);
+        EXPECT_TRUE(TBoardState::Of(Board) == *kept.Positions[step].Board);
+    }
+    EXPECT_FALSE(Board.History.CanUndo());
+    EXPECT_EQ(Board.History.Positions.size(), 5u);  // the kept three, this run's start, the board
+    EXPECT_EQ(PlayerNames[0], DefaultPlayerName(0));  // the kept game's settings are not put in force
+}
+
+// Every step keeps its moves, each with its pit, its player and whether the computer chose it:
+// replayed by the sowing rule on the counts the step begins at, they lead to the next kept
+// position. So across human moves with the computer's answers, the computer's moves after an
+// undo, a new game that the computer opens, and an opening.
+TEST_F(OpeningTest, TheMovesOfEveryStepLeadToTheNextPosition)
+{
+    ComputerPlayerDegree = 1;
+    PlayScript(4);
+    Board.History.Undo(Board);
+    ComputerPlayerIndex = 0;  // the computer takes over the human's side after the undo
+    RunToEnd(PlayComputerTurns(Board));
+    ComputerPlayerIndex = 1;
+    PlayScript(2, 4);
+    ComputerPlayerIndex = 0;
+    Board.History.NewGame(Board);
+    RunToEnd(PlayComputerTurns(Board));  // the computer opens the new game
+    ComputerPlayerIndex = 1;
+    PlayScript(2, 6);
+    Board.History.Open(Board, SavedElsewhere());
+    ComputerPlayerIndex = 0;
+    PlayScript(1, 8);
+
+    const TGameHistory& history = Board.History;
+    ASSERT_EQ(history.Now, history.Positions.size());
+    int human = 0, computer = 0;
+    for (std::size_t i = 0; i < history.Positions.size(); ++i) {
+        const TStep& step = history.StepFrom(i);
+        ASSERT_TRUE(step.MovesKnown);
+        TCountPosition replayed = step.From;
+        // A move's step begins with the human's move; the rest is the computer's.
+        for (std::size_t m = 0; m < step.Moves.size(); ++m) {
+            const TMove& move = step.Moves[m];
+            EXPECT_EQ(move.Player, replayed.PlayerToMove) << "step " << i;
+            EXPECT_EQ(OwnerOf(move.Pit), move.Player) << "step " << i;
+            EXPECT_GT(replayed.Counts[move.Pit], 0) << "step " << i;
+            EXPECT_EQ(move.Computer, step.Kind != TStepKind::Move || m > 0) << "step " << i << ", move " << m;
+            (move.Computer ? computer : human)++;
+            PlayOn(replayed, move.Pit);
+        }
+        const TCountPosition next = i + 1 < history.Positions.size() ? TCountPosition::Of(*history.Positions[i + 1].Board)
+                                                                     : CountsOf(Board);
+        EXPECT_TRUE(replayed == next) << "the moves of step " << i << " lead elsewhere";
+    }
+    EXPECT_GE(human, 9);
+    EXPECT_GE(computer, 6);
+}
+
+// The bound keeps the memory flat across games: beyond MaxKeptPositions (the board's own among
+// them) the oldest positions go first and the newest undo steps stay, the same in a thousand
+// more games; at 100 balls a pit the balls' limit comes first. A step whose moves pass
+// MaxStepMoves keeps none of them.
+TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
+{
+    std::vector<TLaid> last;
+    for (std::size_t game = 0; game < MaxKeptPositions + 100; ++game) {
+        if (game >= MaxKeptPositions + 97)
+            last.push_back(LaidOf(Board));
+        Board.History.NewGame(Board);
+    }
+    EXPECT_EQ(Board.History.Positions.size() + 1, MaxKeptPositions);
+    EXPECT_EQ(Board.History.Dropped, 101u);
+    for (int game = 2; game >= 0; --game) {
+        Board.History.Undo(Board);
+        EXPECT_TRUE(LaidOf(Board) == last[game]) << "the game before the last " << 2 - game;
+    }
+    for (int game = 0; game < 3; ++game)
+        Board.History.Redo(Board);
+    const std::size_t full = Board.History.Bytes();
+    EXPECT_LE(full, MaxKeptPositions * 2000);
+    for (int game = 0; game < 1000; ++game)
+        Board.History.NewGame(Board);
+    EXPECT_EQ(Board.History.Positions.size() + 1, MaxKeptPositions);
+    EXPECT_LE(Board.History.Bytes(), full + full / 100);
+
+    InitialNumOfPieces = MaxPiecesPerPit;
+    for (int game = 0; game < 700; ++game)
+        Board.History.NewGame(Board);
+    std::size_t balls = 0;
+    for (const TKeptPosition& kept : Board.History.Positions)
+        balls += kept.Board->Balls.size();
+    EXPECT_LE(balls + 12 * MaxPiecesPerPit, MaxKeptBalls);
+    EXPECT_EQ(Board.History.Positions.size() + 1, MaxKeptBalls / (12 * MaxPiecesPerPit));
+    // The balls, and at most the room of MaxKeptPositions positions beside them.
+    EXPECT_LE(Board.History.Bytes(),
+              MaxKeptBalls * sizeof(TLaidBall) + MaxKeptPositions * (sizeof(TKeptPosition) + sizeof(TBoardState) + 64));
+
+    for (std::size_t move = 0; move < MaxStepMoves; ++move)
+        Board.History.ComputerPlays(Board, FirstPit(Board.PlayerToMove));
+    EXPECT_TRUE(Board.History.Positions.back().Next.MovesKnown);
+    Board.History.ComputerPlays(Board, FirstPit(Board.PlayerToMove));
+    EXPECT_FALSE(Board.History.Positions.back().Next.MovesKnown);
+    EXPECT_TRUE(Board.History.Positions.back().Next.Moves.empty());
+}
+
+// An opened game that alone fills the bound: what is kept stays within it, the oldest going
+// first and then the last redo steps, and the board is the opened game's; a game saved from it
+// is within the bound too.
+TEST_F(OpeningTest, AnOpenedGameOfTheWholeBoundStaysWithinIt)
+{
+    TMirvelTable other;
+    other.BindControls(OtherWindow.Controls());
+    other.NewGame();
+    while (other.History.Positions.size() + 1 < MaxKeptPositions)
+        other.History.NewGame(other);
+    TSavedGame full = TSavedGame::Of(other);
+    ASSERT_EQ(full.Positions.size(), MaxKeptPositions);
+    for (const std::size_t current : {full.Positions.size() - 1, std::size_t(0)}) {
+        full.Current = current;
+        PlayScript(2);
+        Board.History.Open(Board, full);
+        EXPECT_TRUE(TBoardState::Of(Board) == *full.Positions[current].Board) << "current " << current;
+        EXPECT_EQ(Board.History.Positions.size(), MaxKeptPositions) << "current " << current;
+        EXPECT_LE(TSavedGame::Of(Board).Positions.size(), MaxKeptPositions);
+        EXPECT_TRUE(Board.History.CanUndo() || current == 0);
     }
 }
 

@@ -1,13 +1,13 @@
 // mirvel-long-game: writes a saved game with a long history, for measuring how the game opens
 // one (tools/startup.sh). Two players choose their pits at random, game after game, and every
 // position in which one of them chose a move is kept, as the game's undo history keeps it,
-// until there are as many as asked for; the file is written as the game saves one.
+// with a new game begun wherever one ends, until there are as many as asked for; the file is
+// written as the game saves one.
 //
 //   mirvel-long-game FILE [POSITIONS]   (default 490 positions)
 //
 // The balls roll to rest after each drop as in the game, so the positions are the ones a
-// player leaves. A history too long for one file is cut as the game cuts it: the file says how
-// many positions it holds.
+// player leaves. The file says how many positions it holds.
 #include "GameFile.h"
 #include "Play.h"
 
@@ -53,20 +53,17 @@ int main(int argc, char** argv)
         pit.Width = PitWidth, pit.Height = PitHeight;
     for (TField& store : board.Stores)
         store.Width = StoreWidth, store.Height = StoreHeight;
-    // Each game's history begins anew with it; the file keeps them one after another.
-    TSavedGame game = TSavedGame::Of(board);
-    game.Positions.clear();
     TPlay play(board);
     board.NewGame();
-    while (game.Positions.size() + 1 < static_cast<std::size_t>(wanted)) {
-        if (board.IsGameOver())
-            board.NewGame();
-        game.Positions.push_back(TBoardState::Of(board));
+    while (board.History.Positions.size() + 1 < static_cast<std::size_t>(wanted)) {
+        if (board.IsGameOver()) {
+            board.History.NewGame(board);
+            continue;
+        }
         play.Start(PlayHumanMove(board, RandomPit(board)));
         play.Finish();
     }
-    game.Positions.push_back(TBoardState::Of(board));
-    game.Current = game.Positions.size() - 1;
+    const TSavedGame game = TSavedGame::Of(board);
 
     const QString file = QString::fromLocal8Bit(argv[1]);
     if (const std::optional<QString> reason = WriteGameFile(file, game)) {
