@@ -97,6 +97,8 @@ public:
     TMasterResult Search(const TPosition& position, const TMasterLimits& limits);
     // Forgets what earlier searches stored (for a new game); keeps the table's memory.
     void Clear();
+    // The transposition table's memory has been taken: by the first search that uses it.
+    bool TableIsMade() const { return Table.IsMade(); }
 
 private:
     using TClock = std::chrono::steady_clock;

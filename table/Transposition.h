@@ -36,6 +36,7 @@ public:
     static constexpr int IndexBits = 17;
     static constexpr std::size_t EntryCount = std::size_t{1} << IndexBits;
     static constexpr std::size_t Bytes = EntryCount * sizeof(TTableEntry);
+    static_assert(Bytes <= std::size_t{16} << 20, "the table takes at most 16 MiB");
 
     // Makes the table when it does not exist yet, and starts a new generation: entries of
     // earlier searches give way to any new result.

@@ -419,6 +419,43 @@ TEST(MasterTest, AnExactValueIsThatOfTheWholeGame)
     EXPECT_GT(exact, 100);
 }
 
+// The table's memory is taken by the first search that uses it, not before; a result replaces
+// one of the same search only when it is at least as deep, and any one of an earlier search.
+TEST(MasterTest, TheTableIsMadeAtTheFirstSearchAndKeepsTheDeeperResult)
+{
+    TPosition opening;
+    opening.Pits.fill(4);
+    TMaster master;
+    EXPECT_FALSE(master.TableIsMade());
+    TMasterLimits limits = ToDepth(3);
+    limits.UseTable = false;
+    master.Search(opening, limits);
+    EXPECT_FALSE(master.TableIsMade());
+    limits.UseTable = true;
+    master.Search(opening, limits);
+    EXPECT_TRUE(master.TableIsMade());
+
+    TTransposition table;
+    table.NewSearch();
+    const std::uint64_t key = 0x123456789abcdef0ULL;
+    table.Store(key, 5, 10, TBound::Exact, 2);
+    table.Store(key, 3, 20, TBound::Lower, 1);
+    ASSERT_NE(table.Find(key), nullptr);
+    EXPECT_EQ(table.Find(key)->Depth, 5);
+    EXPECT_EQ(table.Find(key)->Value, 10);
+    table.Store(key, 5, 30, TBound::Upper, 4);
+    EXPECT_EQ(table.Find(key)->Value, 30);
+    EXPECT_EQ(table.Find(key)->Move, 4);
+    // Another position of the same entry is told apart by the key's high bits.
+    EXPECT_EQ(table.Find(key ^ (std::uint64_t{1} << 40)), nullptr);
+    table.NewSearch();
+    table.Store(key, 1, -7, TBound::Exact, TTableEntry::NoMove);
+    EXPECT_EQ(table.Find(key)->Depth, 1);
+    EXPECT_EQ(table.Find(key)->Value, -7);
+    table.Clear();
+    EXPECT_EQ(table.Find(key), nullptr);
+}
+
 // A move changes the key by the counts it changes; that must give the key of the new counts,
 // for short moves, for moves round the whole row, and for both players.
 TEST(MasterTest, TheKeyKeptMoveByMoveIsTheKeyOfTheCounts)
