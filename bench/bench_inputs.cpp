@@ -19,14 +19,22 @@
 //                       bound of a name: it counts as missing), with the most memory the
 //                       process has held so far (run it alone for that figure:
 //                       --benchmark_filter=StartUpWithLongName)
+//   MoveListOf/N        the list of moves read from a history of N positions, game after game
+//                       of two humans choosing at random (one move a position, up to 4999:
+//                       with the board's own, the history's bound), and the text of its every
+//                       line
+//   MoveListShown/N     the same list shown in "Lépések" beside the board and laid out, as it is
+//                       after every move while the list is shown
 //
 // The program's pictures must be in the current folder: `cmake --build build --target
 // bench-inputs` runs it in the build's folder of the program. It needs a display; without
 // one, QT_QPA_PLATFORM=offscreen.
 #include "Main.h"
+#include "MoveWords.h"
 #include "SettingsStore.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
@@ -38,6 +46,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -228,7 +237,59 @@ void StartUpWithLongName(benchmark::State& state)
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
+// Plays moves of two humans who choose among their non-empty pits at random, a new game after
+// each finished one, until the board's history holds the positions.
+void FillHistory(TMirvelTable& board, int positions)
+{
+    SeedRandom(3);
+    const int computer = std::exchange(ComputerPlayerIndex, -1);
+    while (static_cast<int>(board.History.Positions.size()) < positions) {
+        if (board.IsGameOver()) {
+            board.History.NewGame(board);
+            continue;
+        }
+        const int first = FirstPit(board.PlayerToMove);
+        int pit = first + RandomBelow(PitsPerRow);
+        while (board.Pits[pit].Count() == 0)
+            pit = first + (pit - first + 1) % PitsPerRow;
+        RunToEnd(PlayHumanMove(board, pit));
+    }
+    ComputerPlayerIndex = computer;
+}
+
+void MoveListOf(benchmark::State& state)
+{
+    TMirvelTable board;
+    board.NewGame();
+    FillHistory(board, static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const TMoveList list = TMoveList::Of(board);
+        for (const TMoveLine& line : list.Lines)
+            bytes += MoveLineText(list, line).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["lines"] = static_cast<double>(TMoveList::Of(board).Lines.size());
+}
+
+void MoveListShown(benchmark::State& state)
+{
+    const std::unique_ptr<TMainForm> window = StartWindow();
+    FillHistory(window->Game.Board, static_cast<int>(state.range(0)));
+    window->ViewMenu->MoveListItem->trigger();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        window->MoveDock->Follow();
+        window->MoveDock->View->doItemsLayout();
+    }
+    state.counters["lines"] = static_cast<double>(window->MoveDock->List().Lines.size());
+    window->ViewMenu->MoveListItem->trigger();
+}
+
 } // namespace
+
+BENCHMARK(MoveListOf)->Arg(100)->Arg(1000)->Arg(4999)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveListShown)->Arg(100)->Arg(1000)->Arg(4999)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The flags' texts within their bound (MaxDebugFlagsLength): the most is some 80,000 entries.
 BENCHMARK(FlagsAtStartUp)->Arg(8000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(3);

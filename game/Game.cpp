@@ -89,10 +89,25 @@ void TGame::Redo()
     ShowNewPosition();
 }
 
+void TGame::GoTo(std::size_t position)
+{
+    if (!AtRest() || position == Board.History.Now)
+        return;
+    if (Board.History.GoTo(Board, position))
+        SettingsReplaced();
+    LayPosition();
+}
+
 // The board shows its new position at once, without animation, and is kept. The computer moves
 // only when it is its turn there (the options may have made it so since the position was
 // kept); the flow that asks it ends by telling the result of a finished position.
 void TGame::ShowNewPosition()
+{
+    LayPosition();
+    ComputerLoop();
+}
+
+void TGame::LayPosition()
 {
     Board.UpdateView();
     Board.EnablePits();
@@ -102,7 +117,6 @@ void TGame::ShowNewPosition()
     ResultTold = false;
     emit PositionLaid();
     KeepGame();
-    ComputerLoop();
 }
 
 void TGame::SettingsReplaced()

@@ -3,11 +3,12 @@
 //
 //   commands in                state          signals out
 //   PlayPit, NewGame,          Idle           FieldChanged, PlayerToMoveChanged,
-//   Undo, Redo, Finish (Esc),  ShowingBall    BallDropped, PauseBeforePit, PauseOver,
-//   Save, Open, OptionsClosed, Pausing        CursorChanged, FlowStarted, FlowEnded,
-//   ViewChanged, ComputerLoop, Searching      GameOver, PositionLaid, NamesChanged,
-//   AwaitKeptGame,             Recovering     HistoryChanged, LastMoveChanged,
-//   KeptGameRead,              Closing        Halted
+//   Undo, Redo, GoTo,          ShowingBall    BallDropped, PauseBeforePit, PauseOver,
+//   Finish (Esc),              Pausing        CursorChanged, FlowStarted, FlowEnded,
+//   Save, Open, OptionsClosed, Searching      GameOver, PositionLaid, NamesChanged,
+//   ViewChanged, ComputerLoop, Recovering     HistoryChanged, LastMoveChanged,
+//   AwaitKeptGame,             Closing        Halted
+//   KeptGameRead,
 //   HandlerFailed, Close
 //
 // The commands act only while the game is Idle, and are otherwise ignored, as a click during a
@@ -108,6 +109,11 @@ public:
     // an opening the settings go back and forth with the games, and are stored.
     void Undo();
     void Redo();
+    // The list of moves chooses a kept position of the history: it is laid on the board at
+    // once, as undo and redo steps to it would lay it, settings and all; the computer is not
+    // asked to move there, and nothing is dropped until a pit is played (which then drops the
+    // later steps, as a move after an undo does). Positions as TGameHistory::GoTo counts them.
+    void GoTo(std::size_t position);
     // Esc: the rest of the running flow at once, unseen and unheard, in the very position it
     // would have reached.
     void Finish();
@@ -195,8 +201,10 @@ private:
     // After a failed handler: the board as it was when the failed flow began, nothing running,
     // the player to move with his pits enabled.
     void EndFailedFlow(bool flowFailed);
-    // Shows the position laid on the board by a new game, an undo, a redo or an opened game.
+    // Shows the position laid on the board by a new game, an undo, a redo or an opened game,
+    // then the computer's turn; LayPosition without it.
     void ShowNewPosition();
+    void LayPosition();
     // The settings in force have been replaced with the game's (an opening, its undo or redo):
     // they are stored, and the names shown.
     void SettingsReplaced();

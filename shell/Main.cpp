@@ -19,7 +19,11 @@
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +71,13 @@ TMainForm::TMainForm(QWidget* parent)
     BuildGameMenu();
     ViewMenu = new TViewMenu(Form.MainMenu1);
     connect(ViewMenu, &TViewMenu::Changed, this, &TMainForm::ViewChanged);
+    MoveDock = new TMoveDock(Game, this);
+    addDockWidget(Qt::RightDockWidgetArea, MoveDock);
+    MoveDock->hide();
+    connect(MoveDock, &TMoveDock::CloseAsked, this, [this] {
+        if (ViewMenu->MoveListItem->isChecked())
+            ViewMenu->MoveListItem->trigger();
+    });
     HelpMenu = AddHelpMenu(Form.MainMenu1);
     connect(HelpMenu.RulesMenuItem, &QAction::triggered, this, [this] { ShowRules(this, [this] { return RulesSketch(); }); });
     connect(HelpMenu.AboutMenuItem, &QAction::triggered, this, [this] { ShowAbout(this); });
@@ -91,6 +102,10 @@ TMainForm::TMainForm(QWidget* parent)
     connect(&Game, &TGame::HistoryChanged, this, &TMainForm::UpdateGameMenu);
     connect(&Game, &TGame::PlayerToMoveChanged, this, &TMainForm::ShowTitle);
     connect(&Game, &TGame::LastMoveChanged, this, &TMainForm::ShowLastMove);
+    // The list of moves follows every change of the history and of the names.
+    for (auto told : {&TGame::PositionLaid, &TGame::FlowEnded, &TGame::HistoryChanged, &TGame::NamesChanged,
+                      &TGame::LastMoveChanged})
+        connect(&Game, told, MoveDock, &TMoveDock::Follow);
     Game.Store = &GameFiles;
     Game.Keeper = &Kept;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -116,6 +131,7 @@ TMainForm::TMainForm(QWidget* parent)
     Game.Start();
     ShowPlayablePits();
     ShowTitle();
+    MoveDock->Follow();
     // The keyboard: the board's keys and focus mark, the window's commands.
     Keys = std::make_unique<TBoardKeys>(Game, Boxes, Form.ClientArea);
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
@@ -220,6 +236,41 @@ void TMainForm::ShowViewSettings()
     ViewMenu->Show();
     Marks->ShowCounts(ShowBallCounts);
     ShowLastMove();
+    ShowMoveDock();
+}
+
+// The window grows by the list's room beside the board, so that the board keeps its size and
+// scale, and gives the room back when the list is hidden. It grows only as far as its screen
+// allows, moving left to stay on it: on a screen too narrow for both, the board shrinks by
+// the rest (it scales with the client area), and gets it back as the list hides. A maximised or
+// full-screen window keeps its size.
+void TMainForm::ShowMoveDock()
+{
+    if (MoveDock->isHidden() != ShowMoveList)
+        return;
+    const bool keepSize = isMaximized() || isFullScreen();
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    if (!ShowMoveList) {
+        const int room = MoveDock->width() + separator;
+        const int before = std::exchange(WidthBeforeList, -1);
+        MoveDock->hide();
+        if (!keepSize)
+            resize(before >= 0 ? before : std::max(width() - room, minimumSizeHint().width()), height());
+        return;
+    }
+    MoveDock->show();
+    MoveDock->Follow();
+    if (keepSize)
+        return;
+    const QRect screenRoom = screen()->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    const int wanted = width() + TMoveDock::Width + separator;
+    const int width = std::min(wanted, screenRoom.width() - frame);
+    WidthBeforeList = width < wanted ? this->width() : -1;
+    resize(width, height());
+    resizeDocks({MoveDock}, {TMoveDock::Width}, Qt::Horizontal);
+    if (isVisible() && frameGeometry().right() > screenRoom.right())
+        move(std::max(screenRoom.left(), screenRoom.right() + 1 - frameGeometry().width()), y());
 }
 
 // The last move's mark when the player asks for it; the title tells of an extra turn either way.

@@ -18,6 +18,7 @@
 #include "GameMenu.h"
 #include "HelpMenu.h"
 #include "KeptGames.h"
+#include "MoveDock.h"
 #include "Sound.h"
 #include "ViewMenu.h"
 #include "ui_Main.h"
@@ -56,6 +57,8 @@ public:
     TGameMenu GameMenu;
     TViewMenu* ViewMenu = nullptr;
     THelpMenu HelpMenu;
+    // "Lépések", the list of moves beside the board; hidden unless its switch is on.
+    TMoveDock* MoveDock = nullptr;
     // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
 
@@ -113,6 +116,9 @@ private:
 
     // Shows the switches of "Nézet" as the settings have them: the menu's marks and the counts.
     void ShowViewSettings();
+    // The list of moves shown or hidden as its switch has it, the window widened or narrowed
+    // by its room.
+    void ShowMoveDock();
     // The player has turned one of them over; turning the sound off silences a sound at once.
     void ViewChanged();
     // The pointing hand over every pit that a click would play now, the arrow over the others.
@@ -131,4 +137,5 @@ private:
     std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
     QString ShownResult;           // the result the title keeps; empty while none stands
+    int WidthBeforeList = -1;      // the window's width before the list took some of the board's; -1: it took none
 };

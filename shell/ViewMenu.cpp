@@ -3,6 +3,7 @@
 #include "Table.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -29,6 +30,8 @@ TViewMenu::TViewMenu(QMenuBar* bar)
     FastBallsItem = AddSwitch(Menu, "&Gyors golyók", FastBallsSetting, FastBalls, this);
     SoundItem = AddSwitch(Menu, "&Hang", SoundOnSetting, SoundOn, this);
     MarkLastMoveItem = AddSwitch(Menu, "&Utolsó lépés jelölése", MarkLastMoveSetting, MarkLastMove, this);
+    MoveListItem = AddSwitch(Menu, "&Lépések", ShowMoveListSetting, ShowMoveList, this);
+    MoveListItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     Show();
 }
 
@@ -38,4 +41,5 @@ void TViewMenu::Show()
     FastBallsItem->setChecked(FastBalls);
     SoundItem->setChecked(SoundOn);
     MarkLastMoveItem->setChecked(MarkLastMove);
+    MoveListItem->setChecked(ShowMoveList);
 }

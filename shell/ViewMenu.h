@@ -21,6 +21,7 @@ public:
     QAction* FastBallsItem;   // "Gyors golyók": FastBalls
     QAction* SoundItem;       // "Hang": SoundOn
     QAction* MarkLastMoveItem;  // "Utolsó lépés jelölése": MarkLastMove
+    QAction* MoveListItem;      // "Lépések" (Ctrl+L): ShowMoveList
 
     // Puts the marks where the settings are now.
     void Show();

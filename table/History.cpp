@@ -206,11 +206,8 @@ TStepKind TGameHistory::RedoKind() const
 
 TStepKind TGameHistory::Undo(TMirvelTable& board)
 {
-    if (Now == Positions.size()) {
-        const std::shared_ptr<const TBoardState> position = KeptBoard(board);
-        Positions.push_back({position, StepBegun(TStepKind::Move, *position)});
-        Bound(board);
-    }
+    if (Now == Positions.size())
+        KeepOwnPosition(board);
     const std::size_t to = Jump && Jump->To == Now ? Jump->From : Now - 1;
     const TStep& taken = Positions[to].Next;
     Positions[to].Board->PutOn(board);
@@ -231,8 +228,38 @@ TStepKind TGameHistory::Redo(TMirvelTable& board)
     return brought.Kind;
 }
 
+// Inside the jump undo would pass over the position going back, and redo going forward.
+bool TGameHistory::GoTo(TMirvelTable& board, std::size_t position)
+{
+    if (position == Now)
+        return false;
+    if (Now == Positions.size()) {
+        const std::size_t dropped = KeepOwnPosition(board);
+        position = position > dropped ? position - dropped : 0;
+    }
+    position = std::min(position, Positions.size() - 1);
+    bool opening = false;
+    while (Now != position) {
+        if (Jump && ((Now == Jump->To && position > Jump->From && position < Now) ||
+                     (Now == Jump->From && position > Now && position < Jump->To)))
+            Jump.reset();
+        const TStepKind kind = position < Now ? Undo(board) : Redo(board);
+        opening = opening || kind == TStepKind::Open;
+    }
+    return opening;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Keeping.
+
+std::size_t TGameHistory::KeepOwnPosition(const TMirvelTable& board)
+{
+    const std::shared_ptr<const TBoardState> position = KeptBoard(board);
+    Positions.push_back({position, StepBegun(TStepKind::Move, *position)});
+    const std::size_t now = Now;
+    Bound(board);
+    return now - Now;
+}
 
 // The board leaves Positions[Now], if it lies there: the step before it now leads from its own
 // position through Positions[Now] to the board, and its moves go on with the board's.

@@ -195,6 +195,14 @@ struct TGameHistory {
     // Lays the next position taken back on the board; across an opening its settings are put
     // in force again. Only when CanRedo. Returns the kind of step brought again.
     TStepKind Redo(TMirvelTable& board);
+    // Lays the kept position on the board as undo and redo steps would, one after another, so
+    // that the settings of the openings on the way go back and forth as they do; nothing is
+    // dropped. The position may be one inside an opened game that the jump passes over: the
+    // jump then goes, and undo and redo step through that game's own positions from there. A
+    // board moved on from the last kept position is kept first, as an undo keeps it (the
+    // positions are counted before that: Positions.size() is the board's own). Returns whether
+    // an opening was crossed.
+    bool GoTo(TMirvelTable& board, std::size_t position);
 
     // The moves played from the kept position, and where they begin.
     const TStep& StepFrom(std::size_t position) const { return Positions[position].Next; }
@@ -203,6 +211,9 @@ struct TGameHistory {
     std::size_t Bytes() const;
 
 private:
+    // Keeps the board's own position, which has moved on from the last one kept, for redo;
+    // returns how many of the oldest positions the bound has dropped for it.
+    std::size_t KeepOwnPosition(const TMirvelTable& board);
     // The board moves on from where it lies: what could have been redone goes, and so does the
     // board's own position kept by an undo. The step before leads to the board now.
     void LeaveBoardPosition();

@@ -135,12 +135,15 @@ inline constexpr TFlagSetting ComputerPlayerMasterSetting{"ComputerPlayerMaster"
 // The last move marked on the board until the next one begins ("Utolsó lépés jelölése"); off,
 // the board looks as it always has.
 inline constexpr TFlagSetting MarkLastMoveSetting{"MarkLastMove", false};
+// The list of moves beside the board ("Lépések"); off, the window looks as it always has.
+inline constexpr TFlagSetting ShowMoveListSetting{"ShowMoveList", false};
 
 inline bool ShowBallCounts = ShowBallCountsSetting.Default;
 inline bool FastBalls = FastBallsSetting.Default;
 inline bool SoundOn = SoundOnSetting.Default;
 inline bool ComputerPlayerMaster = ComputerPlayerMasterSetting.Default;
 inline bool MarkLastMove = MarkLastMoveSetting.Default;
+inline bool ShowMoveList = ShowMoveListSetting.Default;
 
 // A switch with the static it is kept in.
 struct TFlagValue {
@@ -155,6 +158,7 @@ inline const TFlagValue FlagSettings[] = {
     {SoundOnSetting, SoundOn},
     {ComputerPlayerMasterSetting, ComputerPlayerMaster},
     {MarkLastMoveSetting, MarkLastMove},
+    {ShowMoveListSetting, ShowMoveList},
 };
 
 // Puts every setting back to its default (as at a first start).

@@ -63,15 +63,19 @@ bool RowIsEmpty(int player, CountOf&& countOf)
 }
 
 // The move from the pit on the counts of a position, by the sowing rule: how the moves the
-// history keeps are replayed, to show what each sowed and where its last ball went.
-inline void PlayOn(TCountPosition& position, int pit)
+// history keeps are replayed, to show what each sowed and where its last ball went. Returns
+// the field that took the last ball (a pit, or the mover's store); -1 for an empty pit.
+inline int PlayOn(TCountPosition& position, int pit)
 {
     const int player = position.PlayerToMove;
     const int count = position.Counts[pit];
     position.Counts[pit] = 0;
-    const bool passes = Sow(pit, count, player, [&position, player](const TDrop& drop) {
-        ++position.Counts[drop.IntoStore ? StoreField(player) : drop.Pit];
+    int last = -1;
+    const bool passes = Sow(pit, count, player, [&position, &last, player](const TDrop& drop) {
+        last = drop.IntoStore ? StoreField(player) : drop.Pit;
+        ++position.Counts[last];
     });
     if (passes)
         position.PlayerToMove = 1 - player;
+    return last;
 }

@@ -75,6 +75,12 @@
 #                      standard error, and the game starts with nothing to take back
 #   finished-opened    a finished game opened from the command line, and with Ctrl+O, shows the
 #                      "Eredmény" box, and the title keeps the result
+#   moves-list         (on a screen with room beside the board) against the computer, Ctrl+L
+#                      shows "Lépések" beside the board and widens the window, the board as it
+#                      was; the lines the screen reader reads are the moves of the game kept
+#                      (pits, players, the computer's marked, extra turns); Home and Down in the
+#                      list lay the positions of the first lines; a pit played from the first
+#                      drops the later lines; Ctrl+L again gives the room back
 #   longest-game       the longest game the history keeps (5000 positions, made by
 #                      mirvel-long-game, MIRVEL_LONG_GAME), opened from the command line and
 #                      saved again with Ctrl+S, is the very same file: nothing was dropped
@@ -177,6 +183,70 @@ play_pit_2() {
     sleep 0.3
     xdotool windowfocus --sync "$window" key Escape
     until_still "$1"
+}
+
+# Starts the buses of a desktop session, of its own: the session bus and the accessibility bus
+# that the launcher opens on it; then says that a screen reader runs, as one says when it
+# starts: a program started afterwards hands its accessible objects to it.
+start_accessibility() {
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+    helpers="$helpers $!"
+    for _ in $(seq 100); do
+        [ -s "$work/bus" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/bus" ] || fail "no session bus: $(cat "$work/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/launcher.log" &
+    helpers="$helpers $!"
+    "$a11yprobe" enable || fail "no accessibility bus: $(cat "$work/launcher.log")"
+}
+
+# The lines of "Lépések" as the screen reader reads them, one a line, in $work/lines; and the
+# moves of the game the program keeps, "pit player computer" one a line, in $work/moves.
+read_lines() {
+    "$a11yprobe" tree >"$work/tree" || fail "cannot read the accessible objects"
+    grep "^list item$tab" "$work/tree" | cut -f2 | sed 's/ (ez az állás van a táblán)$//' >"$work/lines"
+}
+read_kept_moves() {
+    file=$(find "$kept" -name 'kept-*.mirvel' | head -n 1)
+    [ -n "$file" ] || fail "no game kept"
+    grep -o '"moves":\[[][0-9,]*\]' "$file" | grep -o '\[[0-9]*,[01],[01]\]' | tr -d '[]' | tr ',' ' ' >"$work/moves"
+}
+
+# Whether the lines of the moves are the moves kept, in order: the number, the player (the
+# computer's marked), the pit as the keys count it, and "újra lép" exactly where the same player
+# plays the next move (after the last one, where the line of the board says so).
+lines_are_the_moves() {
+    read_lines
+    read_kept_moves
+    grep -v '^Most \|^Vége' "$work/lines" >"$work/move-lines"
+    [ "$(wc -l <"$work/move-lines")" = "$(wc -l <"$work/moves")" ] || return 1
+    [ -s "$work/moves" ] || return 1
+    number=0
+    previous=""
+    while read -r pit player computer; do
+        if [ -n "$previous" ]; then
+            again=no
+            [ "$player" = "$previous_player" ] && again=yes
+            check_line "$previous" "$again" || return 1
+        fi
+        number=$((number + 1))
+        mark=""
+        [ "$computer" = 1 ] && mark=" (számítógép)"
+        previous="$number. Játékos $((player + 1))$mark: $((pit % 6 + 1)). gödör, "
+        previous_player=$player
+    done <"$work/moves"
+    again=no
+    grep -q "^Most Játékos $((previous_player + 1))\( (számítógép)\)\? újra lép\$" "$work/lines" && again=yes
+    check_line "$previous" "$again"
+}
+# Whether line NUMBER of the moves begins so and ends in "újra lép" as the second argument says.
+check_line() {
+    line=$(sed -n "$(echo "$1" | cut -d. -f1)p" "$work/move-lines")
+    case $line in "$1"*) ;; *) echo "line \"$line\" is not \"$1…\"" >&2; return 1 ;; esac
+    case $line in *" – újra lép") [ "$2" = yes ] ;; *) [ "$2" = no ] ;; esac || { echo "line \"$line\": again is $2" >&2; return 1; }
 }
 
 # Waits up to 5 s for standard error to hold the text; whether it came.
@@ -560,21 +630,9 @@ rules-fit)
     ends_cleanly 5 "Ctrl+Q"
     ;;
 screen-reader)
-    # The buses of a desktop session, of its own: the session bus and the accessibility bus
-    # that the launcher opens on it. Then a screen reader is said to run, as one says when it
-    # starts, before the game starts.
-    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-    helpers="$helpers $!"
-    for _ in $(seq 100); do
-        [ -s "$work/bus" ] && break
-        sleep 0.05
-    done
-    [ -s "$work/bus" ] || fail "no session bus: $(cat "$work/bus.log")"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/launcher.log" &
-    helpers="$helpers $!"
-    "$a11yprobe" enable || fail "no accessibility bus: $(cat "$work/launcher.log")"
+    # The buses of a desktop session, of its own, with a screen reader said to run before the
+    # game starts.
+    start_accessibility
     start_game "$folder"
     main_window
     "$a11yprobe" tree >"$work/tree" || fail "cannot read the accessible objects"
@@ -849,6 +907,74 @@ finished-opened)
     box=$(window_named "Eredmény") || fail "no result box for the finished game opened with Ctrl+O"
     xdotool windowfocus --sync "$box" key Return
     window=$(window_named "$result") || fail "the title does not keep the result"
+    close_window 5 "closing"
+    ;;
+moves-list)
+    start_accessibility
+    write_settings ComputerPlayerIndex=1
+    start_game "$folder"
+    main_window
+    cp "$work/shown.png" "$work/start.png"
+    xdotool windowfocus --sync "$window" key ctrl+l
+    for _ in $(seq 60); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" -gt 913 ] && break
+        sleep 0.05
+    done
+    [ "$WIDTH" -ge $((913 + 300)) ] || fail "the window is $WIDTH wide with the list shown"
+    until_board_is wide "$work/start.png" || fail "the board is not as it was beside the list"
+
+    # Pit 0 (six balls, the last into the store: again), pit 1 (the computer answers), then
+    # pits not played yet, each at once with Esc.
+    moves=0
+    for pit in 0 1 5 4 3; do
+        click_pit "$pit"
+        sleep 0.3
+        xdotool windowfocus --sync "$window" key Escape
+        until_still "played-$moves"
+        moves=$((moves + 1))
+    done
+    for _ in $(seq 100); do
+        lines_are_the_moves 2>/dev/null && break
+        sleep 0.05
+    done
+    lines_are_the_moves || fail "the lines are not the moves kept: $(cat "$work/lines") / $(cat "$work/moves")"
+    grep -q " – újra lép$" "$work/lines" || fail "no extra turn among the lines: $(cat "$work/lines")"
+    grep -q "(számítógép)" "$work/lines" || fail "no move of the computer among the lines: $(cat "$work/lines")"
+    before=$(wc -l <"$work/move-lines")
+    grab "$window" list
+
+    # Into the list (its empty room below the lines), then Home: the first line, the start.
+    xdotool mousemove --window "$window" $((WIDTH - 60)) $((HEIGHT - 20)) click 1
+    xdotool key Home
+    until_board_is first "$work/start.png" || fail "the first line does not show the start"
+    xdotool key Down  # the second move, after the first gave another turn
+    until_board_is second "$work/played-0.png" || fail "the second line does not show the position after the first move"
+    xdotool key Up
+    until_board_is first-again "$work/start.png" || fail "Up does not show the start again"
+    read_lines
+    [ "$(grep -cv '^Most \|^Vége' "$work/lines")" = "$before" ] || fail "choosing a line dropped lines: $(cat "$work/lines")"
+
+    click_pit 2
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    until_still replayed
+    for _ in $(seq 100); do
+        lines_are_the_moves 2>/dev/null && break
+        sleep 0.05
+    done
+    lines_are_the_moves || fail "after the move the lines are not the moves kept: $(cat "$work/lines") / $(cat "$work/moves")"
+    head -n 1 "$work/lines" | grep -q "^1\. Játékos 1: 3\. gödör, 6 golyó" || fail "the first line is not the move played: $(cat "$work/lines")"
+    [ "$(wc -l <"$work/move-lines")" -lt "$before" ] || fail "the later lines stay: $(cat "$work/lines")"
+    grab "$window" replayed-list
+
+    xdotool windowfocus --sync "$window" key ctrl+l
+    for _ in $(seq 60); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" = 913 ] && break
+        sleep 0.05
+    done
+    [ "$WIDTH" = 913 ] || fail "the window is $WIDTH wide with the list hidden"
     close_window 5 "closing"
     ;;
 longest-game)

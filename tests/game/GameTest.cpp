@@ -301,6 +301,52 @@ private slots:
                                     "field 11", "player 1", "laid", "started", "default", "ended"}));
     }
 
+    // The list of moves chooses a kept position: it is laid at once, the computer is not asked
+    // to move there even where it is to move, and nothing is dropped; while a move runs the
+    // choice is ignored; a pit played there drops the later steps.
+    void choosingAPositionStartsNothingAndDropsNothing()
+    {
+        Start(1);
+        TGame& game = *Game;
+        for (int move = 0; move < 3; ++move) {
+            int pit = 0;
+            while (game.Board.Pits[pit].Count() == 0)
+                ++pit;
+            game.PlayPit(pit);
+            Settle();
+        }
+        const TGameHistory& history = game.Board.History;
+        QCOMPARE(history.Positions.size(), std::size_t(3));
+        const TBoardState end = TBoardState::Of(game.Board);
+
+        ComputerPlayerIndex = 0;  // the computer to move everywhere the human chose
+        Told.clear();
+        game.GoTo(0);
+        QVERIFY(TBoardState::Of(game.Board) == *history.Positions[0].Board);
+        QVERIFY(Told.contains("laid"));
+        QVERIFY(!Told.contains("started"));
+        QVERIFY(game.AtRest());
+        QCoreApplication::processEvents();
+        QVERIFY(game.AtRest());
+        QCOMPARE(history.Positions.size(), std::size_t(4));  // the board's own, for redo
+        game.GoTo(3);
+        QVERIFY(TBoardState::Of(game.Board) == end);
+        ComputerPlayerIndex = 1;
+        game.GoTo(1);
+
+        int pit = 0;
+        while (game.Board.Pits[pit].Count() == 0)
+            ++pit;
+        game.PlayPit(pit);
+        const TBoardState during = TBoardState::Of(game.Board);
+        game.GoTo(0);
+        QVERIFY(TBoardState::Of(game.Board) == during);
+        QVERIFY(!game.AtRest());
+        Settle();
+        QCOMPARE(history.Positions.size(), std::size_t(2));
+        QVERIFY(!history.CanRedo());
+    }
+
     // Closed in the middle of a move, the game stops where it is, tells nothing more, and no
     // command starts anything any more.
     void closingStopsEverythingForGood()

@@ -91,7 +91,7 @@ private slots:
         Fixture.reset();
     }
 
-    // "Nézet" follows the two commands and "Játszma", with its four switches, marked as the
+    // "Nézet" follows the two commands and "Játszma", with its five switches, marked as the
     // settings are.
     void theViewMenuHasItsSwitches()
     {
@@ -100,10 +100,10 @@ private slots:
         QCOMPARE(ShownText(bar[3]->text()), QStringLiteral("Nézet"));
         QCOMPARE(bar[3]->menu(), window.ViewMenu->Menu);
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
-        QCOMPARE(items.size(), 4);
-        const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang", "Utolsó lépés jelölése"};
-        const bool checked[] = {false, false, true, false};
-        for (int i = 0; i < 4; ++i) {
+        QCOMPARE(items.size(), 5);
+        const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang", "Utolsó lépés jelölése", "Lépések"};
+        const bool checked[] = {false, false, true, false, false};
+        for (int i = 0; i < 5; ++i) {
             QCOMPARE(ShownText(items[i]->text()), texts[i]);
             QVERIFY(items[i]->isCheckable());
             QCOMPARE(items[i]->isChecked(), checked[i]);

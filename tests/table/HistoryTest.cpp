@@ -378,6 +378,59 @@ TEST_F(OpeningTest, TheComputersMovesAfterAnOpeningAreTakenBackWithIt)
     EXPECT_EQ(ComputerPlayerIndex, saved.Settings.ComputerPlayer);
 }
 
+// Going to a kept position is undo or redo repeated: the board lies as they would lay it, with
+// the settings of the openings on the way. The board's own position, moved on from the last
+// one kept, is kept first; a position inside an opened game, which the jump passes over, is
+// reached too, and undo and redo go one step at a time from there. Nothing is dropped.
+TEST_F(OpeningTest, GoingToAPositionIsUndoAndRedoRepeated)
+{
+    const TSavedGame saved = SavedElsewhere();
+    const std::vector<TLaid> seen = PlayScript(2);
+    const TGameSettings before = TGameSettings::InForce();
+    Board.History.Open(Board, saved);
+    const TLaid opened = LaidOf(Board);
+    // [ seen 0 | seen 1 | replaced | saved 0 | saved 1 | opened | its redo ]
+    TGameHistory& history = Board.History;
+    ASSERT_EQ(history.Now, 5u);
+
+    // Right after the opening the jump passes over the opened game's earlier positions: going
+    // to one of them steps through the opened game from then on.
+    EXPECT_FALSE(history.GoTo(Board, 3));
+    EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[0].Board);
+    history.Redo(Board);
+    EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[1].Board);
+    history.Undo(Board);
+    EXPECT_EQ(history.Undo(Board), TStepKind::Open);
+    EXPECT_TRUE(LaidOf(Board) == seen[2]);
+    EXPECT_TRUE(TGameSettings::InForce() == before);
+    EXPECT_TRUE(history.GoTo(Board, 4));
+    EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[1].Board);
+    EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
+    EXPECT_EQ(history.Positions.size(), 7u);
+
+    history.GoTo(Board, 5);
+    ASSERT_TRUE(LaidOf(Board) == opened);
+    HumanMove(ScriptedPit(0));
+    const TLaid board = LaidOf(Board);
+    // [ seen 0 | seen 1 | replaced | saved 0 | saved 1 | opened | board ]
+    ASSERT_EQ(history.Now, 6u);
+    ASSERT_EQ(history.Positions.size(), 6u);
+    EXPECT_TRUE(history.GoTo(Board, 1));
+    EXPECT_TRUE(LaidOf(Board) == seen[1]);
+    EXPECT_TRUE(TGameSettings::InForce() == before);
+    EXPECT_EQ(history.Positions.size(), 7u);  // the board's own position, for redo
+    EXPECT_FALSE(history.GoTo(Board, 0));
+    EXPECT_TRUE(LaidOf(Board) == seen[0]);
+    EXPECT_TRUE(history.GoTo(Board, 4));
+    EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[1].Board);
+    EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
+    EXPECT_FALSE(history.GoTo(Board, 6));
+    EXPECT_TRUE(LaidOf(Board) == board);
+    EXPECT_FALSE(history.GoTo(Board, 5));
+    EXPECT_TRUE(LaidOf(Board) == opened);
+    EXPECT_EQ(history.Positions.size(), 7u);
+}
+
 // The game kept from the last run goes in one undo behind the first game of this one, as it
 // was left, with its own undo steps behind it; its redo steps are dropped. Moves played in this
 // run before it came in stay in front of it.

@@ -112,7 +112,7 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
 {
     struct Case {
         const char* Stored;  // null: no value at all
-        bool ShowBallCounts, SoundOn;  // defaults: off, on (the last move's mark and the master: off, as the counts)
+        bool ShowBallCounts, SoundOn;  // defaults: off, on (the other switches: off, as the counts)
     };
     const Case cases[] = {
         {"1", true, true}, {"0", false, false}, {nullptr, false, true}, {"2", false, true},
@@ -125,16 +125,19 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
             Store.Values["ProgramOptions/ShowBallCounts"] = c.Stored;
             Store.Values["ProgramOptions/SoundOn"] = c.Stored;
             Store.Values["ProgramOptions/MarkLastMove"] = c.Stored;
+            Store.Values["ProgramOptions/ShowMoveList"] = c.Stored;
             Store.Values["ProgramOptions/ComputerPlayerMaster"] = c.Stored;
         }
         ShowBallCounts = !c.ShowBallCounts;
         SoundOn = !c.SoundOn;
         MarkLastMove = !c.ShowBallCounts;
+        ShowMoveList = !c.ShowBallCounts;
         ComputerPlayerMaster = !c.ShowBallCounts;
         TMirvelTable::LoadSettings();
         EXPECT_EQ(ShowBallCounts, c.ShowBallCounts);
         EXPECT_EQ(SoundOn, c.SoundOn);
         EXPECT_EQ(MarkLastMove, c.ShowBallCounts);
+        EXPECT_EQ(ShowMoveList, c.ShowBallCounts);
         EXPECT_EQ(ComputerPlayerMaster, c.ShowBallCounts);
         EXPECT_FALSE(FastBalls);
     }
@@ -190,14 +193,15 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
     EXPECT_EQ(Store.Unchanged, (std::set<std::string>{"ProgramOptions/Name1", "ProgramOptions/ComputerPlayerIndex",
                                                       "ProgramOptions/ComputerPlayerDegree", "ProgramOptions/InitialNumOfPieces",
                                                       "ProgramOptions/ShowBallCounts", "ProgramOptions/SoundOn",
-                                                      "ProgramOptions/MarkLastMove", "ProgramOptions/ComputerPlayerMaster"}));
+                                                      "ProgramOptions/MarkLastMove", "ProgramOptions/ShowMoveList",
+                                                      "ProgramOptions/ComputerPlayerMaster"}));
 
     // A switch saved alone is not changed any more for the next save.
     SoundOn = false;
     SaveFlagSetting(SoundOnSetting, false);
     Store.Unchanged.clear();
     TMirvelTable::SaveSettings();
-    EXPECT_EQ(Store.Unchanged.size(), 10u);
+    EXPECT_EQ(Store.Unchanged.size(), 11u);
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+// "Lépések": the list of moves in a panel beside the board, one line a move (MoveList.h), the
+// lines of the position on the board in bold. Choosing a line (a click, or Up and Down in the
+// list) lays its position on the board as undo and redo steps would; the game ignores that
+// while a move runs, and the list then shows the board's line again. The list follows the
+// history: after every move, undo, redo, new or opened game. The screen reader reads each
+// line, and is told which is on the board.
+#pragma once
+
+#include "MoveList.h"
+
+#include <QDockWidget>
+
+class QListView;
+class TGame;
+class TMoveListModel;
+
+class TMoveDock : public QDockWidget {
+    Q_OBJECT
+
+public:
+    // The panel's width beside the board, in window pixels: room for a line of about 45
+    // characters; longer lines wrap.
+    static constexpr int Width = 340;
+
+    TMoveDock(TGame& game, QWidget* parent);
+
+    QListView* View;
+
+    // Reads the list again from the game's history, while the panel is shown.
+    void Follow();
+    const TMoveList& List() const;
+
+signals:
+    // The panel's own button asks to close it; the window turns the switch off.
+    void CloseAsked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The line of the row is chosen.
+    void Choose(int row);
+    // The row that stands for the board now: the one chosen, while its position is the
+    // board's, or else the first line of the board's step.
+    void ShowCurrentRow(int chosen);
+
+    TGame& Game;
+    TMoveListModel* Model;
+    bool Following = false;  // the rows change from here, not by the player's choice
+};
