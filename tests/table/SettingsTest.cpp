@@ -112,8 +112,7 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
 {
     struct Case {
         const char* Stored;  // null: no value at all
-        bool ShowBallCounts, SoundOn;  // defaults: off, on (the last move's mark, the master and the
-                                       // list of moves: off, as the counts)
+        bool ShowBallCounts, SoundOn;  // defaults: off, on (the other switches: off, as the counts)
     };
     const Case cases[] = {
         {"1", true, true}, {"0", false, false}, {nullptr, false, true}, {"2", false, true},
@@ -126,20 +125,20 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
             Store.Values["ProgramOptions/ShowBallCounts"] = c.Stored;
             Store.Values["ProgramOptions/SoundOn"] = c.Stored;
             Store.Values["ProgramOptions/MarkLastMove"] = c.Stored;
-            Store.Values["ProgramOptions/ComputerPlayerMaster"] = c.Stored;
             Store.Values["ProgramOptions/ShowMoveList"] = c.Stored;
+            Store.Values["ProgramOptions/ComputerPlayerMaster"] = c.Stored;
         }
         ShowBallCounts = !c.ShowBallCounts;
         SoundOn = !c.SoundOn;
         MarkLastMove = !c.ShowBallCounts;
-        ComputerPlayerMaster = !c.ShowBallCounts;
         ShowMoveList = !c.ShowBallCounts;
+        ComputerPlayerMaster = !c.ShowBallCounts;
         TMirvelTable::LoadSettings();
         EXPECT_EQ(ShowBallCounts, c.ShowBallCounts);
         EXPECT_EQ(SoundOn, c.SoundOn);
         EXPECT_EQ(MarkLastMove, c.ShowBallCounts);
-        EXPECT_EQ(ComputerPlayerMaster, c.ShowBallCounts);
         EXPECT_EQ(ShowMoveList, c.ShowBallCounts);
+        EXPECT_EQ(ComputerPlayerMaster, c.ShowBallCounts);
         EXPECT_FALSE(FastBalls);
     }
 }
@@ -194,8 +193,8 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
     EXPECT_EQ(Store.Unchanged, (std::set<std::string>{"ProgramOptions/Name1", "ProgramOptions/ComputerPlayerIndex",
                                                       "ProgramOptions/ComputerPlayerDegree", "ProgramOptions/InitialNumOfPieces",
                                                       "ProgramOptions/ShowBallCounts", "ProgramOptions/SoundOn",
-                                                      "ProgramOptions/MarkLastMove", "ProgramOptions/ComputerPlayerMaster",
-                                                      "ProgramOptions/ShowMoveList"}));
+                                                      "ProgramOptions/MarkLastMove", "ProgramOptions/ShowMoveList",
+                                                      "ProgramOptions/ComputerPlayerMaster"}));
 
     // A switch saved alone is not changed any more for the next save.
     SoundOn = false;
