@@ -68,7 +68,14 @@ fuzz: deps
 # self-play games (two processes of SOAK_SECONDS, the games counted). A report of any sanitizer
 # fails the run. Leaks inside system libraries are suppressed, each for its reason, in
 # tests/sanitize/lsan.supp.
-SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+#
+# intercept_tls_get_addr=0: the sanitizer runtime of Debian 12's GCC takes any dynamic TLS block
+# that starts 16 bytes into a page for one of glibc 2.19's, reads a size from the 16 bytes
+# before it, and LeakSanitizer's tracer then crashes scanning that range at exit ("Tracer caught
+# signal 11"), where the block lies being all that decides it (google/sanitizers issue 1322;
+# shell.KeysTest meets it once Qt Multimedia is no longer loaded at start). The dynamic TLS of
+# libraries loaded at run time is then not scanned for pointers; the static TLS still is.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
@@ -97,14 +104,16 @@ install:
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The Debian package, build/mirvel_<version>_<arch>.deb: built in a tree of its own with
-# Debian's build flags (all its hardening), the program in /usr/games as Debian's policy has
-# it for games, its data in /usr/share/mirvel.
+# Debian's build flags (all its hardening, the sound module's too), the program in /usr/games
+# as Debian's policy has it for games, its data in /usr/share/mirvel, its sound module in
+# /usr/lib/mirvel.
 package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package: deps
 	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
 	    -DCMAKE_INSTALL_BINDIR=games -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
 	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
-	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	    -DCMAKE_MODULE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build $(DEB_BUILD) -j $(JOBS) --target mirvel manual_pages package_changelog
 	rm -f $(DEB_BUILD)/*.deb
 	cd $(DEB_BUILD) && cpack -G DEB

@@ -4,6 +4,7 @@
 #include "BoardAccessibility.h"
 #include "BoardKeys.h"
 #include "DataFiles.h"
+#include "FirstPaint.h"
 #include "FocusMark.h"
 #include "Font.h"
 #include "MessageBox.h"
@@ -71,13 +72,6 @@ TMainForm::TMainForm(QWidget* parent)
     BuildGameMenu();
     ViewMenu = new TViewMenu(Form.MainMenu1);
     connect(ViewMenu, &TViewMenu::Changed, this, &TMainForm::ViewChanged);
-    MoveDock = new TMoveDock(Game, this);
-    addDockWidget(Qt::RightDockWidgetArea, MoveDock);
-    MoveDock->hide();
-    connect(MoveDock, &TMoveDock::CloseAsked, this, [this] {
-        if (ViewMenu->MoveListItem->isChecked())
-            ViewMenu->MoveListItem->trigger();
-    });
     HelpMenu = AddHelpMenu(Form.MainMenu1);
     connect(HelpMenu.RulesMenuItem, &QAction::triggered, this, [this] { ShowRules(this, [this] { return RulesSketch(); }); });
     connect(HelpMenu.AboutMenuItem, &QAction::triggered, this, [this] { ShowAbout(this); });
@@ -106,10 +100,6 @@ TMainForm::TMainForm(QWidget* parent)
         Marks->MarkHint(pit);
         Keys->Hint(pit);
     });
-    // The list of moves follows every change of the history and of the names.
-    for (auto told : {&TGame::PositionLaid, &TGame::FlowEnded, &TGame::HistoryChanged, &TGame::NamesChanged,
-                      &TGame::LastMoveChanged})
-        connect(&Game, told, MoveDock, &TMoveDock::Follow);
     Game.Store = &GameFiles;
     Game.Keeper = &Kept;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -122,12 +112,8 @@ TMainForm::TMainForm(QWidget* parent)
     // be loaded the window is not made, and its log is gone with it.
     Pictures = LoadPictures();
     BallColourCount = static_cast<int>(Pictures.Balls.size());
-    // The sounds are found and loaded now, once: a drop neither looks for its file nor waits
-    // for it to be read.
-    PitSoundFile = FindSound(QString::fromUtf8(PitSound));
-    StoreSoundFile = FindSound(QString::fromUtf8(StoreSound));
-    for (const QString& file : {PitSoundFile, StoreSoundFile})
-        Sound.Preload(file);
+    // The sound once the board is on the screen.
+    AfterFirstPaint(*this, [this] { StartSound(); });
 
     // The first game.
     Game.Board.BindControls(TaggedControls());
@@ -135,7 +121,8 @@ TMainForm::TMainForm(QWidget* parent)
     Game.Start();
     ShowPlayablePits();
     ShowTitle();
-    MoveDock->Follow();
+    if (MoveDock)
+        MoveDock->Follow();
     // The keyboard: the board's keys and focus mark, the window's commands.
     Keys = std::make_unique<TBoardKeys>(Game, Boxes, Form.ClientArea);
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
@@ -243,6 +230,22 @@ void TMainForm::ShowViewSettings()
     ShowMoveDock();
 }
 
+// The list of moves is made the first time it is shown, hidden: a start without it does not
+// wait for its window. It follows every change of the history and of the names.
+void TMainForm::MakeMoveDock()
+{
+    MoveDock = new TMoveDock(Game, this);
+    addDockWidget(Qt::RightDockWidgetArea, MoveDock);
+    MoveDock->hide();
+    connect(MoveDock, &TMoveDock::CloseAsked, this, [this] {
+        if (ViewMenu->MoveListItem->isChecked())
+            ViewMenu->MoveListItem->trigger();
+    });
+    for (auto told : {&TGame::PositionLaid, &TGame::FlowEnded, &TGame::HistoryChanged, &TGame::NamesChanged,
+                      &TGame::LastMoveChanged})
+        connect(&Game, told, MoveDock, &TMoveDock::Follow);
+}
+
 // The window grows by the list's room beside the board, so that the board keeps its size and
 // scale, and gives the room back when the list is hidden. It grows only as far as its screen
 // allows, moving left to stay on it: on a screen too narrow for both, the board shrinks by
@@ -250,6 +253,11 @@ void TMainForm::ShowViewSettings()
 // full-screen window keeps its size.
 void TMainForm::ShowMoveDock()
 {
+    if (!MoveDock) {
+        if (!ShowMoveList)
+            return;
+        MakeMoveDock();
+    }
     if (MoveDock->isHidden() != ShowMoveList)
         return;
     const bool keepSize = isMaximized() || isFullScreen();
@@ -305,8 +313,24 @@ void TMainForm::BallDropped(TDropKind drop)
 {
     if (!SoundOn)
         return;
+    StartSound();
     Sound.Play(drop == TDropKind::IntoStore ? StoreSoundFile : PitSoundFile);
     emit SoundStarted(QString::fromUtf8(SoundName(drop)));
+}
+
+// The sounds are found and read once, before the first drop: a drop neither looks for its file
+// nor waits for it to be read. The audio thread starts with them, loading Qt Multimedia and
+// connecting to the sound server, so that the first drop sounds at once.
+void TMainForm::StartSound()
+{
+    if (SoundReady)
+        return;
+    SoundReady = true;
+    PitSoundFile = FindSound(QString::fromUtf8(PitSound));
+    StoreSoundFile = FindSound(QString::fromUtf8(StoreSound));
+    for (const QString& file : {PitSoundFile, StoreSoundFile})
+        Sound.Preload(file);
+    Sound.Start();
 }
 
 void TMainForm::FlowStarted()

@@ -57,7 +57,8 @@ public:
     TGameMenu GameMenu;
     TViewMenu* ViewMenu = nullptr;
     THelpMenu HelpMenu;
-    // "Lépések", the list of moves beside the board; hidden unless its switch is on.
+    // "Lépések", the list of moves beside the board; hidden unless its switch is on, and null
+    // until it is first shown.
     TMoveDock* MoveDock = nullptr;
     // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
@@ -102,6 +103,9 @@ private:
 
     // What the controller tells.
     void BallDropped(TDropKind drop);
+    // The sound files read and the sound player started, after the window's first paint or at
+    // the first drop, whichever comes first.
+    void StartSound();
     void FlowStarted();
     void FlowEnded();
     void ShowResult(const QString& result);
@@ -119,6 +123,7 @@ private:
     // The list of moves shown or hidden as its switch has it, the window widened or narrowed
     // by its room.
     void ShowMoveDock();
+    void MakeMoveDock();
     // The player has turned one of them over; turning the sound off silences a sound at once.
     void ViewChanged();
     // The pointing hand over every pit that a click would play now, the arrow over the others.
@@ -132,8 +137,9 @@ private:
     // This run's kept game, written after every change of the game at rest.
     TKeptGames Kept{KeptGamesFolder()};
     TSoundPlayer Sound;
-    // The sound files of a dropped ball: found at start-up, empty where they are missing.
+    // The sound files of a dropped ball: found by StartSound, empty where they are missing.
     QString PitSoundFile, StoreSoundFile;
+    bool SoundReady = false;  // StartSound has run
     std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
     QString ShownResult;           // the result the title keeps; empty while none stands

@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,10 @@ struct TSettingsValues {
 // None before the first load or save.
 std::optional<TSettingsValues> Synced;
 
+// HoldSettingsSaves is in force; a save has been asked for meanwhile.
+bool SavesHeld = false;
+bool SaveWaits = false;
+
 // The store's ProgramOptionsKey, or null when the store (or that key) cannot be opened.
 std::unique_ptr<TSettingsKey> OpenProgramOptions()
 {
@@ -51,13 +56,33 @@ void ResetSettings()
     for (const TFlagValue& flag : FlagSettings)
         flag.Value = flag.Setting.Default;
     Synced.reset();
+    SavesHeld = false;
+    SaveWaits = false;
+}
+
+void HoldSettingsSaves()
+{
+    SavesHeld = true;
+}
+
+void ReleaseSettingsSaves()
+{
+    SavesHeld = false;
+    if (std::exchange(SaveWaits, false))
+        TMirvelTable::SaveSettings();
 }
 
 // Each value the store holds replaces its static; a missing one (or one that is not a number
 // where a number belongs, or neither 0 nor 1 where a switch belongs) takes its default. A store that cannot be opened changes nothing.
-// Loading writes nothing.
+// Loading writes nothing but a save that waits (HoldSettingsSaves).
 void TMirvelTable::LoadSettings()
 {
+    // A save that waits goes first; the hold stays.
+    if (std::exchange(SaveWaits, false)) {
+        const bool held = std::exchange(SavesHeld, false);
+        SaveSettings();
+        SavesHeld = held;
+    }
     const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
     if (!key)
         return;
@@ -74,6 +99,10 @@ void TMirvelTable::LoadSettings()
 
 void TMirvelTable::SaveSettings()
 {
+    if (SavesHeld) {
+        SaveWaits = true;
+        return;
+    }
     const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
     if (!key) {
         if (SettingsStore)

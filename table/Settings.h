@@ -167,6 +167,15 @@ void ResetSettings();
 // them. Nothing when the store cannot be opened.
 void SaveFlagSetting(const TFlagSetting& setting, bool value);
 
+// While saves are held, TMirvelTable::SaveSettings writes nothing and only notes that the
+// settings are to be saved; ReleaseSettingsSaves writes them then, if asked for, and ends the
+// hold. So the start-up, which opens a game named on the command line before the window shows,
+// puts the writing of the settings that opening replaced (a lock, a read, a write and an
+// fsync) after the first paint. A load while a save waits writes it first, so that the store
+// never gives back the values the save replaced.
+void HoldSettingsSaves();
+void ReleaseSettingsSaves();
+
 // Saving writes every setting, and tells the store which of them this program has changed
 // since it last loaded or saved them (TSettingsKey::WriteUnchangedString): after a first start
 // every one counts as changed.

@@ -1,12 +1,14 @@
 // Mirvel: starts the game's window and runs it until it is closed.
 #include "Application.h"
 #include "CommandLine.h"
+#include "FirstPaint.h"
 #include "Language.h"
 #include "Main.h"
 #include "MessageBox.h"
 #include "NoDisplay.h"
 #include "ProcessEnd.h"
 #include "QuitSignals.h"
+#include "Settings.h"
 #include "SettingsStore.h"
 #include "WindowIcon.h"
 
@@ -66,7 +68,10 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         // The game named on the command line is opened before the window shows: one that
         // cannot be opened is said so in the middle of the screen, and the new game stays. The
         // game kept from the last run goes in behind it, so nothing is kept before that has come.
+        // The settings an opened game brings are written once the board is on the screen.
         window.Game.AwaitKeptGame();
+        HoldSettingsSaves();
+        AfterFirstPaint(window, [] { ReleaseSettingsSaves(); });
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
         window.show();
@@ -78,6 +83,8 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         ShowStartupError(ErrorText(std::current_exception()));
         status = 1;
     }
+    // A window closed before its first paint.
+    ReleaseSettingsSaves();
     SettingsStore = nullptr;
     return status;
 }

@@ -1,10 +1,10 @@
 #include "WindowIcon.h"
 
 #include "DataFiles.h"
+#include "FirstPaint.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QIconEngine>
@@ -69,31 +69,6 @@ private:
     std::map<int, QPixmap> Pictures;  // by size, once read
 };
 
-// Waits for the window's first paint event, then sets the icon once the painting is over (and
-// with it the copy of the window to the screen), and goes.
-class TIconAfterFirstPaint : public QObject {
-public:
-    TIconAfterFirstPaint(QWidget& window, const QString& appId) : QObject(&window), AppId(appId)
-    {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] {
-                QApplication::setWindowIcon(WindowIcon(AppId));
-                deleteLater();
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    const QString AppId;
-};
-
 } // namespace
 
 TIconSource IconFiles(const QString& appId, const QStringList& folders)
@@ -151,5 +126,5 @@ QIcon WindowIcon(const QString& appId)
 
 void SetWindowIconAfterFirstPaint(QWidget& window, const QString& appId)
 {
-    new TIconAfterFirstPaint(window, appId);
+    AfterFirstPaint(window, [appId] { QApplication::setWindowIcon(WindowIcon(appId)); });
 }

@@ -3,5 +3,6 @@
 
 #include <QFont>
 
-// Tahoma where it is installed, otherwise the desktop's sans serif, pixelSize pixels high.
+// Tahoma where it is installed (as it was at the first call), otherwise the desktop's sans
+// serif, pixelSize pixels high.
 QFont ProgramFont(int pixelSize);

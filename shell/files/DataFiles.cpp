@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-// The build says where, relative to the installed program's folder, its data and the icon
-// themes are installed (with the usual layout: ../share/mirvel and ../share/icons).
+// The build says where, relative to the installed program's folder, its data, its modules and
+// the icon themes are installed (with the usual layout: ../share/mirvel, ../lib/mirvel or
+// ../lib/<architecture>/mirvel, and ../share/icons).
 #ifndef MIRVEL_DATA_FROM_PROGRAM
 #error "MIRVEL_DATA_FROM_PROGRAM: the installed data folder, relative to the program's folder"
+#endif
+#ifndef MIRVEL_MODULES_FROM_PROGRAM
+#error "MIRVEL_MODULES_FROM_PROGRAM: the installed modules' folder, relative to the program's folder"
 #endif
 #ifndef MIRVEL_ICONS_FROM_PROGRAM
 #error "MIRVEL_ICONS_FROM_PROGRAM: the installed icon themes' folder, relative to the program's folder"
@@ -59,6 +63,19 @@ QStringList PictureFolders()
 QStringList SoundFolders()
 {
     return SoundFolders(QCoreApplication::applicationDirPath());
+}
+
+QStringList ModuleFolders(const QString& programFolder)
+{
+    QStringList folders;
+    AddFolder(folders, programFolder);
+    AddFolder(folders, QDir(programFolder).filePath(QStringLiteral(MIRVEL_MODULES_FROM_PROGRAM)));
+    return folders;
+}
+
+QStringList ModuleFolders()
+{
+    return ModuleFolders(QCoreApplication::applicationDirPath());
 }
 
 QStringList IconFolders(const QString& programFolder)

@@ -28,6 +28,13 @@ QStringList SoundFolders(const QString& programFolder);
 QStringList PictureFolders();
 QStringList SoundFolders();
 
+// The folders that may hold the program's modules (the sound module, SoundModule.h): its own
+// folder, where the build puts them, and the installed modules' folder (lib/mirvel beside its
+// bin/ folder, or the architecture's library folder's mirvel/ under /usr).
+QStringList ModuleFolders(const QString& programFolder);
+// The same for this program.
+QStringList ModuleFolders();
+
 // The icon themes' folders that may hold the program's icon when the desktop does not know
 // it (the build, an unpacked tree): beside the program, and share/icons beside its bin/.
 QStringList IconFolders(const QString& programFolder);

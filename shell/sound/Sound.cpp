@@ -35,13 +35,15 @@ std::vector<QThread*>& ThreadsKeptByTheServer()
 
 } // namespace
 
-TSoundPlayer::TSoundPlayer()
+TSoundPlayer::TSoundPlayer(QStringList moduleFolders)
+    : Folders(std::move(moduleFolders))
 {
-    StartAudioThread();
 }
 
 TSoundPlayer::~TSoundPlayer()
 {
+    if (!AudioThread)
+        return;
     Output->Quit();
     if (AudioThread->wait(QDeadlineTimer(EndWaitMs)))
         delete AudioThread;
@@ -49,9 +51,15 @@ TSoundPlayer::~TSoundPlayer()
         LeaveAudioThread();
 }
 
+void TSoundPlayer::Start()
+{
+    if (!AudioThread)
+        StartAudioThread();
+}
+
 void TSoundPlayer::StartAudioThread()
 {
-    Output = std::make_shared<TSoundOutput>();
+    Output = std::make_shared<TSoundOutput>(Folders);
     AudioThread = QThread::create([output = Output] { output->Run(); });
     AudioThread->setObjectName(QStringLiteral("Mirvel sound"));
     AudioThread->start();
@@ -87,6 +95,7 @@ void TSoundPlayer::Preload(const QString& path)
 
 void TSoundPlayer::Ask(TSoundRequest request)
 {
+    Start();
     const auto busy = Output->Busy();
     if (busy >= HungAfter && !HangSaid) {
         HangSaid = true;
@@ -105,7 +114,9 @@ void TSoundPlayer::Play(const QString& path)
     Ask({Sound(path), TSoundRequest::TClock::now()});
 }
 
+// Before the thread has started nothing plays.
 void TSoundPlayer::Stop()
 {
-    Ask({nullptr, TSoundRequest::TClock::now()});
+    if (AudioThread)
+        Ask({nullptr, TSoundRequest::TClock::now()});
 }

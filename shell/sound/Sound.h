@@ -6,7 +6,10 @@
 // their samples. Everything of Qt Multimedia, the audio device's lookup too, happens on an
 // audio thread of the player's own (SoundOutput.h), which the window never waits for: a sound
 // server that stops answering keeps only that thread waiting, and the game is silent until it
-// answers again, which standard error tells once.
+// answers again, which standard error tells once. The thread is started by Start, or by the
+// first sound: it loads the sound module (SoundModule.h), Qt Multimedia with it, so that a
+// program that starts its player once its window is on the screen shows the window without
+// waiting for them.
 //
 // A thread that the server has kept longer than the sound library waits for an answer will
 // not come back: Qt waits for good for a stream that the library has given up. It is left
@@ -15,9 +18,11 @@
 // of the process.
 #pragma once
 
+#include "DataFiles.h"
 #include "WavFile.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -28,11 +33,15 @@ struct TSoundRequest;
 
 class TSoundPlayer {
 public:
-    TSoundPlayer();
+    // The sound module is looked for in the folders: by default where this program's are.
+    explicit TSoundPlayer(QStringList moduleFolders = ModuleFolders());
     ~TSoundPlayer();
     TSoundPlayer(const TSoundPlayer&) = delete;
     TSoundPlayer& operator=(const TSoundPlayer&) = delete;
 
+    // Starts the audio thread, which loads the sound module and connects to the sound server,
+    // so that the first sound starts at once. Does nothing once it runs.
+    void Start();
     // Reads the file, so that its first play starts at once.
     void Preload(const QString& path);
     // Stops what is playing and starts the file.
@@ -48,9 +57,10 @@ private:
     // Asks the audio thread to end and leaves it to end when the server lets it.
     void LeaveAudioThread();
 
+    const QStringList Folders;  // where the sound module is looked for
     std::map<QString, std::shared_ptr<const TWavSound>> Sounds;
     std::shared_ptr<TSoundOutput> Output;  // shared with the audio thread
-    QThread* AudioThread = nullptr;
+    QThread* AudioThread = nullptr;        // null until started
     int ThreadsLeft = 0;  // threads that the server kept for good
     bool HangSaid = false;
 };

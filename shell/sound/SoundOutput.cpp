@@ -1,7 +1,8 @@
 #include "SoundOutput.h"
 
+#include "SoundModule.h"
+
 #include <QCoreApplication>
-#include <QMediaDevices>
 
 #include <algorithm>
 #include <utility>
@@ -50,21 +51,17 @@ void TSoundOutput::Sleeping()
     BusySince = 0;
 }
 
-// Looking for the device the first time connects to the sound server, which may keep the
-// thread waiting for as long as it does not answer; later lookups read what Qt keeps.
-void TSoundOutput::FindDevice()
-{
-    Device = QMediaDevices::defaultAudioOutput();
-}
-
+// Everything of the server is made and let go of on this thread.
 void TSoundOutput::Run()
 {
     Working();
-    FindDevice();
+    Server = NewSoundServer(Folders);
+    if (Server)
+        Server->FindDevice();
     std::unique_lock lock(Lock);
     for (;;) {
         Sleeping();
-        const TClock::time_point due = Stream.Due();
+        const TClock::time_point due = Server ? Server->Due() : TClock::time_point::max();
         const auto wanted = [&] { return QuitAsked || Request || TClock::now() >= due; };
         if (due == TClock::time_point::max())
             Woken.wait(lock, wanted);
@@ -77,14 +74,14 @@ void TSoundOutput::Run()
         lock.unlock();
         // Qt's events for this thread: a lost connection, an attempt to make it again.
         QCoreApplication::processEvents();
-        if (request)
+        if (Server && request)
             Take(*request);
-        else
-            Stream.Tick(TClock::now());
+        else if (Server)
+            Server->Tick(TClock::now());
         lock.lock();
     }
     lock.unlock();
-    Stream.Close();
+    Server.reset();
 }
 
 // A newer request cuts off what plays. A sound asked for so long ago that it would no longer
@@ -95,10 +92,10 @@ void TSoundOutput::Run()
 void TSoundOutput::Take(const TSoundRequest& request)
 {
     if (!request.Sound || TClock::now() - request.At > LatestStart) {
-        Stream.Close();
+        Server->Close();
         return;
     }
-    if (!Stream.Takes(*request.Sound))
-        FindDevice();
-    Stream.Play(request.Sound, Device);
+    if (!Server->Takes(*request.Sound))
+        Server->FindDevice();
+    Server->Play(request.Sound);
 }

@@ -1,5 +1,5 @@
-// The sound player's audio thread: everything of Qt Multimedia happens here, so that the
-// window never waits for the sound server.
+// The sound player's audio thread: the sound server is reached from here alone, so that the
+// window never waits for it.
 //
 // The window asks through a mailbox of one request, the latest: a newer sound cuts off the
 // older one, so a request not yet taken is simply replaced, and a thread that the server keeps
@@ -11,15 +11,17 @@
 // the server, an attempt to make it again) are handled each time it wakes. Qt's event loop
 // would also wake it every 20 ms for as long as a stream is open, to do nothing.
 //
-// The audio device is looked up when the thread starts, which connects to the server, and
-// again only when a stream has to be opened anew (after a pause between moves, or to cut off a
-// sound still playing): never for a sound that goes into the open stream.
+// When the thread starts it loads the sound module (SoundModule.h), which loads Qt Multimedia,
+// and looks up the audio device, which connects to the server; it looks the device up again
+// only when a stream has to be opened anew (after a pause between moves, or to cut off a sound
+// still playing): never for a sound that goes into the open stream. Without the module it
+// takes the requests and plays nothing.
 #pragma once
 
-#include "SoundStream.h"
+#include "SoundServer.h"
 #include "WavFile.h"
 
-#include <QAudioDevice>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -39,6 +41,9 @@ class TSoundOutput {
 public:
     using TClock = std::chrono::steady_clock;
 
+    // The sound module is looked for in the folders (SoundModule.h).
+    explicit TSoundOutput(QStringList moduleFolders) : Folders(std::move(moduleFolders)) {}
+
     // From any thread. Replaces the request not yet taken.
     void Ask(TSoundRequest request);
     // From any thread: the loop closes its stream and returns.
@@ -53,7 +58,6 @@ public:
 private:
     // The audio thread's side.
     void Take(const TSoundRequest& request);
-    void FindDevice();
     // Marks the thread busy from now, or asleep.
     void Working();
     void Sleeping();
@@ -66,7 +70,8 @@ private:
     // When the thread went into the server's hands, in TClock's ticks; zero while it sleeps.
     std::atomic<TClock::rep> BusySince{0};
 
-    // The audio thread's alone.
-    QAudioDevice Device;  // null where there is none
-    TSoundStream Stream;
+    const QStringList Folders;  // where the sound module is looked for
+    // The audio thread's alone: null until the thread has loaded the module, and where there
+    // is none.
+    std::unique_ptr<TSoundServer> Server;
 };

@@ -3,7 +3,8 @@
 // one another (the balls of a move) and closed when none has come for a while; it is opened
 // afresh when a sound cuts off one still playing, or for another device or format.
 //
-// Used on the audio thread alone (SoundOutput.h): opening a stream waits for the server.
+// Part of the sound module (QtSoundServer.cpp), used on the audio thread alone (SoundOutput.h):
+// opening a stream waits for the server.
 #pragma once
 
 #include "WavFile.h"

@@ -6,6 +6,10 @@
 // An EVENT is MS:FILE, play the file MS milliseconds after the start, or MS:stop. The time of
 // each, in nanoseconds since the epoch, is appended to the file TIMES just before it happens.
 // The program ends a second after the last event.
+//
+// The start is StartMs after the program's own, when the player, started at once, has loaded
+// the sound module and reached the server: as in the game, whose player starts once its window
+// shows, well before the first ball can drop.
 #include "ProcessEnd.h"
 #include "Sound.h"
 
@@ -17,6 +21,8 @@
 #include <string>
 
 namespace {
+
+constexpr int StartMs = 300;
 
 int PlayEvents(int argc, char* argv[])
 {
@@ -30,7 +36,8 @@ int PlayEvents(int argc, char* argv[])
         std::perror(argv[1]);
         return 1;
     }
-    TSoundPlayer player;
+    TSoundPlayer player({QStringLiteral(MIRVEL_SOUND_MODULE_FOLDER)});
+    player.Start();
     int last = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string event = argv[i];
@@ -39,7 +46,7 @@ int PlayEvents(int argc, char* argv[])
             std::fprintf(stderr, "not MS:FILE or MS:stop: %s\n", argv[i]);
             return 2;
         }
-        const int at = std::stoi(event.substr(0, colon));
+        const int at = StartMs + std::stoi(event.substr(0, colon));
         const QString what = QString::fromStdString(event.substr(colon + 1));
         if (what != QStringLiteral("stop"))
             player.Preload(what);

@@ -505,9 +505,19 @@ saved-game)
     until_board_is opened "$work/played.png" || fail "the opened game is not the one saved"
     close_window 5 "closing"
 
+    # The game was saved with the computer as player 1: opened from the command line, it makes
+    # that the setting again, written once the board is on the screen.
+    write_settings ComputerPlayerIndex=-1
     start_game "$work" kept.mirvel
     main_window
     until_board_is opened "$work/played.png" || fail "mirvel kept.mirvel does not open the game"
+    settings=$XDG_CONFIG_HOME/Quildar/Mirvel.conf
+    for _ in $(seq 40); do
+        grep -q '^ComputerPlayerIndex=1$' "$settings" && break
+        sleep 0.05
+    done
+    grep -q '^ComputerPlayerIndex=1$' "$settings" ||
+        fail "the opened game's settings are not written: $(cat "$settings")"
     "$xprobe" close "$window"
     await_exit 5
 
@@ -750,7 +760,7 @@ named-pipes)
     # A copy of the program with its data beside it, started from a folder of its own: the
     # pictures are looked for there first, then beside the program.
     mkdir "$work/game" "$work/here"
-    cp "$program" "$folder"/*.jpg "$folder"/*.wav "$work/game/"
+    cp "$program" "$folder"/*.jpg "$folder"/*.wav "$folder"/*.so "$work/game/"
     program=$work/game/$(basename "$program")
     mkfifo "$work/here/mirvel.jpg"
     rm "$work/game/pop.wav" "$work/game/cling.wav"
@@ -826,7 +836,7 @@ read-only-settings)
     if [ "$(id -u)" = 0 ]; then
         chmod 755 "$work"
         mkdir "$work/game"
-        cp "$program" "$folder"/*.jpg "$folder"/*.wav "$work/game/"
+        cp "$program" "$folder"/*.jpg "$folder"/*.wav "$folder"/*.so "$work/game/"
         program=$work/game/$(basename "$program")
         folder=$work/game
         config=$work/home/config

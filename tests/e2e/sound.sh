@@ -3,7 +3,7 @@
 # daemon with a null sink, its monitor recorded) while the real program runs in an X server of
 # its own:
 #
-#   tests/support/with-xvfb.sh sh sound.sh CASE PROGRAM XPROBE DATA SOUNDCHECK PLAY-SOUNDS
+#   tests/support/with-xvfb.sh sh sound.sh CASE PROGRAM XPROBE DATA SOUNDCHECK PLAY-SOUNDS OTHER-MODULE
 #
 # CASE is one of:
 #   moves-sound          two humans play pit 0 (6 balls: five pops and the cling of the last
@@ -36,10 +36,17 @@
 #   device-changes       after a move, another sink becomes the server's default and the first
 #                        one goes away: the next move, after a pause, sounds whole and in time
 #                        on the new one
+#   module-KIND          a copy of the program whose sound module (mirvel-sound.so) is, as
+#                        KIND says, missing, unloadable (a file that is no library), or
+#                        of-another-version (a module whose entry point is another version's):
+#                        the window shows, two moves play at their pace and in silence,
+#                        standard error says once why, naming the module, and closing the
+#                        window ends the program within 2 s with exit status 0
 # The cases with a hung server print how long the window took to show and the program to end.
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
 # of tests/support/xprobe, DATA the folder with the original pictures and sounds, SOUNDCHECK the
-# program of tests/support/soundcheck, PLAY-SOUNDS the one of tests/e2e/PlaySounds.cpp.
+# program of tests/support/soundcheck, PLAY-SOUNDS the one of tests/e2e/PlaySounds.cpp,
+# OTHER-MODULE the sound module of another version (tests/e2e/OtherSoundModule.cpp).
 #
 # Exit status 77 (a skip) only where no sound server can be started at all, and never when
 # CI=true. A recording that fails is kept as a WAV file in $MIRVEL_RECORDINGS, if set.
@@ -51,6 +58,7 @@ xprobe=$(realpath "$3")
 data=$(realpath "$4")
 soundcheck=$(realpath "$5")
 play_sounds=$(realpath "$6")
+other_module=$(realpath "$7")
 folder=$(dirname "$program")
 
 . "$(dirname "$0")/../support/game-driver.sh"
@@ -302,13 +310,51 @@ device-changes)
     expected=PPPPPPP
     analyse
     ;;
+module-*)
+    game=$work/game
+    mkdir "$game"
+    cp "$program" "$folder"/*.jpg "$folder"/*.wav "$game/"
+    module=$game/mirvel-sound.so
+    case ${case_name#module-} in
+    missing) said="a hang modulja nem található itt: $module, $work/lib/mirvel/mirvel-sound.so" ;;
+    unloadable)
+        cp "$data/pop.wav" "$module"
+        said="a hang modulja nem tölthető be: .*$module"
+        ;;
+    of-another-version)
+        cp "$other_module" "$module"
+        said="a hang modulja ($module) a játék egy másik változatáé: nincs benne MirvelNewSoundServer1"
+        ;;
+    *) fail "no such case: $case_name" ;;
+    esac
+    program=$game/$(basename "$program")
+    write_settings ComputerPlayerIndex=-1
+    start_recording
+    start_game "$game"
+    main_window
+    # The opening's moves from pits 2 and 8 (6 and 7 balls).
+    click_pit_noted 2
+    sleep 0.3
+    grab "$window" started
+    pit_box 2
+    board_shows started "$left" "$top" 74 100 || fail "the move from pit 2 did not start at once"
+    await_move 6
+    click_pit_noted 8
+    await_move 7
+    close_window 2 "closing the window without a sound module"
+    expected="- -"
+    analyse --untimed
+    grep -q "^mirvel: $said" "$work/stderr" || fail "standard error does not say why the game is silent: $(cat "$work/stderr")"
+    silent=$(grep -c "a játék hang nélkül folytatódik" "$work/stderr" || true)
+    [ "$silent" = 1 ] || fail "standard error says $silent times that the game is silent: $(cat "$work/stderr")"
+    ;;
 damaged-*)
     kind=${case_name#damaged-}
     sound=${kind##*-}
     kind=${kind%-*}
     game=$work/game
     mkdir "$game"
-    cp "$program" "$folder"/*.jpg "$folder"/*.wav "$game/"
+    cp "$program" "$folder"/*.jpg "$folder"/*.wav "$folder"/*.so "$game/"
     damage "$game/$sound.wav" "$kind"
     program="$game/$(basename "$program")"
     # Four balls a pit: pit 2 sows pits 3, 4 and 5 and the last ball goes into the store.

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The game installed as `make install DESTDIR=<a staging folder> PREFIX=/usr` installs it.
 #
-#   install.sh tree  BUILD SOURCE VERSION
-#       the tree holds exactly the game's files with their rights; the desktop entry and the
+#   install.sh tree  BUILD SOURCE VERSION LIBDIR
+#       the tree holds exactly the game's files with their rights (the sound module in LIBDIR,
+#       the build's library folder below the prefix); the desktop entry and the
 #       metainfo validate; the type of a saved game goes into the desktop's type database; each icon has the size its folder says; the manual pages read
 #       without a warning; the copyright says what LICENSE says; and the installed program
 #       answers --version from another folder, without a display.
@@ -34,10 +35,11 @@ if [ "$check" = plays ]; then
     exit
 fi
 version=$4
+libdir=$5
 
 # Exactly these files, and only the program executable.
 . "$source/tests/install/expected-files.sh"
-expected_files bin >"$work/expected"
+expected_files bin "$libdir" >"$work/expected"
 (cd "$stage" && find . ! -type d | sed 's|^\./||' | sort) >"$work/installed"
 diff "$work/expected" "$work/installed" >"$work/tree.diff" ||
     fail "the installed files are not the expected ones (< missing, > unexpected): $(cat "$work/tree.diff")"

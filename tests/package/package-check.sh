@@ -38,9 +38,10 @@ lintian --fail-on error "$package" >"$work/lintian" 2>&1 || { cat "$work/lintian
 echo "lintian:"
 grep -v '^running with root privileges' "$work/lintian" || echo "  (nothing)"
 
-# The files: the program in /usr/games, everything else as make install puts it.
+# The files: the program in /usr/games, the sound module in the architecture's library
+# folder, everything else as make install puts it.
 . "$source/tests/install/expected-files.sh"
-expected_files games >"$work/expected"
+expected_files games "lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)" >"$work/expected"
 dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >"$work/contents"
 diff "$work/expected" "$work/contents" >"$work/contents.diff" ||
     fail "the package's files are not the expected ones (< missing, > unexpected): $(cat "$work/contents.diff")"
@@ -84,7 +85,7 @@ while read -r path; do
         left="$left $path"
     fi
 done <"$work/owned"
-for folder in /usr/share/mirvel /usr/share/doc/mirvel; do
+for folder in /usr/share/mirvel /usr/share/doc/mirvel "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/mirvel"; do
     [ ! -e "$folder" ] || left="$left $folder"
 done
 [ -z "$left" ] || fail "dpkg -r leaves behind:$left"

@@ -1,5 +1,6 @@
-// Where the pictures and sounds are looked for: in a tree laid out as installed, with the
-// program in prefix/bin, its data folder beside it, and a current folder elsewhere.
+// Where the pictures, sounds and modules are looked for: in a tree laid out as installed, with
+// the program in prefix/bin, its data and modules' folders beside it, and a current folder
+// elsewhere.
 #include "DataFiles.h"
 
 #include <QDir>
@@ -85,6 +86,9 @@ private slots:
     {
         QCOMPARE(PictureFolders(Current, Program), (QStringList{Current, Program, Data}));
         QCOMPARE(SoundFolders(Program), (QStringList{Program, Data}));
+        // A module is code: never looked for in the current folder, nor among the data.
+        const QString modules = QDir::cleanPath(QDir(Program).filePath(MIRVEL_MODULES_FROM_PROGRAM));
+        QCOMPARE(ModuleFolders(Program), (QStringList{Program, modules}));
         // Started from its own folder, as the build does, the program's folder is tried once.
         QCOMPARE(PictureFolders(Program, Program), (QStringList{Program, Data}));
         // Folders are made absolute and clean.

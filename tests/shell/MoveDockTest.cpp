@@ -75,14 +75,14 @@ private slots:
         Fixture.reset();
     }
 
-    // Off by default, the last entry of "Nézet" with Ctrl+L; shown it widens the window by its
-    // room and the board keeps its size and scale, hidden it gives the room back; its own close
-    // button turns the switch off. The switch is kept and read back at the next start.
+    // Off by default (and not made), the last entry of "Nézet" with Ctrl+L; shown it widens the
+    // window by its room and the board keeps its size and scale, hidden it gives the room back;
+    // its own close button turns the switch off. The switch is kept and read back at the next start.
     void theListIsASwitchOfTheViewMenuAndWidensTheWindow()
     {
         TMainForm& window = Start();
         QAction* item = window.ViewMenu->MoveListItem;
-        QVERIFY(window.MoveDock->isHidden());
+        QVERIFY(!window.MoveDock);  // made when it is first shown
         QVERIFY(!item->isChecked());
         QCOMPARE(window.ViewMenu->Menu->actions().last(), item);
         QCOMPARE(item->text(), QStringLiteral("&Lépések"));

@@ -204,4 +204,33 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
     EXPECT_EQ(Store.Unchanged.size(), 11u);
 }
 
+// The start-up holds the save of an opened game's settings until its window is painted; the
+// computer's turn may load the settings before that, and must not get the old ones back.
+TEST_F(SettingsTest, AHeldSaveWritesWhenReleasedOrBeforeALoad)
+{
+    Store.Values = {{"ProgramOptions/Name0", "Régi"}};
+    HoldSettingsSaves();
+    PlayerNames[0] = "Éva";
+    TMirvelTable::SaveSettings();
+    EXPECT_EQ(Store.Writes, 0);
+
+    TMirvelTable::LoadSettings();
+    EXPECT_EQ(PlayerNames[0], "Éva");
+    EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "Éva");
+
+    // Still held after the load; the release writes what waits, and only once.
+    PlayerNames[0] = "Anna";
+    TMirvelTable::SaveSettings();
+    EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "Éva");
+    ReleaseSettingsSaves();
+    EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "Anna");
+    const int writes = Store.Writes;
+    ReleaseSettingsSaves();
+    EXPECT_EQ(Store.Writes, writes);
+    // Released, a save writes at once.
+    PlayerNames[0] = "Béla";
+    TMirvelTable::SaveSettings();
+    EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "Béla");
+}
+
 } // namespace
