@@ -112,6 +112,9 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     menu.SaveMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu.OpenMenuItem = menu.Menu->addAction(QString());
     menu.OpenMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu.Menu->addSeparator();
+    menu.HintMenuItem = menu.Menu->addAction(QString());
+    menu.HintMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     NameGameMenu(menu);
     return menu;
 }
@@ -122,6 +125,7 @@ void NameGameMenu(const TGameMenu& menu)
     ShowSteps(menu, std::nullopt, std::nullopt);
     menu.SaveMenuItem->setText(QCoreApplication::translate("GameMenu", "&Mentés…"));
     menu.OpenMenuItem->setText(QCoreApplication::translate("GameMenu", "Meg&nyitás…"));
+    menu.HintMenuItem->setText(QCoreApplication::translate("GameMenu", "&Tipp"));
 }
 
 void ShowSteps(const TGameMenu& menu, std::optional<TStepKind> undo, std::optional<TStepKind> redo)

@@ -99,6 +99,10 @@ TMainForm::TMainForm(QWidget* parent)
     connect(&Game, &TGame::HistoryChanged, this, &TMainForm::UpdateGameMenu);
     connect(&Game, &TGame::PlayerToMoveChanged, this, &TMainForm::ShowTitle);
     connect(&Game, &TGame::LastMoveChanged, this, &TMainForm::ShowLastMove);
+    connect(&Game, &TGame::HintChanged, this, [this](int pit) {
+        Marks->MarkHint(pit);
+        Keys->Hint(pit);
+    });
     Game.Store = &GameFiles;
     Game.Keeper = &Kept;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);

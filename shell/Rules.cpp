@@ -46,8 +46,9 @@ QString RulesText()
         "<p><b>Billentyűk.</b> 1–6: a soron lévő játékos gödrei vetési sorrendben (a képen a számok); balra "
         "és jobbra nyíl: a jel a játszható gödrök között; Enter vagy szóköz: a jelölt gödör; Esc: a lépés "
         "azonnal végigmegy; Ctrl+N vagy F2: új játék; Ctrl+Z: a lépés visszavonása; Ctrl+Shift+Z vagy Ctrl+Y: "
-        "újra; Ctrl+S: mentés; Ctrl+O: megnyitás; Ctrl+L: a lépések listája (benne fel és le nyíl: a "
-        "lépések állásai); F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: kilépés.</p>");
+        "újra; Ctrl+S: mentés; Ctrl+O: megnyitás; Ctrl+T: tipp, a mester lépése; Ctrl+L: a lépések listája "
+        "(benne fel és le nyíl: a lépések állásai); F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: "
+        "kilépés.</p>");
 }
 
 namespace {

@@ -134,6 +134,9 @@ inline constexpr TFlagSetting ShowBallCountsSetting{"ShowBallCounts", false};
 inline constexpr TFlagSetting FastBallsSetting{"FastBalls", false};
 // A sound for every dropped ball ("Hang").
 inline constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
+// The computer plays at the master strength ("Mester"), its own search (Master.h), instead of
+// its degree; off, the degree decides as it always has.
+inline constexpr TFlagSetting ComputerPlayerMasterSetting{"ComputerPlayerMaster", false};
 // The last move marked on the board until the next one begins ("Utolsó lépés jelölése"); off,
 // the board looks as it always has.
 inline constexpr TFlagSetting MarkLastMoveSetting{"MarkLastMove", false};
@@ -143,6 +146,7 @@ inline constexpr TFlagSetting ShowMoveListSetting{"ShowMoveList", false};
 inline bool ShowBallCounts = ShowBallCountsSetting.Default;
 inline bool FastBalls = FastBallsSetting.Default;
 inline bool SoundOn = SoundOnSetting.Default;
+inline bool ComputerPlayerMaster = ComputerPlayerMasterSetting.Default;
 inline bool MarkLastMove = MarkLastMoveSetting.Default;
 inline bool ShowMoveList = ShowMoveListSetting.Default;
 
@@ -173,6 +177,7 @@ inline const TFlagValue FlagSettings[] = {
     {ShowBallCountsSetting, ShowBallCounts},
     {FastBallsSetting, FastBalls},
     {SoundOnSetting, SoundOn},
+    {ComputerPlayerMasterSetting, ComputerPlayerMaster},
     {MarkLastMoveSetting, MarkLastMove},
     {ShowMoveListSetting, ShowMoveList},
 };

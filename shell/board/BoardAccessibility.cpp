@@ -109,7 +109,10 @@ void SetTexts(QWidget* box, const TFieldTexts& texts)
 void Describe(const TMirvelTable& board, int field, TPaintBoxWidget* box)
 {
     const int count = board.Field(field).Count();
-    SetTexts(box, IsPit(field) ? PitTexts(field, count) : StoreTexts(OwnerOfField(field), count));
+    TFieldTexts texts = IsPit(field) ? PitTexts(field, count) : StoreTexts(OwnerOfField(field), count);
+    if (box->Hinted)
+        texts.Name += HintedSuffix;
+    SetTexts(box, texts);
     box->DescribedCount = count;
 }
 

@@ -23,6 +23,9 @@ struct TFieldTexts {
     bool operator==(const TFieldTexts&) const = default;
 };
 
+// What the name of the pit that the hint names ends with: "Játékos 1, 3. gödör, 7 golyó, tipp".
+inline const QString HintedSuffix = QStringLiteral(", tipp");
+
 // The player's name as the reader says it: the name, or "1. játékos" / "2. játékos" when it
 // is empty.
 QString SpokenPlayerName(int player);

@@ -17,12 +17,14 @@ TEST_F(SettingsTest, AnEmptyStoreGivesTheDefaults)
 {
     PlayerNames[0] = "x";
     ComputerPlayerDegree = 4;
+    ComputerPlayerMaster = true;
     TMirvelTable::LoadSettings();
     EXPECT_EQ(PlayerNames[0], "Játékos 1");
     EXPECT_EQ(PlayerNames[1], "Játékos 2");
     EXPECT_EQ(ComputerPlayerIndex, 1);
     EXPECT_EQ(ComputerPlayerDegree, 2);
     EXPECT_EQ(InitialNumOfPieces, 6);
+    EXPECT_FALSE(ComputerPlayerMaster);
     EXPECT_EQ(Store.Writes, 0);
 }
 
@@ -110,7 +112,7 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
 {
     struct Case {
         const char* Stored;  // null: no value at all
-        bool ShowBallCounts, SoundOn;  // defaults: off, on (the last move's mark and the list of moves: off, as the counts)
+        bool ShowBallCounts, SoundOn;  // defaults: off, on (the other switches: off, as the counts)
     };
     const Case cases[] = {
         {"1", true, true}, {"0", false, false}, {nullptr, false, true}, {"2", false, true},
@@ -124,16 +126,19 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
             Store.Values["ProgramOptions/SoundOn"] = c.Stored;
             Store.Values["ProgramOptions/MarkLastMove"] = c.Stored;
             Store.Values["ProgramOptions/ShowMoveList"] = c.Stored;
+            Store.Values["ProgramOptions/ComputerPlayerMaster"] = c.Stored;
         }
         ShowBallCounts = !c.ShowBallCounts;
         SoundOn = !c.SoundOn;
         MarkLastMove = !c.ShowBallCounts;
         ShowMoveList = !c.ShowBallCounts;
+        ComputerPlayerMaster = !c.ShowBallCounts;
         TMirvelTable::LoadSettings();
         EXPECT_EQ(ShowBallCounts, c.ShowBallCounts);
         EXPECT_EQ(SoundOn, c.SoundOn);
         EXPECT_EQ(MarkLastMove, c.ShowBallCounts);
         EXPECT_EQ(ShowMoveList, c.ShowBallCounts);
+        EXPECT_EQ(ComputerPlayerMaster, c.ShowBallCounts);
         EXPECT_FALSE(FastBalls);
     }
 }
@@ -178,14 +183,20 @@ TEST_F(SettingsTest, ASwitchIsWrittenAloneAndWithTheOtherSettings)
     EXPECT_TRUE(FastBalls);
 
     SoundOn = false;
+    ComputerPlayerMaster = true;
     TMirvelTable::SaveSettings();
     EXPECT_EQ(Store.Values["ProgramOptions/SoundOn"], "0");
     EXPECT_EQ(Store.Values["ProgramOptions/ShowBallCounts"], "0");
     EXPECT_EQ(Store.Values["ProgramOptions/FastBalls"], "1");
+    EXPECT_EQ(Store.Values["ProgramOptions/ComputerPlayerMaster"], "1");
+    ComputerPlayerMaster = false;
+    TMirvelTable::LoadSettings();
+    EXPECT_TRUE(ComputerPlayerMaster);
 
     ResetSettings();
     EXPECT_FALSE(FastBalls);
     EXPECT_TRUE(SoundOn);
+    EXPECT_FALSE(ComputerPlayerMaster);
     Store.CanOpenOptions = false;
     const int writes = Store.Writes;
     SaveFlagSetting(SoundOnSetting, false);
@@ -210,7 +221,7 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
                                                       "ProgramOptions/ComputerPlayerDegree", "ProgramOptions/InitialNumOfPieces",
                                                       "ProgramOptions/ShowBallCounts", "ProgramOptions/SoundOn",
                                                       "ProgramOptions/MarkLastMove", "ProgramOptions/ShowMoveList",
-                                                      "ProgramOptions/Language"}));
+                                                      "ProgramOptions/ComputerPlayerMaster", "ProgramOptions/Language"}));
 
     // A switch saved alone is not changed any more for the next save.
     SoundOn = false;
