@@ -111,12 +111,17 @@ void Describe(const TMirvelTable& board, int field, TPaintBoxWidget* box)
     const int count = board.Field(field).Count();
     TFieldTexts texts = IsPit(field) ? PitTexts(field, count) : StoreTexts(OwnerOfField(field), count);
     if (box->Hinted)
-        texts.Name += HintedSuffix;
+        texts.Name += HintedSuffix();
     SetTexts(box, texts);
     box->DescribedCount = count;
 }
 
 } // namespace
+
+QString HintedSuffix()
+{
+    return QCoreApplication::translate("Board", ", tipp");
+}
 
 QString SpokenPlayerName(int player)
 {

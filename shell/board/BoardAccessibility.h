@@ -24,7 +24,7 @@ struct TFieldTexts {
 };
 
 // What the name of the pit that the hint names ends with: "Játékos 1, 3. gödör, 7 golyó, tipp".
-inline const QString HintedSuffix = QStringLiteral(", tipp");
+QString HintedSuffix();
 
 // The player's name as the reader says it: the name, or "1. játékos" / "2. játékos" when it
 // is empty.

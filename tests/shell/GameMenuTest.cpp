@@ -321,11 +321,11 @@ private slots:
             QCOMPARE(window.Marks->HintedPit(), pit);
             QVERIFY(pit >= 0 && pit < 6);
             QVERIFY(window.Marks->isVisible());
-            QVERIFY(PitBox(pit)->accessibleName().endsWith(HintedSuffix));
+            QVERIFY(PitBox(pit)->accessibleName().endsWith(HintedSuffix()));
             QCOMPARE(window.Keys->Current(), pit);
             for (int other = 0; other < 12; ++other)
                 if (other != pit)
-                    QVERIFY(!PitBox(other)->accessibleName().endsWith(HintedSuffix));
+                    QVERIFY(!PitBox(other)->accessibleName().endsWith(HintedSuffix()));
             if (focus == window.Form.MainMenu1)
                 break;
             window.Form.NewGameMenuItem->trigger();  // a new game takes it away
@@ -338,7 +338,7 @@ private slots:
         DuringTheAnimation([&] { greyed = !window.GameMenu.HintMenuItem->isEnabled(); });
         Click(pit);
         QCOMPARE(window.Marks->HintedPit(), -1);
-        QVERIFY(!PitBox(pit)->accessibleName().endsWith(HintedSuffix));
+        QVERIFY(!PitBox(pit)->accessibleName().endsWith(HintedSuffix()));
         Settle();
         QVERIFY(greyed);
         QVERIFY(window.GameMenu.HintMenuItem->isEnabled());
