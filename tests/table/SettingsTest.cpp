@@ -228,7 +228,7 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
     SaveFlagSetting(SoundOnSetting, false);
     Store.Unchanged.clear();
     TMirvelTable::SaveSettings();
-    EXPECT_EQ(Store.Unchanged.size(), 11u);
+    EXPECT_EQ(Store.Unchanged.size(), 12u);
 }
 
 // The start-up holds the save of an opened game's settings until its window is painted; the
