@@ -42,7 +42,7 @@ class DebugLogTest : public QObject, TWindowUnderTest {
         Settle();
     }
 
-    static QString SavedFlags() { return TShellFixture::File().value("DebugFlags").toString(); }
+    static QString SavedFlags() { return TShellFixture::Stored("DebugFlags").toString(); }
 
 private slots:
     void init() { Fixture = std::make_unique<TShellFixture>(); }

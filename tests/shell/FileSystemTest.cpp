@@ -152,8 +152,8 @@ private slots:
 
         QFile::remove(OnDisk("filler"));
         ConfirmName("Cili");
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Cili"));
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/SoundOn").toInt(), 0);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Name0").toString(), QStringLiteral("Cili"));
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/SoundOn").toInt(), 0);
     }
 
     // A settings folder that takes no new file, on a full disk: the file is written in place,
@@ -176,7 +176,7 @@ private slots:
 
         QFile::remove(OnDisk("filler"));
         ConfirmName("Dóra");
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Dóra"));
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Name0").toString(), QStringLiteral("Dóra"));
     }
 
     // A read-only file system: a game saved over one there is refused, the file whole.

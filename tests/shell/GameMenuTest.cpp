@@ -409,11 +409,11 @@ private slots:
         Key(Qt::Key_Z);
         QVERIFY(TBoardState::Of(window.Game.Board) == played);
         QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Anna"));
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Anna"));
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Name0").toString(), QStringLiteral("Anna"));
         QCOMPARE(Entries(), QStringLiteral("Visszavonás: lépés | Újra: megnyitás"));
         Key(Qt::Key_Y);
         QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva Kiss"));
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Éva Kiss"));
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Name0").toString(), QStringLiteral("Éva Kiss"));
     }
 
     // The next start begins a new game, and the game left at the end of the last run is one
@@ -490,8 +490,8 @@ private slots:
         QCOMPARE(ComputerPlayerIndex, 1);
         QCOMPARE(ComputerPlayerDegree, 4);
         QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva"));
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name0").toString(), QStringLiteral("Éva"));
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/ComputerPlayerDegree").toInt(), 4);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Name0").toString(), QStringLiteral("Éva"));
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/ComputerPlayerDegree").toInt(), 4);
         QCOMPARE(Active(), QStringLiteral("URSO"));
 
         // After a restart.
@@ -522,7 +522,7 @@ private slots:
         QVERIFY(window.Game.Busy());
         Settle();
         QCOMPARE(window.Game.Board.PlayerToMove, 1);
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/ComputerPlayerIndex").toInt(), 0);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/ComputerPlayerIndex").toInt(), 0);
     }
 
     // Each of these is refused with a box that names the file and the reason, and the game,

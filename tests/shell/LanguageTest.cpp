@@ -233,7 +233,7 @@ private slots:
         english->trigger();
         LanguageSettles();
         QVERIFY(english->isChecked());
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/Language").toInt(), 2);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Language").toInt(), 2);
         QVERIFY(TBoardState::Of(window.Game.Board) == played);
         QVERIFY(window.Game.Board.History.CanUndo());
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Player 2 to move"));
@@ -245,7 +245,7 @@ private slots:
 
         window.ViewMenu->LanguageItems[int(TLanguageChoice::Hungarian)]->trigger();
         LanguageSettles();
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/Language").toInt(), 1);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Language").toInt(), 1);
         QVERIFY(TBoardState::Of(window.Game.Board) == played);
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 2 lép"));
         QStringList bar;

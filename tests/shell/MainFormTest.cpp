@@ -555,7 +555,7 @@ private slots:
         window.Form.OptionsMenuItem->trigger();
         Settle();
         QCOMPARE(ComputerPlayerIndex, 0);
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/ComputerPlayerIndex").toInt(), 0);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/ComputerPlayerIndex").toInt(), 0);
         QCOMPARE(window.Game.Board.PlayerToMove, 1);  // player 0 has moved: the turn passed
         QVERIFY(!window.Game.Busy());
         QVERIFY(!QApplication::overrideCursor());

@@ -98,7 +98,7 @@ private slots:
             item->trigger();
             QVERIFY(EventsUntil([&] { return window.width() == WideWidth(); }, 3000));
             QVERIFY(window.MoveDock->isVisible());
-            QCOMPARE(TShellFixture::File().value("ProgramOptions/ShowMoveList").toInt(), 1);
+            QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowMoveList").toInt(), 1);
             if (WideWidth() == BothWidth()) {
                 QCOMPARE(window.Form.ClientArea->size(), board);
                 QCOMPARE(window.Layout.Scale, 1.0);
@@ -114,7 +114,7 @@ private slots:
             QVERIFY(EventsUntil([&] { return window.width() == DesignedClientWidth; }, 3000));
             QVERIFY(window.MoveDock->isHidden());
             QVERIFY(!item->isChecked());
-            QCOMPARE(TShellFixture::File().value("ProgramOptions/ShowMoveList").toInt(), 0);
+            QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowMoveList").toInt(), 0);
             QVERIFY(EventsUntil([&] { return window.Form.ClientArea->size() == board; }, 3000));
         }
 

@@ -143,8 +143,8 @@ private slots:
         QVERIFY2(said[1].contains("DebugFlags"), qPrintable(said[1]));
 
         TMirvelTable::SaveSettings();
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/Name1").toByteArray(), tooLong);
-        QCOMPARE(TShellFixture::File().value("DebugFlags").toByteArray(), flags);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Name1").toByteArray(), tooLong);
+        QCOMPARE(TShellFixture::Stored("DebugFlags").toByteArray(), flags);
 
         // Nor is such a value written: it would not be read again.
         const QStringList refused = SaidWhile([&flags] {
@@ -152,7 +152,7 @@ private slots:
         });
         QCOMPARE(refused.size(), 1);
         QVERIFY2(refused[0].contains("nem írhatók a beállítások") && refused[0].contains("DebugFlags"), qPrintable(refused[0]));
-        QCOMPARE(TShellFixture::File().value("DebugFlags").toByteArray(), flags);
+        QCOMPARE(TShellFixture::Stored("DebugFlags").toByteArray(), flags);
     }
 
     // Settings that cannot be opened leave the values in memory alone.

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -75,6 +76,18 @@ struct TShellFixture {
     // The settings file as the program finds it ("ProgramOptions/Name0", "DebugFlags").
     static QSettings File() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quildar", "Mirvel"); }
     static void Write(const QString& key, const QVariant& value) { File().setValue(key, value); }
+    // A value as the settings file holds it now. QSettings keeps what it has read of a file and
+    // reads it again only when its size or its time (in milliseconds) has changed, and the
+    // program may rewrite the file within one millisecond with as many bytes ("0" for "1"): so
+    // the value is read from a copy under a name never read before.
+    static QVariant Stored(const QString& key)
+    {
+        static QTemporaryDir copies;
+        static int reads = 0;
+        const QString copy = copies.filePath(QStringLiteral("read-%1.conf").arg(++reads));
+        QFile::copy(File().fileName(), copy);
+        return QSettings(copy, QSettings::IniFormat).value(key);
+    }
 
     // The folder of the kept games, and those it holds, the newest first.
     static QString KeptFolder() { return KeptGamesFolder(); }

@@ -162,7 +162,7 @@ private slots:
 
         window.ViewMenu->ShowCountsItem->trigger();
         QVERIFY(ShowBallCounts);
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/ShowBallCounts").toInt(), 1);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowBallCounts").toInt(), 1);
         QVERIFY(window.Marks->isVisible());
         const QImage counted = Shown();
         for (int field = 0; field < FieldCount; ++field) {
@@ -194,7 +194,7 @@ private slots:
 
         window.ViewMenu->ShowCountsItem->trigger();
         QVERIFY(!ShowBallCounts);
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/ShowBallCounts").toInt(), 0);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowBallCounts").toInt(), 0);
         QVERIFY(!window.Marks->isVisible());
         const QImage off = Shown();
         for (int field = 0; field < FieldCount; ++field) {
@@ -237,7 +237,7 @@ private slots:
             for (const TBall& ball : pit.Balls)
                 QVERIFY(!ball.IsMoving());
         if (fast)
-            QCOMPARE(TShellFixture::File().value("ProgramOptions/FastBalls").toInt(), 1);
+            QCOMPARE(TShellFixture::Stored("ProgramOptions/FastBalls").toInt(), 1);
     }
 
     // "Hang" off: the window starts no sound; on again, the next ball sounds.
@@ -254,7 +254,7 @@ private slots:
         sounds.clear();
         window.ViewMenu->SoundItem->trigger();
         QVERIFY(!SoundOn);
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/SoundOn").toInt(), 0);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/SoundOn").toInt(), 0);
         bool switchedOn = false;
         DuringTheAnimation([&] {
             QVERIFY(sounds.isEmpty());  // the first ball fell in silence
@@ -266,7 +266,7 @@ private slots:
         QVERIFY(switchedOn);
         QCOMPARE(sounds.size(), 6);
         QVERIFY(SoundOn);
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/SoundOn").toInt(), 1);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/SoundOn").toInt(), 1);
     }
 
     // The pointing hand shows over the pits a click would play: enabled ones, while nothing runs
@@ -444,7 +444,7 @@ private slots:
 
         window.ViewMenu->MarkLastMoveItem->trigger();
         QVERIFY(MarkLastMove);
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/MarkLastMove").toInt(), 1);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/MarkLastMove").toInt(), 1);
         QCOMPARE(window.Marks->LastMovePits(), std::vector<int>{0});
         QVERIFY(window.Marks->isVisible());
         QImage shown = Shown();
@@ -464,7 +464,7 @@ private slots:
 
         window.ViewMenu->MarkLastMoveItem->trigger();
         QVERIFY(!MarkLastMove);
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/MarkLastMove").toInt(), 0);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/MarkLastMove").toInt(), 0);
         QVERIFY(!window.Marks->isVisible());
         QCOMPARE(Shown().copy(box1), Pixels(PitBox(1)));
     }
@@ -544,7 +544,7 @@ private slots:
         QCOMPARE(window.Marks->isVisible(), counts);
         QCOMPARE(window.Game.Play.BallTicks, fast ? 5 : 20);
         // Loading writes nothing back.
-        QCOMPARE(TShellFixture::File().value("ProgramOptions/SoundOn").toString(), stored);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/SoundOn").toString(), stored);
     }
 };
 
