@@ -7,13 +7,17 @@
 namespace {
 
 // What a failure that does not say why is said to be.
-const QString UnknownError = QStringLiteral("Ismeretlen hiba történt.");
+QString UnknownError()
+{
+    return TGame::tr("Ismeretlen hiba történt.");
+}
 
 } // namespace
 
 TGame::TGame()
 {
     ToldCounts.fill(-1);
+    Play.SearchesHere = false;
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(TickMilliseconds);
     connect(&Timer, &QTimer::timeout, this, &TGame::TimerTimer);
@@ -27,6 +31,7 @@ TGame::TGame()
 // The window may be going already: nothing is told any more.
 TGame::~TGame()
 {
+    Searches.CancelAll();
     Timer.stop();
     PauseTimer.stop();
     Play.Drop();
@@ -109,6 +114,7 @@ void TGame::ShowNewPosition()
 
 void TGame::LayPosition()
 {
+    ClearHint();
     Board.UpdateView();
     Board.EnablePits();
     LastMove.Clear();
@@ -126,16 +132,53 @@ void TGame::SettingsReplaced()
 }
 
 // The rest of the move, and the computer's moves after it, end at once in the very position
-// they would have reached: Finish still runs every tick of the simulation.
+// they would have reached: Finish still runs every tick of the simulation. A search still runs
+// on its thread (the game stays Searching, the window paints on) and the rest follows its
+// moves at once: a degree's search gives the very moves it would have given, the master is
+// told to answer with its deepest finished iteration.
 void TGame::Finish()
 {
+    if (State == TState::Searching) {
+        if (Finishing || !FlowSearch)
+            return;
+        Finishing = true;
+        FlowSearch->Stop = true;
+        Halt();
+        return;
+    }
     if (State != TState::ShowingBall && State != TState::Pausing)
         return;
     Halt();
-    Play.Finish();
     Moved = true;  // the rest of a move, or the computer's after its pause
+    Finishing = true;
+    FinishFlow();
+}
+
+// The searches of the rest of the flow still run on the search thread, with their budget.
+void TGame::FinishFlow()
+{
+    Play.FinishToSearch();
+    if (Play.Running()) {
+        SetState(TState::Searching);
+        StartSearch();
+        return;
+    }
+    Finishing = false;
     Board.DrawAll();
     FlowEnd();
+}
+
+void TGame::Hint()
+{
+    if (!HumanMayPlay() || HintSearch || Board.IsGameOver())
+        return;
+    TSearchJob job;
+    job.Start = TPosition::Of(Board);
+    job.Master = true;
+    job.MasterOnly = true;
+    HintSearch = Searches.Start(job, [this](const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& found) {
+        HintFound(flags, found);
+    });
 }
 
 bool TGame::Save(const QString& file, QString& reason)
@@ -145,7 +188,7 @@ bool TGame::Save(const QString& file, QString& reason)
         return false;
     if (!Store->Write(file, TSavedGame::Of(Board), reason)) {
         if (reason.isEmpty())
-            reason = UnknownError;
+            reason = UnknownError();
         return false;
     }
     File = file;
@@ -160,7 +203,7 @@ bool TGame::Open(const QString& file, QString& reason)
     const std::optional<TSavedGame> game = Store->Read(file, Board, reason);
     if (!game) {
         if (reason.isEmpty())
-            reason = UnknownError;
+            reason = UnknownError();
         return false;
     }
     Board.History.Open(Board, *game);
@@ -199,6 +242,9 @@ void TGame::ComputerLoop()
 // Until the flow first waits it drops the human's first ball, or the computer searches.
 void TGame::Run(TFlow<> flow, bool humanMove)
 {
+    // A hint still searched for would only hold up the computer's search behind it; one found
+    // stays until a move begins.
+    CancelHintSearch();
     Running = {TBoardState::Of(Board), Board.History, LastMove, humanMove};
     Moved = false;
     if (humanMove)
@@ -222,6 +268,9 @@ void TGame::FollowFlow()
         SetState(TState::ShowingBall);
         emit BallDropped(wait.Drop);
         StartAnimation();
+    } else if (wait.Kind == TWait::TKind::Search) {
+        SetState(TState::Searching);
+        StartSearch();
     } else {
         SetState(TState::Pausing);
         emit PauseBeforePit(wait.Pit);  // the pit the computer plays after the pause
@@ -247,7 +296,7 @@ void TGame::FlowEnd()
     emit FlowEnded();
     if (!ResultTold && Board.IsGameOver()) {
         ResultTold = true;
-        emit GameOver(QString::fromStdString(Board.ResultText()));
+        emit GameOver(Board.Result());
     }
 }
 
@@ -257,6 +306,61 @@ void TGame::PauseTimerTimeout()
     SetState(TState::ShowingBall);
     Play.EndPause();
     FollowFlow();
+}
+
+void TGame::StartSearch()
+{
+    FlowSearch = Searches.Start(*Play.Waiting().Job, [this](const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job) {
+        SearchFound(flags, job);
+    });
+}
+
+// The moves come back to this thread, which alone plays them on the board.
+void TGame::SearchFound(const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job)
+{
+    if (flags != FlowSearch || State != TState::Searching)
+        return;
+    FlowSearch.reset();
+    if (!job.Moves.empty())
+        Moved = true;  // they are played now, seen or at once
+    TSearchJob& waiting = *Play.Waiting().Job;
+    waiting.Moves = job.Moves;
+    waiting.MasterResult = job.MasterResult;
+    Play.EndSearch();
+    if (Finishing)
+        FinishFlow();
+    else
+        FollowFlow();
+}
+
+// The hint is for the position it was searched in, and only while a human may play there.
+void TGame::HintFound(const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job)
+{
+    if (flags != HintSearch)
+        return;
+    HintSearch.reset();
+    const TPosition now = TPosition::Of(Board);
+    if (!HumanMayPlay() || job.Moves.empty() || now.Pits != job.Start.Pits || now.PlayerToMove != job.Start.PlayerToMove)
+        return;
+    HintPit = job.Moves.front();
+    emit HintChanged(HintPit);
+}
+
+void TGame::CancelHintSearch()
+{
+    if (HintSearch) {
+        HintSearch->Cancel = true;
+        HintSearch.reset();
+    }
+}
+
+void TGame::ClearHint()
+{
+    CancelHintSearch();
+    if (HintPit >= 0) {
+        HintPit = -1;
+        emit HintChanged(-1);
+    }
 }
 
 void TGame::StartAnimation()
@@ -325,6 +429,8 @@ void TGame::HandlerFailed()
     if (State == TState::Recovering || State == TState::Closing)
         return;
     const bool flowFailed = State != TState::Idle;
+    if (FlowSearch)
+        FlowSearch->Cancel = true;
     SetState(TState::Recovering);
     QMetaObject::invokeMethod(this, [this, flowFailed] { EndFailedFlow(flowFailed); }, Qt::QueuedConnection);
 }
@@ -335,6 +441,11 @@ void TGame::EndFailedFlow(bool flowFailed)
 {
     if (State != TState::Recovering)
         return;  // closed meanwhile
+    // Nothing may draw from the game's generator on the search thread once the board goes on.
+    FlowSearch.reset();
+    HintSearch.reset();
+    Finishing = false;
+    Searches.CancelAll();
     if (flowFailed) {
         Play.Drop();
         Running.Position.PutOn(Board);
@@ -392,7 +503,9 @@ void TGame::KeepGame()
         ToldDropped = true;
         const TGameHistory& history = Board.History;
         const std::size_t kept = history.Positions.size() + (history.Now == history.Positions.size() ? 1 : 0);
-        std::fprintf(stderr, "mirvel: a visszavonás legfeljebb %zu állásig ér vissza; a legrégebbiek kimaradnak\n", kept);
+        const QString text =
+            tr("mirvel: a visszavonás legfeljebb %n állásig ér vissza; a legrégebbiek kimaradnak", nullptr, int(kept));
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     }
     if (Keeper && !AwaitingKept)
         Keeper->Keep(TSavedGame::Of(Board));
@@ -401,9 +514,16 @@ void TGame::KeepGame()
 // ---------------------------------------------------------------------------------------------
 // Closing, and what the board tells.
 
+// A search under way is told to end; its thread is waited for when the game goes.
 void TGame::Close()
 {
     Halt();
+    for (const std::shared_ptr<TSearchFlags>& search : {FlowSearch, HintSearch})
+        if (search)
+            search->Cancel = true;
+    FlowSearch.reset();
+    HintSearch.reset();
+    Finishing = false;
     Play.Drop();
     SetState(TState::Closing);
     emit CursorChanged(TCursor::Default);
@@ -419,6 +539,7 @@ void TGame::SetCursor(TCursor cursor)
 
 void TGame::MoveBegins(const TMoveRecord& move)
 {
+    ClearHint();
     LastMove.Begin(move);
     emit LastMoveChanged();
 }

@@ -7,7 +7,7 @@
 //   Finish (Esc),              Pausing        CursorChanged, FlowStarted, FlowEnded,
 //   Save, Open, OptionsClosed, Searching      GameOver, PositionLaid, NamesChanged,
 //   ViewChanged, ComputerLoop, Recovering     HistoryChanged, LastMoveChanged,
-//   AwaitKeptGame,             Closing        Halted
+//   AwaitKeptGame, Hint,       Closing        Halted, HintChanged
 //   KeptGameRead,
 //   HandlerFailed, Close
 //
@@ -15,12 +15,17 @@
 // move is; Esc acts only while a flow runs, a failure and closing at any time. A move or the
 // computer's turn starts a flow and returns at once; the animation timer (40 ms, while a
 // dropped ball is shown) and the pause timer (before each move of the computer) then take the
-// flow on. Nothing here waits, and nothing knows a widget: the board reaches its paint boxes
-// and labels through the small interfaces of Table.h, the window hears the rest through the
-// signals.
+// flow on; the computer's search runs on the search thread (SearchThread.h), and its moves
+// are played here when it is over. Nothing here waits, and nothing knows a widget: the board
+// reaches its paint boxes and labels through the small interfaces of Table.h, the window hears
+// the rest through the signals.
 //
-// Closing ends everything at once, even in the middle of a move: the flow is dropped where it
-// waits, and nothing more is shown, heard or asked.
+// While a search runs nothing here draws a random number: the degrees' search draws the
+// game's numbers on its thread, in the order it always has, and the game waits for it at
+// rest (Searching, where commands and ticks do nothing).
+//
+// Closing ends everything at once, even in the middle of a move or a search: the flow is
+// dropped where it waits, a search is cancelled, and nothing more is shown, heard or asked.
 //
 // After every change of the game at rest (a move with the computer's answer, an undo or a
 // redo, a new or opened game) the game is handed to the keeper, which keeps it for the next
@@ -32,6 +37,7 @@
 #include "GameKeeper.h"
 #include "GameStore.h"
 #include "Play.h"
+#include "SearchThread.h"
 #include "Table.h"
 
 #include <QObject>
@@ -39,6 +45,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // The animation timer's tick, in milliseconds: one unit of the balls' simulation time.
@@ -55,7 +62,7 @@ public:
         Idle,         // nothing runs: the commands act
         ShowingBall,  // a dropped ball is shown: the animation timer runs
         Pausing,      // the computer's pause before the pit it plays: the pause timer runs
-        Searching,    // the computer searches for its move
+        Searching,    // the computer searches for its move, on the search thread
         Recovering,   // an event handler has failed: the flow it broke is taken back soon
         Closing,      // the window is closing: nothing runs any more, and nothing starts
     };
@@ -80,6 +87,11 @@ public:
     TGameKeeper* Keeper = nullptr;
     // The game file last saved or opened; empty before.
     QString File;
+    // Where the computer's searches and the hints run.
+    TSearchThread Searches;
+    // The pit the last hint names for the player to move, until a move begins or another
+    // position is laid; -1 for none.
+    int HintPit = -1;
     // The last move played on the board: what the board marks, and whether the player to move
     // is taking another turn. None after a new game or another position laid on the board
     // (the positions kept do not say how they were reached).
@@ -115,16 +127,20 @@ public:
     // later steps, as a move after an undo does). Positions as TGameHistory::GoTo counts them.
     void GoTo(std::size_t position);
     // Esc: the rest of the running flow at once, unseen and unheard, in the very position it
-    // would have reached.
+    // would have reached. A search under way is waited for (it keeps painting meanwhile): a
+    // degree's to its end, the master's up to its deepest finished iteration.
     void Finish();
+    // "Tipp": the master's move for the human to move, searched on the search thread and then
+    // told by HintChanged. Only when a human may play; the hint goes when the position changes.
+    void Hint();
     // Saves the game with its history in the file, and makes it the game's file; false, with
     // the reason, when it cannot be written. Nothing, and no reason, while a flow runs.
     bool Save(const QString& file, QString& reason);
     // Opens the game kept in the file: its position and history at once, its names, computer
-    // player and strength as the settings, kept as a confirmed options dialog keeps them; then
-    // the computer's turn. The game that was on the board is one undo behind it. False, with
-    // the reason, when the file holds no game: the game on the board goes on. Nothing, and no
-    // reason, while a flow runs.
+    // player, strength and master switch as the settings, kept as a confirmed options dialog
+    // keeps them; then the computer's turn. The game that was on the board is one undo behind
+    // it. False, with the reason, when the file holds no game: the game on the board goes on.
+    // Nothing, and no reason, while a flow runs.
     bool Open(const QString& file, QString& reason);
     // The options dialog has closed; applied when its choices are now the settings, which are
     // then stored. Either way the computer takes its turn if it is to move: making the computer
@@ -170,8 +186,8 @@ signals:
     void FlowStarted();
     void FlowEnded();
     // The board has come to a finished position (by a move, an undo or a redo, a new or
-    // opened game): the result text. Once each time the board comes to one.
-    void GameOver(const QString& result);
+    // opened game): how it ended. Once each time the board comes to one.
+    void GameOver(const TGameResult& result);
     // Another position has been laid on the board at once (a new game, an undo or a redo, an
     // opened game): no result stands any more.
     void PositionLaid();
@@ -185,6 +201,8 @@ signals:
     void Halted();
     // LastMove has changed: a move has begun or sown its last ball, or no move stands any more.
     void LastMoveChanged();
+    // HintPit has changed: the hint's pit, or -1 when the hint is gone.
+    void HintChanged(int pit);
 
 private:
     // Starts the flow; a human's move is followed by the end of the game, if it has come.
@@ -196,6 +214,15 @@ private:
     void StartAnimation();
     void TimerTimer();
     void PauseTimerTimeout();
+    // The search the flow waits for, started on the search thread; and its moves, back.
+    void StartSearch();
+    void SearchFound(const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job);
+    // Esc: the rest of the flow at once, up to its end or its next search.
+    void FinishFlow();
+    // The hint's search has found its pit; the hint goes (and its search with it).
+    void HintFound(const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job);
+    void CancelHintSearch();
+    void ClearHint();
     // Stops both timers and what the window shows and plays: the one way everything stops.
     void Halt();
     // After a failed handler: the board as it was when the failed flow began, nothing running,
@@ -227,6 +254,11 @@ private:
         TLastMove LastMove;
         bool HumanMove = false;
     } Running;
+    // The flags of the flow's search while it runs, and of the hint's.
+    std::shared_ptr<TSearchFlags> FlowSearch;
+    std::shared_ptr<TSearchFlags> HintSearch;
+    // Esc came: the flow plays on at once as soon as its search is over.
+    bool Finishing = false;
     // What Tell last told: each field's count, and the player to move; -1 before.
     std::array<int, FieldCount> ToldCounts;
     int ToldPlayer = -1;

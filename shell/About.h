@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 // The program's version, as the build gives it.
@@ -11,3 +12,5 @@ QString ProgramVersion();
 QString AboutText();
 // Opens the box over the owner and returns at once; the game goes on behind it.
 void ShowAbout(QWidget* owner);
+// The box's title and text in the interface's language.
+void NameAbout(QMessageBox& box);

@@ -19,6 +19,13 @@ TDebugForm::TDebugForm(QWidget* owner)
 
 TDebugForm::~TDebugForm() = default;
 
+void TDebugForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Form->retranslateUi(this);
+}
+
 // Each item is made whole before it joins the list: a change to an item in the list makes the
 // list lay out all its items again, which would make filling it take the square of its length.
 void TDebugForm::SetFlags(const std::string& flags)

@@ -1,5 +1,6 @@
 #include "FileColumns.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -19,7 +20,7 @@ constexpr int TypeColumn = 2;
 constexpr int DateColumn = 3;
 
 // Qt 6.4's Hungarian translation lacks the type of a folder, which it writes "Folder".
-const char* const FolderType = "Mappa";
+const char* const FolderType = QT_TRANSLATE_NOOP("FileColumns", "Mappa");
 
 // The file model's own texts, but a file's size and date in the default locale. A folder has
 // no size, as in the model itself.
@@ -37,7 +38,7 @@ public:
         case DateColumn:
             return QLocale().toString(file.lastModified(), QLocale::ShortFormat);
         case TypeColumn:
-            return file.isDir() ? QString::fromUtf8(FolderType) : QIdentityProxyModel::data(index, role);
+            return file.isDir() ? QCoreApplication::translate("FileColumns", FolderType) : QIdentityProxyModel::data(index, role);
         default:
             return file.isDir() ? QIdentityProxyModel::data(index, role) : QLocale().formattedDataSize(file.size());
         }

@@ -1,5 +1,5 @@
-// The main window's "Játszma" menu: undo, redo, saving and opening a game. The game acts on
-// each only while no flow runs, and its entry is greyed while it cannot act.
+// The main window's "Játszma" menu: undo, redo, saving and opening a game, and the hint. The
+// game acts on each only while no flow runs, and its entry is greyed while it cannot act.
 #include "Main.h"
 
 #include "MessageBox.h"
@@ -14,6 +14,7 @@ void TMainForm::BuildGameMenu()
     connect(GameMenu.RedoMenuItem, &QAction::triggered, &Game, &TGame::Redo);
     connect(GameMenu.SaveMenuItem, &QAction::triggered, this, &TMainForm::SaveActionExecute);
     connect(GameMenu.OpenMenuItem, &QAction::triggered, this, &TMainForm::OpenActionExecute);
+    connect(GameMenu.HintMenuItem, &QAction::triggered, &Game, &TGame::Hint);
     UpdateGameMenu();
 }
 
@@ -28,6 +29,7 @@ void TMainForm::UpdateGameMenu()
               history.CanRedo() ? std::optional(history.RedoKind()) : std::nullopt);
     GameMenu.SaveMenuItem->setEnabled(atRest);
     GameMenu.OpenMenuItem->setEnabled(atRest);
+    GameMenu.HintMenuItem->setEnabled(Game.HumanMayPlay() && !Game.Board.IsGameOver());
 }
 
 void TMainForm::SaveActionExecute()
@@ -54,7 +56,7 @@ bool TMainForm::SaveGame(const QString& file)
     if (Game.Save(file, reason))
         return true;
     if (!reason.isEmpty())
-        ShowFileError(QStringLiteral("Mentés"), QStringLiteral("A játszma nem menthető ebbe a fájlba:"), file, reason);
+        ShowFileError(tr("Mentés"), tr("A játszma nem menthető ebbe a fájlba:"), file, reason);
     return false;
 }
 
@@ -64,7 +66,7 @@ bool TMainForm::OpenGame(const QString& file)
     if (Game.Open(file, reason))
         return true;
     if (!reason.isEmpty())
-        ShowFileError(QStringLiteral("Megnyitás"), QStringLiteral("Ebből a fájlból nem nyitható meg játszma:"), file, reason);
+        ShowFileError(tr("Megnyitás"), tr("Ebből a fájlból nem nyitható meg játszma:"), file, reason);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "FileColumns.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,11 +22,13 @@ QString DefaultFile()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("játszma.") + QString::fromUtf8(GameFileSuffix));
+    //: The name a game is first offered to be saved under, without its extension.
+    const QString name = QCoreApplication::translate("GameMenu", "játszma");
+    return QDir(folder).filePath(name + QLatin1Char('.') + QString::fromUtf8(GameFileSuffix));
 }
 
-// Qt's own dialog, not the desktop's: the same on every desktop, in Hungarian with the rest of
-// Qt's texts, and offscreen too.
+// Qt's own dialog, not the desktop's: the same on every desktop, in the interface's language
+// with the rest of Qt's texts, and offscreen too.
 QString AskFile(QWidget* parent, const QString& caption, const QString& file, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, caption);
@@ -33,8 +36,8 @@ QString AskFile(QWidget* parent, const QString& caption, const QString& file, QF
     ShowFileColumnsInTheDefaultLocale(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Mirvel-játszmák (*.%1)").arg(QString::fromUtf8(GameFileSuffix)),
-                           QStringLiteral("Minden fájl (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("GameMenu", "Mirvel-játszmák (*.%1)").arg(QString::fromUtf8(GameFileSuffix)),
+                           QCoreApplication::translate("GameMenu", "Minden fájl (*)")});
     dialog.setDefaultSuffix(QString::fromUtf8(GameFileSuffix));
     const QFileInfo start(file.isEmpty() ? DefaultFile() : file);
     dialog.setDirectory(start.absolutePath());
@@ -56,66 +59,87 @@ QString EveryShortcut(const QAction* entry)
     return QLatin1Char('\t') + keys.join(QStringLiteral(", "));
 }
 
-void ShowEveryShortcut(QAction* entry)
-{
-    entry->setText(entry->text() + EveryShortcut(entry));
-}
+// The entries' texts, each whole in the interface's language: bare while there is nothing to
+// take back or bring again, else with what undo or redo acts on, by TStepKind.
+struct TEntryTexts {
+    const char* Bare;
+    const char* ByStep[3];  // Move, NewGame, Open
+};
 
-// What a step is called in the entries.
-QString StepName(TStepKind kind)
+const TEntryTexts UndoTexts = {
+    QT_TRANSLATE_NOOP("GameMenu", "&Visszavonás"),
+    {QT_TRANSLATE_NOOP("GameMenu", "&Visszavonás: lépés"), QT_TRANSLATE_NOOP("GameMenu", "&Visszavonás: új játék"),
+     QT_TRANSLATE_NOOP("GameMenu", "&Visszavonás: megnyitás")},
+};
+const TEntryTexts RedoTexts = {
+    QT_TRANSLATE_NOOP("GameMenu", "Új&ra"),
+    {QT_TRANSLATE_NOOP("GameMenu", "Új&ra: lépés"), QT_TRANSLATE_NOOP("GameMenu", "Új&ra: új játék"),
+     QT_TRANSLATE_NOOP("GameMenu", "Új&ra: megnyitás")},
+};
+
+int StepIndex(TStepKind kind)
 {
     switch (kind) {
     case TStepKind::Move:
-        return QStringLiteral("lépés");
+        return 0;
     case TStepKind::NewGame:
-        return QStringLiteral("új játék");
+        return 1;
     case TStepKind::Open:
-        return QStringLiteral("megnyitás");
+        return 2;
     }
-    return {};
+    return 0;
 }
 
 // The entry's text, with the step it acts on when there is one.
-QString EntryText(const QString& entry, std::optional<TStepKind> step)
+QString EntryText(const TEntryTexts& texts, std::optional<TStepKind> step)
 {
-    return step ? entry + QStringLiteral(": ") + StepName(*step) : entry;
+    return QCoreApplication::translate("GameMenu", step ? texts.ByStep[StepIndex(*step)] : texts.Bare);
 }
-
-const QString UndoEntry = QStringLiteral("&Visszavonás");
-const QString RedoEntry = QStringLiteral("Új&ra");
 
 } // namespace
 
 TGameMenu AddGameMenu(QMenuBar* bar)
 {
     TGameMenu menu;
-    menu.Menu = bar->addMenu(QStringLiteral("Já&tszma"));
+    menu.Menu = bar->addMenu(QString());
     menu.Menu->setObjectName(QStringLiteral("GameMenu"));
-    menu.UndoMenuItem = menu.Menu->addAction(UndoEntry);
+    menu.UndoMenuItem = menu.Menu->addAction(QString());
     menu.UndoMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    menu.RedoMenuItem = menu.Menu->addAction(RedoEntry);
+    menu.RedoMenuItem = menu.Menu->addAction(QString());
     menu.RedoMenuItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    ShowEveryShortcut(menu.RedoMenuItem);
     menu.Menu->addSeparator();
-    menu.SaveMenuItem = menu.Menu->addAction(QStringLiteral("&Mentés…"));
+    menu.SaveMenuItem = menu.Menu->addAction(QString());
     menu.SaveMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu.OpenMenuItem = menu.Menu->addAction(QStringLiteral("Meg&nyitás…"));
+    menu.OpenMenuItem = menu.Menu->addAction(QString());
     menu.OpenMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu.Menu->addSeparator();
+    menu.HintMenuItem = menu.Menu->addAction(QString());
+    menu.HintMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    NameGameMenu(menu);
     return menu;
+}
+
+void NameGameMenu(const TGameMenu& menu)
+{
+    menu.Menu->setTitle(QCoreApplication::translate("GameMenu", "Já&tszma"));
+    ShowSteps(menu, std::nullopt, std::nullopt);
+    menu.SaveMenuItem->setText(QCoreApplication::translate("GameMenu", "&Mentés…"));
+    menu.OpenMenuItem->setText(QCoreApplication::translate("GameMenu", "Meg&nyitás…"));
+    menu.HintMenuItem->setText(QCoreApplication::translate("GameMenu", "&Tipp"));
 }
 
 void ShowSteps(const TGameMenu& menu, std::optional<TStepKind> undo, std::optional<TStepKind> redo)
 {
-    menu.UndoMenuItem->setText(EntryText(UndoEntry, undo));
-    menu.RedoMenuItem->setText(EntryText(RedoEntry, redo) + EveryShortcut(menu.RedoMenuItem));
+    menu.UndoMenuItem->setText(EntryText(UndoTexts, undo));
+    menu.RedoMenuItem->setText(EntryText(RedoTexts, redo) + EveryShortcut(menu.RedoMenuItem));
 }
 
 QString AskFileToSave(QWidget* parent, const QString& suggested)
 {
-    return AskFile(parent, QStringLiteral("Mentés"), suggested, QFileDialog::AcceptSave);
+    return AskFile(parent, QCoreApplication::translate("GameMenu", "Mentés"), suggested, QFileDialog::AcceptSave);
 }
 
 QString AskFileToOpen(QWidget* parent, const QString& near)
 {
-    return AskFile(parent, QStringLiteral("Megnyitás"), near, QFileDialog::AcceptOpen);
+    return AskFile(parent, QCoreApplication::translate("GameMenu", "Megnyitás"), near, QFileDialog::AcceptOpen);
 }

@@ -1,6 +1,6 @@
 // The "Játszma" menu, third in the menu bar after the two commands "Új játék" and
 // "Beállítások": taking a move back and forward again, saving the game and opening one, with
-// the file dialogs they ask through.
+// the file dialogs they ask through, and a hint of the best move.
 #pragma once
 
 #include "History.h"
@@ -20,10 +20,13 @@ struct TGameMenu {
     QAction* RedoMenuItem = nullptr;  // "Újra: lépés" and so on, Ctrl+Shift+Z and Ctrl+Y, both shown
     QAction* SaveMenuItem = nullptr;  // "Mentés…", Ctrl+S
     QAction* OpenMenuItem = nullptr;  // "Megnyitás…", Ctrl+O
+    QAction* HintMenuItem = nullptr;  // "Tipp", Ctrl+T
 };
 
 // Adds the menu at the end of the menu bar.
 TGameMenu AddGameMenu(QMenuBar* bar);
+// Gives the menu's entries their texts in the interface's language.
+void NameGameMenu(const TGameMenu& menu);
 // Names in the entries what undo would take back and redo bring again ("Visszavonás: új
 // játék"); with nothing to take back or bring, the entry is the bare "Visszavonás", "Újra".
 void ShowSteps(const TGameMenu& menu, std::optional<TStepKind> undo, std::optional<TStepKind> redo);

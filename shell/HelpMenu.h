@@ -20,6 +20,8 @@ struct THelpMenu {
 
 // Adds the menu at the end of the menu bar.
 THelpMenu AddHelpMenu(QMenuBar* bar);
+// Gives the menu's entries their texts in the interface's language.
+void NameHelpMenu(const THelpMenu& menu);
 // Shows the owner's rules window in front; made at its first use, with the picture of the
 // board that sketch draws.
 TRulesForm* ShowRules(QWidget* owner, const std::function<QImage()>& sketch);

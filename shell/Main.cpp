@@ -6,7 +6,9 @@
 #include "DataFiles.h"
 #include "FirstPaint.h"
 #include "FocusMark.h"
+#include "GameResult.h"
 #include "Font.h"
+#include "Language.h"
 #include "MessageBox.h"
 #include "NameLabel.h"
 #include "Options.h"
@@ -72,6 +74,7 @@ TMainForm::TMainForm(QWidget* parent)
     BuildGameMenu();
     ViewMenu = new TViewMenu(Form.MainMenu1);
     connect(ViewMenu, &TViewMenu::Changed, this, &TMainForm::ViewChanged);
+    connect(ViewMenu, &TViewMenu::LanguageChosen, this, &TMainForm::LanguageChosen);
     HelpMenu = AddHelpMenu(Form.MainMenu1);
     connect(HelpMenu.RulesMenuItem, &QAction::triggered, this, [this] { ShowRules(this, [this] { return RulesSketch(); }); });
     connect(HelpMenu.AboutMenuItem, &QAction::triggered, this, [this] { ShowAbout(this); });
@@ -88,7 +91,7 @@ TMainForm::TMainForm(QWidget* parent)
     connect(&Game, &TGame::FlowEnded, this, &TMainForm::FlowEnded);
     connect(&Game, &TGame::GameOver, this, &TMainForm::ShowResult);
     connect(&Game, &TGame::PositionLaid, this, [this] {
-        ShownResult.clear();
+        ShownResult.reset();
         ShowTitle();
         UpdateGameMenu();
     });
@@ -96,6 +99,10 @@ TMainForm::TMainForm(QWidget* parent)
     connect(&Game, &TGame::HistoryChanged, this, &TMainForm::UpdateGameMenu);
     connect(&Game, &TGame::PlayerToMoveChanged, this, &TMainForm::ShowTitle);
     connect(&Game, &TGame::LastMoveChanged, this, &TMainForm::ShowLastMove);
+    connect(&Game, &TGame::HintChanged, this, [this](int pit) {
+        Marks->MarkHint(pit);
+        Keys->Hint(pit);
+    });
     Game.Store = &GameFiles;
     Game.Keeper = &Kept;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -175,8 +182,8 @@ void TMainForm::ShowPlayerNames()
 // balls still to come: the game can be over only once the move's last ball has dropped.
 void TMainForm::ShowTitle()
 {
-    if (!ShownResult.isEmpty()) {
-        setWindowTitle(ResultTitle(ShownResult));
+    if (ShownResult) {
+        setWindowTitle(ResultTitle(ResultWords(*ShownResult)));
         return;
     }
     const std::vector<TMoveRecord>& moves = Game.LastMove.Moves;
@@ -355,9 +362,9 @@ void TMainForm::FlowEnded()
 }
 
 // Once the box is closed, the title keeps the result until another position is laid.
-void TMainForm::ShowResult(const QString& result)
+void TMainForm::ShowResult(const TGameResult& result)
 {
-    TMessageBox box(QMessageBox::NoIcon, QStringLiteral("Eredmény"), result, QMessageBox::Ok, this);
+    TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), ResultWords(result), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     ShownResult = result;
@@ -468,6 +475,41 @@ QImage TMainForm::RulesSketch() const
 
 // ---------------------------------------------------------------------------------------------
 // Closing.
+
+// ---------------------------------------------------------------------------------------------
+// The language.
+
+// The language is changed in the application: each window hears of it (QEvent::LanguageChange)
+// and words itself again, this one in Retranslate.
+void TMainForm::LanguageChosen()
+{
+    InterfaceTexts().Use(ChosenLanguage(LanguageChoice));
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+}
+
+// The names that are not stored are the default ones, in the new language.
+void TMainForm::Retranslate()
+{
+    Form.retranslateUi(this);
+    NameGameMenu(GameMenu);
+    ViewMenu->Name();
+    ViewMenu->Show();
+    NameHelpMenu(HelpMenu);
+    NameWindowKeys(this);
+    if (auto* about = findChild<QMessageBox*>(QStringLiteral("AboutBox")))
+        NameAbout(*about);
+    NameBoard(Form.ClientArea);
+    FollowDefaultNames();
+    ShowPlayerNames();
+    DescribeBoard(Game.Board, Boxes);
+    UpdateGameMenu();
+}
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {

@@ -26,6 +26,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TBoardKeys;
@@ -88,6 +89,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // A click on a pit's box.
@@ -112,7 +114,7 @@ private:
     void StartSound();
     void FlowStarted();
     void FlowEnded();
-    void ShowResult(const QString& result);
+    void ShowResult(const TGameResult& result);
     void ShowPlayerNames();
     // The title: whose turn it is, or the result.
     void ShowTitle();
@@ -130,6 +132,11 @@ private:
     void MakeMoveDock();
     // The player has turned one of them over; turning the sound off silences a sound at once.
     void ViewChanged();
+    // The player has chosen a language in "Nyelv": the interface takes it at once.
+    void LanguageChosen();
+    // Every text of the window and its menus again, in the language now in use; the game
+    // goes on as it is.
+    void Retranslate();
     // The pointing hand over every pit that a click would play now, the arrow over the others.
     void ShowPlayablePits();
     // The paint boxes and labels with their tags, in the window's order.
@@ -146,6 +153,6 @@ private:
     bool SoundReady = false;  // StartSound has run
     std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
-    QString ShownResult;           // the result the title keeps; empty while none stands
+    std::optional<TGameResult> ShownResult;  // the result the title keeps; none while none stands
     int WidthBeforeList = -1;      // the window's width before the list took some of the board's; -1: it took none
 };

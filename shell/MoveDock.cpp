@@ -1,9 +1,11 @@
 #include "MoveDock.h"
 
 #include "Game.h"
-#include "MoveWords.h"
+#include "MoveLineWords.h"
 
+#include <QAbstractButton>
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QListView>
@@ -46,10 +48,10 @@ public:
         switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:  // the whole of a line that its two lines cut short
-            return QString::fromStdString(MoveLineText(List, line));
+            return MoveLineWords(List, line);
         case Qt::AccessibleTextRole: {
-            const QString text = QString::fromStdString(MoveLineText(List, line));
-            return current ? text + QStringLiteral(" (ez az állás van a táblán)") : text;
+            const QString text = MoveLineWords(List, line);
+            return current ? CurrentLineWords(text) : text;
         }
         case Qt::SizeHintRole:
             return RowSize;
@@ -79,14 +81,14 @@ public:
 } // namespace
 
 TMoveDock::TMoveDock(TGame& game, QWidget* parent)
-    : QDockWidget(QStringLiteral("Lépések"), parent), Game(game), Model(new TMoveListModel(this))
+    : QDockWidget(parent), Game(game), Model(new TMoveListModel(this))
 {
     setObjectName(QStringLiteral("MoveDock"));
     setFeatures(QDockWidget::DockWidgetClosable);
     setAllowedAreas(Qt::RightDockWidgetArea);
     View = new TMoveListView(this);
     View->setObjectName(QStringLiteral("MoveList"));
-    View->setAccessibleName(QStringLiteral("Lépések"));
+    NameDock();
     View->setModel(Model);
     View->setWordWrap(true);
     View->setUniformItemSizes(true);
@@ -146,6 +148,39 @@ void TMoveDock::Choose(int row)
         return;
     }
     Game.GoTo(Model->List.Lines[static_cast<std::size_t>(row)].Position);
+}
+
+void TMoveDock::NameDock()
+{
+    setWindowTitle(tr("Lépések"));
+    View->setAccessibleName(tr("Lépések"));
+    // Qt gives its title buttons their texts once, from its own translation, as the panel is
+    // made: they are given them again in the language now shown.
+    const struct {
+        const char* Button;
+        const char* Name;
+        const char* Description;
+    } buttons[] = {
+        {"qt_dockwidget_floatbutton", "Float", "Undocks and re-attaches the dock widget"},
+        {"qt_dockwidget_closebutton", "Close", "Closes the dock widget"},
+    };
+    for (const auto& button : buttons)
+        if (auto* widget = findChild<QAbstractButton*>(QString::fromLatin1(button.Button), Qt::FindDirectChildrenOnly)) {
+            const QString name = QCoreApplication::translate("QDockWidget", button.Name);
+            widget->setToolTip(name);
+            widget->setAccessibleName(name);
+            widget->setAccessibleDescription(QCoreApplication::translate("QDockWidget", button.Description));
+        }
+}
+
+// The title and the lines in the language now shown.
+void TMoveDock::changeEvent(QEvent* event)
+{
+    QDockWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        NameDock();
+        Follow();
+    }
 }
 
 // The switch of "Nézet" is what hides the panel, and gives its room back.

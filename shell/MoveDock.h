@@ -36,10 +36,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The line of the row is chosen.
     void Choose(int row);
+    // The panel's title and the list's name in the interface's language.
+    void NameDock();
     // The row that stands for the board now: the one chosen, while its position is the
     // board's, or else the first line of the board's step.
     void ShowCurrentRow(int chosen);

@@ -46,6 +46,8 @@ TOptionsForm::TOptionsForm(QWidget* owner)
     // A box changed by the program runs the handler too, as a click does.
     connect(Form->ComputerCheckBox1, &QCheckBox::toggled, this, [this] { ComputerCheck(Form->ComputerCheckBox1); });
     connect(Form->ComputerCheckBox2, &QCheckBox::toggled, this, [this] { ComputerCheck(Form->ComputerCheckBox2); });
+    // The master plays without a degree: its track bar is greyed, keeping its place.
+    connect(Form->MasterCheckBox, &QCheckBox::toggled, Form->DegreeTrackBar, &QWidget::setDisabled);
 }
 
 TOptionsForm::~TOptionsForm() = default;
@@ -58,6 +60,7 @@ void TOptionsForm::Fill()
     Form->ComputerCheckBox2->setChecked(ComputerPlayerIndex == 1);
     Form->DegreeTrackBar->setValue(ComputerPlayerDegree);
     Form->BallsTrackBar->setValue(InitialNumOfPieces);
+    Form->MasterCheckBox->setChecked(ComputerPlayerMaster);
 }
 
 void TOptionsForm::Apply() const
@@ -67,6 +70,7 @@ void TOptionsForm::Apply() const
     ComputerPlayerIndex = Form->ComputerCheckBox1->isChecked() ? 0 : Form->ComputerCheckBox2->isChecked() ? 1 : -1;
     ComputerPlayerDegree = Form->DegreeTrackBar->value();
     InitialNumOfPieces = Form->BallsTrackBar->value();
+    ComputerPlayerMaster = Form->MasterCheckBox->isChecked();
 }
 
 void TOptionsForm::ComputerCheck(QCheckBox* clicked)

@@ -20,7 +20,8 @@ public:
 
     // Shows the current settings: the names, the box of the computer's player (neither when
     // there is no computer player), the strength and the balls per pit, each out-of-range
-    // number at the nearer end of its track bar.
+    // number at the nearer end of its track bar, and the master's box ("Mester"), which greys
+    // the strength's track bar while it is checked.
     void Fill();
     // Takes the dialog's choices into the settings.
     void Apply() const;

@@ -2,6 +2,8 @@
 
 #include "Font.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +22,8 @@
 
 QString RulesText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "TRulesForm",
         "<p><i>A képen a gödrök sorszáma a saját sorukban, a két tár, és a nyíl: a vetés iránya.</i></p>"
         "<p>Ketten játsszák. Az alsó sor hat gödre és a jobb szélen álló tár az első játékosé, a felső sor "
         "hat gödre és a bal szélen álló tár a másodiké. Kezdéskor minden gödörben ugyanannyi golyó van; az "
@@ -43,8 +46,9 @@ QString RulesText()
         "<p><b>Billentyűk.</b> 1–6: a soron lévő játékos gödrei vetési sorrendben (a képen a számok); balra "
         "és jobbra nyíl: a jel a játszható gödrök között; Enter vagy szóköz: a jelölt gödör; Esc: a lépés "
         "azonnal végigmegy; Ctrl+N vagy F2: új játék; Ctrl+Z: a lépés visszavonása; Ctrl+Shift+Z vagy Ctrl+Y: "
-        "újra; Ctrl+S: mentés; Ctrl+O: megnyitás; Ctrl+L: a lépések listája (benne fel és le nyíl: a "
-        "lépések állásai); F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: kilépés.</p>");
+        "újra; Ctrl+S: mentés; Ctrl+O: megnyitás; Ctrl+T: tipp, a mester lépése; Ctrl+L: a lépések listája "
+        "(benne fel és le nyíl: a lépések állásai); F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: "
+        "kilépés.</p>");
 }
 
 namespace {
@@ -132,7 +136,7 @@ QImage BoardSketch(const QImage& board, const TBoardPlaces& places)
     painter.setFont(font);
     for (int player = 0; player < PlayerCount; ++player) {
         const QRectF store(places.Stores[player]);
-        const QString text = QStringLiteral("%1. tár").arg(player + 1);
+        const QString text = QCoreApplication::translate("TRulesForm", "%1. tár").arg(player + 1);
         QRectF label = painter.fontMetrics().boundingRect(text).toRectF().adjusted(-6, -3, 6, 3);
         label.moveCenter(store.center());
         painter.setPen(QPen(Ink, 2));
@@ -147,24 +151,17 @@ QImage BoardSketch(const QImage& board, const TBoardPlaces& places)
 // The picture and the text scroll together, the button stays below them. The window opens as
 // large as they are, with the text's lines TextWidth long, but never larger than the room the
 // screen has beside its owner's frame: then it scrolls, and it can be made smaller still.
-TRulesForm::TRulesForm(QWidget* owner, const QImage& sketch)
+TRulesForm::TRulesForm(QWidget* owner, std::function<QImage()> sketch)
     : QDialog(owner)
+    , Sketch(std::move(sketch))
     , Picture(new QLabel)
     , Text(new QLabel)
     , Scroll(new QScrollArea(this))
 {
-    setWindowTitle(QStringLiteral("Szabályok"));
     setFont(ProgramFont(12));
-    Picture->setPixmap(QPixmap::fromImage(sketch));
     Picture->setAlignment(Qt::AlignCenter);
-    Picture->setAccessibleName(QStringLiteral("A tábla képe"));
-    Picture->setAccessibleDescription(
-        QStringLiteral("Lent az első játékos gödrei balról jobbra 1-től 6-ig, jobbra a tára; fent a második "
-                       "játékosé jobbról balra 1-től 6-ig, balra a tára. A vetés az óramutató járásával "
-                       "ellentétesen körbe halad."));
     Text->setTextFormat(Qt::RichText);
     Text->setWordWrap(true);
-    Text->setText(RulesText());
     Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -176,7 +173,8 @@ TRulesForm::TRulesForm(QWidget* owner, const QImage& sketch)
     Scroll->setWidgetResizable(true);
     Scroll->setFrameShape(QFrame::NoFrame);
 
-    auto* close = new QPushButton(QStringLiteral("Bezárás"), this);
+    auto* close = new QPushButton(this);
+    CloseButton = close;
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;
@@ -203,6 +201,28 @@ TRulesForm::TRulesForm(QWidget* owner, const QImage& sketch)
     }
 
     Scroll->setMinimumSize(MinimumRulesWidth, MinimumRulesHeight);
+    ShowTexts();
+}
+
+// The texts, and the picture with its stores' names, in the interface's language.
+void TRulesForm::ShowTexts()
+{
+    setWindowTitle(tr("Szabályok"));
+    Picture->setPixmap(QPixmap::fromImage(Sketch()));
+    Picture->setAccessibleName(tr("A tábla képe"));
+    Picture->setAccessibleDescription(
+        tr("Lent az első játékos gödrei balról jobbra 1-től 6-ig, jobbra a tára; fent a második "
+           "játékosé jobbról balra 1-től 6-ig, balra a tára. A vetés az óramutató járásával "
+           "ellentétesen körbe halad."));
+    Text->setText(RulesText());
+    CloseButton->setText(tr("Bezárás"));
+}
+
+void TRulesForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ShowTexts();
 }
 
 // The content's natural size: the text's lines TextWidth long (or as long as the picture is

@@ -13,8 +13,10 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QLabel;
+class QPushButton;
 class QScrollArea;
 
 // The rules as the window shows them (rich text): the sowing direction, whose store is where,
@@ -39,7 +41,10 @@ class TRulesForm : public QDialog {
     Q_OBJECT
 
 public:
-    TRulesForm(QWidget* owner, const QImage& sketch);
+    // sketch draws the picture of the board (BoardSketch), again whenever the language changes.
+    TRulesForm(QWidget* owner, std::function<QImage()> sketch);
+
+    std::function<QImage()> Sketch;
 
     QLabel* Picture;
     QLabel* Text;
@@ -52,7 +57,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ShowTexts();
+
+    QPushButton* CloseButton = nullptr;
     bool Sized = false;  // the window has had its first size
 };

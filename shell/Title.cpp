@@ -1,20 +1,26 @@
 #include "Title.h"
 
+#include "Filled.h"
+
+#include <QCoreApplication>
+
 namespace {
 
-const QString Between = QStringLiteral(" – ");
+// By whether the player is the computer, then by whether he plays again.
+const char* const TurnTitles[2][2] = {
+    {QT_TRANSLATE_NOOP("Title", "Mirvel – %1 lép"), QT_TRANSLATE_NOOP("Title", "Mirvel – %1 újra lép")},
+    {QT_TRANSLATE_NOOP("Title", "Mirvel – %1 (számítógép) lép"),
+     QT_TRANSLATE_NOOP("Title", "Mirvel – %1 (számítógép) újra lép")},
+};
 
 } // namespace
 
 QString TurnTitle(const QString& name, bool computer, bool again)
 {
-    QString who = name;
-    if (computer)
-        who += QStringLiteral(" (számítógép)");
-    return ProgramTitle + Between + who + (again ? QStringLiteral(" újra lép") : QStringLiteral(" lép"));
+    return Filled(QCoreApplication::translate("Title", TurnTitles[computer][again]), {name});
 }
 
 QString ResultTitle(const QString& result)
 {
-    return ProgramTitle + Between + result;
+    return Filled(QCoreApplication::translate("Title", "Mirvel – %1"), {result});
 }

@@ -1,11 +1,14 @@
 // "Nézet": how the game is shown and heard. Each of its commands is a switch of the game
 // settings (Settings.h): choosing it turns the switch over, keeps it in the settings store at
-// once and tells the window, which shows it.
+// once and tells the window, which shows it. After them "Nyelv", the language of the
+// interface: the desktop's ("A rendszer nyelve"), "Magyar" or "English", kept in the settings
+// too; each language is named in itself.
 #pragma once
 
 #include <QObject>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 
@@ -22,11 +25,17 @@ public:
     QAction* SoundItem;       // "Hang": SoundOn
     QAction* MarkLastMoveItem;  // "Utolsó lépés jelölése": MarkLastMove
     QAction* MoveListItem;      // "Lépések" (Ctrl+L): ShowMoveList
+    QMenu* LanguageMenu;        // "Nyelv": LanguageChoice
+    QAction* LanguageItems[3];  // by choice (TLanguageChoice): the desktop's, Magyar, English
 
     // Puts the marks where the settings are now.
     void Show();
+    // Gives the entries their texts in the interface's language.
+    void Name();
 
 signals:
     // The player has turned a switch over; it is stored.
     void Changed();
+    // The player has chosen a language (LanguageChoice); it is stored.
+    void LanguageChosen();
 };

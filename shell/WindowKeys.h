@@ -17,6 +17,8 @@ class QWidget;
 // Gives the window its keys: newGame is the "Új játék" entry of its menu bar, board the widget
 // that takes the keyboard back from the bar.
 void AddWindowKeys(QWidget* window, QMenuBar* bar, QAction* newGame, QWidget* board);
+// The texts of those commands in the interface's language.
+void NameWindowKeys(QWidget* window);
 
 // What a tap of Alt does, for the menu bar of the window: the bar is worked from the keyboard,
 // or, when it already is, gives the keyboard back to where it was.

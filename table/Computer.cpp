@@ -1,10 +1,11 @@
 // The computer's turn on the board the user sees: search, choice and replay.
-#include "Position.h"
+#include "SearchJob.h"
 
-// The search runs on a compact copy of this board; the chosen line is then played here with
-// the animated Move, the computer's moves only: its first move and the extra turns after it,
-// up to the opponent's first move, each after the computer's pause. Move and the search sow
-// by the same rule, so this board passes through the very counts the search saw.
+// The search runs on a compact copy of this board, wherever the host runs it (SearchJob.h);
+// the chosen moves are then played here with the animated Move, the computer's moves only:
+// its first move and the extra turns after it, up to the opponent's first move, each after
+// the computer's pause. Move and the search sow by the same rule, so this board passes
+// through the very counts the search saw.
 TFlow<bool> TMirvelTable::ComputerTurn()
 {
     if (ComputerPlayerIndex != PlayerToMove)
@@ -20,17 +21,17 @@ TFlow<bool> TMirvelTable::ComputerTurn()
         co_return false;
     }
 
-    TSearch search = TSearch::For(ComputerPlayerIndex, ComputerPlayerDegree);
-    const std::optional<TPosition> line = ChooseLine(TPosition::Of(*this), search);
-    if (!line) {
+    TSearchJob job;
+    job.Start = TPosition::Of(*this);
+    job.Master = ComputerPlayerMaster;
+    job.Degree = ComputerPlayerDegree;
+    co_await TWait::Search(job);
+    if (job.Moves.empty()) {
         SetCursor(TCursor::Default);
         co_return false;
     }
 
-    for (int j = 0; j < line->MoveCount; ++j) {
-        const int pit = line->Moves[j];
-        if (OwnerOf(pit) != ComputerPlayerIndex)
-            break;
+    for (const int pit : job.Moves) {
         co_await TWait::Pause(ComputerPauseMilliseconds, pit);
         SetCursor(TCursor::Default);
         History.ComputerPlays(*this, pit);

@@ -1,6 +1,6 @@
 // A flow: something the game does over time, written as a C++20 coroutine that reads like
 // the rules. A move sows a ball, then waits while that ball is shown; the computer's turn
-// searches, then waits for its pause before each move it plays.
+// waits for its search, then for its pause before each move it plays.
 //
 //     TFlow<int> TMirvelTable::Move(int pit)
 //     {
@@ -34,19 +34,28 @@ enum class TDropKind {
     IntoStore,  // the last ball of a move, into the mover's store
 };
 
+// A search the flow asks for (SearchJob.h).
+struct TSearchJob;
+
 // What a flow waits for.
 struct TWait {
-    enum class TKind { Ball, Pause };
+    enum class TKind { Ball, Pause, Search };
     TKind Kind = TKind::Ball;
     TDropKind Drop = TDropKind::IntoPit;  // a Ball: how the ball just dropped landed
     int Milliseconds = 0;                 // a Pause: how long it lasts
     int Pit = -1;                         // a Pause: the pit that is played after it
+    TSearchJob* Job = nullptr;            // a Search: the job to run, kept by the flow
 
     // A ball has been dropped: show it fall and roll, then go on.
-    static TWait Ball(TDropKind drop) { return {TKind::Ball, drop, 0, -1}; }
+    static TWait Ball(TDropKind drop) { return {TKind::Ball, drop, 0, -1, nullptr}; }
     // The computer's pause before it plays the pit.
-    static TWait Pause(int milliseconds, int pit) { return {TKind::Pause, TDropKind::IntoPit, milliseconds, pit}; }
+    static TWait Pause(int milliseconds, int pit) { return {TKind::Pause, TDropKind::IntoPit, milliseconds, pit, nullptr}; }
+    // Run the search, wherever the host likes, and fill its moves; then go on.
+    static TWait Search(TSearchJob& job) { return {TKind::Search, TDropKind::IntoPit, 0, -1, &job}; }
 };
+
+// Runs the job at once on this thread (SearchJob.cpp).
+void RunSearchHere(TSearchJob& job);
 
 template <typename T = void>
 class TFlow;
@@ -193,12 +202,14 @@ auto flow::TPromiseBase::await_transform(TFlow<U>&& inner)
 }
 
 // Runs the flow to its end at once, calling onWait for each of its waits (which are then over
-// at once): for a host without a window, and for tests.
+// at once; a search has run by then, here): for a host without a window, and for tests.
 template <typename T, typename OnWait>
 T RunToEnd(TFlow<T> flow, OnWait&& onWait)
 {
     flow.Start();
     while (!flow.Done()) {
+        if (flow.Waiting().Kind == TWait::TKind::Search)
+            RunSearchHere(*flow.Waiting().Job);
         onWait(flow.Waiting());
         flow.Resume();
     }

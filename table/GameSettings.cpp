@@ -2,8 +2,6 @@
 
 #include "Settings.h"
 
-// The settings hold no master switch: a game carries ComputerMaster as its file has it, false
-// for one taken from the settings, and puts nothing of it in force.
 TGameSettings TGameSettings::InForce()
 {
     TGameSettings settings;
@@ -12,6 +10,7 @@ TGameSettings TGameSettings::InForce()
     settings.ComputerPlayer = ComputerPlayerIndex == 0 || ComputerPlayerIndex == 1 ? ComputerPlayerIndex : -1;
     settings.ComputerStrength = std::clamp(ComputerPlayerDegree, ComputerPlayerDegreeSetting.DialogMin,
                                            ComputerPlayerDegreeSetting.DialogMax);
+    settings.ComputerMaster = ComputerPlayerMaster;
     return settings;
 }
 
@@ -21,4 +20,5 @@ void TGameSettings::PutInForce() const
         PlayerNames[i] = Names[i];
     ComputerPlayerIndex = ComputerPlayer;
     ComputerPlayerDegree = ComputerStrength;
+    ComputerPlayerMaster = ComputerMaster;
 }

@@ -48,13 +48,20 @@ bool TMirvelTable::IsGameOver() const
     return RowIsEmpty(PlayerToMove, [this](int pit) { return Pits[pit].Count(); });
 }
 
-std::string TMirvelTable::ResultText() const
+TGameResult TMirvelTable::Result() const
 {
     const int s0 = Stores[0].Count();
     const int s1 = Stores[1].Count();
-    if (s0 > s1)
-        return PlayerNames[0] + " nyert, " + std::to_string(s0) + " : " + std::to_string(s1);
-    if (s1 > s0)
-        return PlayerNames[1] + " nyert, " + std::to_string(s1) + " : " + std::to_string(s0);
-    return "Döntetlen";
+    if (s0 == s1)
+        return {-1, s0, s1};
+    return s0 > s1 ? TGameResult{0, s0, s1} : TGameResult{1, s1, s0};
+}
+
+std::string TMirvelTable::ResultText() const
+{
+    const TGameResult result = Result();
+    if (result.Winner < 0)
+        return "Döntetlen";
+    return PlayerNames[result.Winner] + " nyert, " + std::to_string(result.WinnerStore) + " : " +
+           std::to_string(result.LoserStore);
 }

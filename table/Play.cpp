@@ -26,6 +26,10 @@ void TPlay::Start(TFlow<> flow)
 
 void TPlay::Went()
 {
+    while (SearchesHere && Running() && Waiting().Kind == TWait::TKind::Search) {
+        Searcher.Run(*Waiting().Job);
+        Flow.Resume();
+    }
     if (Running() && Waiting().Kind == TWait::TKind::Ball)
         TicksLeft = BallTicks;
 }
@@ -51,7 +55,15 @@ void TPlay::EndPause()
 
 void TPlay::Finish()
 {
-    while (Running()) {
+    for (FinishToSearch(); Running(); FinishToSearch()) {
+        Searcher.Run(*Waiting().Job);
+        EndSearch();
+    }
+}
+
+void TPlay::FinishToSearch()
+{
+    while (Running() && Waiting().Kind != TWait::TKind::Search) {
         if (Waiting().Kind == TWait::TKind::Ball) {
             while (Tick() == TTick::Rolling) {
             }

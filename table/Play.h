@@ -6,6 +6,7 @@
 //     flow  --waits for-->  a ball:   TicksPerBall ticks, each but the last one simulation
 //                                     step of the board, the last stops every ball
 //           --waits for-->  a pause:  its milliseconds, on the window's clock
+//           --waits for-->  a search: the computer's, on a thread the window runs it on
 //           --ends------->  the window looks at the end of the game
 //
 // Finish plays the rest of the flow at once, as a window that shows nothing would: every
@@ -14,6 +15,7 @@
 // shown or heard, and the pauses take no time.
 #pragma once
 
+#include "SearchJob.h"
 #include "Table.h"
 
 // A human's move from the pit, then the computer's answer while it is to move. When the move
@@ -36,10 +38,15 @@ public:
     int BallTicks = TicksPerBall;
     // The ticks left of the ball being shown.
     int TicksLeft = 0;
+    // The flow's searches run here, at once, as soon as it asks for them (a host without a
+    // window); off, the flow waits for each, and the host runs it and calls EndSearch.
+    bool SearchesHere = true;
+    // What runs them here.
+    TSearcher Searcher;
 
     // Starts the flow, in place of any that runs, and runs it to its first wait.
     void Start(TFlow<> flow);
-    // A flow runs: it waits for a ball or a pause.
+    // A flow runs: it waits for a ball or a pause, or for a search when they do not run here.
     bool Running() const { return !Flow.Done(); }
     // What the running flow waits for.
     const TWait& Waiting() const { return Flow.Waiting(); }
@@ -52,8 +59,13 @@ public:
     TTick Tick();
     // The pause is over: the flow goes on to its next wait or its end.
     void EndPause();
-    // Plays the rest of the flow at once.
+    // The search the flow waits for has filled its job: the flow goes on.
+    void EndSearch() { EndPause(); }
+    // Plays the rest of the flow at once, its searches too, here.
     void Finish();
+    // Plays the rest of the flow at once up to its end or its next search that does not run
+    // here, which the caller runs (then EndSearch, and this again).
+    void FinishToSearch();
     // Forgets the flow where it waits.
     void Drop() { Flow.Drop(); }
 

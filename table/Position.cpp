@@ -1,6 +1,7 @@
 // The computer's search over compact positions.
 #include "Position.h"
 
+#include "RowSowing.h"
 #include "Sowing.h"
 
 #include <algorithm>
@@ -8,19 +9,26 @@
 
 namespace {
 
+// Room for one reply, left unfilled: only the slot of a pit that holds balls is written (with
+// a copy of the position) and read, so the six slots of a position need no zeroing first.
+union TReply {
+    TReply() {}
+    TPosition Position;
+};
+using TReplies = std::array<TReply, PitsPerRow>;
+
 // Searches below every non-empty pit of the row of the player to move in from, each reply in
 // its own copy, then rates each reply's chosen leaf against from, in the order of the pits,
 // and returns the index of the best: the highest rating when highest is set, otherwise the
 // lowest. The comparisons are strict, so among equal ratings the lower pit wins. -1 when the
 // row is empty.
-int SearchReplies(const TPosition& from, int depth, TSearch& search, bool highest,
-                  std::array<TPosition, PitsPerRow>& replies)
+int SearchReplies(const TPosition& from, int depth, TSearch& search, bool highest, TReplies& replies)
 {
     const int first = FirstPit(from.PlayerToMove);
     for (int i = 0; i < PitsPerRow; ++i) {
         if (from.Pits[first + i] > 0) {
-            replies[i] = from;
-            replies[i].Search(first + i, depth, search);
+            replies[i].Position = from;
+            replies[i].Position.Search(first + i, depth, search);
         }
     }
 
@@ -29,7 +37,7 @@ int SearchReplies(const TPosition& from, int depth, TSearch& search, bool highes
     for (int i = 0; i < PitsPerRow; ++i) {
         if (from.Pits[first + i] == 0)
             continue;
-        const double value = replies[i].Rate(from, search);
+        const double value = replies[i].Position.Rate(from, search);
         const bool better = highest ? value > bestValue : value < bestValue;
         if (best < 0 || better) {
             best = i;
@@ -72,17 +80,11 @@ bool TPosition::SilentMove(int pit)
     // grows past MaxLineLength.
     assert(MoveCount < MaxLineLength);
     Moves[MoveCount++] = static_cast<std::int8_t>(pit);
-    const int count = Pits[pit];
-    Pits[pit] = 0;
-    const bool passes = Sow(pit, count, PlayerToMove, [&](const TDrop& drop) {
-        if (drop.IntoStore)
-            ++Stores[PlayerToMove];
-        else
-            ++Pits[drop.Pit];
-    });
-    if (passes)
+    const TSown sown = SowCounts(Pits, pit, PlayerToMove);
+    Stores[PlayerToMove] += sown.IntoStore;
+    if (sown.PassesTurn)
         PlayerToMove = 1 - PlayerToMove;
-    return passes;
+    return sown.PassesTurn;
 }
 
 // A depth-first minimax without values passed up: each level searches all its replies first,
@@ -96,13 +98,15 @@ void TPosition::Search(int pit, int depth, TSearch& search)
         ++depth;
     if (depth > search.Degree || IsGameOver() || MoveCount > search.Cap)
         return;
+    if (search.Cancel && search.Cancel->load(std::memory_order_relaxed))
+        return;
 
     // The replies of the player who moves next: the other player after a change of turn, the
     // same player after an extra turn.
-    std::array<TPosition, PitsPerRow> replies;
+    TReplies replies;
     const int best = SearchReplies(*this, depth, search, PlayerToMove == search.Computer, replies);
     if (best >= 0)
-        *this = replies[best];
+        *this = replies[best].Position;
 }
 
 // With the gains g0 and g1 of the two stores since the reference, the computer's lead has
@@ -115,7 +119,8 @@ double TPosition::Rate(const TPosition& reference, const TSearch& search) const
     const int gain0 = Stores[0] - reference.Stores[0];
     const int gain1 = Stores[1] - reference.Stores[1];
     const int d = search.Computer == 0 ? gain0 - gain1 : gain1 - gain0;
-    const int r = RandomBelow(32768);
+    // RandomBelow(32768) of a non-negative draw, with the remainder taken by a constant.
+    const int r = static_cast<int>(RandomNumber() % 32768u);
     const double f = 1 + (r / 32767.0 - 0.5) / (search.Degree + 1);
     return d * f;
 }
@@ -124,9 +129,9 @@ double TPosition::Rate(const TPosition& reference, const TSearch& search) const
 // first moves have been searched, the highest rating chosen and the lower pit winning ties.
 std::optional<TPosition> ChooseLine(const TPosition& start, TSearch& search)
 {
-    std::array<TPosition, PitsPerRow> lines;
+    TReplies lines;
     const int best = SearchReplies(start, 0, search, true, lines);
     if (best < 0)
         return std::nullopt;
-    return lines[best];
+    return lines[best].Position;
 }

@@ -14,6 +14,7 @@
 #include "Table.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -33,6 +34,9 @@ struct TSearch {
     int Degree = 0;              // the strength, 0 .. MaxComputerPlayerDegree
     double Cap = LineCap(0);     // LineCap(Degree)
     std::int64_t Positions = 0;  // positions searched so far: one per Search
+    // Raised (from any thread), every position is a leaf from then on: the search ends at once
+    // with a choice that means nothing. Not owned; may be null.
+    const std::atomic<bool>* Cancel = nullptr;
 
     // The search for this player at this degree of the settings (brought within the range
     // the game plays with, 0 .. MaxComputerPlayerDegree).

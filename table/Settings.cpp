@@ -13,6 +13,7 @@ struct TSettingsValues {
     std::string Names[2];
     int Numbers[std::size(NumberSettings)];
     bool Flags[std::size(FlagSettings)];
+    int Language;
 
     static TSettingsValues Now()
     {
@@ -23,6 +24,7 @@ struct TSettingsValues {
             values.Numbers[i] = NumberSettings[i].Value;
         for (std::size_t i = 0; i < std::size(FlagSettings); ++i)
             values.Flags[i] = FlagSettings[i].Value;
+        values.Language = LanguageChoice;
         return values;
     }
 };
@@ -55,6 +57,7 @@ void ResetSettings()
         number.Value = number.Setting.Default;
     for (const TFlagValue& flag : FlagSettings)
         flag.Value = flag.Setting.Default;
+    LanguageChoice = LanguageSetting.Default;
     Synced.reset();
     SavesHeld = false;
     SaveWaits = false;
@@ -94,6 +97,7 @@ void TMirvelTable::LoadSettings()
         number.Value = key->ReadInteger(number.Setting.Key).value_or(number.Setting.Default);
     for (const TFlagValue& flag : FlagSettings)
         flag.Value = flag.Setting.FromStored(key->ReadInteger(flag.Setting.Key));
+    LanguageChoice = LanguageSetting.FromStored(key->ReadInteger(LanguageSetting.Key));
     Synced = TSettingsValues::Now();
 }
 
@@ -122,6 +126,7 @@ void TMirvelTable::SaveSettings()
         writeNumber(!Synced || Synced->Numbers[i] != now.Numbers[i], NumberSettings[i].Setting.Key, now.Numbers[i]);
     for (std::size_t i = 0; i < std::size(FlagSettings); ++i)
         writeNumber(!Synced || Synced->Flags[i] != now.Flags[i], FlagSettings[i].Setting.Key, now.Flags[i] ? 1 : 0);
+    writeNumber(!Synced || Synced->Language != now.Language, LanguageSetting.Key, now.Language);
     Synced = now;
 }
 
@@ -134,4 +139,36 @@ void SaveFlagSetting(const TFlagSetting& setting, bool value)
     for (std::size_t i = 0; i < std::size(FlagSettings); ++i)
         if (Synced && std::string_view(FlagSettings[i].Setting.Key) == setting.Key)
             Synced->Flags[i] = value;
+}
+
+void LoadLanguageChoice()
+{
+    if (const std::unique_ptr<TSettingsKey> key = OpenProgramOptions())
+        LanguageChoice = LanguageSetting.FromStored(key->ReadInteger(LanguageSetting.Key));
+}
+
+void SaveLanguageChoice(int choice)
+{
+    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
+    if (!key)
+        return;
+    key->WriteInteger(LanguageSetting.Key, choice);
+    if (Synced)
+        Synced->Language = choice;
+}
+
+// A name that the store does not hold was the default when it was loaded, and is again now;
+// the values last loaded or saved take it too, so that it does not count as changed.
+void FollowDefaultNames()
+{
+    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
+    if (!key)
+        return;
+    for (int i = 0; i < 2; ++i) {
+        if (key->ValueExists(PlayerNameKey(i)))
+            continue;
+        PlayerNames[i] = DefaultPlayerName(i);
+        if (Synced)
+            Synced->Names[i] = PlayerNames[i];
+    }
 }

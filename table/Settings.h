@@ -87,9 +87,14 @@ inline constexpr TNumberSetting ComputerPlayerDegreeSetting{"ComputerPlayerDegre
 inline constexpr TNumberSetting InitialNumOfPiecesSetting{"InitialNumOfPieces", 6, 4, 6, 0, MaxPiecesPerPit};
 
 // The players' names are kept under "Name0" and "Name1"; the defaults are "Játékos 1" for
-// player 0 and "Játékos 2" for player 1.
+// player 0 and "Játékos 2" for player 1. A window showing another language words the
+// defaults in it (DefaultNameWording): then a player with no name stored is called so.
 inline std::string PlayerNameKey(int player) { return "Name" + std::to_string(player); }
-inline std::string DefaultPlayerName(int player) { return "Játékos " + std::to_string(player + 1); }
+inline std::string (*DefaultNameWording)(int player) = nullptr;
+inline std::string DefaultPlayerName(int player)
+{
+    return DefaultNameWording ? DefaultNameWording(player) : "Játékos " + std::to_string(player + 1);
+}
 
 // The values, by player where there are two.
 inline std::string PlayerNames[2] = {DefaultPlayerName(0), DefaultPlayerName(1)};
@@ -129,6 +134,9 @@ inline constexpr TFlagSetting ShowBallCountsSetting{"ShowBallCounts", false};
 inline constexpr TFlagSetting FastBallsSetting{"FastBalls", false};
 // A sound for every dropped ball ("Hang").
 inline constexpr TFlagSetting SoundOnSetting{"SoundOn", true};
+// The computer plays at the master strength ("Mester"), its own search (Master.h), instead of
+// its degree; off, the degree decides as it always has.
+inline constexpr TFlagSetting ComputerPlayerMasterSetting{"ComputerPlayerMaster", false};
 // The last move marked on the board until the next one begins ("Utolsó lépés jelölése"); off,
 // the board looks as it always has.
 inline constexpr TFlagSetting MarkLastMoveSetting{"MarkLastMove", false};
@@ -138,8 +146,25 @@ inline constexpr TFlagSetting ShowMoveListSetting{"ShowMoveList", false};
 inline bool ShowBallCounts = ShowBallCountsSetting.Default;
 inline bool FastBalls = FastBallsSetting.Default;
 inline bool SoundOn = SoundOnSetting.Default;
+inline bool ComputerPlayerMaster = ComputerPlayerMasterSetting.Default;
 inline bool MarkLastMove = MarkLastMoveSetting.Default;
 inline bool ShowMoveList = ShowMoveListSetting.Default;
+
+// A choice among Count numbered values, kept in the store as its number.
+struct TChoiceSetting {
+    const char* Key;  // its name under ProgramOptionsKey
+    int Default;      // taken when the store holds no number from 0 to Count - 1 under Key
+    int Count;
+
+    constexpr int FromStored(std::optional<int> stored) const
+    {
+        return stored && *stored >= 0 && *stored < Count ? *stored : Default;
+    }
+};
+
+// The language of the interface ("Nyelv"): 0 the desktop's, 1 Hungarian, 2 English.
+inline constexpr TChoiceSetting LanguageSetting{"Language", 0, 3};
+inline int LanguageChoice = LanguageSetting.Default;
 
 // A switch with the static it is kept in.
 struct TFlagValue {
@@ -152,6 +177,7 @@ inline const TFlagValue FlagSettings[] = {
     {ShowBallCountsSetting, ShowBallCounts},
     {FastBallsSetting, FastBalls},
     {SoundOnSetting, SoundOn},
+    {ComputerPlayerMasterSetting, ComputerPlayerMaster},
     {MarkLastMoveSetting, MarkLastMove},
     {ShowMoveListSetting, ShowMoveList},
 };
@@ -161,6 +187,14 @@ void ResetSettings();
 // Writes one switch as the player changes it: the other settings are left as the store holds
 // them. Nothing when the store cannot be opened.
 void SaveFlagSetting(const TFlagSetting& setting, bool value);
+// The same for the language.
+void SaveLanguageChoice(int choice);
+// Loads the language alone, as the start needs it before anything else is said: nothing else
+// is read, and nothing said of the other values. Nothing when the store cannot be opened.
+void LoadLanguageChoice();
+// The players whose names the store does not hold take the default names again, as
+// DefaultPlayerName words them now. Nothing when the store cannot be opened.
+void FollowDefaultNames();
 
 // While saves are held, TMirvelTable::SaveSettings writes nothing and only notes that the
 // settings are to be saved; ReleaseSettingsSaves writes them then, if asked for, and ends the

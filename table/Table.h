@@ -192,6 +192,15 @@ struct TField {
     void Knocking();
 };
 
+// How a game stands by the stores: the player with more balls in his store (-1 when both hold
+// as many), and the two stores' counts, the winner's first (player 0's first on a draw). The
+// window words it in the language it shows.
+struct TGameResult {
+    int Winner;
+    int WinnerStore, LoserStore;
+    bool operator==(const TGameResult&) const = default;
+};
+
 // The board.
 struct TMirvelTable {
     std::array<TField, PitCount> Pits;
@@ -246,6 +255,8 @@ struct TMirvelTable {
     int EnablePits();
     // Every pit of the player to move is empty.
     bool IsGameOver() const;
+    // How the game stands by the stores: who has more, and the two counts, the winner's first.
+    TGameResult Result() const;
     // "<winner> nyert, <winner's store> : <loser's store>", or "Döntetlen".
     std::string ResultText() const;
 

@@ -10,11 +10,11 @@ QString ErrorText(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Nincs elég memória a művelethez.");
+        return QCoreApplication::translate("Application", "Nincs elég memória a művelethez.");
     } catch (const std::exception& exception) {
         return QString::fromUtf8(exception.what());
     } catch (...) {
-        return QStringLiteral("Ismeretlen hiba történt.");
+        return QCoreApplication::translate("Application", "Ismeretlen hiba történt.");
     }
 }
 

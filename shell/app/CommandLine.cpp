@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "FileName.h"
+#include "Language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -19,7 +20,17 @@ const char* const QtOptionsWithValue[] = {
 };
 const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-const QString HelpText = QStringLiteral(
+// The texts are printed before the application exists: in the language of the interface
+// through its translations themselves (TInterfaceTexts::Early).
+const char* const Context = "CommandLine";
+
+QString Text(const char* source)
+{
+    return InterfaceTexts().Early(Context, source);
+}
+
+const char* const HelpText = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Használat: mirvel [kapcsolók] [JÁTSZMA.mirvel]\n"
     "Mirvel: mankala-féle táblajáték két játékosnak.\n"
     "A JÁTSZMA.mirvel fájlban mentett játszmát nyitja meg, nélküle új játékot kezd.\n"
@@ -58,16 +69,20 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
     if (!unknown.isEmpty())
         for (const QString& argument : given)
             if (OptionName(argument) == unknown.first())
-                return QStringLiteral("ismeretlen kapcsoló: %1").arg(argument.section(QLatin1Char('='), 0, 0));
+                return Text(QT_TRANSLATE_NOOP("CommandLine", "ismeretlen kapcsoló: %1")).arg(argument.section(QLatin1Char('='), 0, 0));
     if (!given.isEmpty() && TakesValue(OptionName(given.last())) && !given.last().contains(QLatin1Char('=')))
-        return QStringLiteral("érték nélküli kapcsoló: %1").arg(given.last());
+        return Text(QT_TRANSLATE_NOOP("CommandLine", "érték nélküli kapcsoló: %1")).arg(given.last());
     for (const QString& argument : given)
         if (!OptionName(argument).isEmpty() && !TakesValue(OptionName(argument)) && argument.contains(QLatin1Char('=')))
-            return QStringLiteral("a kapcsoló nem kap értéket: %1").arg(argument);
+            return Text(QT_TRANSLATE_NOOP("CommandLine", "a kapcsoló nem kap értéket: %1")).arg(argument);
     return parser.errorText();
 }
 
-const QString SeeHelp = QStringLiteral(" (a kapcsolókat a mirvel --help írja ki)");
+// After an error, where the options are told.
+QString SeeHelp()
+{
+    return Text(QT_TRANSLATE_NOOP("CommandLine", " (a kapcsolókat a mirvel --help írja ki)"));
+}
 
 // Where the first argument that is not an option stands, as the parser takes them: after "--"
 // every argument, before it any but a word that begins with a dash (a lone "-" is a name), and
@@ -106,14 +121,14 @@ TCommandLine ReadCommandLine(const QStringList& arguments)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     if (!parser.parse(arguments))
-        return {TCommandLine::TAction::Error, ParseError(parser, arguments) + SeeHelp, {}};
+        return {TCommandLine::TAction::Error, ParseError(parser, arguments) + SeeHelp(), {}};
     if (parser.isSet(help))
-        return {TCommandLine::TAction::Help, HelpText, {}};
+        return {TCommandLine::TAction::Help, Text(HelpText), {}};
     if (parser.isSet(version))
         return {TCommandLine::TAction::Version, QStringLiteral("mirvel %1\n").arg(QStringLiteral(MIRVEL_VERSION)), {}};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return {TCommandLine::TAction::Error, QStringLiteral("nem várt argumentum: %1").arg(files[1]) + SeeHelp, {}};
+        return {TCommandLine::TAction::Error, Text(QT_TRANSLATE_NOOP("CommandLine", "nem várt argumentum: %1")).arg(files[1]) + SeeHelp(), {}};
     return {TCommandLine::TAction::Play, {}, files.value(0)};
 }
 

@@ -1,5 +1,7 @@
 #include "NoDisplay.h"
 
+#include "Language.h"
+
 #include <QMessageLogContext>
 #include <QString>
 #include <QStringList>
@@ -52,6 +54,16 @@ QByteArray OptionValue(int argc, char* argv[], const QByteArray& name)
 
 } // namespace
 
+namespace {
+
+// Said before the application exists (TInterfaceTexts::Early).
+QString Text(const char* source)
+{
+    return InterfaceTexts().Early("NoDisplay", source);
+}
+
+} // namespace
+
 QByteArray NoDisplayLine(int argc, char* argv[])
 {
     QByteArray platform = OptionValue(argc, argv, "platform");
@@ -60,9 +72,9 @@ QByteArray NoDisplayLine(int argc, char* argv[])
         platform = qgetenv("QT_QPA_PLATFORM");
         platformFrom = "QT_QPA_PLATFORM";
     }
-    const QString need = QStringLiteral("; a játék ablakához grafikus kijelző kell\n");
+    const QString need = Text(QT_TRANSLATE_NOOP("NoDisplay", "; a játék ablakához grafikus kijelző kell")) + QLatin1Char('\n');
     if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return QStringLiteral("mirvel: nem indítható el a(z) %1 ablakrendszer (%2)")
+        return Text(QT_TRANSLATE_NOOP("NoDisplay", "mirvel: nem indítható el a(z) %1 ablakrendszer (%2)"))
                    .arg(QString::fromLocal8Bit(platform), QString::fromLatin1(platformFrom))
                    .append(need)
                    .toLocal8Bit();
@@ -80,8 +92,11 @@ QByteArray NoDisplayLine(int argc, char* argv[])
     if (!display.isEmpty())
         tried << QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(display), QString::fromLatin1(displayFrom));
     if (tried.isEmpty())
-        return QStringLiteral("mirvel: nincs megadva kijelző (a DISPLAY változó üres)").append(need).toLocal8Bit();
-    return QStringLiteral("mirvel: nem érhető el a kijelző: %1").arg(tried.join(QStringLiteral(", "))).append(need).toLocal8Bit();
+        return Text(QT_TRANSLATE_NOOP("NoDisplay", "mirvel: nincs megadva kijelző (a DISPLAY változó üres)")).append(need).toLocal8Bit();
+    return Text(QT_TRANSLATE_NOOP("NoDisplay", "mirvel: nem érhető el a kijelző: %1"))
+        .arg(tried.join(QStringLiteral(", ")))
+        .append(need)
+        .toLocal8Bit();
 }
 
 TDisplayWatch::TDisplayWatch(int argc, char* argv[])

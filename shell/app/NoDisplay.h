@@ -1,6 +1,6 @@
 // Without a display the window system cannot start, and Qt ends the process at once with a
-// text of its own, in English (abort, exit status 134). The player reads one line in Hungarian
-// instead, naming the display that was tried, and the program ends with exit status 1.
+// text of its own, in English (abort, exit status 134). The player reads one line in the interface's
+// language instead, naming the display that was tried, and the program ends with exit status 1.
 #pragma once
 
 #include <QByteArray>

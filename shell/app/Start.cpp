@@ -12,8 +12,6 @@
 #include "SettingsStore.h"
 #include "WindowIcon.h"
 
-#include <QTranslator>
-
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -40,23 +38,24 @@ void ShowStartupError(const QString& message)
 // returns.
 int Play(int argc, char* argv[], const TCommandLine& commandLine)
 {
+    // The line said without a display is made in the language chosen before the application
+    // exists; the translations are let go of again, and loaded anew once it stands, so that
+    // nothing of them is made before the application's own objects.
     std::optional<TDisplayWatch> display(std::in_place, argc, argv);
+    InterfaceTexts().Release();
     TApplication application(argc, argv);
     display.reset();
     QGuiApplication::setDesktopFileName(AppId);
 
-    // Qt's own texts (standard buttons, context menus), dates and numbers in Hungarian, like
-    // the rest.
-    QTranslator qtTexts;
-    UseInterfaceLanguage(qtTexts);
+    // The program's texts and Qt's own (standard buttons, context menus), dates and numbers
+    // in the language chosen.
+    InterfaceTexts().Use(ChosenLanguage(LanguageChoice));
 
     // One seed for the whole run, from the clock, finer than seconds so that two games
     // started within the same second differ.
     SeedRandom(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
-    // The board loads the settings as the window is constructed.
-    TQSettingsStore store;
-    SettingsStore = &store;
+    // The board loads the settings again as the window is constructed.
     int status = 0;
     // An error inside an event handler is shown by the application, and the game goes on;
     // what comes here is an error of the start-up, which ends the program.
@@ -89,6 +88,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         ShowStartupError(ErrorText(std::current_exception()));
         status = 1;
     }
+    InterfaceTexts().Release();
     // A window closed before its first paint.
     ReleaseSettingsSaves();
     SettingsStore = nullptr;
@@ -99,7 +99,15 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 
 int main(int argc, char* argv[])
 {
-    // The command line first: --help and --version need no display.
+    // The language the player has chosen ("Nyelv") first, in which --help and an error of
+    // the command line are said too; the rest of the settings are loaded with the window.
+    // Loading writes nothing.
+    TQSettingsStore store;
+    SettingsStore = &store;
+    LoadLanguageChoice();
+    InterfaceTexts().Use(ChosenLanguage(LanguageChoice));
+
+    // The command line: --help and --version need no display.
     const TCommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.Action) {
     case TCommandLine::TAction::Help:
@@ -112,5 +120,7 @@ int main(int argc, char* argv[])
     case TCommandLine::TAction::Play:
         break;
     }
-    EndProcess(Play(argc, argv, commandLine));
+    const int status = Play(argc, argv, commandLine);
+    SettingsStore = nullptr;
+    EndProcess(status);
 }

@@ -1,9 +1,11 @@
 #include "BoardAccessibility.h"
 
+#include "Filled.h"
 #include "NumberWords.h"
 #include "PaintBox.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
@@ -107,35 +109,47 @@ void SetTexts(QWidget* box, const TFieldTexts& texts)
 void Describe(const TMirvelTable& board, int field, TPaintBoxWidget* box)
 {
     const int count = board.Field(field).Count();
-    SetTexts(box, IsPit(field) ? PitTexts(field, count) : StoreTexts(OwnerOfField(field), count));
+    TFieldTexts texts = IsPit(field) ? PitTexts(field, count) : StoreTexts(OwnerOfField(field), count);
+    if (box->Hinted)
+        texts.Name += HintedSuffix();
+    SetTexts(box, texts);
     box->DescribedCount = count;
 }
 
 } // namespace
 
+QString HintedSuffix()
+{
+    return QCoreApplication::translate("Board", ", tipp");
+}
+
 QString SpokenPlayerName(int player)
 {
     const QString name = QString::fromStdString(PlayerNames[player]).trimmed();
-    return name.isEmpty() ? QStringLiteral("%1. játékos").arg(player + 1) : name;
+    return name.isEmpty() ? QCoreApplication::translate("Board", "%1. játékos").arg(player + 1) : name;
 }
 
 TFieldTexts PitTexts(int pit, int balls)
 {
     const QString name = SpokenPlayerName(OwnerOf(pit));
     const int number = DigitOf(pit);
-    return {QStringLiteral("%1, %2. gödör, %3 golyó").arg(name).arg(number).arg(balls),
-            QStringLiteral("%1 sorának %2. gödre, %3 golyó. %4 %5 billentyű játssza, amikor %1 lép.")
-                .arg(name)
-                .arg(number)
-                .arg(balls)
-                .arg(QString::fromUtf8(CapitalArticleBefore(number)), QString::fromStdString(DigitName(number)))};
+    // The Hungarian names the key with its article and suffix (%3 %4: "Az 1-es"); another
+    // language may name it by its number alone.
+    return {Filled(QCoreApplication::translate("Board", "%1, %2. gödör, %n golyó", nullptr, balls),
+                   {name, QString::number(number)}),
+            Filled(QCoreApplication::translate("Board", "%1 sorának %2. gödre, %n golyó. %3 %4 billentyű játssza, amikor %1 lép.",
+                                               nullptr, balls),
+                   {name, QString::number(number), QString::fromUtf8(CapitalArticleBefore(number)),
+                    QString::fromStdString(DigitName(number))})};
 }
 
 TFieldTexts StoreTexts(int player, int balls)
 {
     const QString name = SpokenPlayerName(player);
-    return {QStringLiteral("%1 tára, %2 golyó").arg(name).arg(balls),
-            QStringLiteral("%1 tára, %2 golyó. A játszma végén csak a tárak golyói számítanak.").arg(name).arg(balls)};
+    return {Filled(QCoreApplication::translate("Board", "%1 tára, %n golyó", nullptr, balls), {name}),
+            Filled(QCoreApplication::translate("Board", "%1 tára, %n golyó. A játszma végén csak a tárak golyói számítanak.",
+                                               nullptr, balls),
+                   {name})};
 }
 
 void DescribeField(const TMirvelTable& board, int field, TPaintBoxWidget* box)
@@ -168,10 +182,15 @@ void MakeAccessibleBoard(QWidget* board)
     for (QWidget* widget : widgets)
         if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    board->setAccessibleName(QStringLiteral("Tábla"));
-    board->setAccessibleDescription(
-        QStringLiteral("1–6: a soron lévő játékos gödrei vetési sorrendben; balra és jobbra nyíl: a jel mozgatása; "
-                       "Enter vagy szóköz: a jelölt gödör lépése."));
+    NameBoard(board);
+}
+
+void NameBoard(QWidget* board)
+{
+    board->setAccessibleName(QCoreApplication::translate("Board", "Tábla"));
+    board->setAccessibleDescription(QCoreApplication::translate(
+        "Board", "1–6: a soron lévő játékos gödrei vetési sorrendben; balra és jobbra nyíl: a jel mozgatása; "
+                 "Enter vagy szóköz: a jelölt gödör lépése."));
 }
 
 QWidget* CurrentItem(const QWidget* board)

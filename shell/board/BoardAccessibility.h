@@ -23,6 +23,9 @@ struct TFieldTexts {
     bool operator==(const TFieldTexts&) const = default;
 };
 
+// What the name of the pit that the hint names ends with: "Játékos 1, 3. gödör, 7 golyó, tipp".
+QString HintedSuffix();
+
 // The player's name as the reader says it: the name, or "1. játékos" / "2. játékos" when it
 // is empty.
 QString SpokenPlayerName(int player);
@@ -39,6 +42,8 @@ void DescribeBoard(const TMirvelTable& board, const TBoardBoxes& boxes);
 // Makes the widget the board for screen readers: the fields' boxes on it are its items, and
 // the item set with SetCurrentItem is its current one. Sets up the board's own texts.
 void MakeAccessibleBoard(QWidget* board);
+// The board's own texts, in the interface's language.
+void NameBoard(QWidget* board);
 // The board's current item, null for none. While the board has the keyboard focus, the reader
 // is told that the new item has it.
 void SetCurrentItem(QWidget* board, QWidget* item);

@@ -76,6 +76,18 @@ void TBoardKeys::Settle()
     SetCurrent(CurrentPit, false);
 }
 
+void TBoardKeys::Hint(int pit)
+{
+    for (int each = 0; each < PitCount; ++each)
+        if (TPaintBoxWidget* box = Boxes.Pit(each))
+            box->Hinted = each == pit;
+    DescribeBoard(Game.Board, Boxes);
+    if (PlayableBox(pit) && Game.HumanMayPlay()) {
+        SetCurrent(pit, true);
+        AnnounceCurrentItem(Board);
+    }
+}
+
 void TBoardKeys::SetCurrent(int pit, bool shown)
 {
     const int before = Current();

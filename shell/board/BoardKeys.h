@@ -49,6 +49,9 @@ public:
     // A flow has started or ended, or the board has changed otherwise: puts the mark where it
     // belongs now, and the fields' texts for screen readers.
     void Settle();
+    // The hint names the pit (-1: the hint is gone): the reader hears it in the pit's name, and
+    // the mark goes to it, so that Enter plays it.
+    void Hint(int pit);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,9 +1,11 @@
 #include "BoardMarks.h"
 
 #include "Font.h"
+#include "HintMark.h"
 #include "LastMoveMark.h"
 #include "PaintBox.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QHoverEvent>
@@ -47,7 +49,7 @@ bool OnTopRow(int field)
 
 QString BallCountText(int count)
 {
-    return QStringLiteral("%1 golyó").arg(count);
+    return QCoreApplication::translate("Board", "%n golyó", nullptr, count);
 }
 
 TBoardMarks::TBoardMarks(QWidget* clientArea, const TBoardBoxes& boxes, const TMirvelTable& board)
@@ -126,8 +128,32 @@ void TBoardMarks::MarkLastMove(const std::vector<int>& pits)
         return;
     const QRegion changed = PitsPlace(LastMove) + PitsPlace(marked);
     LastMove = std::move(marked);
-    setVisible(Counts || Marked >= 0 || !LastMove.empty());
+    setVisible(HasMarks());
     update(changed);
+}
+
+void TBoardMarks::MarkHint(int pit)
+{
+    if (!IsPit(pit))
+        pit = -1;
+    if (pit == Hinted)
+        return;
+    const QRect changed = HintPlace(Hinted).united(HintPlace(pit));
+    Hinted = pit;
+    setVisible(HasMarks());
+    update(changed);
+}
+
+QRect TBoardMarks::HintPlace(int pit) const
+{
+    if (!IsPit(pit))
+        return QRect();
+    return HintMarkPlace(RingPlace(pit), Scale(pit)).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+bool TBoardMarks::HasMarks() const
+{
+    return Counts || Marked >= 0 || !LastMove.empty() || Hinted >= 0;
 }
 
 QRegion TBoardMarks::PitsPlace(const std::vector<int>& pits) const
@@ -140,7 +166,7 @@ QRegion TBoardMarks::PitsPlace(const std::vector<int>& pits) const
 
 void TBoardMarks::Refresh()
 {
-    setVisible(Counts || Marked >= 0 || !LastMove.empty());
+    setVisible(HasMarks());
     update();
 }
 
@@ -157,6 +183,15 @@ void TBoardMarks::FieldChanged(int field)
         update(CountPlace(field));
 }
 
+// The tooltips in the language now shown.
+void TBoardMarks::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        for (int field = 0; field < FieldCount; ++field)
+            FieldChanged(field);
+}
+
 void TBoardMarks::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -169,6 +204,8 @@ void TBoardMarks::paintEvent(QPaintEvent* event)
     for (int i = 0; i < chain; ++i)
         if (event->region().intersects(PitsPlace({LastMove[i]})))
             DrawLastMoveMark(painter, RingPlace(LastMove[i]), Scale(LastMove[i]), chain > 1 ? i + 1 : 0);
+    if (Hinted >= 0 && event->region().intersects(HintPlace(Hinted)))
+        DrawHintMark(painter, RingPlace(Hinted), Scale(Hinted));
     if (Marked >= 0 && event->region().intersects(RingPlace(Marked)))
         DrawRing(painter);
 }

@@ -1,8 +1,8 @@
 // What the window marks on the board beyond the fields themselves: each field's ball count,
 // always as the tooltip of its box ("7 golyó") and, when the player asks for it ("Számok
 // mutatása"), drawn small beside the field; the last move, when the player asks for it
-// ("Utolsó lépés jelölése", LastMoveMark.h); and a soft ring round the pit the computer is about
-// to play, for the length of its pause, over the rest.
+// ("Utolsó lépés jelölése", LastMoveMark.h); the pit of a hint ("Tipp", HintMark.h); and a soft
+// ring round the pit the computer is about to play, for the length of its pause, over the rest.
 //
 // The counts and the ring are drawn on a see-through layer over the whole client area, which
 // takes no mouse events (clicks, tooltips and the pointer belong to the boxes under it) and is
@@ -23,7 +23,7 @@
 #include <vector>
 
 // The tooltip of a field holding that many balls: "7 golyó" (a Hungarian noun after a number
-// stays singular: "1 golyó", "0 golyó").
+// stays singular: "1 golyó", "0 golyó"; the English has "1 ball", "7 balls").
 QString BallCountText(int count);
 
 class TBoardMarks : public QWidget {
@@ -43,6 +43,9 @@ public:
     // Marks the pits of the last move, in the order they were played; none when empty.
     void MarkLastMove(const std::vector<int>& pits);
     const std::vector<int>& LastMovePits() const { return LastMove; }
+    // Marks the pit (0 .. 11) that the hint names; -1 takes the mark away.
+    void MarkHint(int pit);
+    int HintedPit() const { return Hinted; }
     // The field's count has changed: its tooltip, and its count where it is drawn, follow it.
     void FieldChanged(int field);
 
@@ -55,6 +58,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -70,6 +74,9 @@ private:
     QRegion PitsPlace(const std::vector<int>& pits) const;
     // Shown while there is something to draw, drawn again.
     void Refresh();
+    bool HasMarks() const;
+    // The part of the layer the hint's mark of the pit lies on (-1: none).
+    QRect HintPlace(int pit) const;
     // The pointer is at that point of the screen: the tooltip of a disabled box under it.
     void Hovered(QPoint global);
     void ShowTip();
@@ -79,6 +86,7 @@ private:
     bool Counts = false;
     int Marked = -1;
     std::vector<int> LastMove;
+    int Hinted = -1;
     QWidget* TipBox = nullptr;         // the disabled box under the pointer, or null
     QTimer TipTimer;                   // until its tooltip shows
     bool TipShown = false;             // its tooltip is up

@@ -30,6 +30,8 @@ public:
     bool Painted = false;
     // The count its accessible texts last told; -1 before they were first made.
     int DescribedCount = -1;
+    // The hint names this pit: its accessible name says so.
+    bool Hinted = false;
 
 signals:
     void RedrawAsked(TPaintBoxWidget* sender);

@@ -1,8 +1,10 @@
 #include "PictureFiles.h"
 
 #include "DataFiles.h"
+#include "Filled.h"
 #include "SystemError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +33,7 @@ QImage LoadPicture(const char* file, QString* foundAt = nullptr)
     const QStringList folders = PictureFolders();
     const std::optional<TDataFile> found = FindDataFile(name, folders);
     if (!found) {
-        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(name, NotFoundText(name, folders));
+        const QString message = QCoreApplication::translate("PictureFiles", "Nem tölthető be a kép: %1 (%2)").arg(name, NotFoundText(name, folders));
         throw std::runtime_error(message.toStdString());
     }
     QImageReader reader(found->Path);
@@ -42,7 +44,7 @@ QImage LoadPicture(const char* file, QString* foundAt = nullptr)
         const QString reason = fd < 0 ? SystemErrorText(errno) : reader.errorString();
         if (fd >= 0)
             ::close(fd);
-        const QString message = QStringLiteral("Nem tölthető be a kép: %1 (%2)").arg(QFileInfo(reader.fileName()).absoluteFilePath(), reason);
+        const QString message = QCoreApplication::translate("PictureFiles", "Nem tölthető be a kép: %1 (%2)").arg(QFileInfo(reader.fileName()).absoluteFilePath(), reason);
         throw std::runtime_error(message.toStdString());
     }
     if (foundAt)
@@ -63,15 +65,18 @@ QImage LoadLargerBoard(const QString& boardFile, const QSize& boardSize, int tim
         return QImage();
     QImageReader reader(file);
     QImage picture = reader.read();
+    QString said;
     if (picture.isNull())
-        std::fprintf(stderr, "mirvel: cannot read %s (%s); the 1x board is scaled instead\n",
-                     qPrintable(QFileInfo(file).absoluteFilePath()), qPrintable(reader.errorString()));
+        said = QCoreApplication::translate("PictureFiles", "mirvel: nem olvasható: %1 (%2); helyette az 1x tábla nagyítva látszik")
+                   .arg(QFileInfo(file).absoluteFilePath(), reader.errorString());
     else if (picture.size() != boardSize * times)
-        std::fprintf(stderr, "mirvel: %s is %d x %d, not %d x %d; the 1x board is scaled instead\n",
-                     qPrintable(QFileInfo(file).absoluteFilePath()), picture.width(), picture.height(),
-                     boardSize.width() * times, boardSize.height() * times);
+        said = Filled(QCoreApplication::translate("PictureFiles",
+                                                  "mirvel: a(z) %1 mérete %2 x %3, nem %4 x %5; helyette az 1x tábla nagyítva látszik"),
+                      {QFileInfo(file).absoluteFilePath(), QString::number(picture.width()), QString::number(picture.height()),
+                       QString::number(boardSize.width() * times), QString::number(boardSize.height() * times)});
     else
         return picture;
+    std::fprintf(stderr, "%s\n", said.toLocal8Bit().constData());
     return QImage();
 }
 

@@ -31,6 +31,6 @@ struct TWriteFailure {
 // goes to the system as FileName.h gives it.
 std::optional<TWriteFailure> WriteWholeFile(const QString& file, QByteArrayView bytes);
 
-// The reason in one phrase, for a player: the system's error in Hungarian, after the folder's
+// The reason in one phrase, for a player: the system's error in the interface's language, after the folder's
 // name when the folder, not the file, refused.
 QString FailureText(const TWriteFailure& failure, const QString& file);

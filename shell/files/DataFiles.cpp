@@ -107,5 +107,5 @@ QString NotFoundText(const QString& name, const QStringList& folders)
     QStringList paths;
     for (const QString& folder : folders)
         paths.append(QDir(folder).filePath(name));
-    return QStringLiteral("nem található itt: %1").arg(paths.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("DataFiles", "nem található itt: %1").arg(paths.join(QStringLiteral(", ")));
 }

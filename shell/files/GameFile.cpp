@@ -4,6 +4,7 @@
 #include "FileName.h"
 #include "SystemError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 
@@ -37,20 +38,20 @@ std::optional<TSavedGame> ReadGameFile(const QString& file, const TMirvelTable& 
 // as it is: no right to its folder is not a missing file. A named pipe is not waited for.
 std::optional<TSavedGame> ReadGameFile(const QString& file, const TFieldSizes& fields, QString& reason)
 {
-    const QString tooLarge = QStringLiteral("Nagyobb %1 MB-nál.").arg(MaxGameFileMegabytes);
+    const QString tooLarge = QCoreApplication::translate("GameFile", "Nagyobb %1 MB-nál.").arg(MaxGameFileMegabytes);
     reason.clear();
     const int fd = ::open(SystemFileName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        reason = errno == ENOENT ? QStringLiteral("Nincs ilyen fájl.")
-                                 : QStringLiteral("Nem nyitható meg: %1.").arg(SystemErrorText(errno));
+        reason = errno == ENOENT ? QCoreApplication::translate("GameFile", "Nincs ilyen fájl.")
+                                 : QCoreApplication::translate("GameFile", "Nem nyitható meg: %1.").arg(SystemErrorText(errno));
         return std::nullopt;
     }
     QByteArray text;
     struct stat status;
     if (::fstat(fd, &status) != 0) {
-        reason = QStringLiteral("Nem olvasható: %1.").arg(SystemErrorText(errno));
+        reason = QCoreApplication::translate("GameFile", "Nem olvasható: %1.").arg(SystemErrorText(errno));
     } else if (!S_ISREG(status.st_mode)) {
-        reason = QStringLiteral("Nem közönséges fájl.");
+        reason = QCoreApplication::translate("GameFile", "Nem közönséges fájl.");
     } else if (status.st_size > MaxGameFileBytes) {
         reason = tooLarge;
     } else {
@@ -68,7 +69,7 @@ std::optional<TSavedGame> ReadGameFile(const QString& file, const TFieldSizes& f
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                reason = QStringLiteral("Nem olvasható: %1.").arg(SystemErrorText(errno));
+                reason = QCoreApplication::translate("GameFile", "Nem olvasható: %1.").arg(SystemErrorText(errno));
                 break;
             }
             if (got == 0)

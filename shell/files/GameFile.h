@@ -99,7 +99,7 @@ struct TFieldSizes {
 // Plain data in, bytes out: it may run on any thread.
 QByteArray GameFileText(const TSavedGame& game);
 // Writes the game to the file (CheckedWrite.h), replacing it whole or not at all; the reason,
-// in Hungarian, when it cannot.
+// in the interface's language, when it cannot.
 std::optional<QString> WriteGameFile(const QString& file, const TSavedGame& game);
 // Reads the game kept in the file (a name from the command line keeps its very bytes, see
 // FileName.h) and checks every value against the board it is to be laid on (its fields' sizes)

@@ -8,6 +8,7 @@
 #include "JsonScanner.h"
 #include "Physics.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -124,7 +125,7 @@ struct TReader {
         if (!Scanner.EnterObject()) {
             if (Scanner.Peek() == TJsonScanner::TKind::End)
                 Scanner.Skip();  // an empty text: no JSON at all
-            return Refuse(QStringLiteral("Nem Mirvel-játszma."));
+            return Refuse(QCoreApplication::translate("GameFile", "Nem Mirvel-játszma."));
         }
         int version = 0;
         bool format = false, names = false, master = false;
@@ -136,7 +137,7 @@ struct TReader {
             if (key == "format") {
                 const std::optional<std::string> name = String();
                 if (name != FormatName)
-                    return Refuse(QStringLiteral("Nem Mirvel-játszma."));
+                    return Refuse(QCoreApplication::translate("GameFile", "Nem Mirvel-játszma."));
                 format = true;
             } else if (key == "version") {
                 if (!Version(Number(), version))
@@ -151,7 +152,7 @@ struct TReader {
                 strength = Number();
             } else if (key == "computerMaster") {
                 if (!Scanner.Boolean(game.Settings.ComputerMaster))
-                    return Refuse(QStringLiteral("A mesterfok kapcsolója nem igaz vagy hamis."));
+                    return Refuse(QCoreApplication::translate("GameFile", "A mesterfok kapcsolója nem igaz vagy hamis."));
                 master = true;
             } else if (key == "current") {
                 current = Number();
@@ -174,11 +175,11 @@ struct TReader {
             return false;
 
         if (!format)
-            return Refuse(QStringLiteral("Nem Mirvel-játszma."));
+            return Refuse(QCoreApplication::translate("GameFile", "Nem Mirvel-játszma."));
         if (version == 0)
-            return Refuse(QStringLiteral("Nincs benne változatszám."));
+            return Refuse(QCoreApplication::translate("GameFile", "Nincs benne változatszám."));
         if (!names)
-            return Refuse(QStringLiteral("A játékosok neve nem két szöveg."));
+            return Refuse(QCoreApplication::translate("GameFile", "A játékosok neve nem két szöveg."));
         if (!Computer(computer, strength, game.Settings))
             return false;
         if (version == 1 && master)
@@ -189,12 +190,12 @@ struct TReader {
                 if (!again.Positions(version, game))
                     return Refuse(again.Reason.isEmpty() ? again.Scanner.Fault : again.Reason);
             } else {
-                return Refuse(QStringLiteral("Nincs benne állás."));
+                return Refuse(QCoreApplication::translate("GameFile", "Nincs benne állás."));
             }
         }
         const std::optional<int> at = Whole(current, 0, static_cast<int>(game.Positions.size()) - 1);
         if (!at)
-            return Refuse(QStringLiteral("A jelenlegi állás sorszáma nem 0 és %1 közötti egész szám.").arg(game.Positions.size() - 1));
+            return Refuse(QCoreApplication::translate("GameFile", "A jelenlegi állás sorszáma nem 0 és %1 közötti egész szám.").arg(game.Positions.size() - 1));
         game.Current = static_cast<std::size_t>(*at);
         return true;
     }
@@ -203,9 +204,9 @@ struct TReader {
     bool Version(std::optional<double> number, int& version)
     {
         if (!number)
-            return Refuse(QStringLiteral("Nincs benne változatszám."));
+            return Refuse(QCoreApplication::translate("GameFile", "Nincs benne változatszám."));
         if (*number != OldestGameFileVersion && *number != GameFileVersion)
-            return Refuse(QStringLiteral("Ismeretlen változat: %1; a program által ismert változatok: %2–%3.")
+            return Refuse(QCoreApplication::translate("GameFile", "Ismeretlen változat: %1; a program által ismert változatok: %2–%3.")
                               .arg(QString::number(*number, 'g', QLocale::FloatingPointShortest))
                               .arg(OldestGameFileVersion)
                               .arg(GameFileVersion));
@@ -215,7 +216,7 @@ struct TReader {
 
     bool Names(TGameSettings& settings)
     {
-        const QString notTwo = QStringLiteral("A játékosok neve nem két szöveg.");
+        const QString notTwo = QCoreApplication::translate("GameFile", "A játékosok neve nem két szöveg.");
         if (!Scanner.EnterArray())
             return Refuse(notTwo);
         int count = 0;
@@ -224,7 +225,7 @@ struct TReader {
             if (!name || count == 2)
                 return Refuse(notTwo);
             if (QString::fromStdString(*name).size() > MaxNameLength)
-                return Refuse(QStringLiteral("A(z) %1. játékos neve hosszabb %2 karakternél.").arg(count + 1).arg(MaxNameLength));
+                return Refuse(QCoreApplication::translate("GameFile", "A(z) %1. játékos neve hosszabb %2 karakternél.").arg(count + 1).arg(MaxNameLength));
             settings.Names[count++] = *name;
         }
         return count == 2 || Refuse(notTwo);
@@ -235,13 +236,13 @@ struct TReader {
         const TNumberSetting& side = ComputerPlayerIndexSetting;
         const std::optional<int> player = Whole(computer, side.DialogMin, side.DialogMax);
         if (!player)
-            return Refuse(QStringLiteral("A számítógépes játékos nem %1 és %2 közötti egész szám.")
+            return Refuse(QCoreApplication::translate("GameFile", "A számítógépes játékos nem %1 és %2 közötti egész szám.")
                               .arg(side.DialogMin).arg(side.DialogMax));
         settings.ComputerPlayer = *player;
         const TNumberSetting& degree = ComputerPlayerDegreeSetting;
         const std::optional<int> level = Whole(strength, degree.DialogMin, degree.DialogMax);
         if (!level)
-            return Refuse(QStringLiteral("A számítógép erőssége nem %1 és %2 közötti egész szám.")
+            return Refuse(QCoreApplication::translate("GameFile", "A számítógép erőssége nem %1 és %2 közötti egész szám.")
                               .arg(degree.DialogMin).arg(degree.DialogMax));
         settings.ComputerStrength = *level;
         return true;
@@ -251,7 +252,7 @@ struct TReader {
     bool Settings(TGameSettings& settings)
     {
         if (!Scanner.EnterObject())
-            return Refuse(QStringLiteral("A játékosok neve nem két szöveg."));
+            return Refuse(QCoreApplication::translate("GameFile", "A játékosok neve nem két szöveg."));
         bool names = false;
         std::optional<double> computer, strength;
         std::string key;
@@ -266,13 +267,13 @@ struct TReader {
                 strength = Number();
             } else if (key == "computerMaster") {
                 if (!Scanner.Boolean(settings.ComputerMaster))
-                    return Refuse(QStringLiteral("A mesterfok kapcsolója nem igaz vagy hamis."));
+                    return Refuse(QCoreApplication::translate("GameFile", "A mesterfok kapcsolója nem igaz vagy hamis."));
             } else {
                 Scanner.Skip();
             }
         }
         if (!names)
-            return Refuse(QStringLiteral("A játékosok neve nem két szöveg."));
+            return Refuse(QCoreApplication::translate("GameFile", "A játékosok neve nem két szöveg."));
         return Computer(computer, strength, settings);
     }
 
@@ -281,11 +282,11 @@ struct TReader {
     bool Positions(int version, TSavedGame& game)
     {
         if (!Scanner.EnterArray())
-            return Refuse(QStringLiteral("Nincs benne állás."));
+            return Refuse(QCoreApplication::translate("GameFile", "Nincs benne állás."));
         QByteArray packed;  // the balls of a position of version 2, the room kept from one to the next
         while (Scanner.Element()) {
             if (game.Positions.size() == MaxKeptPositions)
-                return Refuse(QStringLiteral("Több mint %1 állás van benne.").arg(MaxKeptPositions));
+                return Refuse(QCoreApplication::translate("GameFile", "Több mint %1 állás van benne.").arg(MaxKeptPositions));
             TBoardState state;
             TStep step;
             const bool read = Scanner.Peek() != TJsonScanner::TKind::Object
@@ -294,7 +295,7 @@ struct TReader {
             if (!read) {
                 if (!Scanner.Fault.isEmpty())
                     return false;
-                Reason = QStringLiteral("Hibás a(z) %1. állás: %2.").arg(game.Positions.size() + 1).arg(Reason);
+                Reason = QCoreApplication::translate("GameFile", "Hibás a(z) %1. állás: %2.").arg(game.Positions.size() + 1).arg(Reason);
                 return false;
             }
             // A file of version 1 keeps no moves: every step is a move, not known which.
@@ -306,14 +307,14 @@ struct TReader {
         }
         if (!Scanner.Fault.isEmpty())
             return false;
-        return !game.Positions.empty() || Refuse(QStringLiteral("Nincs benne állás."));
+        return !game.Positions.empty() || Refuse(QCoreApplication::translate("GameFile", "Nincs benne állás."));
     }
 
     bool PlayerToMove(std::optional<double> number, int& player)
     {
         const std::optional<int> read = Whole(number, 0, PlayerCount - 1);
         if (!read)
-            return Refuse(QStringLiteral("a soron következő játékos nem 0 vagy 1"));
+            return Refuse(QCoreApplication::translate("GameFile", "a soron következő játékos nem 0 vagy 1"));
         player = *read;
         return true;
     }
@@ -321,7 +322,7 @@ struct TReader {
     // The balls of each field: FieldCount whole numbers, MaxGameBalls in all at most.
     bool Counts(std::array<int, FieldCount>& counts, int& total)
     {
-        const QString notCounts = QStringLiteral("a mezők golyószáma nem %1 szám listája").arg(FieldCount);
+        const QString notCounts = QCoreApplication::translate("GameFile", "a mezők golyószáma nem %1 szám listája").arg(FieldCount);
         if (!Scanner.EnterArray())
             return Refuse(notCounts);
         int fields = 0;
@@ -331,25 +332,25 @@ struct TReader {
                 return Refuse(notCounts);
             const std::optional<int> count = Whole(Number(), 0, MaxGameBalls);
             if (!count)
-                return Refuse(QStringLiteral("egy mezőjének golyószáma nem 0 és %1 közötti egész szám").arg(MaxGameBalls));
+                return Refuse(QCoreApplication::translate("GameFile", "egy mezőjének golyószáma nem 0 és %1 közötti egész szám").arg(MaxGameBalls));
             counts[fields++] = *count;
             total += *count;
         }
         if (fields != FieldCount)
             return Refuse(notCounts);
         if (total > MaxGameBalls)
-            return Refuse(QStringLiteral("több mint %1 golyó van benne").arg(MaxGameBalls));
+            return Refuse(QCoreApplication::translate("GameFile", "több mint %1 golyó van benne").arg(MaxGameBalls));
         return true;
     }
 
     bool Stopped(TBoardState& state)
     {
         if (!Scanner.EnterArray())
-            return Refuse(QStringLiteral("a megállított mezők listája hiányzik"));
+            return Refuse(QCoreApplication::translate("GameFile", "a megállított mezők listája hiányzik"));
         while (Scanner.Element()) {
             const std::optional<int> field = Whole(Number(), 0, FieldCount - 1);
             if (!field)
-                return Refuse(QStringLiteral("a megállított mezők között van, ami nem 0 és %1 közötti egész szám").arg(FieldCount - 1));
+                return Refuse(QCoreApplication::translate("GameFile", "a megállított mezők között van, ami nem 0 és %1 közötti egész szám").arg(FieldCount - 1));
             state.Stopped[*field] = true;
         }
         return true;
@@ -360,17 +361,17 @@ struct TReader {
     bool Ball(int field, int picture, float x, float y, float speed, float direction, std::vector<TLaidBall>& balls)
     {
         if (picture < 0 || picture >= BallColourCount)
-            return Refuse(QStringLiteral("egy golyójának színe nem 0 és %1 közötti egész szám").arg(BallColourCount - 1));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának színe nem 0 és %1 közötti egész szám").arg(BallColourCount - 1));
         if (!std::isfinite(x) || !std::isfinite(y))
-            return Refuse(QStringLiteral("egy golyójának helye nem véges szám"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának helye nem véges szám"));
         const int limitX = Fields.Width[field] / 2 - BallRadius;
         const int limitY = Fields.Height[field] / 2 - BallRadius;
         if (std::fabs(x) > limitX || std::fabs(y) > limitY)
-            return Refuse(QStringLiteral("egy golyója kívül esik a mezején"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyója kívül esik a mezején"));
         if (!std::isfinite(speed) || speed < 0)
-            return Refuse(QStringLiteral("egy golyójának sebessége nem véges, nem negatív szám"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának sebessége nem véges, nem negatív szám"));
         if (!std::isfinite(direction))
-            return Refuse(QStringLiteral("egy golyójának iránya nem véges szám"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának iránya nem véges szám"));
         balls.push_back({picture, x, y, speed, direction});
         return true;
     }
@@ -416,11 +417,11 @@ struct TReader {
         if (!player)
             return PlayerToMove(std::nullopt, state.PlayerToMove);
         if (!counts)
-            return Refuse(QStringLiteral("a mezők golyószáma nem %1 szám listája").arg(FieldCount));
+            return Refuse(QCoreApplication::translate("GameFile", "a mezők golyószáma nem %1 szám listája").arg(FieldCount));
         if (!stopped)
-            return Refuse(QStringLiteral("a megállított mezők listája hiányzik"));
+            return Refuse(QCoreApplication::translate("GameFile", "a megállított mezők listája hiányzik"));
         if (!balls)
-            return Refuse(QStringLiteral("a golyói nem egy szövegben vannak"));
+            return Refuse(QCoreApplication::translate("GameFile", "a golyói nem egy szövegben vannak"));
         if (!LaidBalls(packed, total, state))
             return false;
 
@@ -431,13 +432,13 @@ struct TReader {
         else if (next == "open")
             step.Kind = TStepKind::Open;
         else
-            return Refuse(QStringLiteral("a következő lépés fajtája nem \"move\", \"newGame\" vagy \"open\""));
+            return Refuse(QCoreApplication::translate("GameFile", "a következő lépés fajtája nem \"move\", \"newGame\" vagy \"open\""));
         if (step.Kind == TStepKind::Move)
             step.From = TCountPosition::Of(state);
         else if (!from)
-            return Refuse(QStringLiteral("a lépés kiinduló állása hibás: hiányzik"));
+            return Refuse(QCoreApplication::translate("GameFile", "a lépés kiinduló állása hibás: hiányzik"));
         if (step.Kind == TStepKind::Open && !step.Opening)
-            return Refuse(QStringLiteral("a megnyitás beállításai hibásak: hiányoznak"));
+            return Refuse(QCoreApplication::translate("GameFile", "a megnyitás beállításai hibásak: hiányoznak"));
         if (step.Kind != TStepKind::Open)
             step.Opening.reset();
         step.MovesKnown = moves;
@@ -452,16 +453,16 @@ struct TReader {
         std::string escaped;
         if (!Scanner.RawString(raw)) {
             if (!Scanner.String(escaped))
-                return Scanner.Skip(), Refuse(QStringLiteral("a golyói nem egy szövegben vannak"));
+                return Scanner.Skip(), Refuse(QCoreApplication::translate("GameFile", "a golyói nem egy szövegben vannak"));
             raw = escaped;
         }
-        return DecodeBase64(raw, packed) || Refuse(QStringLiteral("a golyóinak szövege nem base64"));
+        return DecodeBase64(raw, packed) || Refuse(QCoreApplication::translate("GameFile", "a golyóinak szövege nem base64"));
     }
 
     bool LaidBalls(const QByteArray& packed, int total, TBoardState& state)
     {
         if (packed.size() != static_cast<qsizetype>(total) * BallFileBytes)
-            return Refuse(QStringLiteral("a golyói nem annyian vannak, ahány a mezők golyószáma szerint jár"));
+            return Refuse(QCoreApplication::translate("GameFile", "a golyói nem annyian vannak, ahány a mezők golyószáma szerint jár"));
         state.Balls.reserve(total);
         const auto* in = reinterpret_cast<const unsigned char*>(packed.constData());
         for (int f = 0; f < FieldCount; ++f) {
@@ -482,7 +483,7 @@ struct TReader {
 
     bool From(TCountPosition& from)
     {
-        const QString faulty = QStringLiteral("a lépés kiinduló állása hibás: %1");
+        const QString faulty = QCoreApplication::translate("GameFile", "a lépés kiinduló állása hibás: %1");
         if (!Scanner.EnterObject())
             return Scanner.Skip(), Refuse(faulty.arg(QStringLiteral("nem objektum")));
         bool player = false, counts = false;
@@ -502,7 +503,7 @@ struct TReader {
             }
         }
         if (!player || !counts)
-            return Refuse(faulty.arg(QStringLiteral("hiányos")));
+            return Refuse(faulty.arg(QCoreApplication::translate("GameFile", "hiányos")));
         return Scanner.Fault.isEmpty();
     }
 
@@ -511,11 +512,11 @@ struct TReader {
     bool Moves(std::vector<TMove>& moves)
     {
         if (!Scanner.EnterArray())
-            return Scanner.Skip(), Refuse(QStringLiteral("a lépései nem listában vannak"));
-        const QString notAMove = QStringLiteral("egy lépése nem [gödör, játékos, gép] hármas");
+            return Scanner.Skip(), Refuse(QCoreApplication::translate("GameFile", "a lépései nem listában vannak"));
+        const QString notAMove = QCoreApplication::translate("GameFile", "egy lépése nem [gödör, játékos, gép] hármas");
         while (Scanner.Element()) {
             if (moves.size() == MaxStepMoves)
-                return Refuse(QStringLiteral("több mint %1 lépés van benne").arg(MaxStepMoves));
+                return Refuse(QCoreApplication::translate("GameFile", "több mint %1 lépés van benne").arg(MaxStepMoves));
             if (!Scanner.EnterArray())
                 return Refuse(notAMove);
             std::optional<double> numbers[3];
@@ -531,7 +532,7 @@ struct TReader {
             if (count != 3 || !pit || !player || !computer)
                 return Refuse(notAMove);
             if (OwnerOf(*pit) != *player)
-                return Refuse(QStringLiteral("egy lépése nem a lépő játékos gödréből indul"));
+                return Refuse(QCoreApplication::translate("GameFile", "egy lépése nem a lépő játékos gödréből indul"));
             moves.push_back({*pit, *player, *computer == 1});
         }
         return Scanner.Fault.isEmpty();
@@ -539,7 +540,7 @@ struct TReader {
 
     bool Opened(TOpening& opening)
     {
-        const QString faulty = QStringLiteral("a megnyitás beállításai hibásak: %1");
+        const QString faulty = QCoreApplication::translate("GameFile", "a megnyitás beállításai hibásak: %1");
         if (!Scanner.EnterObject())
             return Scanner.Skip(), Refuse(faulty.arg(QStringLiteral("nem objektum")));
         bool before = false, after = false;
@@ -558,7 +559,7 @@ struct TReader {
             }
         }
         if (!before || !after)
-            return Refuse(faulty.arg(QStringLiteral("hiányoznak")));
+            return Refuse(faulty.arg(QCoreApplication::translate("GameFile", "hiányoznak")));
         return Scanner.Fault.isEmpty();
     }
 
@@ -591,9 +592,9 @@ struct TReader {
         if (!player)
             return PlayerToMove(std::nullopt, state.PlayerToMove);
         if (pits != PitCount || stores != StoreCount)
-            return Refuse(QStringLiteral("nem %1 tálka és %2 tár van benne").arg(PitCount).arg(StoreCount));
+            return Refuse(QCoreApplication::translate("GameFile", "nem %1 tálka és %2 tár van benne").arg(PitCount).arg(StoreCount));
         if (!stopped)
-            return Refuse(QStringLiteral("a megállított mezők listája hiányzik"));
+            return Refuse(QCoreApplication::translate("GameFile", "a megállított mezők listája hiányzik"));
         state.Balls.reserve(total);
         for (int f = 0; f < FieldCount; ++f) {
             state.Counts[f] = static_cast<int>(fields[f].size());
@@ -605,7 +606,7 @@ struct TReader {
     // The lists of the fields first .. first + count - 1; how many lists there were.
     bool FieldLists(int first, int count, int& lists, int& total, std::array<std::vector<TLaidBall>, FieldCount>& fields)
     {
-        const QString wrongCount = QStringLiteral("nem %1 tálka és %2 tár van benne").arg(PitCount).arg(StoreCount);
+        const QString wrongCount = QCoreApplication::translate("GameFile", "nem %1 tálka és %2 tár van benne").arg(PitCount).arg(StoreCount);
         if (!Scanner.EnterArray())
             return Scanner.Skip(), Refuse(wrongCount);
         lists = 0;
@@ -614,10 +615,10 @@ struct TReader {
                 return Refuse(wrongCount);
             const int field = first + lists++;
             if (!Scanner.EnterArray())
-                return Refuse(QStringLiteral("egy tálkája vagy tára nem a golyóinak listája"));
+                return Refuse(QCoreApplication::translate("GameFile", "egy tálkája vagy tára nem a golyóinak listája"));
             while (Scanner.Element()) {
                 if (++total > MaxGameBalls)
-                    return Refuse(QStringLiteral("több mint %1 golyó van benne").arg(MaxGameBalls));
+                    return Refuse(QCoreApplication::translate("GameFile", "több mint %1 golyó van benne").arg(MaxGameBalls));
                 if (!FirstBall(field, fields[field]))
                     return false;
             }
@@ -627,7 +628,7 @@ struct TReader {
 
     bool FirstBall(int field, std::vector<TLaidBall>& balls)
     {
-        const QString notFive = QStringLiteral("egy golyója nem öt számból álló lista");
+        const QString notFive = QCoreApplication::translate("GameFile", "egy golyója nem öt számból álló lista");
         if (!Scanner.EnterArray())
             return Refuse(notFive);
         std::optional<double> numbers[BallNumbers];
@@ -641,17 +642,17 @@ struct TReader {
             return Refuse(notFive);
         const std::optional<int> picture = Whole(numbers[0], 0, BallColourCount - 1);
         if (!picture)
-            return Refuse(QStringLiteral("egy golyójának színe nem 0 és %1 közötti egész szám").arg(BallColourCount - 1));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának színe nem 0 és %1 közötti egész szám").arg(BallColourCount - 1));
         const std::optional<float> x = Finite(numbers[1]);
         const std::optional<float> y = Finite(numbers[2]);
         if (!x || !y)
-            return Refuse(QStringLiteral("egy golyójának helye nem véges szám"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának helye nem véges szám"));
         const std::optional<float> speed = Finite(numbers[3]);
         if (!speed)
-            return Refuse(QStringLiteral("egy golyójának sebessége nem véges, nem negatív szám"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának sebessége nem véges, nem negatív szám"));
         const std::optional<float> direction = Finite(numbers[4]);
         if (!direction)
-            return Refuse(QStringLiteral("egy golyójának iránya nem véges szám"));
+            return Refuse(QCoreApplication::translate("GameFile", "egy golyójának iránya nem véges szám"));
         return Ball(field, *picture, *x, *y, *speed, *direction, balls);
     }
 };
@@ -665,7 +666,7 @@ std::optional<TSavedGame> ReadGameText(QByteArrayView text, const TFieldSizes& f
     if (reader.Game(game))
         return game;
     if (!reader.Scanner.Fault.isEmpty())
-        reason = QStringLiteral("Nem JSON-szöveg (%1, a(z) %2. bájtnál).").arg(reader.Scanner.Fault).arg(reader.Scanner.FaultAt + 1);
+        reason = QCoreApplication::translate("GameFile", "Nem JSON-szöveg (%1, a(z) %2. bájtnál).").arg(reader.Scanner.Fault).arg(reader.Scanner.FaultAt + 1);
     else
         reason = reader.Reason;
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "JsonScanner.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -110,7 +111,7 @@ TJsonScanner::TKind TJsonScanner::Peek()
     default:
         if (Text[At] == '-' || IsDigit(Text[At]))
             return TKind::Number;
-        Failed(QStringLiteral("váratlan karakter"));
+        Failed(QCoreApplication::translate("JsonScanner", "váratlan karakter"));
         return TKind::End;
     }
 }
@@ -120,7 +121,7 @@ bool TJsonScanner::EnterObject()
     if (Peek() != TKind::Object)
         return false;
     if (Depth == MaxJsonDepth)
-        return Failed(QStringLiteral("túl mélyen egymásba ágyazott tömbök és objektumok"));
+        return Failed(QCoreApplication::translate("JsonScanner", "túl mélyen egymásba ágyazott tömbök és objektumok"));
     ++At;
     First[++Depth] = true;
     return true;
@@ -131,7 +132,7 @@ bool TJsonScanner::EnterArray()
     if (Peek() != TKind::Array)
         return false;
     if (Depth == MaxJsonDepth)
-        return Failed(QStringLiteral("túl mélyen egymásba ágyazott tömbök és objektumok"));
+        return Failed(QCoreApplication::translate("JsonScanner", "túl mélyen egymásba ágyazott tömbök és objektumok"));
     ++At;
     First[++Depth] = true;
     return true;
@@ -144,7 +145,7 @@ bool TJsonScanner::Next(char close)
     if (!Fault.isEmpty())
         return false;
     if (At >= Text.size())
-        return Failed(QStringLiteral("váratlanul véget ér"));
+        return Failed(QCoreApplication::translate("JsonScanner", "váratlanul véget ér"));
     if (Text[At] == close) {
         ++At;
         --Depth;
@@ -152,7 +153,7 @@ bool TJsonScanner::Next(char close)
     }
     if (!First[Depth]) {
         if (Text[At] != ',')
-            return Failed(QStringLiteral("hiányzik egy vessző"));
+            return Failed(QCoreApplication::translate("JsonScanner", "hiányzik egy vessző"));
         ++At;
         Space();
     }
@@ -165,16 +166,16 @@ bool TJsonScanner::Member(std::string& key)
     if (!Next('}'))
         return false;
     if (At >= Text.size() || Text[At] != '"')
-        return Failed(QStringLiteral("egy kulcs helyén más áll"));
+        return Failed(QCoreApplication::translate("JsonScanner", "egy kulcs helyén más áll"));
     key.clear();
     if (!ScanString(&key))
         return false;
     Space();
     if (At >= Text.size() || Text[At] != ':')
-        return Failed(QStringLiteral("hiányzik egy kettőspont"));
+        return Failed(QCoreApplication::translate("JsonScanner", "hiányzik egy kettőspont"));
     ++At;
     if (Peek() == TKind::End)
-        return Failed(QStringLiteral("hiányzik egy érték"));
+        return Failed(QCoreApplication::translate("JsonScanner", "hiányzik egy érték"));
     return true;
 }
 
@@ -183,7 +184,7 @@ bool TJsonScanner::Element()
     if (!Next(']'))
         return false;
     if (Peek() == TKind::End)
-        return Failed(QStringLiteral("hiányzik egy érték"));
+        return Failed(QCoreApplication::translate("JsonScanner", "hiányzik egy érték"));
     return true;
 }
 
@@ -263,7 +264,7 @@ bool TJsonScanner::Skip()
     case TKind::End:
         break;
     }
-    return Failed(At < Text.size() ? QStringLiteral("hiányzik egy érték") : QStringLiteral("váratlanul véget ér"));
+    return Failed(At < Text.size() ? QCoreApplication::translate("JsonScanner", "hiányzik egy érték") : QCoreApplication::translate("JsonScanner", "váratlanul véget ér"));
 }
 
 bool TJsonScanner::Finished()
@@ -272,7 +273,7 @@ bool TJsonScanner::Finished()
     if (!Fault.isEmpty())
         return false;
     if (At < Text.size())
-        return Failed(QStringLiteral("a szöveg vége után még áll valami"));
+        return Failed(QCoreApplication::translate("JsonScanner", "a szöveg vége után még áll valami"));
     return true;
 }
 
@@ -280,7 +281,7 @@ bool TJsonScanner::Literal(std::string_view word)
 {
     if (Text.size() - At < static_cast<qsizetype>(word.size()) ||
         std::string_view(Text.data() + At, word.size()) != word)
-        return Failed(QStringLiteral("váratlan karakter"));
+        return Failed(QCoreApplication::translate("JsonScanner", "váratlan karakter"));
     At += static_cast<qsizetype>(word.size());
     return true;
 }
@@ -292,7 +293,7 @@ bool TJsonScanner::ScanString(std::string* text)
     ++At;  // the opening quote
     for (;;) {
         if (At >= Text.size())
-            return Failed(QStringLiteral("váratlanul véget ér egy szöveg"));
+            return Failed(QCoreApplication::translate("JsonScanner", "váratlanul véget ér egy szöveg"));
         const char c = Text[At];
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"') {
@@ -300,11 +301,11 @@ bool TJsonScanner::ScanString(std::string* text)
             return true;
         }
         if (byte < 0x20)
-            return Failed(QStringLiteral("vezérlőkarakter áll egy szövegben"));
+            return Failed(QCoreApplication::translate("JsonScanner", "vezérlőkarakter áll egy szövegben"));
         if (byte >= 0x80) {
             const qsizetype length = Utf8Length(Text, At);
             if (length == 0)
-                return Failed(QStringLiteral("hibás UTF-8 bájtsor"));
+                return Failed(QCoreApplication::translate("JsonScanner", "hibás UTF-8 bájtsor"));
             if (text)
                 text->append(Text.data() + At, static_cast<std::size_t>(length));
             At += length;
@@ -317,7 +318,7 @@ bool TJsonScanner::ScanString(std::string* text)
             continue;
         }
         if (At + 1 >= Text.size())
-            return Failed(QStringLiteral("váratlanul véget ér egy szöveg"));
+            return Failed(QCoreApplication::translate("JsonScanner", "váratlanul véget ér egy szöveg"));
         const char escaped = Text[At + 1];
         At += 2;
         char plain = 0;
@@ -333,7 +334,7 @@ bool TJsonScanner::ScanString(std::string* text)
         case 'u': break;
         default:
             At -= 2;
-            return Failed(QStringLiteral("hibás \\-jelsorozat"));
+            return Failed(QCoreApplication::translate("JsonScanner", "hibás \\-jelsorozat"));
         }
         if (plain) {
             if (text)
@@ -355,7 +356,7 @@ bool TJsonScanner::ScanString(std::string* text)
         };
         char32_t code = 0;
         if (!hex4(code))
-            return Failed(QStringLiteral("hibás \\u-jelsorozat"));
+            return Failed(QCoreApplication::translate("JsonScanner", "hibás \\u-jelsorozat"));
         if (code >= 0xd800 && code <= 0xdbff && Text.size() - At >= 6 && Text[At] == '\\' && Text[At + 1] == 'u') {
             const qsizetype back = At;
             At += 2;
@@ -388,11 +389,11 @@ bool TJsonScanner::ScanNumber(double* number)
     if (At < Text.size() && Text[At] == '0')
         ++At;
     else if (!digits())
-        return Failed(QStringLiteral("hibás szám"));
+        return Failed(QCoreApplication::translate("JsonScanner", "hibás szám"));
     if (At < Text.size() && Text[At] == '.') {
         ++At;
         if (!digits())
-            return Failed(QStringLiteral("hibás szám"));
+            return Failed(QCoreApplication::translate("JsonScanner", "hibás szám"));
     }
     bool smallExponent = false;
     if (At < Text.size() && (Text[At] == 'e' || Text[At] == 'E')) {
@@ -400,7 +401,7 @@ bool TJsonScanner::ScanNumber(double* number)
         if (At < Text.size() && (Text[At] == '+' || Text[At] == '-'))
             smallExponent = Text[At++] == '-';
         if (!digits())
-            return Failed(QStringLiteral("hibás szám"));
+            return Failed(QCoreApplication::translate("JsonScanner", "hibás szám"));
     }
     if (!number)
         return true;

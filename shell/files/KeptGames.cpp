@@ -2,6 +2,7 @@
 
 #include "ProgramName.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -148,8 +149,8 @@ std::optional<TSavedGame> TKeptGames::Newest(const TFieldSizes& fields) const
         std::optional<TSavedGame> game = ReadGameFile(kept.filePath(), fields, reason);
         if (game)
             return game;
-        if (reason != QStringLiteral("Nincs ilyen fájl."))  // gone since the folder was listed
-            Say(QStringLiteral("a legutóbb megtartott játszma nem nyitható meg: %1: %2").arg(kept.filePath(), reason));
+        if (reason != QCoreApplication::translate("KeptGames", "Nincs ilyen fájl."))  // gone since the folder was listed
+            Say(QCoreApplication::translate("KeptGames", "a legutóbb megtartott játszma nem nyitható meg: %1: %2").arg(kept.filePath(), reason));
     }
     return std::nullopt;
 }
@@ -159,14 +160,14 @@ std::optional<TSavedGame> TKeptGames::Newest(const TFieldSizes& fields) const
 void TKeptGames::Write(const TSavedGame& game)
 {
     if (!QDir().mkpath(Folder)) {
-        const QString failure = QStringLiteral("a játszma nem tartható meg, a mappája nem hozható létre: %1").arg(Folder);
+        const QString failure = QCoreApplication::translate("KeptGames", "a játszma nem tartható meg, a mappája nem hozható létre: %1").arg(Folder);
         if (failure != SaidFailure)
             Say(failure);
         SaidFailure = failure;
         return;
     }
     if (const std::optional<QString> reason = WriteGameFile(File, game)) {
-        const QString failure = QStringLiteral("a játszma nem tartható meg itt: %1: %2").arg(File, *reason);
+        const QString failure = QCoreApplication::translate("KeptGames", "a játszma nem tartható meg itt: %1: %2").arg(File, *reason);
         if (failure != SaidFailure)
             Say(failure);
         SaidFailure = failure;

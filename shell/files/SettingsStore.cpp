@@ -8,6 +8,7 @@
 #include "ProgramName.h"
 #include "SystemError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ QString ToQt(const std::string& text)
 // The system's words for an error, which standard error keeps (a search finds them).
 QString SystemText(int error)
 {
-    return error == NotARegularFile ? QStringLiteral("nem szabályos fájl") : qt_error_string(error);
+    return error == NotARegularFile ? QCoreApplication::translate("SettingsStore", "nem szabályos fájl") : qt_error_string(error);
 }
 
 // Why the file cannot be written ("az írás nem sikerült": the write failed), in the system's
@@ -58,7 +59,7 @@ QString WriteProblem(const QString& fileName)
     const int file = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (file >= 0) {
         ::close(file);
-        return QStringLiteral("az írás nem sikerült");
+        return QCoreApplication::translate("SettingsStore", "az írás nem sikerült");
     }
     if (errno != ENOENT)
         return SystemText(errno);
@@ -67,14 +68,14 @@ QString WriteProblem(const QString& fileName)
         folder = QFileInfo(folder).absolutePath();
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
         return folder + QStringLiteral(": ") + SystemText(errno);
-    return QStringLiteral("az írás nem sikerült");
+    return QCoreApplication::translate("SettingsStore", "az írás nem sikerült");
 }
 
 // Nothing is shown in the window: standard error is where the user can see it. "The settings
 // cannot be written here: FILE (REASON); the values chosen hold until the program is closed."
 void ReportNotWritten(const QString& fileName, const QString& problem)
 {
-    const QString text = QStringLiteral("mirvel: nem írhatók a beállítások ide: %1 (%2); "
+    const QString text = QCoreApplication::translate("SettingsStore", "mirvel: nem írhatók a beállítások ide: %1 (%2); "
                                         "a választott értékek a program bezárásáig érvényesek\n")
                              .arg(fileName, problem);
     std::fputs(text.toLocal8Bit().constData(), stderr);
@@ -206,7 +207,7 @@ private:
             return value;
         if (!Store.TooLongSaid.contains(key)) {
             Store.TooLongSaid.insert(key);
-            const QString text = QStringLiteral("mirvel: %1: a(z) %2 értéke hosszabb %3 karakternél; "
+            const QString text = QCoreApplication::translate("SettingsStore", "mirvel: %1: a(z) %2 értéke hosszabb %3 karakternél; "
                                                 "a program az alapértékét használja\n")
                                      .arg(FileName, key)
                                      .arg(max);
@@ -244,8 +245,12 @@ private:
         QDir().mkpath(QFileInfo(FileName).absolutePath());  // a first start has no folder yet
         QLockFile lock(FileName + QStringLiteral(".saving-lock"));
         if (!lock.tryLock(LockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError)
-            std::fprintf(stderr, "mirvel: a(z) %s zárját egy másik program tartja; a beállítások várakozás nélkül íródnak\n",
-                         lock.fileName().toLocal8Bit().constData());
+            std::fprintf(stderr, "%s\n",
+                         QCoreApplication::translate("SettingsStore",
+                                                     "mirvel: a(z) %1 zárját egy másik program tartja; a beállítások várakozás nélkül íródnak")
+                             .arg(lock.fileName())
+                             .toLocal8Bit()
+                             .constData());
 
         QString problem;
         QByteArray text;
@@ -264,13 +269,13 @@ private:
         // a category) would count as missing at the next start.
         for (const auto& [key, value] : values)
             if (problem.isEmpty() && value.size() > MaxLength(key))
-                problem = QStringLiteral("a(z) %1 értéke hosszabb %2 karakternél").arg(key).arg(MaxLength(key));
+                problem = QCoreApplication::translate("SettingsStore", "a(z) %1 értéke hosszabb %2 karakternél").arg(key).arg(MaxLength(key));
         if (problem.isEmpty() && !values.empty()) {
             const QByteArray changed = file.With(values);
             const TIniFile check(changed, keys);
             for (const auto& [key, value] : values)
                 if (!check.Contains(key) || ReadIniValue(check.ValueBytes(key)) != value)
-                    problem = QStringLiteral("a(z) %1 értéke nem írható be úgy, hogy visszaolvasható legyen").arg(key);
+                    problem = QCoreApplication::translate("SettingsStore", "a(z) %1 értéke nem írható be úgy, hogy visszaolvasható legyen").arg(key);
             if (problem.isEmpty())
                 if (const std::optional<TWriteFailure> failure = WriteWholeFile(FileName, changed))
                     problem = failure->File == FileName ? SystemText(failure->Error)

@@ -1,31 +1,32 @@
 #include "SystemError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 QString SystemErrorText(int error)
 {
     switch (error) {
     case NotARegularFile:
-        return QStringLiteral("Nem közönséges fájl");
+        return QCoreApplication::translate("SystemError", "Nem közönséges fájl");
     case ENOSPC:
-        return QStringLiteral("Nincs elég szabad hely az eszközön");
+        return QCoreApplication::translate("SystemError", "Nincs elég szabad hely az eszközön");
     case EDQUOT:
-        return QStringLiteral("Elfogyott a felhasználónak jutó lemezterület");
+        return QCoreApplication::translate("SystemError", "Elfogyott a felhasználónak jutó lemezterület");
     case EROFS:
-        return QStringLiteral("Csak olvasható fájlrendszer");
+        return QCoreApplication::translate("SystemError", "Csak olvasható fájlrendszer");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Hozzáférés megtagadva");
+        return QCoreApplication::translate("SystemError", "Hozzáférés megtagadva");
     case ENOENT:
-        return QStringLiteral("Nincs ilyen fájl vagy mappa");
+        return QCoreApplication::translate("SystemError", "Nincs ilyen fájl vagy mappa");
     case ENOTDIR:
-        return QStringLiteral("Az útvonal egyik tagja nem mappa");
+        return QCoreApplication::translate("SystemError", "Az útvonal egyik tagja nem mappa");
     case EISDIR:
-        return QStringLiteral("Ez egy mappa");
+        return QCoreApplication::translate("SystemError", "Ez egy mappa");
     case ENAMETOOLONG:
-        return QStringLiteral("Túl hosszú fájlnév");
+        return QCoreApplication::translate("SystemError", "Túl hosszú fájlnév");
     case EIO:
-        return QStringLiteral("Be- és kiviteli hiba");
+        return QCoreApplication::translate("SystemError", "Be- és kiviteli hiba");
     default:
         return qt_error_string(error);
     }

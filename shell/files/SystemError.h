@@ -1,5 +1,5 @@
 // The system's error numbers (errno) as a player reads them in a message box: the common ones
-// in Hungarian, any other in the system's own words. Standard error keeps the system's words
+// in the interface's language, any other in the system's own words. Standard error keeps the system's words
 // (qt_error_string), which is what a search or a bug report needs.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include "SoundOutput.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -99,7 +100,9 @@ void TSoundPlayer::Ask(TSoundRequest request)
     const auto busy = Output->Busy();
     if (busy >= HungAfter && !HangSaid) {
         HangSaid = true;
-        std::fputs("mirvel: a hangkiszolgáló nem válaszol; amíg nem válaszol, a játék hang nélkül folytatódik\n", stderr);
+        const QString text = QCoreApplication::translate(
+            "Sound", "mirvel: a hangkiszolgáló nem válaszol; amíg nem válaszol, a játék hang nélkül folytatódik");
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     }
     if (busy >= KeptForGoodAfter && ThreadsLeft < MostThreadsLeft) {
         LeaveAudioThread();

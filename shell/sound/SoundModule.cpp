@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 #include <cstdio>
@@ -13,8 +14,8 @@ namespace {
 
 void SaySilent(const QString& reason)
 {
-    const QString line = QStringLiteral("mirvel: %1; a játék hang nélkül folytatódik\n").arg(reason);
-    std::fputs(line.toLocal8Bit().constData(), stderr);
+    const QString line = QCoreApplication::translate("SoundModule", "mirvel: %1; a játék hang nélkül folytatódik").arg(reason);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
 // The module stays loaded until the process ends: the servers it made run its code.
@@ -22,18 +23,18 @@ TNewSoundServer LoadModule(const QStringList& folders)
 {
     const std::optional<TDataFile> found = FindDataFile(SoundModuleName, folders);
     if (!found) {
-        SaySilent(QStringLiteral("a hang modulja %1").arg(NotFoundText(SoundModuleName, folders)));
+        SaySilent(QCoreApplication::translate("SoundModule", "a hang modulja %1").arg(NotFoundText(SoundModuleName, folders)));
         return nullptr;
     }
     QLibrary module(found->Path);
     if (!module.load()) {
         // The loader's own reason, which names the file.
-        SaySilent(QStringLiteral("a hang modulja nem tölthető be: %1").arg(module.errorString()));
+        SaySilent(QCoreApplication::translate("SoundModule", "a hang modulja nem tölthető be: %1").arg(module.errorString()));
         return nullptr;
     }
     const auto entry = reinterpret_cast<TNewSoundServer>(module.resolve(NewSoundServerName));
     if (!entry)
-        SaySilent(QStringLiteral("a hang modulja (%1) a játék egy másik változatáé: nincs benne %2")
+        SaySilent(QCoreApplication::translate("SoundModule", "a hang modulja (%1) a játék egy másik változatáé: nincs benne %2")
                       .arg(found->Path, QString::fromLatin1(NewSoundServerName)));
     return entry;
 }

@@ -12,6 +12,10 @@ version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # not the program's folder
+# Settings of its own, and a Hungarian desktop for the texts checked first, whatever the
+# desktop this runs on.
+export XDG_CONFIG_HOME="$work/config"
+export LANGUAGE=hu LC_ALL=C.UTF-8
 
 failed=0
 fail() {
@@ -80,5 +84,41 @@ done <<'EOF'
 :987||mirvel: nem érhető el a kijelző: :987 (DISPLAY)
 |-display :986 game.mirvel|mirvel: nem érhető el a kijelző: :986 (-display)
 EOF
+# The language of the texts printed before any window: the desktop's (LANGUAGE first, then
+# LC_ALL, LC_MESSAGES, LANG), Hungarian where the game has none of them (C, POSIX, German);
+# the choice of "Nyelv" in the settings (0 the desktop's, 1 Magyar, 2 English, anything else
+# the desktop's) before it. Each case: the settings' value (empty for none), the environment,
+# the arguments, and the text that standard output or error begins with.
+mkdir -p "$XDG_CONFIG_HOME/Quildar"
+while IFS='|' read -r chosen environment arguments said; do
+    if [ -n "$chosen" ]; then
+        printf '[ProgramOptions]\nLanguage=%s\n' "$chosen" >"$XDG_CONFIG_HOME/Quildar/Mirvel.conf"
+    else
+        rm -f "$XDG_CONFIG_HOME/Quildar/Mirvel.conf"
+    fi
+    # shellcheck disable=SC2086  # the environment and the arguments are split into words on purpose
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_CTYPE=C.UTF-8 \
+        $environment timeout 10 "$program" $arguments >"$work/out" 2>"$work/err" || true
+    arguments="($chosen; $environment) $arguments"
+    cat "$work/out" "$work/err" | head -n 1 | grep -qF -- "$said" ||
+        fail "does not begin with \"$said\": $(cat "$work/out" "$work/err")"
+done <<'EOF'
+|LANG=en_US.UTF-8|--help|Usage: mirvel [options] [GAME.mirvel]
+|LANG=en_GB.UTF-8|--bogus|mirvel: unknown option: --bogus (mirvel --help lists the options)
+|LANG=en_US.UTF-8||mirvel: no display is given (the DISPLAY variable is empty)
+|LANG=C|--help|Használat: mirvel
+|LANG=POSIX|--help|Használat: mirvel
+|LANG=de_DE.UTF-8|--help|Használat: mirvel
+|LANG=hu_HU.UTF-8|--help|Használat: mirvel
+|LANGUAGE=de:en LANG=hu_HU.UTF-8|--help|Usage: mirvel
+|LC_MESSAGES=en_US.UTF-8 LANG=hu_HU.UTF-8|--help|Usage: mirvel
+|LC_ALL=hu_HU.UTF-8 LANG=en_US.UTF-8|--help|Használat: mirvel
+2|LANG=hu_HU.UTF-8|--help|Usage: mirvel
+1|LANG=en_US.UTF-8|--help|Használat: mirvel
+0|LANG=en_US.UTF-8|--help|Usage: mirvel
+7|LANG=en_US.UTF-8|--help|Usage: mirvel
+x|LANG=hu_HU.UTF-8|--help|Használat: mirvel
+EOF
+
 [ "$failed" = 0 ] && echo "PASS"
 exit "$failed"

@@ -84,6 +84,9 @@
 #   longest-game       the longest game the history keeps (5000 positions, made by
 #                      mirvel-long-game, MIRVEL_LONG_GAME), opened from the command line and
 #                      saved again with Ctrl+S, is the very same file: nothing was dropped
+#   language           the desktop's language (LANG): English menus, title and board for
+#                      en_US, Hungarian for C and hu_HU, as a screen reader reads them;
+#                      "Nyelv" › "English" mid-game keeps the move played and the choice
 # With QT_SCALE_FACTOR=2 (and a screen large enough, MIRVEL_XVFB_SCREEN) the program draws
 # two device pixels per window pixel, and the board is compared with the 2x picture.
 # PROGRAM is the built program (its folder holds the pictures and sounds), XPROBE the helper
@@ -118,6 +121,21 @@ heard() {
 }
 
 write_settings ComputerPlayerIndex=-1  # two human players
+
+# Waits up to 5 s for every line given among the accessible objects of the running game.
+until_readable() {
+    for _ in $(seq 50); do
+        "$a11yprobe" tree >"$work/tree" || fail "cannot read the accessible objects"
+        missing=""
+        for line in "$@"; do
+            grep -qxF "$line" "$work/tree" || missing="$line"
+        done
+        [ -z "$missing" ] && return 0
+        sleep 0.1
+    done
+    echo "no \"$missing\" among the accessible objects: $(cat "$work/tree")"
+    return 1
+}
 
 # Whether the window's middle is the screen's, give or take a pixel.
 centred_on_screen() {
@@ -284,6 +302,18 @@ close-mid-move)
     sleep 0.5  # the six balls take 4.8 s
     close_window 2 "closing in the middle of a move"
     ;;
+close-while-thinking)
+    # The computer opens at degree 6 (a hand-edited file): a search of up to a quarter of a
+    # second on its thread, then its pause. Closed at once, or a little later, while it thinks,
+    # the program ends within a second.
+    write_settings ComputerPlayerIndex=0 ComputerPlayerDegree=6
+    for delay in 0 0.1 0.2; do
+        start_game "$folder"
+        main_window
+        sleep "$delay"
+        close_window 1 "closing $delay s after the window showed, while the computer thinks"
+    done
+    ;;
 options-persist)
     start_game "$folder"
     main_window
@@ -309,6 +339,36 @@ options-persist)
     "$xprobe" close "$window"
     await_exit 5
     grep -q '^Name0=Anna$' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" || fail "the second start lost the name"
+    ;;
+master-chosen)
+    # "Beállítások": the second box (the computer plays player 2) and "Mester", the last stop
+    # of the tab order, which greys the strength's track bar; "Ok" keeps both.
+    start_game "$folder"
+    main_window
+    xdotool mousemove --window "$window" 95 $((menu / 2)) click 1
+    dialog=$(window_named "Beállítások") || fail "no options dialog"
+    xdotool windowfocus --sync "$dialog" key Tab Tab Tab space Tab Tab Tab Tab Tab space
+    sleep 0.2
+    grab "$dialog" options
+    xdotool key Return
+    window_gone "$dialog" || fail "the options dialog stays open"
+    settings=$XDG_CONFIG_HOME/Quildar/Mirvel.conf
+    for line in ComputerPlayerMaster=1 ComputerPlayerIndex=1; do
+        for _ in $(seq 100); do
+            grep -qx "$line" "$settings" && break
+            sleep 0.05
+        done
+        grep -qx "$line" "$settings" || fail "the settings have no $line: $(cat "$settings")"
+    done
+    # The master answers the human's move: the top row changes, on the computer's thread.
+    grab "$window" before
+    click_pit 2
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    until_still answered
+    "$xprobe" same "$work/answered.png" 122 $((38 + menu)) "$work/before.png" 122 $((38 + menu)) 672 100 >/dev/null &&
+        fail "the computer did not answer"
+    close_window 5 "closing"
     ;;
 debug-window)
     printf '[General]\nDebugFlags=Ball=1;\n[ProgramOptions]\nComputerPlayerIndex=-1\n' >"$XDG_CONFIG_HOME/Quildar/Mirvel.conf"
@@ -593,6 +653,45 @@ last-move-marked)
         close_window 5 "closing"
     done
     ;;
+hint-marked)
+    hint=$(printf '%02x%02x%02x' 60 200 100)  # the hint's ring, opaque
+    # The hint's pixels in a pit's box of the screenshot.
+    hinted() {
+        pit_box "$2"
+        "$xprobe" count "$work/$1.png" $((left * scale)) $((top * scale + menu)) $((74 * scale)) $((100 * scale)) "$hint"
+    }
+    # Sets marked to the pits of the screenshot that show the hint.
+    hinted_pits() {
+        marked=""
+        for pit in 0 1 2 3 4 5 6 7 8 9 10 11; do
+            [ "$(hinted "$1" "$pit")" -gt 40 ] && marked="$marked $pit"
+        done
+        marked=${marked# }
+    }
+    start_game "$folder"
+    main_window
+    grab "$window" before
+    hinted_pits before
+    [ -z "$marked" ] || fail "pits $marked show the hint before it is asked for"
+    xdotool windowfocus --sync "$window" key ctrl+t
+    for _ in $(seq 60); do
+        grab "$window" hinted
+        hinted_pits hinted
+        [ -n "$marked" ] && break
+        sleep 0.05
+    done
+    case $marked in
+    [0-5]) ;;
+    *) fail "Ctrl+T marks pits \"$marked\", not one pit of player 1 to move" ;;
+    esac
+    click_pit "$marked"
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    until_still played
+    hinted_pits played
+    [ -z "$marked" ] || fail "the hint stays on pits $marked after the move"
+    close_window 5 "closing"
+    ;;
 wide-margins)
     start_game "$folder"
     main_window
@@ -664,8 +763,62 @@ screen-reader)
                 "name${tab}Játékos 2, 2. gödör, 7 golyó" "focus${tab}Játékos 2, 1. gödör, 7 golyó"; do
         heard "$line" || fail "the reader did not hear \"$line\": $(cat "$work/heard")"
     done
+    # The hint: the reader hears the pit's name with the hint in it.
+    xdotool key ctrl+t
+    told=""
+    for _ in $(seq 100); do
+        told=$(grep -x "focus${tab}Játékos 2, [1-6]\. gödör, [0-9]* golyó, tipp" "$work/heard") && break
+        sleep 0.05
+    done
+    [ -n "$told" ] || fail "the reader was not told the hint: $(cat "$work/heard")"
     xdotool key ctrl+q
     ends_cleanly 5 "Ctrl+Q"
+    ;;
+language)
+    # The desktop's language as LANG gives it (LANGUAGE and LC_ALL unset; LC_CTYPE a locale
+    # this machine has): English for en_US, Hungarian for C and hu_HU, read as a screen reader
+    # reads the menu bar and the board.
+    start_accessibility
+    for lang in en_US.UTF-8 C hu_HU.UTF-8; do
+        run_as="env -u LANGUAGE -u LC_ALL LANG=$lang LC_CTYPE=C.UTF-8"
+        start_game "$folder"
+        main_window
+        if [ "$lang" = en_US.UTF-8 ]; then
+            said=$(until_readable "menu item${tab}New Game${tab}enabled" "menu item${tab}Options${tab}enabled" \
+                                  "menu item${tab}Game${tab}enabled" "menu item${tab}View${tab}enabled" \
+                                  "menu item${tab}Help${tab}enabled" "push button${tab}Player 1, pit 1, 6 balls${tab}enabled") ||
+                fail "LANG=$lang: $said"
+            [ "$(xdotool getwindowname "$window")" = "Mirvel – Player 1 to move" ] ||
+                fail "LANG=$lang: the title is $(xdotool getwindowname "$window")"
+        else
+            said=$(until_readable "menu item${tab}Új játék${tab}enabled" "menu item${tab}Beállítások${tab}enabled" \
+                                  "menu item${tab}Játszma${tab}enabled" "menu item${tab}Nézet${tab}enabled" \
+                                  "menu item${tab}Súgó${tab}enabled" "push button${tab}Játékos 1, 1. gödör, 6 golyó${tab}enabled") ||
+                fail "LANG=$lang: $said"
+        fi
+        [ "$lang" = hu_HU.UTF-8 ] && break
+        xdotool windowfocus --sync "$window" key ctrl+q
+        ends_cleanly 5 "LANG=$lang, Ctrl+Q"
+    done
+    # Mid-game, on a Hungarian desktop, "Nézet" › "Nyelv" › "English" from the keyboard: the
+    # menus, the title and the board's texts are English at once, the move played stays, and
+    # the choice is kept for the next start.
+    click_pit 0
+    until_readable "push button${tab}Játékos 1, 1. gödör, 0 golyó${tab}" "label${tab}Játékos 1 tára, 1 golyó${tab}enabled" >/dev/null ||
+        fail "the move did not sow"
+    xdotool windowfocus --sync "$window" key alt+n
+    sleep 0.3
+    xdotool key y
+    sleep 0.3
+    xdotool key e
+    said=$(until_readable "menu item${tab}New Game${tab}enabled" "push button${tab}Player 1, pit 1, 0 balls${tab}" \
+                          "push button${tab}Player 1, pit 3, 7 balls${tab}enabled") || fail "after English: $said"
+    [ "$(xdotool getwindowname "$window")" = "Mirvel – Player 1 moves again" ] ||
+        fail "after English the title is $(xdotool getwindowname "$window")"
+    grep -qx 'Language=2' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" || fail "the choice is not kept: $(cat "$XDG_CONFIG_HOME/Quildar/Mirvel.conf")"
+    grab "$window" english
+    xdotool key ctrl+q
+    ends_cleanly 5 "English, Ctrl+Q"
     ;;
 named-pipes)
     # A copy of the program with its data beside it, started from a folder of its own: the

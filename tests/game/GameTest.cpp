@@ -1,8 +1,10 @@
 // The game controller without a window: what it tells as a move and the computer's answer go
 // on, the commands it takes only at rest, closing in the middle of a move, saving and opening
-// through its store, the result of a finished position however the board comes to it, and the
-// game it hands to its keeper. Qt's core alone, with a 1 ms tick and the shortest pause.
+// through its store, the result of a finished position however the board comes to it, the
+// game it hands to its keeper, the computer's search on its thread (held there on a latch) with
+// Esc and closing, and the hint. Qt's core alone, with a 1 ms tick and the shortest pause.
 #include "Game.h"
+#include "SearchLatch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,9 +12,12 @@
 #include <QTest>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include <unistd.h>
@@ -59,6 +64,37 @@ struct TMemoryKeeper : TGameKeeper {
     void Keep(TSavedGame game) override { Games.push_back(std::move(game)); }
     // The board's position in the game kept last.
     TBoardState Last() const { return *Games.back().Positions[Games.back().Current].Board; }
+};
+
+// A board's fourteen boxes, bound as the window's are.
+struct TFakeBoxes {
+    std::array<TFakeBox, FieldCount> Boxes;
+    std::vector<TTaggedControl> Controls()
+    {
+        std::vector<TTaggedControl> controls;
+        for (int field = 0; field < FieldCount; ++field)
+            controls.push_back({TagOfField(field), &Boxes[field], nullptr, IsPit(field) ? 74 : 80, IsPit(field) ? 100 : 220});
+        return controls;
+    }
+};
+
+// The game's numbers from a SplitMix64 of the test's own, each draw counted by the thread it
+// was made on.
+struct TDraws {
+    std::uint64_t State;
+    std::thread::id Main = std::this_thread::get_id();
+    std::atomic<long> OnMain{0}, Elsewhere{0};
+
+    explicit TDraws(std::uint64_t seed) : State(seed) {}
+    std::uint32_t operator()()
+    {
+        ++(std::this_thread::get_id() == Main ? OnMain : Elsewhere);
+        std::uint64_t z = (State += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 33);
+    }
+    long All() const { return OnMain + Elsewhere; }
 };
 
 const char* Name(TDropKind drop) { return drop == TDropKind::IntoStore ? "cling" : "pop"; }
@@ -131,7 +167,10 @@ class GameTest : public QObject {
         });
         connect(game, &TGame::FlowStarted, game, [this] { Told << "started"; });
         connect(game, &TGame::FlowEnded, game, [this] { Told << "ended"; });
-        connect(game, &TGame::GameOver, game, [this](const QString& result) { Told << "over: " + result; });
+        connect(game, &TGame::GameOver, game, [this, game](const TGameResult& result) {
+            Told << "over: " + QString::fromStdString(game->Board.ResultText());
+            QCOMPARE(result, game->Board.Result());
+        });
         connect(game, &TGame::PositionLaid, game, [this] { Told << "laid"; });
         connect(game, &TGame::Halted, game, [this] { Told << "halted"; });
         connect(game, &TGame::NamesChanged, game, [this] { Told << "names"; });
@@ -164,6 +203,21 @@ class GameTest : public QObject {
     // The told results since the list was last cleared, each after the position it tells of
     // was laid.
     QStringList Results() const { return Told.filter("over: "); }
+
+
+    // The searches of the game held on the latch; the master given a number of positions.
+    void HoldSearches(TLatch& latch)
+    {
+        ::HoldSearches(Game->Searches, latch);
+        Game->Searches.MasterLimits() = MasterBudget();
+    }
+    static TMasterLimits MasterBudget()
+    {
+        TMasterLimits limits;
+        limits.Time = {};
+        limits.Nodes = 20000;
+        return limits;
+    }
 
 private slots:
     void cleanup()
@@ -431,6 +485,140 @@ private slots:
     }
 
     // The result is told at the end of the human's move that ends the game, not before.
+    // The human's move from pit 2 and the computer's answer at degree 2: the search held on
+    // its thread keeps the game Searching, the board as it was and the commands ignored, and
+    // while it is held nothing draws a number on the game's thread. Esc then lets it end, and
+    // the rest is played at once: ball for ball, draw for draw, where playing it all here, the
+    // search included, ends.
+    void escWaitsForTheSearchOnItsThreadAndPlaysItsVeryMoves()
+    {
+        Start(1);
+        TGame& game = *Game;
+        const TBoardState start = TBoardState::Of(game.Board);
+        TLatch latch;
+        HoldSearches(latch);
+        TDraws draws(1234);
+        ReplaceRandom(std::ref(draws));
+        game.PlayPit(2);
+        QVERIFY(EventsUntil([&] { return latch.Held > 0; }));
+        QCOMPARE(game.State, TGame::TState::Searching);
+        const TBoardState during = TBoardState::Of(game.Board);
+        const long drawnBefore = draws.OnMain;
+        game.Finish();
+        game.Finish();
+        game.PlayPit(3);
+        game.NewGame();
+        game.ComputerLoop();
+        QTest::qWait(20);  // events go on meanwhile
+        QCOMPARE(game.State, TGame::TState::Searching);
+        QVERIFY(TBoardState::Of(game.Board) == during);
+        QCOMPARE(draws.OnMain.load(), drawnBefore);
+        QCOMPARE(draws.Elsewhere.load(), 0L);
+        latch.Release();
+        QVERIFY(EventsUntil([&] { return game.AtRest(); }));
+        QVERIFY(draws.Elsewhere > 0);  // the ratings' factors, on the search's thread
+        QCOMPARE(latch.Seen.load(), 1);
+        QCOMPARE(game.Board.PlayerToMove, 0);
+        QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"default", "ended"}));
+
+        TFakeBoxes boxes;
+        TMirvelTable here;
+        here.BindControls(boxes.Controls());
+        start.PutOn(here);
+        TDraws hereDraws(1234);
+        ReplaceRandom(std::ref(hereDraws));
+        TPlay play(here);
+        play.Start(PlayHumanMove(here, 2));
+        play.Finish();
+        ReplaceRandom(nullptr);
+        QVERIFY(TBoardState::Of(here) == TBoardState::Of(game.Board));
+        QCOMPARE(hereDraws.All(), draws.All());
+    }
+
+    // Closing while the search is held: it is cancelled at once (the latch sees it), its moves
+    // never come, and the board stays as it was; nothing more is told.
+    void closingCancelsTheSearch()
+    {
+        Start(1);
+        TGame& game = *Game;
+        TLatch latch;
+        HoldSearches(latch);
+        game.PlayPit(2);
+        QVERIFY(EventsUntil([&] { return latch.Held > 0; }));
+        const TBoardState during = TBoardState::Of(game.Board);
+        Told.clear();
+        game.Close();
+        QCOMPARE(game.State, TGame::TState::Closing);
+        QVERIFY(EventsUntil([&] { return latch.Held == 0; }));
+        game.Searches.Wait();
+        QTest::qWait(20);
+        QVERIFY(TBoardState::Of(game.Board) == during);
+        QCOMPARE(Told, (QStringList{"halted", "default"}));
+        QVERIFY(!game.Play.Running());
+    }
+
+    // The master stops at Esc with its deepest finished iteration; held before it began, it
+    // has none, and answers with its first iteration alone: the move a search of depth 1 gives.
+    void escStopsTheMasterAtItsFinishedIteration()
+    {
+        Start(1);
+        TGame& game = *Game;
+        ComputerPlayerMaster = true;
+        TLatch latch;
+        HoldSearches(latch);
+        game.PlayPit(2);
+        QVERIFY(EventsUntil([&] { return latch.Held > 0; }));
+        const TPosition searched = TPosition::Of(game.Board);
+        game.Finish();
+        latch.Release();
+        QVERIFY(EventsUntil([&] { return game.AtRest(); }));
+        TMasterLimits firstIteration = MasterBudget();
+        firstIteration.Depth = 1;
+        const TMasterResult expected = TMaster().Search(searched, firstIteration);
+        QVERIFY(!expected.Line.empty());
+        QCOMPARE(game.LastMove.Pits(), expected.Line);
+    }
+
+    // "Tipp": the master's move for the human, searched on the search thread without a single
+    // draw of the game's numbers, marked until a move begins; nothing while the computer is to
+    // move or a move runs.
+    void theHintIsTheMastersMoveUntilAMoveBegins()
+    {
+        Start(1);
+        TGame& game = *Game;
+        game.Searches.MasterLimits() = MasterBudget();
+        QList<int> hinted;
+        connect(&game, &TGame::HintChanged, &game, [&](int pit) { hinted << pit; });
+        TDraws draws(99);
+        ReplaceRandom(std::ref(draws));
+        game.Hint();
+        QVERIFY(EventsUntil([&] { return !hinted.isEmpty(); }));
+        QCOMPARE(draws.All(), 0L);
+        ReplaceRandom(nullptr);
+        const int pit = TMaster().Search(TPosition::Of(game.Board), MasterBudget()).Pit;
+        QCOMPARE(hinted, QList<int>{pit});
+        QCOMPARE(game.HintPit, pit);
+        QVERIFY(game.AtRest());
+
+        game.PlayPit(pit);
+        QCOMPARE(hinted, (QList<int>{pit, -1}));
+        QCOMPARE(game.HintPit, -1);
+        game.Hint();  // a move runs
+        Settle();
+        game.Hint();
+        QVERIFY(EventsUntil([&] { return hinted.size() == 3; }));
+        QVERIFY(IsPit(hinted.last()) && OwnerOf(hinted.last()) == 0);
+
+        // A new game takes the hint away; with the computer to move there is nothing to hint.
+        game.NewGame();
+        QCOMPARE(hinted.size(), 4);
+        QCOMPARE(hinted.last(), -1);
+        game.Board.PlayerToMove = 1;
+        game.Hint();
+        QTest::qWait(20);
+        QCOMPARE(hinted.size(), 4);
+    }
+
     void theEndOfTheGameIsToldOnce()
     {
         Start(-1);

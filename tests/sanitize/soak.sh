@@ -4,7 +4,8 @@
 # The soak of self-play games (mirvel-match --soak) in PROCESSES processes at once, one for each
 # core, each for SECONDS and from seeds of its own. Prints what each played and the games in
 # all; fails when one of them finds a ball lost or made (or a sanitizer stops it), or when
-# fewer than 1,000 games were played in all.
+# fewer games were played in all than 1,000 for every 600 s (the default length): a shorter
+# soak asks for as many games a second, not for the games of a whole one.
 set -eu
 match=$1
 seconds=$2
@@ -25,7 +26,8 @@ cat "$out"/*
 games=$(sed -n 's/^soak: \([0-9]*\) games.*/\1/p' "$out"/* | awk '{ games += $1 } END { print games + 0 }')
 echo "soak: $games games in all, $processes processes of $seconds s"
 [ "$status" = 0 ] || exit 1
-if [ "$games" -lt 1000 ]; then
-    echo "soak: fewer than 1,000 games" >&2
+least=$((seconds * 1000 / 600))
+if [ "$games" -lt "$least" ]; then
+    echo "soak: fewer than $least games" >&2
     exit 1
 fi

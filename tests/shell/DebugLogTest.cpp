@@ -132,8 +132,7 @@ private slots:
     // this test is run), though the interface writes numbers as Hungarian does, with a comma.
     void theMessagesKeepTheUsersSeparator()
     {
-        QTranslator qtTexts;
-        UseInterfaceLanguage(qtTexts);
+        InterfaceTexts().Use(TLanguage::Hungarian);
         TMainForm& window = Start("Ball=1;");
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
         QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral("."));

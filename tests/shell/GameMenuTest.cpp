@@ -1,6 +1,8 @@
 // The "Játszma" menu of the main window: undo and redo at once and without animation, greyed
 // while they cannot act; a game saved and opened again exactly as it was; files that are not
 // games refused with the board untouched. The window runs offscreen with a 1 ms tick.
+#include "BoardAccessibility.h"
+#include "BoardKeys.h"
 #include "CommandLine.h"
 #include "FileName.h"
 #include "GameFile.h"
@@ -300,6 +302,46 @@ private slots:
         window.Form.NewGameMenuItem->trigger();
         Settle();
         QCOMPARE(Active(), QStringLiteral("U-SO"));
+    }
+
+    // "Tipp" (Ctrl+T, wherever the focus is: on the board or on the menu bar) marks the
+    // master's pit on the board, puts the board's mark on it and says it in the pit's name,
+    // until the move; greyed while a move runs.
+    void theHintMarksThePitUntilTheMove()
+    {
+        TMainForm& window = Start();  // the computer plays player 1
+        window.Game.Searches.MasterLimits().Time = {};
+        window.Game.Searches.MasterLimits().Nodes = 20000;
+        QVERIFY(window.GameMenu.HintMenuItem->isEnabled());
+        for (QWidget* focus : {static_cast<QWidget*>(window.Form.ClientArea), static_cast<QWidget*>(window.Form.MainMenu1)}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_T, Qt::ControlModifier);
+            QTRY_VERIFY(window.Marks->HintedPit() >= 0);
+            const int pit = window.Game.HintPit;
+            QCOMPARE(window.Marks->HintedPit(), pit);
+            QVERIFY(pit >= 0 && pit < 6);
+            QVERIFY(window.Marks->isVisible());
+            QVERIFY(PitBox(pit)->accessibleName().endsWith(HintedSuffix()));
+            QCOMPARE(window.Keys->Current(), pit);
+            for (int other = 0; other < 12; ++other)
+                if (other != pit)
+                    QVERIFY(!PitBox(other)->accessibleName().endsWith(HintedSuffix()));
+            if (focus == window.Form.MainMenu1)
+                break;
+            window.Form.NewGameMenuItem->trigger();  // a new game takes it away
+            QCOMPARE(window.Marks->HintedPit(), -1);
+            Settle();
+        }
+
+        const int pit = window.Game.HintPit;
+        bool greyed = false;
+        DuringTheAnimation([&] { greyed = !window.GameMenu.HintMenuItem->isEnabled(); });
+        Click(pit);
+        QCOMPARE(window.Marks->HintedPit(), -1);
+        QVERIFY(!PitBox(pit)->accessibleName().endsWith(HintedSuffix()));
+        Settle();
+        QVERIFY(greyed);
+        QVERIFY(window.GameMenu.HintMenuItem->isEnabled());
     }
 
     // The last move of a game taken back: the game goes on, and the title keeps no result.
@@ -722,8 +764,7 @@ private slots:
     // are as wide as what they show, and all in sight.
     void theFileDialogWritesHungarianDatesAndSizes()
     {
-        QTranslator qtTexts;
-        UseInterfaceLanguage(qtTexts);
+        InterfaceTexts().Use(TLanguage::Hungarian);
         WriteBytes(FilePath("kept.mirvel"), QByteArray(1930, 'x'));
         QVERIFY(QDir(Files.path()).mkdir("mappa"));
         QFile kept(FilePath("kept.mirvel"));

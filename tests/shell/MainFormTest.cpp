@@ -6,6 +6,7 @@
 #include "Options.h"
 #include "PaintBox.h"
 #include "ShellFixture.h"
+#include "../game/SearchLatch.h"
 #include "ui_Options.h"
 
 #include <QAbstractButton>
@@ -26,14 +27,14 @@
 namespace {
 
 // The ball counts of the pits and stores, and who is to move.
-struct TPosition {
+struct TBoardCounts {
     std::array<int, 12> Pits;
     std::array<int, 2> Stores;
     int PlayerToMove;
-    bool operator==(const TPosition&) const = default;
+    bool operator==(const TBoardCounts&) const = default;
 };
 
-TPosition PositionOf(const TMirvelTable& board)
+TBoardCounts PositionOf(const TMirvelTable& board)
 {
     return {PitCounts(board), {board.Stores[0].Count(), board.Stores[1].Count()}, board.PlayerToMove};
 }
@@ -105,7 +106,7 @@ private slots:
             game << (entry->isSeparator() ? QStringLiteral("-")
                                           : ShownText(entry->text()) + " " + QKeySequence::listToString(entry->shortcuts()));
         QCOMPARE(game, (QStringList{"Visszavonás Ctrl+Z", "Újra Ctrl+Shift+Z; Ctrl+Y", "-", "Mentés… Ctrl+S",
-                                    "Megnyitás… Ctrl+O"}));
+                                    "Megnyitás… Ctrl+O", "-", "Tipp Ctrl+T"}));
         // The menu shows both keys of "Újra", not only its first.
         QCOMPARE(window.GameMenu.RedoMenuItem->text().section('\t', 1), QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"));
         QCOMPARE(ShownText(commands[3]->text()), QStringLiteral("Nézet"));
@@ -149,7 +150,7 @@ private slots:
         Click(0);
         Settle();
         QVERIFY(busyDuringTheMove);
-        QCOMPARE(PositionOf(window.Game.Board), (TPosition{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
+        QCOMPARE(PositionOf(window.Game.Board), (TBoardCounts{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
         QVERIFY(!window.Game.Busy());
         QVERIFY(window.Game.AnimationDone());
         QVERIFY(!window.Game.Timer.isActive());
@@ -164,7 +165,7 @@ private slots:
     void clicksAndCommandsAreIgnoredWhileBusy()
     {
         TMainForm& window = Start();
-        TPosition during{};
+        TBoardCounts during{};
         DuringTheAnimation([&] {
             during = PositionOf(window.Game.Board);
             Click(1);
@@ -175,8 +176,8 @@ private slots:
         Click(0);
         Settle();
         QCOMPARE(during.Pits[0], 0);  // it did run in the middle of the move
-        const TPosition after = PositionOf(window.Game.Board);
-        QCOMPARE(after, (TPosition{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
+        const TBoardCounts after = PositionOf(window.Game.Board);
+        QCOMPARE(after, (TBoardCounts{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
 
         window.Game.State = TGame::TState::Searching;  // as while the computer searches
         Click(1);
@@ -205,7 +206,7 @@ private slots:
         QVERIFY(window.Form.PlayerNameLabel2->font().bold());
         InitialNumOfPieces = 5;
         window.Form.NewGameMenuItem->trigger();
-        QCOMPARE(PositionOf(window.Game.Board), (TPosition{{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {0, 0}, 0}));
+        QCOMPARE(PositionOf(window.Game.Board), (TBoardCounts{{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {0, 0}, 0}));
         QVERIFY(window.Form.PlayerNameLabel1->font().bold());
         QVERIFY(!window.Form.PlayerNameLabel2->font().bold());
         for (int pit = 0; pit < 12; ++pit)
@@ -286,8 +287,55 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // While the computer's search is held on its thread, the window goes on: a box asked to
+    // paint is painted, the hourglass shows, clicks do nothing. Esc lets the search end and the
+    // answer is played at once when it has; closing while a search is held cancels it, and the
+    // board stays as it was.
+    void theWindowGoesOnWhileTheComputerSearches()
+    {
+        for (const bool esc : {true, false}) {
+            TMainForm& window = Start();  // the computer plays player 1
+            TLatch latch;
+            HoldSearches(window.Game.Searches, latch);
+            Click(2);
+            QTRY_VERIFY(latch.Held > 0);
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            const TBoardCounts searched = PositionOf(window.Game.Board);
+            int paints = 0;
+            TEventCounter counter(PitBox(0), QEvent::Paint, paints);
+            PitBox(0)->update();
+            QTRY_VERIFY(paints > 0);
+            Click(3);
+            if (esc) {
+                QTest::keyClick(&window, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                QVERIFY(window.Game.Busy());  // the search has not ended
+                QCOMPARE(PositionOf(window.Game.Board), searched);
+                latch.Release();
+                QTRY_VERIFY(!window.Game.Busy());
+                QVERIFY(!window.Game.Timer.isActive() && !window.Game.PauseTimer.isActive());
+                QCOMPARE(window.Game.Board.PlayerToMove, 0);
+                QVERIFY(PositionOf(window.Game.Board) != searched);
+                QVERIFY(!QApplication::overrideCursor());
+            } else {
+                window.close();
+                QVERIFY(window.Game.Closing());
+                QTRY_COMPARE(latch.Held.load(), 0);
+                window.Game.Searches.Wait();
+                QCoreApplication::processEvents();
+                QCOMPARE(PositionOf(window.Game.Board), searched);
+                QVERIFY(!window.Game.Play.Running());
+                QVERIFY(!QApplication::overrideCursor());
+            }
+            Window.reset();
+            Fixture = std::make_unique<TShellFixture>();
+        }
+    }
+
     // Esc in the middle of the human's move plays the rest of it, and the computer's answer,
-    // at once and unseen: then nothing runs any more and the human is to move again.
+    // at once and unseen, as soon as the computer's search on its thread has found the answer:
+    // then nothing runs any more and the human is to move again.
     void escapeFinishesTheMoveAndTheAnswerAtOnce()
     {
         TMainForm& window = Start();  // the computer plays player 1
@@ -301,14 +349,14 @@ private slots:
         Click(2);  // six balls from pit 2: the last lands in pit 8 and the computer answers
         QVERIFY(EventsUntil([&] { return pressed; }));
         QVERIFY(busyBefore);
-        QVERIFY(!window.Game.Busy());
+        QTRY_VERIFY(!window.Game.Busy());
         QVERIFY(!window.Game.Play.Running());
         QVERIFY(!window.Game.Timer.isActive());
         QVERIFY(!window.Game.PauseTimer.isActive());
         QVERIFY(window.Game.AnimationDone());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(window.Game.Board.PlayerToMove, 0);
-        const TPosition after = PositionOf(window.Game.Board);
+        const TBoardCounts after = PositionOf(window.Game.Board);
         int total = after.Stores[0] + after.Stores[1];
         for (int pit = 0; pit < 12; ++pit) {
             total += after.Pits[pit];
@@ -365,7 +413,7 @@ private slots:
         QVERIFY(!window.Game.Play.Running());
         QVERIFY(!window.Game.Busy());
         // No ball falls any more, and nobody is told anything.
-        const TPosition closed{{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, {0, 0}, 0};
+        const TBoardCounts closed{{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, {0, 0}, 0};
         QCOMPARE(PositionOf(window.Game.Board), closed);
         QTest::qWait(200);
         QCOMPARE(PositionOf(window.Game.Board), closed);

@@ -84,7 +84,11 @@ private slots:
         QAction* item = window.ViewMenu->MoveListItem;
         QVERIFY(!window.MoveDock);  // made when it is first shown
         QVERIFY(!item->isChecked());
-        QCOMPARE(window.ViewMenu->Menu->actions().last(), item);
+        // The last of the switches; "Nyelv" follows after a separator.
+        const QList<QAction*> items = window.ViewMenu->Menu->actions();
+        QCOMPARE(items.at(items.size() - 3), item);
+        QVERIFY(items.at(items.size() - 2)->isSeparator());
+        QCOMPARE(items.last()->menu(), window.ViewMenu->LanguageMenu);
         QCOMPARE(item->text(), QStringLiteral("&Lépések"));
         QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
         QCOMPARE(window.width(), DesignedClientWidth);

@@ -43,9 +43,18 @@ private slots:
         QCOMPARE(f.Label5->text(), QString("Számítógépes játékos erőssége:"));
         QVERIFY(f.Label5->alignment() & Qt::AlignRight);
 
-        // The tab order runs through the names, the boxes, the buttons and the track bars.
+        // The master's box beside the strength's track bar, inside the dialog.
+        QCOMPARE(f.MasterCheckBox->text(), QString("Mester"));
+        QVERIFY(f.MasterCheckBox->geometry().left() > f.DegreeTrackBar->geometry().right());
+        QVERIFY(f.MasterCheckBox->geometry().intersects(QRect(0, f.DegreeTrackBar->y(), 458, f.DegreeTrackBar->height())));
+        QVERIFY(dialog.rect().contains(f.MasterCheckBox->geometry()));
+        QVERIFY(f.MasterCheckBox->sizeHint().width() <= f.MasterCheckBox->width());
+
+        // The tab order runs through the names, the boxes, the buttons and the track bars, then
+        // the master's box.
         const QList<QWidget*> order = {f.PlayerName1, f.PlayerName2, f.ComputerCheckBox1, f.ComputerCheckBox2,
-                                       f.Button1,     f.Button2,     f.DegreeTrackBar,    f.BallsTrackBar};
+                                       f.Button1,     f.Button2,     f.DegreeTrackBar,    f.BallsTrackBar,
+                                       f.MasterCheckBox};
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         f.PlayerName1->setFocus();
@@ -95,6 +104,27 @@ private slots:
         QCOMPARE(ComputerPlayerIndex, f.ComputerCheckBox1->isChecked() ? 0 : f.ComputerCheckBox2->isChecked() ? 1 : -1);
         QTEST(ComputerPlayerDegree, "shownDegree");
         QTEST(InitialNumOfPieces, "shownBalls");
+    }
+
+    // "Mester" shows the switch, greys the strength's track bar while checked (which keeps its
+    // degree), and is taken on "Ok".
+    void theMasterBoxGreysTheStrength()
+    {
+        for (const bool master : {false, true}) {
+            ComputerPlayerMaster = master;
+            ComputerPlayerDegree = 3;
+            TOptionsForm dialog(nullptr);
+            dialog.Fill();
+            const Ui::TOptionsForm& f = *dialog.Form;
+            QCOMPARE(f.MasterCheckBox->isChecked(), master);
+            QCOMPARE(f.DegreeTrackBar->isEnabled(), !master);
+            f.MasterCheckBox->click();
+            QCOMPARE(f.DegreeTrackBar->isEnabled(), master);
+            QCOMPARE(f.DegreeTrackBar->value(), 3);
+            dialog.Apply();
+            QCOMPARE(ComputerPlayerMaster, !master);
+            QCOMPARE(ComputerPlayerDegree, 3);
+        }
     }
 
     // A name as long as a name may be is shown and taken whole; typing goes no further.

@@ -92,7 +92,7 @@ private slots:
     }
 
     // "Nézet" follows the two commands and "Játszma", with its five switches, marked as the
-    // settings are.
+    // settings are, then "Nyelv" after a separator.
     void theViewMenuHasItsSwitches()
     {
         TMainForm& window = Start();
@@ -100,7 +100,9 @@ private slots:
         QCOMPARE(ShownText(bar[3]->text()), QStringLiteral("Nézet"));
         QCOMPARE(bar[3]->menu(), window.ViewMenu->Menu);
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
-        QCOMPARE(items.size(), 5);
+        QCOMPARE(items.size(), 7);
+        QVERIFY(items[5]->isSeparator());
+        QCOMPARE(ShownText(items[6]->text()), QStringLiteral("Nyelv"));
         const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang", "Utolsó lépés jelölése", "Lépések"};
         const bool checked[] = {false, false, true, false, false};
         for (int i = 0; i < 5; ++i) {

@@ -48,6 +48,9 @@ export PULSE_SERVER="unix:$work/no-sound-server"
 # seconds. A bus that is not there is refused at once. A case that wants a bus starts its own.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 unset QT_QPA_PLATFORM
+# A Hungarian desktop, whatever the one this runs on: the texts the tests look for are the
+# Hungarian ones. A case that wants another language unsets these for its program.
+export LANGUAGE=hu LC_ALL=C.UTF-8
 
 status=0
 "$@" || status=$?

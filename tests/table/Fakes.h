@@ -75,7 +75,9 @@ struct FlowRecorder : TBoardObserver {
     T Run(TFlow<T> flow)
     {
         return RunToEnd(std::move(flow), [this](const TWait& wait) {
-            if (wait.Kind == TWait::TKind::Ball) {
+            if (wait.Kind == TWait::TKind::Search) {
+                // RunToEnd has run it: nothing of it is seen.
+            } else if (wait.Kind == TWait::TKind::Ball) {
                 Drops.push_back({wait.Drop, Board ? Board->PlayerToMove : -1});
                 Events.push_back(wait.Drop == TDropKind::IntoStore ? "cling" : "pop");
             } else {

@@ -294,6 +294,7 @@ protected:
         PlayerNames[1] = "Ádám";
         ComputerPlayerIndex = -1;
         ComputerPlayerDegree = 4;
+        ComputerPlayerMaster = true;
         for (int move = 0; move < 3; ++move) {
             TPlay play(other);
             int pit = FirstPit(other.PlayerToMove);
@@ -327,6 +328,8 @@ TEST_F(OpeningTest, AnOpenedGameIsTakenBackWithTheSettingsBeforeIt)
     EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[2].Board);
     EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
     EXPECT_EQ(PlayerNames[0], "Éva");
+    EXPECT_TRUE(ComputerPlayerMaster);  // the opened game's, and before it the switch was off
+    EXPECT_FALSE(before.ComputerMaster);
     ASSERT_TRUE(Board.History.CanRedo());  // the opened game's own redo
     EXPECT_EQ(Board.History.RedoKind(), TStepKind::Move);
 

@@ -17,12 +17,14 @@ TEST_F(SettingsTest, AnEmptyStoreGivesTheDefaults)
 {
     PlayerNames[0] = "x";
     ComputerPlayerDegree = 4;
+    ComputerPlayerMaster = true;
     TMirvelTable::LoadSettings();
     EXPECT_EQ(PlayerNames[0], "Játékos 1");
     EXPECT_EQ(PlayerNames[1], "Játékos 2");
     EXPECT_EQ(ComputerPlayerIndex, 1);
     EXPECT_EQ(ComputerPlayerDegree, 2);
     EXPECT_EQ(InitialNumOfPieces, 6);
+    EXPECT_FALSE(ComputerPlayerMaster);
     EXPECT_EQ(Store.Writes, 0);
 }
 
@@ -110,7 +112,7 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
 {
     struct Case {
         const char* Stored;  // null: no value at all
-        bool ShowBallCounts, SoundOn;  // defaults: off, on (the last move's mark and the list of moves: off, as the counts)
+        bool ShowBallCounts, SoundOn;  // defaults: off, on (the other switches: off, as the counts)
     };
     const Case cases[] = {
         {"1", true, true}, {"0", false, false}, {nullptr, false, true}, {"2", false, true},
@@ -124,18 +126,48 @@ TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
             Store.Values["ProgramOptions/SoundOn"] = c.Stored;
             Store.Values["ProgramOptions/MarkLastMove"] = c.Stored;
             Store.Values["ProgramOptions/ShowMoveList"] = c.Stored;
+            Store.Values["ProgramOptions/ComputerPlayerMaster"] = c.Stored;
         }
         ShowBallCounts = !c.ShowBallCounts;
         SoundOn = !c.SoundOn;
         MarkLastMove = !c.ShowBallCounts;
         ShowMoveList = !c.ShowBallCounts;
+        ComputerPlayerMaster = !c.ShowBallCounts;
         TMirvelTable::LoadSettings();
         EXPECT_EQ(ShowBallCounts, c.ShowBallCounts);
         EXPECT_EQ(SoundOn, c.SoundOn);
         EXPECT_EQ(MarkLastMove, c.ShowBallCounts);
         EXPECT_EQ(ShowMoveList, c.ShowBallCounts);
+        EXPECT_EQ(ComputerPlayerMaster, c.ShowBallCounts);
         EXPECT_FALSE(FastBalls);
     }
+}
+
+// The language is 0 (the desktop's), 1 or 2; anything else the store holds takes the default.
+// Chosen in the menu it is written alone.
+TEST_F(SettingsTest, TheLanguageIsAChoiceAndAnythingElseTakesTheDefault)
+{
+    const std::pair<const char*, int> cases[] = {{"2", 2}, {"1", 1}, {"0", 0}, {nullptr, 0},
+                                                 {"3", 0}, {"-1", 0}, {"en", 0}, {"", 0}};
+    for (const auto& [stored, expected] : cases) {
+        SCOPED_TRACE(stored ? stored : "(none)");
+        Store.Values.clear();
+        if (stored)
+            Store.Values["ProgramOptions/Language"] = stored;
+        LanguageChoice = 1 - expected;
+        TMirvelTable::LoadSettings();
+        EXPECT_EQ(LanguageChoice, expected);
+    }
+    // Loaded alone, nothing else is read.
+    Store.Values = {{"ProgramOptions/Language", "2"}, {"ProgramOptions/Name0", "Anna"}};
+    LanguageChoice = 0;
+    LoadLanguageChoice();
+    EXPECT_EQ(LanguageChoice, 2);
+    EXPECT_EQ(PlayerNames[0], DefaultPlayerName(0));
+
+    Store.Values.clear();
+    SaveLanguageChoice(2);
+    EXPECT_EQ(Store.Values, (std::map<std::string, std::string>{{"ProgramOptions/Language", "2"}}));
 }
 
 // The player's switch is written alone, so that nothing else the store holds is touched; the
@@ -151,14 +183,20 @@ TEST_F(SettingsTest, ASwitchIsWrittenAloneAndWithTheOtherSettings)
     EXPECT_TRUE(FastBalls);
 
     SoundOn = false;
+    ComputerPlayerMaster = true;
     TMirvelTable::SaveSettings();
     EXPECT_EQ(Store.Values["ProgramOptions/SoundOn"], "0");
     EXPECT_EQ(Store.Values["ProgramOptions/ShowBallCounts"], "0");
     EXPECT_EQ(Store.Values["ProgramOptions/FastBalls"], "1");
+    EXPECT_EQ(Store.Values["ProgramOptions/ComputerPlayerMaster"], "1");
+    ComputerPlayerMaster = false;
+    TMirvelTable::LoadSettings();
+    EXPECT_TRUE(ComputerPlayerMaster);
 
     ResetSettings();
     EXPECT_FALSE(FastBalls);
     EXPECT_TRUE(SoundOn);
+    EXPECT_FALSE(ComputerPlayerMaster);
     Store.CanOpenOptions = false;
     const int writes = Store.Writes;
     SaveFlagSetting(SoundOnSetting, false);
@@ -182,14 +220,15 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
     EXPECT_EQ(Store.Unchanged, (std::set<std::string>{"ProgramOptions/Name1", "ProgramOptions/ComputerPlayerIndex",
                                                       "ProgramOptions/ComputerPlayerDegree", "ProgramOptions/InitialNumOfPieces",
                                                       "ProgramOptions/ShowBallCounts", "ProgramOptions/SoundOn",
-                                                      "ProgramOptions/MarkLastMove", "ProgramOptions/ShowMoveList"}));
+                                                      "ProgramOptions/MarkLastMove", "ProgramOptions/ShowMoveList",
+                                                      "ProgramOptions/ComputerPlayerMaster", "ProgramOptions/Language"}));
 
     // A switch saved alone is not changed any more for the next save.
     SoundOn = false;
     SaveFlagSetting(SoundOnSetting, false);
     Store.Unchanged.clear();
     TMirvelTable::SaveSettings();
-    EXPECT_EQ(Store.Unchanged.size(), 10u);
+    EXPECT_EQ(Store.Unchanged.size(), 12u);
 }
 
 // The start-up holds the save of an opened game's settings until its window is painted; the

@@ -1,27 +1,42 @@
 #include "Match.h"
 
+#include "Master.h"
 #include "Table.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
+#include <memory>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The processor time this thread has taken, in seconds.
+double ProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 // Plays a flow at once, showing nothing and waiting for nothing. It notes when the computer
 // first pauses in a turn, since that is where its decision ends and its moves begin, and
 // counts the pauses: one before each move the computer plays.
 struct MatchClock {
     Clock::time_point FirstPause{};  // when Pauses is not 0
+    double FirstPauseProcessor = 0;  // ProcessorSeconds then
     int Pauses = 0;
 
     void operator()(const TWait& wait)
     {
         if (wait.Kind != TWait::TKind::Pause)
             return;
-        if (Pauses == 0)
+        if (Pauses == 0) {
             FirstPause = Clock::now();
+            FirstPauseProcessor = ProcessorSeconds();
+        }
         ++Pauses;
     }
 };
@@ -37,24 +52,43 @@ int RandomPit(const TMirvelTable& board)
     return pits[RandomBelow(count)];
 }
 
+// The balls a pit of the game (Match.h).
+int PiecesOfGame(const TMatchOptions& options, int game)
+{
+    const int counts = std::max(1, options.MostPieces - options.Pieces + 1);
+    return options.Pieces + game / 2 % counts;
+}
+
 } // namespace
 
 TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatchOptions& options)
 {
     MatchClock host;
     SettingsStore = nullptr;
-    InitialNumOfPieces = options.Pieces;
     const TPlayer* players[2] = {&first, &second};
+    // Each master keeps its own table from decision to decision, as the window's would.
+    std::unique_ptr<TMaster> masters[2];
+    for (int who = 0; who < 2; ++who)
+        if (players[who]->Master)
+            masters[who] = std::make_unique<TMaster>();
+    TMasterLimits limits;
+    limits.Time = options.MasterTime;
+    limits.Nodes = options.MasterNodes;
 
     TMatchResult result;
     for (int game = 0; game < options.Games; ++game) {
         SeedRandom(options.Seed + game);
+        InitialNumOfPieces = PiecesOfGame(options, game);
         // seat[side]: which of the two players plays that side in this game.
         const int seat[2] = {game % 2, 1 - game % 2};
         TMirvelTable board;
         board.NewGame();
+        for (const std::unique_ptr<TMaster>& master : masters)
+            if (master)
+                master->Clear();
         int moves = 0;
-        while (!board.IsGameOver() && moves < options.MoveLimit) {
+        bool stuck = false;  // a master found no move in a game that goes on
+        while (!board.IsGameOver() && moves < options.MoveLimit && !stuck) {
             const int side = board.PlayerToMove;
             const int who = seat[side];
             const TPlayer& player = *players[who];
@@ -63,14 +97,31 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
                 ++moves;
                 continue;
             }
+            if (player.Master) {
+                const Clock::time_point start = Clock::now();
+                const double startProcessor = ProcessorSeconds();
+                const TMasterResult decision = masters[who]->Search(TPosition::Of(board), limits);
+                result.DecisionSeconds[who].push_back(std::chrono::duration<double>(Clock::now() - start).count());
+                result.DecisionProcessorSeconds[who].push_back(ProcessorSeconds() - startProcessor);
+                result.Depths[who].push_back(decision.Depth);
+                result.Plies[who].push_back(decision.Plies);
+                stuck = decision.Line.empty();
+                for (const int pit : decision.Line) {
+                    RunToEnd(board.Move(pit));
+                    ++moves;
+                }
+                continue;
+            }
             ComputerPlayerIndex = side;
             ComputerPlayerDegree = player.Degree;
             host.Pauses = 0;
             const Clock::time_point start = Clock::now();
+            const double startProcessor = ProcessorSeconds();
             RunToEnd(board.ComputerTurn(), std::ref(host));
             const Clock::time_point end = host.Pauses > 0 ? host.FirstPause : Clock::now();
-            result.DecisionSeconds[who] += std::chrono::duration<double>(end - start).count();
-            ++result.Decisions[who];
+            const double endProcessor = host.Pauses > 0 ? host.FirstPauseProcessor : ProcessorSeconds();
+            result.DecisionSeconds[who].push_back(std::chrono::duration<double>(end - start).count());
+            result.DecisionProcessorSeconds[who].push_back(endProcessor - startProcessor);
             moves += host.Pauses;
         }
 
