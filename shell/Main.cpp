@@ -309,6 +309,16 @@ void TMainForm::ResumeKeptGame()
     Kept.ReadNewest(TFieldSizes::Of(Game.Board), [this](std::optional<TSavedGame> kept) { Game.KeptGameRead(std::move(kept)); });
 }
 
+void TMainForm::HoldKeptGameWrites()
+{
+    Kept.HoldWrites();
+}
+
+void TMainForm::ReleaseKeptGameWrites()
+{
+    Kept.ReleaseWrites();
+}
+
 // ---------------------------------------------------------------------------------------------
 // What the game tells.
 

@@ -76,6 +76,10 @@ public:
     // program asks for it as soon as the window is shown; the computer waits with its opening
     // until it has come. Without it the last run's game is not read (a test's first start).
     void ResumeKeptGame();
+    // The kept game is written only once released (start-up releases it after the first
+    // paint); a window closed before that writes it as it goes.
+    void HoldKeptGameWrites();
+    void ReleaseKeptGameWrites();
 
 signals:
     // The window has started the sound of a dropped ball, named as its file ("pop.wav",

@@ -67,10 +67,16 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         // The game named on the command line is opened before the window shows: one that
         // cannot be opened is said so in the middle of the screen, and the new game stays. The
         // game kept from the last run goes in behind it, so nothing is kept before that has come.
-        // The settings an opened game brings are written once the board is on the screen.
+        // The settings an opened game brings, and this run's kept game, are written once the
+        // board is on the screen: a long game's writing would otherwise share the core with
+        // the first paint.
         window.Game.AwaitKeptGame();
         HoldSettingsSaves();
-        AfterFirstPaint(window, [] { ReleaseSettingsSaves(); });
+        window.HoldKeptGameWrites();
+        AfterFirstPaint(window, [&window] {
+            ReleaseSettingsSaves();
+            window.ReleaseKeptGameWrites();
+        });
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
         window.show();

@@ -96,8 +96,23 @@ void TKeptGames::Keep(TSavedGame game)
     Wake.notify_one();
 }
 
+void TKeptGames::HoldWrites()
+{
+    const std::lock_guard<std::mutex> locked(Lock);
+    WritesHeld = true;
+}
+
+void TKeptGames::ReleaseWrites()
+{
+    {
+        const std::lock_guard<std::mutex> locked(Lock);
+        WritesHeld = false;
+    }
+    Wake.notify_one();
+}
+
 // What waits is done before the thread stops: a game handed over just before the window
-// closed is written all the same.
+// closed is written all the same, held or not.
 void TKeptGames::Work()
 {
     for (;;) {
@@ -106,11 +121,11 @@ void TKeptGames::Work()
         std::optional<TSavedGame> write;
         {
             std::unique_lock<std::mutex> locked(Lock);
-            Wake.wait(locked, [this] { return ReadAsked || Waiting || Stopping; });
+            Wake.wait(locked, [this] { return ReadAsked || (Waiting && !WritesHeld) || Stopping; });
             if (ReadAsked) {
                 read = std::exchange(ReadAsked, std::nullopt);
                 found = std::move(Found);
-            } else if (Waiting) {
+            } else if (Waiting && (!WritesHeld || Stopping)) {
                 write = std::exchange(Waiting, std::nullopt);
             } else {
                 return;

@@ -49,6 +49,11 @@ public:
     // standard error.
     void ReadNewest(const TFieldSizes& fields, std::function<void(std::optional<TSavedGame>)> found);
     void Keep(TSavedGame game) override;
+    // While held, a game handed over waits to be written (the newest replacing the one before),
+    // so that start-up's first paint does not share its core with the writing of a long game.
+    // The release writes what waits; so does the end of this object, when it was never released.
+    void HoldWrites();
+    void ReleaseWrites();
 
     // This run's file.
     const QString File;
@@ -68,6 +73,7 @@ private:
     std::function<void(std::optional<TSavedGame>)> Found;
     std::optional<TSavedGame> Waiting;
     bool Stopping = false;
+    bool WritesHeld = false;
     // The thread's own: this run's file has been written; the reason of the last failure said.
     bool Written = false;
     QString SaidFailure;

@@ -174,6 +174,36 @@ private slots:
         QVERIFY(BoardOf(*found) == BoardOf(late));
     }
 
+    // Writes held: a game handed over is not written, while the last run's game is still read;
+    // the release writes the newest handed over, and so does the keeper's end when it was never
+    // released (a window closed before its first paint).
+    void heldWritesWaitForTheReleaseOrTheEnd()
+    {
+        const TSavedGame early = GameAfter(1), late = GameAfter(4);
+        for (const bool released : {true, false}) {
+            QString file;
+            {
+                TKeptGames keeper(Folder);
+                file = keeper.File;
+                keeper.HoldWrites();
+                keeper.Keep(early);
+                keeper.Keep(late);
+                (void)Found(keeper);  // the thread has been at work since the games came
+                QTest::qWait(50);
+                QVERIFY(!QFileInfo::exists(file));
+                if (released) {
+                    keeper.ReleaseWrites();
+                    QVERIFY(Appears(file));
+                }
+            }
+            TKeptGames next(Folder);
+            const std::optional<TSavedGame> found = Found(next);
+            QVERIFY2(found, released ? "released" : "never released");
+            QVERIFY(BoardOf(*found) == BoardOf(late));
+            QVERIFY(QFile::remove(file));
+        }
+    }
+
     // Nothing kept yet: nothing found, and nothing said.
     void aMissingFolderIsPassedOverSilently()
     {
