@@ -1,6 +1,7 @@
 // The master search: positions searched per second, from the openings and the mid-game
 // positions of bench_computer, with a budget of positions (so that every run searches the
 // same tree), and the depth it reaches in the 50 ms of a decision.
+#include "BenchPositions.h"
 #include "Master.h"
 
 #include <benchmark/benchmark.h>
@@ -9,33 +10,8 @@
 
 namespace {
 
-struct TStart {
-    const char* Name;
-    TPosition Position;
-};
-
-TPosition Opening(int pieces)
-{
-    TPosition position;
-    position.Pits.fill(pieces);
-    return position;
-}
-
-TPosition MidGame(std::array<int, 12> pits, std::array<int, 2> stores, int player)
-{
-    TPosition position;
-    position.Pits = pits;
-    position.Stores = stores;
-    position.PlayerToMove = player;
-    return position;
-}
-
 const TStart Starts[] = {
-    {"opening 4", Opening(4)},
-    {"opening 6", Opening(6)},
-    {"mid-game A", MidGame({3, 12, 1, 6, 2, 13, 2, 7, 13, 10, 0, 3}, {0, 0}, 0)},
-    {"mid-game B", MidGame({2, 0, 8, 10, 4, 12, 8, 1, 18, 2, 4, 1}, {2, 0}, 1)},
-    {"mid-game D", MidGame({2, 0, 0, 5, 3, 2, 3, 9, 1, 0, 11, 8}, {1, 3}, 0)},
+    {"opening 4", Opening(4)}, {"opening 6", Opening(6)}, MidGameA, MidGameB, MidGameD,
 };
 
 // One decision of a million positions, each with the table as a fresh game leaves it.
