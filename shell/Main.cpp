@@ -45,11 +45,13 @@ const char* SoundName(TDropKind drop)
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent)
+TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     : QMainWindow(parent)
+    , Log(this, store)
+    , Store(store)
 {
-    // In this order: the window and its controls, the settings (loaded by the board as the
-    // game was constructed), the debug flags, the pictures, the first game, the computer.
+    // In this order: the window and its controls, the settings, the debug flags, the
+    // pictures, the first game, the computer.
     Form.setupUi(this);
     setFont(ProgramFont(11));
     Form.PlayerNameLabel1->setFont(ProgramFont(15));
@@ -68,11 +70,16 @@ TMainForm::TMainForm(QWidget* parent)
             connect(box, &TPaintBoxWidget::Clicked, this, &TMainForm::StepActionExecute);
     }
 
+    // The game's settings and the window's own.
+    Game.UseSettings(Store, DefaultNameInUse);
+    View = LoadViewSettings(Store);
+    Game.SetFastBalls(View.FastBalls);
+
     // The menu bar: the two commands, then "Játszma", "Nézet" and "Súgó".
     connect(Form.NewGameMenuItem, &QAction::triggered, this, &TMainForm::NewGameActionExecute);
     connect(Form.OptionsMenuItem, &QAction::triggered, this, &TMainForm::OptionsActionExecute);
     BuildGameMenu();
-    ViewMenu = new TViewMenu(Form.MainMenu1);
+    ViewMenu = new TViewMenu(Form.MainMenu1, View, Store);
     connect(ViewMenu, &TViewMenu::Changed, this, &TMainForm::ViewChanged);
     connect(ViewMenu, &TViewMenu::LanguageChosen, this, &TMainForm::LanguageChosen);
     HelpMenu = AddHelpMenu(Form.MainMenu1);
@@ -110,11 +117,10 @@ TMainForm::TMainForm(QWidget* parent)
     ShowViewSettings();
 
     Log.Open();
-    MessageLog = &Log;
+    Game.Board.Log = &Log;
     // The random generator has been seeded once, by the program's start. When a picture cannot
     // be loaded the window is not made, and its log is gone with it.
     Pictures = LoadPictures();
-    BallColourCount = static_cast<int>(Pictures.Balls.size());
     // The sound once the board is on the screen.
     AfterFirstPaint(*this, [this] { StartSound(); });
 
@@ -131,10 +137,11 @@ TMainForm::TMainForm(QWidget* parent)
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
 }
 
+// The debug window goes before the game: the board is told so.
 TMainForm::~TMainForm()
 {
     Game.Close();
-    PlayerLabels = {};
+    Game.Board.Log = nullptr;
 }
 
 std::vector<TTaggedControl> TMainForm::TaggedControls() const
@@ -171,8 +178,9 @@ void TMainForm::GiveTheNamesRoom()
 
 void TMainForm::ShowPlayerNames()
 {
-    Form.PlayerNameLabel1->setText(QString::fromStdString(PlayerNames[0]));
-    Form.PlayerNameLabel2->setText(QString::fromStdString(PlayerNames[1]));
+    const TPlayerNames& names = Game.Settings().PlayerNames;
+    Form.PlayerNameLabel1->setText(QString::fromStdString(names[0]));
+    Form.PlayerNameLabel2->setText(QString::fromStdString(names[1]));
     ShowTitle();
 }
 
@@ -183,7 +191,7 @@ void TMainForm::ShowPlayerNames()
 void TMainForm::ShowTitle()
 {
     if (ShownResult) {
-        setWindowTitle(ResultTitle(ResultWords(*ShownResult)));
+        setWindowTitle(ResultTitle(ResultWords(*ShownResult, Game.Settings().PlayerNames)));
         return;
     }
     const std::vector<TMoveRecord>& moves = Game.LastMove.Moves;
@@ -192,7 +200,8 @@ void TMainForm::ShowTitle()
     if (!sowing && Game.Board.IsGameOver())
         setWindowTitle(ProgramTitle);
     else
-        setWindowTitle(TurnTitle(SpokenPlayerName(player), ComputerPlayerIndex == player, Game.LastMove.AnotherTurn));
+        setWindowTitle(TurnTitle(SpokenPlayerName(Game.Settings().PlayerNames[player], player),
+                                 Game.Settings().ComputerPlayerIndex == player, Game.LastMove.AnotherTurn));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -213,22 +222,20 @@ void TMainForm::OptionsActionExecute()
 {
     if (!Game.AtRest())
         return;
-    bool applied = false;
+    std::optional<TSettings> chosen;
     {
         TOptionsForm dialog(this);
-        dialog.Fill();
-        if (dialog.exec() == QDialog::Accepted) {
-            dialog.Apply();
-            applied = true;
-        }
+        dialog.Fill(Game.Settings());
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.Chosen(Game.Settings());
     }
-    Game.OptionsClosed(applied);
+    Game.OptionsClosed(chosen);
 }
 
 void TMainForm::ShowViewSettings()
 {
     ViewMenu->Show();
-    Marks->ShowCounts(ShowBallCounts);
+    Marks->ShowCounts(View.ShowBallCounts);
     ShowLastMove();
     ShowMoveDock();
 }
@@ -257,15 +264,15 @@ void TMainForm::MakeMoveDock()
 void TMainForm::ShowMoveDock()
 {
     if (!MoveDock) {
-        if (!ShowMoveList)
+        if (!View.ShowMoveList)
             return;
         MakeMoveDock();
     }
-    if (MoveDock->isHidden() != ShowMoveList)
+    if (MoveDock->isHidden() != View.ShowMoveList)
         return;
     const bool keepSize = isMaximized() || isFullScreen();
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    if (!ShowMoveList) {
+    if (!View.ShowMoveList) {
         const int room = MoveDock->width() + separator;
         const int before = std::exchange(WidthBeforeList, -1);
         MoveDock->hide();
@@ -291,15 +298,15 @@ void TMainForm::ShowMoveDock()
 // The last move's mark when the player asks for it; the title tells of an extra turn either way.
 void TMainForm::ShowLastMove()
 {
-    Marks->MarkLastMove(MarkLastMove ? Game.LastMove.Pits() : std::vector<int>());
+    Marks->MarkLastMove(View.MarkLastMove ? Game.LastMove.Pits() : std::vector<int>());
     ShowTitle();
 }
 
 void TMainForm::ViewChanged()
 {
     ShowViewSettings();
-    Game.ViewChanged();
-    if (!SoundOn)
+    Game.SetFastBalls(View.FastBalls);
+    if (!View.SoundOn)
         Sound.Stop();
 }
 
@@ -324,7 +331,7 @@ void TMainForm::ReleaseKeptGameWrites()
 
 void TMainForm::BallDropped(TDropKind drop)
 {
-    if (!SoundOn)
+    if (!View.SoundOn)
         return;
     StartSound();
     Sound.Play(drop == TDropKind::IntoStore ? StoreSoundFile : PitSoundFile);
@@ -364,7 +371,7 @@ void TMainForm::FlowEnded()
 // Once the box is closed, the title keeps the result until another position is laid.
 void TMainForm::ShowResult(const TGameResult& result)
 {
-    TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), ResultWords(result), QMessageBox::Ok, this);
+    TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), ResultWords(result, Game.Settings().PlayerNames), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     ShownResult = result;
@@ -406,9 +413,11 @@ void TMainForm::ShowPlayablePits()
 void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
 {
     const int field = Boxes.FieldOf(sender);
-    if (field < 0 || !DrawingEnabled)
+    if (field < 0)
         return;
     const TField& shown = Game.Board.Field(field);
+    if (!shown.DrawingEnabled)
+        return;
     const QRect& designed = sender->Designed;
     DrawField(painter, shown, designed.topLeft(), designed.size(), Pictures,
               TBoardView{Layout.Origin - QPointF(sender->pos()), Layout.Scale});
@@ -483,7 +492,7 @@ QImage TMainForm::RulesSketch() const
 // and words itself again, this one in Retranslate.
 void TMainForm::LanguageChosen()
 {
-    InterfaceTexts().Use(ChosenLanguage(LanguageChoice));
+    InterfaceTexts().Use(ChosenLanguage(View.Language));
 }
 
 void TMainForm::changeEvent(QEvent* event)
@@ -505,9 +514,9 @@ void TMainForm::Retranslate()
     if (auto* about = findChild<QMessageBox*>(QStringLiteral("AboutBox")))
         NameAbout(*about);
     NameBoard(Form.ClientArea);
-    FollowDefaultNames();
+    Game.FollowDefaultNames();
     ShowPlayerNames();
-    DescribeBoard(Game.Board, Boxes);
+    DescribeBoard(Game.Board, Game.Settings().PlayerNames, Boxes);
     UpdateGameMenu();
 }
 

@@ -19,12 +19,12 @@ TEST_F(TableTest, RandomGamesKeepEveryBall)
     int finished = 0;
     for (int game = 0; game < 300; ++game) {
         SeedRandom(1000 + game);
-        InitialNumOfPieces = 4 + game % 3;
+        const int perPit = 4 + game % 3;
         TMirvelTable board;
         board.BindControls(window.Controls());
-        board.NewGame();
+        board.NewGame(perPit);
         board.EnablePits();
-        const int balls = 12 * InitialNumOfPieces;
+        const int balls = 12 * perPit;
         ASSERT_EQ(Total(board), balls);
         for (int move = 0; move < 2000 && !board.IsGameOver(); ++move) {
             const int first = FirstPit(board.PlayerToMove);
@@ -41,7 +41,7 @@ TEST_F(TableTest, RandomGamesKeepEveryBall)
             const int store1 = board.Stores[1].Count();
             const std::size_t drops = host.Drops.size();
 
-            const int enabled = host.Run(board.Move(pit));
+            const int enabled = host.Run(board.Move(pit, false));
 
             ASSERT_EQ(Total(board), balls);
             ASSERT_EQ(static_cast<int>(host.Drops.size() - drops), sown);
