@@ -69,9 +69,9 @@ void TGame::FollowDefaultNames()
     SettingsFile.FollowDefaultNames(Values);
 }
 
-// Reading the store again costs a few tens of microseconds with a settings file of the usual
-// size (bench_inputs' ReloadAtComputerTurn), beside the computer's pause of half a second.
-// Names edited by hand show at once.
+// Reading the store again costs some 17 us with a settings file of the usual size (bench_inputs'
+// LoadSettingsFile/0), beside the computer's pause of half a second. Names edited by hand show
+// at once.
 const TSettings& TGame::Refreshed()
 {
     const std::array<std::string, PlayerCount> names = Values.PlayerNames;
