@@ -376,8 +376,8 @@ private slots:
         TMainForm& window = Start();
         TRulesForm* rules = ShowRulesOf(window);
         const QImage sketch = rules->Picture->pixmap().toImage();
-        QCOMPARE(sketch.size(), window.Pictures.Board.size() / 2);
-        const QImage plain = window.Pictures.Board.scaled(sketch.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(sketch.size(), window.Screen->Pictures.Board.size() / 2);
+        const QImage plain = window.Screen->Pictures.Board.scaled(sketch.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         for (int pit = 0; pit < 12; ++pit) {
             const QPoint centre = PitBox(pit)->geometry().center() / 2;
             QVERIFY2(sketch.pixel(centre + QPoint(0, 8)) != plain.pixel(centre + QPoint(0, 8)), qPrintable(QString::number(pit)));

@@ -90,7 +90,7 @@ private slots:
         TMainForm& window = Start();
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
         QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
-        QCOMPARE(window.Pictures.Board.size(), QSize(913, 313));
+        QCOMPARE(window.Screen->Pictures.Board.size(), QSize(913, 313));
         // The two commands come first, on the bar itself (as the menu shows them, their
         // shortcut letters aside); the menus follow them, "Játszma" first, then "Nézet".
         const QList<QAction*> commands = window.Form.MainMenu1->actions();
@@ -427,7 +427,7 @@ private slots:
         TMainForm& window = Start();
         TField& pit = window.Game.Board.Pits[3];
         pit.Clear();
-        QCOMPARE(Pixels(PitBox(3)), window.Pictures.Board.copy(510, 178, 74, 100));
+        QCOMPARE(Pixels(PitBox(3)), window.Screen->Pictures.Board.copy(510, 178, 74, 100));
 
         TBall ball;
         ball.X = -27;
@@ -435,15 +435,15 @@ private slots:
         ball.ImageIndex = 2;
         pit.Balls = {ball};
         const QImage shown = Pixels(PitBox(3));
-        QCOMPARE(shown.pixel(10, 50), window.Pictures.Balls[2].pixel(10, 10));
-        QCOMPARE(shown.pixel(5, 45), window.Pictures.Balls[2].pixel(5, 5));
-        QCOMPARE(shown.pixel(0, 40), window.Pictures.Board.pixel(510, 218));  // the square's corner
-        QCOMPARE(shown.pixel(21, 50), window.Pictures.Board.pixel(531, 228));
-        QCOMPARE(shown.copy(0, 0, 74, 40), window.Pictures.Board.copy(510, 178, 74, 40));
+        QCOMPARE(shown.pixel(10, 50), window.Screen->Pictures.Balls[2].pixel(10, 10));
+        QCOMPARE(shown.pixel(5, 45), window.Screen->Pictures.Balls[2].pixel(5, 5));
+        QCOMPARE(shown.pixel(0, 40), window.Screen->Pictures.Board.pixel(510, 218));  // the square's corner
+        QCOMPARE(shown.pixel(21, 50), window.Screen->Pictures.Board.pixel(531, 228));
+        QCOMPARE(shown.copy(0, 0, 74, 40), window.Screen->Pictures.Board.copy(510, 178, 74, 40));
 
         // Around the boxes the window shows the board picture itself.
         const QImage client = Pixels(window.Form.ClientArea);
-        QCOMPARE(client.copy(400, 140, 100, 30), window.Pictures.Board.copy(400, 140, 100, 30));
+        QCOMPARE(client.copy(400, 140, 100, 30), window.Screen->Pictures.Board.copy(400, 140, 100, 30));
     }
 
     // A field drawn again is painted again only when a ball would land on other pixels: its

@@ -101,10 +101,10 @@ private slots:
             QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowMoveList").toInt(), 1);
             if (WideWidth() == BothWidth()) {
                 QCOMPARE(window.Form.ClientArea->size(), board);
-                QCOMPARE(window.Layout.Scale, 1.0);
+                QCOMPARE(window.Screen->Layout.Scale, 1.0);
             } else {
                 // A screen too narrow for both: the window takes its width, the board the rest.
-                QVERIFY(window.Layout.Scale < 1.0);
+                QVERIFY(window.Screen->Layout.Scale < 1.0);
                 QVERIFY(window.frameGeometry().right() <= window.screen()->availableGeometry().right());
             }
             if (round == 0)

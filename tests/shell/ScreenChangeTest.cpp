@@ -93,15 +93,15 @@ private slots:
         TMainForm& window = StartOn(Screen("plain"));
         QCOMPARE(window.devicePixelRatioF(), 1.0);
         QCOMPARE(ShownStore(Store), Picture("mirvel.jpg").copy(Store));
-        QVERIFY(!window.Pictures.HasRead(2));
-        QVERIFY(!window.Pictures.HasRead(3));
+        QVERIFY(!window.Screen->Pictures.HasRead(2));
+        QVERIFY(!window.Screen->Pictures.HasRead(3));
 
         MoveTo(Screen("dense"));
         WaitForPaint();
         QCOMPARE(window.devicePixelRatioF(), 2.0);
         QCOMPARE(ShownStore(Store2x), Picture("mirvel@2x.jpg").copy(Store2x));
-        QVERIFY(window.Pictures.HasRead(2));
-        QVERIFY(!window.Pictures.HasRead(3));
+        QVERIFY(window.Screen->Pictures.HasRead(2));
+        QVERIFY(!window.Screen->Pictures.HasRead(3));
 
         MoveTo(Screen("plain"));
         WaitForPaint();
@@ -114,7 +114,7 @@ private slots:
         TMainForm& window = StartOn(Screen("dense"));
         QCOMPARE(window.devicePixelRatioF(), 2.0);
         QCOMPARE(ShownStore(Store2x), Picture("mirvel@2x.jpg").copy(Store2x));
-        QVERIFY(!window.Pictures.HasRead(3));
+        QVERIFY(!window.Screen->Pictures.HasRead(3));
     }
 };
 

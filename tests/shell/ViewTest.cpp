@@ -156,7 +156,7 @@ private slots:
             const QRect band = window.Marks->CountPlace(field);
             QVERIFY(window.Form.ClientArea->rect().contains(band));
             QVERIFY(!band.intersects(FieldBox(field)->geometry()));
-            QCOMPARE(plain.copy(band), window.Pictures.Board.copy(band));
+            QCOMPARE(plain.copy(band), window.Screen->Pictures.Board.copy(band));
         }
         QVERIFY(!window.Marks->isVisible());
 
@@ -167,7 +167,7 @@ private slots:
         const QImage counted = Shown();
         for (int field = 0; field < FieldCount; ++field) {
             const QRect band = window.Marks->CountPlace(field);
-            QVERIFY2(Differ(counted.copy(band), window.Pictures.Board.copy(band)), qPrintable(QString::number(field)));
+            QVERIFY2(Differ(counted.copy(band), window.Screen->Pictures.Board.copy(band)), qPrintable(QString::number(field)));
             // The fields themselves are left alone.
             const QRect box = FieldBox(field)->geometry().adjusted(0, 2, 0, -2);
             QCOMPARE(counted.copy(box), plain.copy(box));
@@ -199,7 +199,7 @@ private slots:
         const QImage off = Shown();
         for (int field = 0; field < FieldCount; ++field) {
             const QRect place = window.Marks->CountPlace(field);
-            QCOMPARE(off.copy(place), window.Pictures.Board.copy(place));
+            QCOMPARE(off.copy(place), window.Screen->Pictures.Board.copy(place));
         }
     }
 
