@@ -1,6 +1,6 @@
 // The main window: the board's fourteen paint boxes and two name labels, the menu with
-// "Új játék" and "Beállítások" (then "Játszma", "Nézet" and "Súgó"), the board drawn on them (BoardScreen.h),
-// and the sound of every dropped ball.
+// "Új játék" and "Beállítások" (then "Játszma", "Nézet" and "Súgó"), the board drawn on the
+// boxes (BoardScreen.h), and the sound of every dropped ball.
 //
 // The game itself is the controller's (Game.h): a click, a key or a menu command is handed to
 // it as a command, and the window shows what its signals tell. While a flow runs the controller
