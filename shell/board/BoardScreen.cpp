@@ -22,6 +22,10 @@ TBoardScreen::TBoardScreen(QWidget* clientArea, const TGame& game)
         connect(box, &TPaintBoxWidget::Painting, this, &TBoardScreen::PaintBoxPaint);
         connect(box, &TPaintBoxWidget::RedrawAsked, this, &TBoardScreen::PaintBoxRedraw);
     }
+    // The window makes the board's screen before anything else that hears the game, so that
+    // the pits are enabled as the board stands when the others are told.
+    connect(&Game, &TGame::FieldChanged, this, &TBoardScreen::EnablePits);
+    connect(&Game, &TGame::PlayerToMoveChanged, this, &TBoardScreen::EnablePits);
 }
 
 std::vector<TTaggedControl> TBoardScreen::TaggedControls() const
@@ -37,6 +41,12 @@ std::vector<TTaggedControl> TBoardScreen::TaggedControls() const
         controls.push_back({tag.toInt(), box, qobject_cast<TNameLabel*>(child), size.width(), size.height()});
     }
     return controls;
+}
+
+void TBoardScreen::EnablePits()
+{
+    for (int pit = 0; pit < PitCount; ++pit)
+        Boxes.Pit(pit)->setEnabled(Game.Board.IsPlayable(pit));
 }
 
 // A pit plays when it is enabled (a non-empty pit of the player to move), nothing runs and the

@@ -1,5 +1,7 @@
 // The board on the screen: the window's client area with its fourteen paint boxes, painted from
-// the pictures as the game's board holds its fields now, at the layout of the window's size.
+// the pictures as the game's board holds its fields now, at the layout of the window's size;
+// its pits enabled as the rules let them be played, and the pointing hand over those a click
+// would play.
 //
 // Qt paints only inside paint events: a field drawn again asks its box for one (PaintBoxRedraw),
 // and the paint event of each box draws its own field as the board holds it now. The client
@@ -41,6 +43,10 @@ public:
 
     // The paint boxes and labels with their tags, in the window's order, for BindControls.
     std::vector<TTaggedControl> TaggedControls() const;
+    // Enables exactly the pits the player to move may play (TMirvelTable::IsPlayable): only
+    // they take clicks. The stores are left as they are. Done whenever the game tells of a
+    // count or of the player to move, before anyone else hears of it.
+    void EnablePits();
     // The pointing hand over every pit that a click would play now, the arrow over the others.
     void ShowPlayablePits();
 

@@ -62,10 +62,16 @@ class KeysTest : public QObject, TWindowUnderTest {
     // Player 1 to move, as after a move that passed the turn.
     void PlayerOneToMove() const
     {
-        Window->Game.Board.PlayerToMove = 1;
-        Window->Game.Board.UpdateView();
-        Window->Game.Board.EnablePits();
+        LayPits(PitCounts(Window->Game.Board), 1);
         Window->Keys->Settle();
+    }
+
+    // The pit emptied, the other pits as they are.
+    void Empty(int pit) const
+    {
+        std::array<int, 12> pits = PitCounts(Window->Game.Board);
+        pits[pit] = 0;
+        LayPits(pits, Window->Game.Board.PlayerToMove);
     }
 
     // The rules window, as "Szabályok" shows it.
@@ -117,10 +123,8 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, played);
         TMainForm& window = Start();
-        if (emptyPit >= 0) {
-            window.Game.Board.Pits[emptyPit].Clear();
-            window.Game.Board.EnablePits();
-        }
+        if (emptyPit >= 0)
+            Empty(emptyPit);
         if (player == 1)
             PlayerOneToMove();
         const std::array<int, 12> before = PitCounts(window.Game.Board);
@@ -198,8 +202,7 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(QList<int>, marks);
         TMainForm& window = Start();
-        window.Game.Board.Pits[2].Clear();
-        window.Game.Board.EnablePits();
+        Empty(2);
         if (player == 1)
             PlayerOneToMove();
         QCOMPARE(window.Keys->Current(), player == 0 ? 0 : 6);  // his first pit in sowing order

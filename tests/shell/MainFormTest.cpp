@@ -397,9 +397,7 @@ private slots:
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
         window.Game.Timer.setInterval(40);
-        for (int pit = 0; pit < 12; ++pit)
-            window.Game.Board.Pits[pit].Fill(pit == 4 ? 2 : 0);  // the last ball goes into store 0
-        window.Game.Board.EnablePits();
+        LayPits({0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0});  // the last ball goes into store 0
         int ticksWhenClosed = -1;
         DuringTheAnimation([&] {
             ticksWhenClosed = window.Game.Play.TicksLeft;

@@ -163,8 +163,10 @@ private slots:
     void emptyFieldsShowTheBoardOfTheScreensScale()
     {
         TMainForm& window = Start();
-        window.Game.Board.Pits[3].Clear();     // PaintBox4 at 510, 178
-        window.Game.Board.Stores[1].Clear();   // PaintBox13 at 17, 48
+        std::array<int, 12> pits = PitCounts(window.Game.Board);
+        pits[3] = 0;  // PaintBox4 at 510, 178
+        LayPits(pits);
+        QCOMPARE(window.Game.Board.Stores[1].Count(), 0);  // PaintBox13 at 17, 48
         QCoreApplication::processEvents();
         const QImage shown = Grabbed(window.Form.ClientArea);
         QCOMPARE(shown.size(), (QSizeF(913, 313) * Ratio).toSize());
@@ -207,7 +209,7 @@ private slots:
         TMainForm& window = Start();
         QDir::setCurrent(here);
         QVERIFY(window.Screen->Pictures.Larger(2).isNull() && window.Screen->Pictures.Larger(3).isNull());
-        window.Game.Board.Stores[1].Clear();
+        QCOMPARE(window.Game.Board.Stores[1].Count(), 0);
         QCoreApplication::processEvents();
         const QRect store = Device(QRect(17, 48, 80, 220));
         const QImage shown = Grabbed(window.Form.ClientArea).copy(store);

@@ -39,14 +39,13 @@ class ScreenChangeTest : public QObject, TWindowUnderTest {
         return nullptr;
     }
 
-    // The window of a first start with two human players, store 1 emptied, shown on the screen
-    // and painted.
+    // The window of a first start with two human players (store 1 empty, as at every new game),
+    // shown on the screen and painted.
     TMainForm& StartOn(QScreen* screen)
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         NewWindow().move(screen->geometry().topLeft() + QPoint(50, 50));
         Window->show();
-        Window->Game.Board.Stores[1].Clear();
         WaitForPaint();
         return *Window;
     }

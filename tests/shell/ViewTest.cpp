@@ -299,8 +299,7 @@ private slots:
         window.Form.NewGameMenuItem->trigger();
         Settle();
         QCOMPARE(hands(), playerZero);
-        window.Game.Board.PlayerToMove = 1;
-        window.Game.Board.EnablePits();
+        LayPits(PitCounts(window.Game.Board), 1);
         window.Game.ComputerLoop();
         QVERIFY(window.Game.Busy());
         QCOMPARE(hands(), QList<bool>(12, false));
@@ -477,11 +476,7 @@ private slots:
         TShellFixture::Write("ProgramOptions/ComputerPlayerDegree", 1);
         TMainForm& window = Start();  // the computer plays player 1
         // Pit 11 ends in the computer's store and keeps its turn; pit 9 then passes it.
-        const int counts[12] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
-        for (int pit = 0; pit < 12; ++pit)
-            window.Game.Board.Pits[pit].Fill(counts[pit]);
-        window.Game.Board.PlayerToMove = 1;
-        window.Game.Board.EnablePits();
+        LayPits({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 1);
         window.Game.ComputerLoop();
         Settle();
         QCOMPARE(window.Marks->LastMovePits(), (std::vector<int>{11, 9}));
