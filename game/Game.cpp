@@ -112,6 +112,14 @@ void TGame::SetUp(const TCountPosition& position)
     LayPosition();
 }
 
+void TGame::SetUp(const TBoardState& position)
+{
+    if (!AtRest())
+        return;
+    position.PutOn(Board);
+    LayPosition();
+}
+
 // The board shows its new position at once, without animation, and is kept. The computer moves
 // only when it is its turn there (the options may have made it so since the position was
 // kept); the flow that asks it ends by telling the result of a finished position.

@@ -133,6 +133,8 @@ public:
     // is: for a host that plays on from a position of its own, as a test does. The history is
     // left as it is, and the computer is not asked to move there (ComputerLoop asks it).
     void SetUp(const TCountPosition& position);
+    // The same with every ball where the state has it (a state as TBoardState::Of makes one).
+    void SetUp(const TBoardState& position);
     // Esc: the rest of the running flow at once, unseen and unheard, in the very position it
     // would have reached. A search under way is waited for (it keeps painting meanwhile): a
     // degree's to its end, the master's up to its deepest finished iteration.

@@ -179,12 +179,6 @@ private slots:
         const TBoardCounts after = PositionOf(window.Game.Board);
         QCOMPARE(after, (TBoardCounts{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
 
-        window.Game.State = TGame::TState::Searching;  // as while the computer searches
-        Click(1);
-        window.Form.NewGameMenuItem->trigger();
-        QCOMPARE(PositionOf(window.Game.Board), after);
-        window.Game.State = TGame::TState::Idle;
-
         ComputerPlayerIndex = 0;  // the computer is to move: the human's click is not his
         Click(1);
         QCOMPARE(PositionOf(window.Game.Board), after);
@@ -194,6 +188,26 @@ private slots:
         Click(1);
         QCOMPARE(window.Game.Board.Pits[1].Count(), 0);
         Settle();
+
+        // The computer takes player 1's turn; while it searches, a click on his pit and the
+        // menu commands change nothing either.
+        const TBoardCounts searched = PositionOf(window.Game.Board);
+        QCOMPARE(searched.PlayerToMove, 1);
+        ComputerPlayerIndex = 1;
+        TLatch latch;
+        HoldSearches(window.Game.Searches, latch);
+        window.Game.ComputerLoop();
+        QTRY_VERIFY(latch.Held > 0);
+        QVERIFY(window.Game.Busy());
+        Click(6);
+        window.Form.NewGameMenuItem->trigger();
+        window.Form.OptionsMenuItem->trigger();
+        window.GameMenu.UndoMenuItem->trigger();
+        QCOMPARE(PositionOf(window.Game.Board), searched);
+        latch.Release();
+        Settle();
+        QVERIFY(PositionOf(window.Game.Board) != searched);  // its answer
+        QCOMPARE(window.Game.Board.PlayerToMove, 0);
     }
 
     void newGameStartsAgain()
@@ -423,15 +437,10 @@ private slots:
     void thePaintBoxesShowTheBoardAndTheBalls()
     {
         TMainForm& window = Start();
-        TField& pit = window.Game.Board.Pits[3];
-        pit.Clear();
+        window.Game.SetUp(WithField(3, {}));
         QCOMPARE(Pixels(PitBox(3)), window.Screen->Pictures.Board.copy(510, 178, 74, 100));
 
-        TBall ball;
-        ball.X = -27;
-        ball.Y = 0;
-        ball.ImageIndex = 2;
-        pit.Balls = {ball};
+        window.Game.SetUp(WithField(3, {TLaidBall{2, -27, 0}}));
         const QImage shown = Pixels(PitBox(3));
         QCOMPARE(shown.pixel(10, 50), window.Screen->Pictures.Balls[2].pixel(10, 10));
         QCOMPARE(shown.pixel(5, 45), window.Screen->Pictures.Balls[2].pixel(5, 5));
@@ -449,7 +458,6 @@ private slots:
     void aPaintBoxIsPaintedAgainOnlyWhenItWouldLookOtherwise()
     {
         TMainForm& window = Start();
-        TField& pit = window.Game.Board.Pits[3];
         TPaintBoxWidget* box = PitBox(3);
         QTRY_VERIFY(box->Painted);
         int paints = 0;
@@ -460,18 +468,15 @@ private slots:
             int Paints;  // after drawing the field again
         };
         const Step steps[] = {{0.f, 0, 1}, {0.6f, 0, 1}, {1.f, 0, 2}, {1.f, 1, 3}, {1.f, 1, 3}};
-        pit.Balls.resize(1);
         for (const Step& step : steps) {
-            pit.Balls[0].X = step.X;
-            pit.Balls[0].ImageIndex = step.ImageIndex;
-            pit.Draw();
+            window.Game.SetUp(WithField(3, {TLaidBall{step.ImageIndex, step.X, 0}}));
             if (paints < step.Paints)
                 QTRY_COMPARE(paints, step.Paints);
             else
                 QTest::qWait(50);
             QCOMPARE(paints, step.Paints);
         }
-        pit.Clear();
+        window.Game.SetUp(WithField(3, {}));
         QTRY_COMPARE(paints, 4);
     }
 

@@ -148,6 +148,25 @@ struct TWindowUnderTest {
         Window->Game.SetUp(position);
     }
 
+    // The board as it lies now, with the balls of one field replaced.
+    TBoardState WithField(int field, const std::vector<TLaidBall>& balls) const
+    {
+        const TBoardState now = TBoardState::Of(Window->Game.Board);
+        TBoardState with = now;
+        with.Balls.clear();
+        auto next = now.Balls.begin();
+        for (int f = 0; f < FieldCount; ++f) {
+            const auto end = next + now.Counts[f];
+            if (f == field)
+                with.Balls.insert(with.Balls.end(), balls.begin(), balls.end());
+            else
+                with.Balls.insert(with.Balls.end(), next, end);
+            next = end;
+        }
+        with.Counts[field] = static_cast<int>(balls.size());
+        return with;
+    }
+
     // One move from the end of the game: player 0's last ball lies in pit 5, next to his
     // store, and player 1 has two balls in each of pits 7 .. 11.
     void LastMoveAhead() const { LayPits({0, 0, 0, 0, 0, 1, 0, 2, 2, 2, 2, 2}); }
