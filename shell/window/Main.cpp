@@ -66,10 +66,14 @@ TMainForm::TMainForm(QWidget* parent)
     connect(&Game, &TGame::FlowStarted, this, &TMainForm::FlowStarted);
     connect(&Game, &TGame::FlowEnded, this, &TMainForm::FlowEnded);
     connect(&Game, &TGame::GameOver, this, &TMainForm::ShowResult);
+    // A position laid at rest (a line of "Lépések" chosen) starts no flow: the pointer and the
+    // keyboard's mark follow it here.
     connect(&Game, &TGame::PositionLaid, this, [this] {
         ShownResult.reset();
         ShowTitle();
         UpdateGameMenu();
+        Screen->ShowPlayablePits();
+        Keys->Settle();
     });
     connect(&Game, &TGame::NamesChanged, this, &TMainForm::ShowPlayerNames);
     connect(&Game, &TGame::HistoryChanged, this, &TMainForm::UpdateGameMenu);

@@ -63,7 +63,6 @@ class KeysTest : public QObject, TWindowUnderTest {
     void PlayerOneToMove() const
     {
         LayPits(PitCounts(Window->Game.Board), 1);
-        Window->Keys->Settle();
     }
 
     // The pit emptied, the other pits as they are.
