@@ -9,11 +9,6 @@ namespace {
 // The characters of what came that a message shows.
 constexpr int ShownCharacters = 60;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("LinkEnd", text);
-}
-
 // The pit as the player counts it on his row, 1 .. 6 in sowing order, as the keys play it.
 QString PitWord(int pit)
 {
@@ -25,15 +20,15 @@ QString FaultText(const TLineFault& fault)
     const QString key = ShownBytes(fault.Key);
     switch (fault.Kind) {
     case TLineFault::TKind::None:
-    case TLineFault::TKind::NotJson: return Tr("nem JSON (a hiba helye: %1. bájt)").arg(fault.At + 1);
-    case TLineFault::TKind::NotObject: return Tr("nem JSON-objektum");
-    case TLineFault::TKind::WrongKind: return Tr("a(z) „%1” kulcs értéke rossz fajtájú").arg(key);
-    case TLineFault::TKind::OutOfRange: return Tr("a(z) „%1” kulcs értéke nem megengedett").arg(key);
-    case TLineFault::TKind::BadText: return Tr("a(z) „%1” kulcs szövege nem érvényes UTF-8").arg(key);
-    case TLineFault::TKind::DuplicateKey: return Tr("a(z) „%1” kulcs kétszer szerepel").arg(key);
-    case TLineFault::TKind::UnknownKey: return Tr("ismeretlen kulcs: „%1”").arg(key);
-    case TLineFault::TKind::MissingKey: return Tr("hiányzik a(z) „%1” kulcs").arg(key);
-    case TLineFault::TKind::UnknownType: return Tr("ismeretlen üzenetfajta: „%1”").arg(key);
+    case TLineFault::TKind::NotJson: return QCoreApplication::translate("LinkEnd", "nem JSON (a hiba helye: %1. bájt)").arg(fault.At + 1);
+    case TLineFault::TKind::NotObject: return QCoreApplication::translate("LinkEnd", "nem JSON-objektum");
+    case TLineFault::TKind::WrongKind: return QCoreApplication::translate("LinkEnd", "rossz fajtájú érték: „%1”").arg(key);
+    case TLineFault::TKind::OutOfRange: return QCoreApplication::translate("LinkEnd", "nem megengedett érték: „%1”").arg(key);
+    case TLineFault::TKind::BadText: return QCoreApplication::translate("LinkEnd", "érvénytelen UTF-8 szöveg: „%1”").arg(key);
+    case TLineFault::TKind::DuplicateKey: return QCoreApplication::translate("LinkEnd", "kétszer szereplő kulcs: „%1”").arg(key);
+    case TLineFault::TKind::UnknownKey: return QCoreApplication::translate("LinkEnd", "ismeretlen kulcs: „%1”").arg(key);
+    case TLineFault::TKind::MissingKey: return QCoreApplication::translate("LinkEnd", "hiányzó kulcs: „%1”").arg(key);
+    case TLineFault::TKind::UnknownType: return QCoreApplication::translate("LinkEnd", "ismeretlen üzenetfajta: „%1”").arg(key);
     }
     return {};
 }
@@ -86,44 +81,44 @@ QString LinkEndText(const TLinkEnd& end)
 {
     const QString excerpt = ShownBytes(end.Excerpt);
     switch (end.Kind) {
-    case TLinkEnd::TKind::Closed: return Tr("A hálózati játék véget ért.");
+    case TLinkEnd::TKind::Closed: return QCoreApplication::translate("LinkEnd", "A hálózati játék véget ért.");
     case TLinkEnd::TKind::Malformed:
-        return Tr("A másik fél hibás üzenetet küldött (%1): „%2”").arg(FaultText(end.Fault), excerpt);
+        return QCoreApplication::translate("LinkEnd", "A másik fél hibás üzenetet küldött (%1): „%2”").arg(FaultText(end.Fault), excerpt);
     case TLinkEnd::TKind::Oversized:
-        return Tr("A másik fél túl hosszú sort küldött (legfeljebb %1 bájt lehet): „%2…”").arg(QString::number(MaxLineBytes), excerpt);
+        return QCoreApplication::translate("LinkEnd", "A másik fél túl hosszú sort küldött (legfeljebb %1 bájt lehet): „%2…”").arg(QString::number(MaxLineBytes), excerpt);
     case TLinkEnd::TKind::Flood:
-        return Tr("A másik fél túl sok üzenetet küldött (másodpercenként legfeljebb %1 jöhet).").arg(MaxMessagesPerSecond);
-    case TLinkEnd::TKind::Unexpected: return Tr("A másik fél olyan üzenetet küldött, amely most nem jöhetett: „%1”").arg(excerpt);
+        return QCoreApplication::translate("LinkEnd", "A másik fél túl sok üzenetet küldött (másodpercenként legfeljebb %1 jöhet).").arg(MaxMessagesPerSecond);
+    case TLinkEnd::TKind::Unexpected: return QCoreApplication::translate("LinkEnd", "A másik fél olyan üzenetet küldött, amely most nem jöhetett: „%1”").arg(excerpt);
     case TLinkEnd::TKind::OutOfTurn:
-        return Tr("A másik fél akkor lépett, amikor nem ő következett (%1. lépés, %2. gödör).").arg(QString::number(end.Number), PitWord(end.Pit));
+        return QCoreApplication::translate("LinkEnd", "A másik fél akkor lépett, amikor nem ő következett (%1. lépés, %2. gödör).").arg(QString::number(end.Number), PitWord(end.Pit));
     case TLinkEnd::TKind::NotItsPit:
-        return Tr("A másik fél a mi gödrünkből lépett volna (%1. lépés, %2. gödör).").arg(QString::number(end.Number), PitWord(end.Pit));
+        return QCoreApplication::translate("LinkEnd", "A másik fél a mi gödrünkből lépett volna (%1. lépés, %2. gödör).").arg(QString::number(end.Number), PitWord(end.Pit));
     case TLinkEnd::TKind::WrongNumber:
-        return Tr("A másik fél lépése rossz sorszámmal jött (%1. lépésként, a(z) %2. helyett).")
+        return QCoreApplication::translate("LinkEnd", "A másik fél lépésének sorszáma hibás (jött: %1., várt: %2.).")
             .arg(QString::number(end.Number), QString::number(end.Expected));
     case TLinkEnd::TKind::IllegalMove:
-        return Tr("A másik fél szabálytalanul lépett (%1. lépés, %2. gödör).").arg(QString::number(end.Number), PitWord(end.Pit));
+        return QCoreApplication::translate("LinkEnd", "A másik fél szabálytalanul lépett (%1. lépés, %2. gödör).").arg(QString::number(end.Number), PitWord(end.Pit));
     case TLinkEnd::TKind::HostWithoutCode:
-        return Tr("A gazda nem igazolta a meghívókódot: talán nem a jó címre csatlakoztál.");
-    case TLinkEnd::TKind::DifferentGames: return Tr("A két fél nem ugyanazt a játszmát tartja: a játék nem folytatható.");
+        return QCoreApplication::translate("LinkEnd", "A gazda nem igazolta a meghívókódot: talán nem a jó címre csatlakoztál.");
+    case TLinkEnd::TKind::DifferentGames: return QCoreApplication::translate("LinkEnd", "A két fél nem ugyanazt a játszmát tartja: a játék nem folytatható.");
     case TLinkEnd::TKind::GameInProgress:
-        return Tr("A gazda egy megszakadt játszmát folytatna a korábbi vendégével: új vendég nem csatlakozhat.");
-    case TLinkEnd::TKind::PeerLeft: return Tr("A másik fél kilépett a játékból.");
-    case TLinkEnd::TKind::WrongCode: return Tr("A meghívókód nem jó.");
+        return QCoreApplication::translate("LinkEnd", "A gazda egy megszakadt játszmát folytatna a korábbi vendégével: új vendég nem csatlakozhat.");
+    case TLinkEnd::TKind::PeerLeft: return QCoreApplication::translate("LinkEnd", "A másik fél kilépett a játékból.");
+    case TLinkEnd::TKind::WrongCode: return QCoreApplication::translate("LinkEnd", "A meghívókód nem jó.");
     case TLinkEnd::TKind::OtherVersion:
-        return Tr("A másik fél programja a hálózati játék olyan változatát beszéli, amelyet ez a program nem ismer.");
+        return QCoreApplication::translate("LinkEnd", "A másik fél programja a hálózati játék olyan változatát beszéli, amelyet ez a program nem ismer.");
     case TLinkEnd::TKind::PeerEnded:
-        return Tr("A másik fél bontotta a kapcsolatot („%1”).").arg(ShownBytes(end.Reason));
+        return QCoreApplication::translate("LinkEnd", "A másik fél bontotta a kapcsolatot („%1”).").arg(ShownBytes(end.Reason));
     case TLinkEnd::TKind::Silent:
-        return Tr("A másik fél %1 másodperce nem jelentkezik: a kapcsolat megszakadt.").arg(SilenceMilliseconds / 1000);
+        return QCoreApplication::translate("LinkEnd", "A másik fél %1 másodperce nem jelentkezik: a kapcsolat megszakadt.").arg(SilenceMilliseconds / 1000);
     case TLinkEnd::TKind::Dropped:
-        return end.Detail.isEmpty() ? Tr("Megszakadt a kapcsolat a másik féllel.")
-                                    : Tr("Megszakadt a kapcsolat a másik féllel: %1").arg(end.Detail);
-    case TLinkEnd::TKind::NotReading: return Tr("A másik fél nem fogadja, amit küldünk: a kapcsolat megszakadt.");
+        return end.Detail.isEmpty() ? QCoreApplication::translate("LinkEnd", "Megszakadt a kapcsolat a másik féllel.")
+                                    : QCoreApplication::translate("LinkEnd", "Megszakadt a kapcsolat a másik féllel: %1").arg(end.Detail);
+    case TLinkEnd::TKind::NotReading: return QCoreApplication::translate("LinkEnd", "A másik fél nem fogadja, amit küldünk: a kapcsolat megszakadt.");
     case TLinkEnd::TKind::HandshakeTimeout:
-        return Tr("A másik fél %1 másodperc alatt nem mutatkozott be.").arg(HandshakeMilliseconds / 1000);
-    case TLinkEnd::TKind::ConnectFailed: return Tr("Nem sikerült kapcsolódni a gazdához: %1").arg(end.Detail);
-    case TLinkEnd::TKind::ListenFailed: return Tr("Nem lehet vendéget várni: %1").arg(end.Detail);
+        return QCoreApplication::translate("LinkEnd", "A másik fél %1 másodperc alatt nem mutatkozott be.").arg(HandshakeMilliseconds / 1000);
+    case TLinkEnd::TKind::ConnectFailed: return QCoreApplication::translate("LinkEnd", "Nem sikerült kapcsolódni a gazdához: %1").arg(end.Detail);
+    case TLinkEnd::TKind::ListenFailed: return QCoreApplication::translate("LinkEnd", "Nem lehet vendéget várni: %1").arg(end.Detail);
     }
     return {};
 }

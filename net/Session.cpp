@@ -7,11 +7,6 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Session", text);
-}
-
 // The name as the hello sends it: control characters as spaces, at most MaxWireNameLength
 // UTF-16 code units (a surrogate pair kept whole), in UTF-8.
 std::string WireName(const QString& name)
@@ -58,7 +53,7 @@ void TSession::Reset(TRole role, const QString& code, const QString& name)
 bool TSession::Host(quint16 port, const QString& code, const QString& name, const TStart& start, QString& reason)
 {
     if (!IsInvitationCode(code)) {
-        reason = Tr("A meghívókód hat számjegy.");
+        reason = QCoreApplication::translate("Session", "A meghívókód hat számjegy.");
         return false;
     }
     Reset(TRole::Host, code, name);
@@ -80,8 +75,8 @@ bool TSession::Listen(QString& reason)
     connect(Server.get(), &QTcpServer::newConnection, this, &TSession::Accept);
     if (!Server->listen(QHostAddress::Any, ListenPort)) {
         reason = Server->serverError() == QAbstractSocket::AddressInUseError
-                     ? Tr("a(z) %1 port foglalt.").arg(ListenPort)
-                     : Tr("a(z) %1 porton: %2").arg(QString::number(ListenPort), Server->errorString());
+                     ? QCoreApplication::translate("Session", "foglalt a port (%1).").arg(ListenPort)
+                     : QCoreApplication::translate("Session", "nem sikerült a porton figyelni (%1): %2").arg(QString::number(ListenPort), Server->errorString());
         Server.reset();
         return false;
     }
@@ -289,7 +284,7 @@ void TSession::WrongCode(TConnection* link)
     Last = {TLinkEnd::TKind::WrongCode};
     ++WrongCodes;
     if (WrongCodes < WrongCodesBeforeLock) {
-        emit Notice(Tr("Rossz meghívókóddal próbáltak csatlakozni innen: %1 (%2/%3).")
+        emit Notice(QCoreApplication::translate("Session", "Rossz meghívókóddal próbáltak csatlakozni innen: %1 (%2/%3).")
                         .arg(from, QString::number(WrongCodes), QString::number(WrongCodesBeforeLock)));
         return;
     }
@@ -302,7 +297,7 @@ void TSession::WrongCode(TConnection* link)
     Server.reset();
     Now = TState::Locked;
     LockedUntil = Clock() + LockMilliseconds;
-    emit Notice(Tr("%1 rossz meghívókód után a játék %2 másodpercig nem fogad kapcsolatot.")
+    emit Notice(QCoreApplication::translate("Session", "%1 rossz meghívókód után a játék %2 másodpercig nem fogad kapcsolatot.")
                     .arg(QString::number(WrongCodesBeforeLock), QString::number(LockMilliseconds / 1000)));
 }
 
@@ -314,7 +309,7 @@ void TSession::EndAttempt(TConnection* link, const TLinkEnd& end)
     Last = end;
     if (OwnRole == TRole::Host) {
         // The host goes on waiting: an attempt that fails is only told.
-        emit Notice(Tr("Egy csatlakozási kísérlet véget ért (%1): %2").arg(from, LinkEndText(end)));
+        emit Notice(QCoreApplication::translate("Session", "Egy csatlakozási kísérlet véget ért (%1): %2").arg(from, LinkEndText(end)));
         return;
     }
     // A guest that holds a game may try again as long as the host was only out of reach.
@@ -356,7 +351,8 @@ void TSession::DeclineWaiting()
 
 bool TSession::SendMove(int pit)
 {
-    if (!MayMove() || pit < 0 || pit >= WirePits || WireOwnerOf(pit) != Me())
+    // A line longer than the protocol numbers would be refused by the other side.
+    if (!MayMove() || pit < 0 || pit >= WirePits || WireOwnerOf(pit) != Me() || Played.Pits.size() >= MaxMoveNumber)
         return false;
     DeclineWaiting();
     Played.Pits.push_back(pit);
@@ -646,7 +642,7 @@ void TSession::Tick()
             emit LinkLost(LinkEndText(failed), false);
             return;
         }
-        emit Notice(Tr("A játék újra várja a vendéget."));
+        emit Notice(QCoreApplication::translate("Session", "A játék újra várja a vendéget."));
         return;
     }
     // The handshakes that take too long; for the guest one that never reached the host.
@@ -659,7 +655,7 @@ void TSession::Tick()
             continue;
         TLinkEnd end{link->IsConnected() ? TLinkEnd::TKind::HandshakeTimeout : TLinkEnd::TKind::ConnectFailed};
         if (end.Kind == TLinkEnd::TKind::ConnectFailed)
-            end.Detail = Tr("nem jött válasz %1 másodperc alatt.").arg(HandshakeMilliseconds / 1000);
+            end.Detail = QCoreApplication::translate("Session", "nem jött válasz %1 másodperc alatt.").arg(HandshakeMilliseconds / 1000);
         EndAttempt(link, end);
     }
     if (!Link)

@@ -2,6 +2,7 @@
 // message written and read back, each fault of a line named with its key, the lines the fuzz
 // target is seeded with, and the proof and the hash against the values of docs/network.md.
 #include "CodeProof.h"
+#include "LinkEnd.h"
 #include "LineReader.h"
 #include "Message.h"
 #include "MessageRate.h"
@@ -277,4 +278,26 @@ TEST(PlayedLineTest, LinesCompareAsTheResumptionNeeds)
     TSync otherStart = sync(host, 4);
     otherStart.Start.ToMove = 1;
     EXPECT_EQ(CompareLines(host, otherStart, 0), TLineMatch::Different);
+}
+
+TEST(LinkEndTest, WhatCameIsShownAsPlainTextOfAFewDozenCharacters)
+{
+    // Control and format characters (an escape sequence, a right-to-left override), bytes that
+    // are no UTF-8 and a character beyond the basic plane: what can be shown is, the rest as
+    // U+FFFD, and no more than the first 60 characters.
+    TLinkEnd end(TLinkEnd::TKind::Malformed);
+    end.Fault.Kind = TLineFault::TKind::NotJson;
+    end.Excerpt = "\x1b[31m\xe2\x80\xae\xff😀 " + std::string(100, 'x');
+    const QString text = LinkEndText(end);
+    const QString shown = QString::fromUtf8("\xef\xbf\xbd[31m\xef\xbf\xbd\xef\xbf\xbd😀 ") + QString(51, u'x');
+    EXPECT_TRUE(text.endsWith(QString::fromUtf8("„") + shown + QString::fromUtf8("”"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("1. bájt")) << text.toStdString();
+
+    // A key of the other side's, and a reason of its bye, are shown the same way.
+    TLinkEnd unknown(TLinkEnd::TKind::Malformed);
+    unknown.Fault = {TLineFault::TKind::UnknownKey, "k\x7fy", 0};
+    EXPECT_TRUE(LinkEndText(unknown).contains(QString::fromUtf8("ismeretlen kulcs: „k\xef\xbf\xbdy”"))) << LinkEndText(unknown).toStdString();
+    EXPECT_TRUE(LinkEndText(LinkEndOfBye("tired")).contains(QString::fromUtf8("„tired”")));
+    EXPECT_EQ(LinkEndOfBye("quit").Kind, TLinkEnd::TKind::PeerLeft);
+    EXPECT_EQ(LinkEndOfBye("quit").ByeReason(), nullptr);
 }
