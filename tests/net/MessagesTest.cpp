@@ -1,6 +1,7 @@
 // The link's lines and messages: the reader's bound, the bound on messages a second, every
 // message written and read back, each fault of a line named with its key, the lines the fuzz
 // target is seeded with, and the proof and the hash against the values of docs/network.md.
+#include "Address.h"
 #include "CodeProof.h"
 #include "LinkEnd.h"
 #include "LineReader.h"
@@ -300,4 +301,48 @@ TEST(LinkEndTest, WhatCameIsShownAsPlainTextOfAFewDozenCharacters)
     EXPECT_TRUE(LinkEndText(LinkEndOfBye("tired")).contains(QString::fromUtf8("„tired”")));
     EXPECT_EQ(LinkEndOfBye("quit").Kind, TLinkEnd::TKind::PeerLeft);
     EXPECT_EQ(LinkEndOfBye("quit").ByeReason(), nullptr);
+}
+
+TEST(AddressTest, HostsAndPortsAreReadAsAPlayerWritesThem)
+{
+    const struct {
+        const char* Text;
+        const char* Host;  // nullptr: not an address
+        quint16 Port;
+    } cases[] = {
+        {"localhost:24680", "localhost", 24680},
+        {"192.168.1.5:1", "192.168.1.5", 1},
+        {"[::1]:24680", "::1", 24680},
+        {"[fe80::1%eth0]:80", "fe80::1%eth0", 80},
+        {"game-host.example.org:65535", "game-host.example.org", 65535},
+        {"::1:24680", nullptr, 0},
+        {"[::1]", nullptr, 0},
+        {"[127.0.0.1]:80", nullptr, 0},
+        {"host:0", nullptr, 0},
+        {"host:65536", nullptr, 0},
+        {"host:+80", nullptr, 0},
+        {"host:", nullptr, 0},
+        {":80", nullptr, 0},
+        {"256.1.1.1:80", nullptr, 0},
+        {"bad host:80", nullptr, 0},
+        {"-host:80", nullptr, 0},
+        {"host..x:80", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<THostPort> read = ReadHostPort(QString::fromUtf8(c.Text));
+        ASSERT_EQ(read.has_value(), c.Host != nullptr) << c.Text;
+        if (read) {
+            EXPECT_EQ(read->Host, QString(c.Host)) << c.Text;
+            EXPECT_EQ(read->Port, c.Port) << c.Text;
+        }
+    }
+    EXPECT_EQ(ReadPort("24680"), std::optional<quint16>(24680));
+    EXPECT_EQ(ReadPort("٢٤٦٨٠"), std::nullopt);
+
+    // Loopback is among this machine's addresses, last, each with the port.
+    const QStringList local = LocalAddresses(24680);
+    ASSERT_FALSE(local.isEmpty());
+    EXPECT_TRUE(local.back() == "127.0.0.1:24680" || local.back() == "[::1]:24680") << local.join(' ').toStdString();
+    for (const QString& address : local)
+        EXPECT_TRUE(ReadHostPort(address)) << address.toStdString();
 }
