@@ -95,18 +95,7 @@ void TSession::Accept()
             socket->deleteLater();
             continue;
         }
-        auto attempt = std::make_unique<TAttempt>(TAttempt{new TConnection(socket, Clock, this), THandshake(TRole::Host, Code, OwnName)});
-        TConnection* link = attempt->Link;
-        connect(link, &TConnection::Arrived, this, [this, link](const TMessage& message) {
-            if (TAttempt* attempt = AttemptOf(link))
-                AttemptMessage(*attempt, message);
-        });
-        connect(link, &TConnection::Ended, this, [this, link](const TLinkEnd& end) {
-            if (AttemptOf(link))
-                EndAttempt(link, end);
-        });
-        link->Send(attempt->Shake.Hello());
-        Attempts.push_back(std::move(attempt));
+        AddAttempt(socket);
     }
 }
 
@@ -129,21 +118,7 @@ bool TSession::Rejoin()
 void TSession::Connect()
 {
     auto* socket = new QTcpSocket;
-    auto attempt = std::make_unique<TAttempt>(TAttempt{new TConnection(socket, Clock, this), THandshake(TRole::Guest, Code, OwnName)});
-    TConnection* link = attempt->Link;
-    connect(link, &TConnection::Connected, this, [this, link] {
-        if (TAttempt* attempt = AttemptOf(link))
-            link->Send(attempt->Shake.Hello());
-    });
-    connect(link, &TConnection::Arrived, this, [this, link](const TMessage& message) {
-        if (TAttempt* attempt = AttemptOf(link))
-            AttemptMessage(*attempt, message);
-    });
-    connect(link, &TConnection::Ended, this, [this, link](const TLinkEnd& end) {
-            if (AttemptOf(link))
-                EndAttempt(link, end);
-        });
-    Attempts.push_back(std::move(attempt));
+    TConnection* link = AddAttempt(socket);
     Now = TState::Connecting;
     Ticks.start();
     if (!IsInvitationCode(Code)) {
@@ -152,6 +127,31 @@ void TSession::Connect()
         return;
     }
     socket->connectToHost(JoinHost, JoinPort);
+}
+
+TConnection* TSession::AddAttempt(QTcpSocket* socket)
+{
+    auto attempt = std::make_unique<TAttempt>(TAttempt{new TConnection(socket, Clock, this), THandshake(OwnRole, Code, OwnName)});
+    TConnection* link = attempt->Link;
+    // Our hello goes as soon as the connection stands: at once at the host, once the guest's
+    // has reached it.
+    const auto hello = [this, link] {
+        if (TAttempt* attempt = AttemptOf(link))
+            link->Send(attempt->Shake.Hello());
+    };
+    connect(link, &TConnection::Connected, this, hello);
+    connect(link, &TConnection::Arrived, this, [this, link](const TMessage& message) {
+        if (TAttempt* attempt = AttemptOf(link))
+            AttemptMessage(*attempt, message);
+    });
+    connect(link, &TConnection::Ended, this, [this, link](const TLinkEnd& end) {
+        if (AttemptOf(link))
+            EndAttempt(link, end);
+    });
+    Attempts.push_back(std::move(attempt));
+    if (link->IsConnected())
+        hello();
+    return link;
 }
 
 TSession::TAttempt* TSession::AttemptOf(TConnection* link)

@@ -157,6 +157,7 @@ private:
     bool Listen(QString& reason);
     void Accept();
     void Connect();
+    TConnection* AddAttempt(QTcpSocket* socket);
     TAttempt* AttemptOf(TConnection* link);
     void AttemptMessage(TAttempt& attempt, const TMessage& message);
     void AttemptSync(TAttempt& attempt, const TSync& sync);
