@@ -100,7 +100,6 @@ void TGame::Start()
 {
     Board.NewGame(Values.InitialNumOfPieces);
     Board.UpdateView();
-    Board.EnablePits();
     Tell();
     QMetaObject::invokeMethod(this, [this] {
         if (AwaitingKept)
@@ -116,7 +115,7 @@ void TGame::Start()
 // Only a pit the window would have enabled plays: one of the mover's that holds balls.
 void TGame::PlayPit(int pit)
 {
-    if (!HumanMayPlay() || !IsPit(pit) || OwnerOf(pit) != Board.PlayerToMove || Board.Pits[pit].Count() == 0)
+    if (!HumanMayPlay() || !Board.IsPlayable(pit))
         return;
     Run(PlayHumanMove(Board, History, *this, pit), true);
 }
@@ -156,6 +155,24 @@ void TGame::GoTo(std::size_t position)
     LayPosition();
 }
 
+void TGame::SetUp(const TCountPosition& position)
+{
+    if (!AtRest())
+        return;
+    for (int field = 0; field < FieldCount; ++field)
+        Board.Field(field).Fill(position.Counts[field]);
+    Board.PlayerToMove = position.PlayerToMove;
+    LayPosition();
+}
+
+void TGame::SetUp(const TBoardState& position)
+{
+    if (!AtRest())
+        return;
+    position.PutOn(Board);
+    LayPosition();
+}
+
 // The board shows its new position at once, without animation, and is kept. The computer moves
 // only when it is its turn there (the options may have made it so since the position was
 // kept); the flow that asks it ends by telling the result of a finished position.
@@ -169,7 +186,6 @@ void TGame::LayPosition()
 {
     ClearHint();
     Board.UpdateView();
-    Board.EnablePits();
     LastMove.Clear();
     emit LastMoveChanged();
     Tell();
@@ -260,8 +276,6 @@ bool TGame::Open(const QString& file, QString& reason)
     return true;
 }
 
-// On "Ok" the names show at once, the computer's strength counts from its next search, and
-// the balls per pit from the next new game.
 // Also while a flow runs (the kept game's arrival may have let the computer begin while the
 // options dialog was open): the flow goes on with them.
 void TGame::ApplySettings(const TSettings& settings)
@@ -271,6 +285,8 @@ void TGame::ApplySettings(const TSettings& settings)
     SettingsFile.Save(Values);
 }
 
+// On "Ok" the names show at once, the computer's strength counts from its next search, and
+// the balls per pit from the next new game.
 void TGame::OptionsClosed(const std::optional<TSettings>& chosen)
 {
     if (chosen)
@@ -508,7 +524,6 @@ void TGame::EndFailedFlow(bool flowFailed)
     Running.HumanMove = false;
     Moved = false;
     Board.UpdateView();
-    Board.EnablePits();
     FlowEnd();
 }
 
