@@ -1,6 +1,6 @@
 // Playing the game in time: the flows a window starts, and the runner that plays them.
 //
-// A flow plays on a board, keeps what it plays in the board's history, and takes its settings
+// A flow plays on a board, keeps what it plays in the history beside it, and takes its settings
 // from a source (Settings.h): the controller's, which reads the settings store again as each
 // turn of the computer begins, or the settings a host without a store gives. A human's click
 // starts PlayHumanMove; start-up, "Új játék" and the options dialog start PlayComputerTurns.
