@@ -25,49 +25,15 @@ const std::string_view FormatName = "mirvel";
 constexpr int OldestGameFileVersion = 1;
 constexpr int BallNumbers = 5;  // version 1: [picture, x, y, speed, direction]
 
-// The base64 text (RFC 4648, with its padding) decoded; false when it is not such a text.
+// The base64 text (RFC 4648) decoded; false when it is not such a text. Qt's decoder takes the
+// text where it lies and stops at the first character that is not of base64.
 bool DecodeBase64(std::string_view text, QByteArray& bytes)
 {
-    static const auto values = [] {
-        std::array<signed char, 256> table;
-        table.fill(-1);
-        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        for (int i = 0; i < 64; ++i)
-            table[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
-        return table;
-    }();
-    if (text.size() % 4 != 0)
+    QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
+        QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
         return false;
-    std::size_t padding = 0;
-    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
-        ++padding;
-    bytes.resize(static_cast<qsizetype>(text.size() / 4 * 3 - padding));
-    char* out = bytes.data();
-    const std::size_t whole = text.size() - (padding ? 4 : 0);  // the groups without padding
-    // Four characters make three bytes; a character that is none of the 64 is -1, which makes
-    // the four of them negative together.
-    for (std::size_t i = 0; i < whole; i += 4) {
-        const int a = values[static_cast<unsigned char>(text[i])], b = values[static_cast<unsigned char>(text[i + 1])],
-                  c = values[static_cast<unsigned char>(text[i + 2])], d = values[static_cast<unsigned char>(text[i + 3])];
-        if ((a | b | c | d) < 0)
-            return false;
-        const auto group = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
-        *out++ = static_cast<char>(group >> 16);
-        *out++ = static_cast<char>(group >> 8);
-        *out++ = static_cast<char>(group);
-    }
-    if (padding) {
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 4 - padding; ++k) {
-            const int value = values[static_cast<unsigned char>(text[whole + k])];
-            if (value < 0)
-                return false;
-            group |= static_cast<std::uint32_t>(value) << (18 - 6 * k);
-        }
-        *out++ = static_cast<char>(group >> 16);
-        if (padding == 1)
-            *out++ = static_cast<char>(group >> 8);
-    }
+    bytes = std::move(decoded.decoded);
     return true;
 }
 
@@ -291,7 +257,7 @@ struct TReader {
             TBoardState state;
             TStep step;
             const bool read = Scanner.Peek() != TJsonScanner::TKind::Object
-                                  ? Refuse(QStringLiteral("nem JSON-objektum"))
+                                  ? Refuse(QCoreApplication::translate("GameFile", "nem JSON-objektum"))
                                   : version == 1 ? FirstPosition(state) : Position(state, step, packed);
             if (!read) {
                 if (!Scanner.Fault.isEmpty())
@@ -486,7 +452,7 @@ struct TReader {
     {
         const QString faulty = QCoreApplication::translate("GameFile", "a lépés kiinduló állása hibás: %1");
         if (!Scanner.EnterObject())
-            return Scanner.Skip(), Refuse(faulty.arg(QStringLiteral("nem objektum")));
+            return Scanner.Skip(), Refuse(faulty.arg(QCoreApplication::translate("GameFile", "nem objektum")));
         bool player = false, counts = false;
         int total = 0;
         std::string key;
@@ -543,7 +509,7 @@ struct TReader {
     {
         const QString faulty = QCoreApplication::translate("GameFile", "a megnyitás beállításai hibásak: %1");
         if (!Scanner.EnterObject())
-            return Scanner.Skip(), Refuse(faulty.arg(QStringLiteral("nem objektum")));
+            return Scanner.Skip(), Refuse(faulty.arg(QCoreApplication::translate("GameFile", "nem objektum")));
         bool before = false, after = false;
         std::string key;
         while (Scanner.Member(key)) {

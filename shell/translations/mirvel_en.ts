@@ -328,6 +328,14 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>hiányoznak</source>
         <translation>they are missing</translation>
     </message>
+    <message>
+        <source>nem JSON-objektum</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>nem objektum</source>
+        <translation>not an object</translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>

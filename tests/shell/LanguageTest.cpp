@@ -4,6 +4,7 @@
 #include "About.h"
 #include "Debug.h"
 #include "Filled.h"
+#include "GameFile.h"
 #include "HelpMenu.h"
 #include "Language.h"
 #include "Mnemonics.h"
@@ -293,6 +294,26 @@ private slots:
             english << QStringLiteral("line: ") + MoveLineWords(list, line);
         QVERIFY2(StillHungarian(english).isEmpty(), qPrintable(StillHungarian(english).join('\n')));
         QVERIFY2(english.filter(QStringLiteral("Player 2 (computer): pit")).size() > 0, qPrintable(english.join('\n')));
+    }
+
+    // What a game file is refused for is said in the language shown, to its last word.
+    void theReasonsOfAGameFileAreWordedInTheLanguage()
+    {
+        InterfaceTexts().Use(TLanguage::English);
+        const QByteArray head = R"({"format":"mirvel","version":2,"names":["a","b"],"computerPlayer":-1,"computerStrength":0,"current":0,"positions":[)";
+        const struct {
+            QByteArray Position;
+            QString Reason;
+        } cases[] = {
+            {"1", QStringLiteral("Position 1 is wrong: not a JSON object.")},
+            {R"({"from":1})", QStringLiteral("Position 1 is wrong: the position the step starts from is wrong: not an object.")},
+            {R"({"opened":1})", QStringLiteral("Position 1 is wrong: the opening's settings are wrong: not an object.")},
+        };
+        for (const auto& damaged : cases) {
+            QString reason;
+            QVERIFY(!ReadGameText(head + damaged.Position + "]}", {}, reason));
+            QCOMPARE(reason, damaged.Reason);
+        }
     }
 
     // The result of a game is worded in the language shown, the title's too once the box has
