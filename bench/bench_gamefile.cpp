@@ -50,7 +50,7 @@ struct TPlayedGame {
     TGivenSettings Settings;
 
     TSavedGame Saved() const { return History.Saved(Board, TGameSettings::Of(Settings.Values)); }
-    std::size_t Positions() const { return History.Positions.size() + 1; }
+    std::size_t Positions() const { return std::max<std::size_t>(History.Positions.size(), 1); }
 };
 
 // A game whose history is played to the given number of positions (the board's own among
@@ -71,7 +71,7 @@ TPlayedGame& Played(std::size_t positions)
     }
     board.NewGame(6);
     TPlay play(board);
-    while (game.History.Positions.size() + 1 < positions) {
+    while (game.History.Positions.size() < positions) {
         if (board.IsGameOver()) {
             game.History.NewGame(board, 6);
             continue;
@@ -222,17 +222,21 @@ QJsonDocument GameDocument(const TSavedGame& game)
             if (board.Stopped[f])
                 stopped.append(f);
         QJsonArray moves;
-        for (const TMove& move : kept.Next.Moves)
+        for (const TMove& move : kept.Step.Moves)
             moves.append(QJsonArray{move.Pit, move.Player, move.Computer ? 1 : 0});
         QJsonObject position{{"playerToMove", board.PlayerToMove}, {"counts", NumbersOf(board.Counts)},
                              {"stopped", stopped}, {"balls", QString::fromLatin1(packed.toBase64())},
-                             {"next", kept.Next.Kind == TStepKind::Move ? "move" : kept.Next.Kind == TStepKind::NewGame ? "newGame" : "open"},
+                             {"step", kept.Step.Kind == TStepKind::Move ? "move" : kept.Step.Kind == TStepKind::NewGame ? "newGame" : "open"},
                              {"moves", moves}};
-        if (kept.Next.Kind != TStepKind::Move)
-            position.insert("from", QJsonObject{{"playerToMove", kept.Next.From.PlayerToMove}, {"counts", NumbersOf(kept.Next.From.Counts)}});
-        if (kept.Next.Opening)
-            position.insert("opened", QJsonObject{{"before", SettingsDocument(kept.Next.Opening->Before)},
-                                                  {"after", SettingsDocument(kept.Next.Opening->After)}});
+        if (kept.Parent != NoPosition)
+            position.insert("parent", static_cast<qint64>(kept.Parent));
+        if (kept.Redo != NoPosition)
+            position.insert("redo", static_cast<qint64>(kept.Redo));
+        if (kept.Step.Kind != TStepKind::Move || kept.Parent == NoPosition)
+            position.insert("from", QJsonObject{{"playerToMove", kept.Step.From.PlayerToMove}, {"counts", NumbersOf(kept.Step.From.Counts)}});
+        if (kept.Step.Opening)
+            position.insert("opened", QJsonObject{{"before", SettingsDocument(kept.Step.Opening->Before)},
+                                                  {"after", SettingsDocument(kept.Step.Opening->After)}});
         positions.append(position);
     }
     QJsonObject file = SettingsDocument(game.Settings);
@@ -285,9 +289,12 @@ TSavedGame GameOfDocument(const QJsonDocument& document)
             }
         }
         TStep step;
-        const QString next = position["next"].toString();
-        step.Kind = next == "move" ? TStepKind::Move : next == "newGame" ? TStepKind::NewGame : TStepKind::Open;
-        step.From = TCountPosition::Of(*board);
+        const QString kind = position["step"].toString();
+        step.Kind = kind == "move" ? TStepKind::Move : kind == "newGame" ? TStepKind::NewGame : TStepKind::Open;
+        const std::size_t parent = position.contains("parent") ? static_cast<std::size_t>(position["parent"].toInteger()) : NoPosition;
+        const std::size_t redo = position.contains("redo") ? static_cast<std::size_t>(position["redo"].toInteger()) : NoPosition;
+        if (parent < game.Positions.size())
+            step.From = TCountPosition::Of(*game.Positions[parent].Board);
         if (position.contains("from")) {
             const QJsonObject from = position["from"].toObject();
             step.From.PlayerToMove = from["playerToMove"].toInt();
@@ -301,7 +308,7 @@ TSavedGame GameOfDocument(const QJsonDocument& document)
             const QJsonObject opened = position["opened"].toObject();
             step.Opening = std::make_shared<const TOpening>(TOpening{SettingsOf(opened["before"].toObject()), SettingsOf(opened["after"].toObject())});
         }
-        game.Positions.push_back({std::move(board), std::move(step)});
+        game.Positions.push_back({std::move(board), std::move(step), parent, redo});
     }
     return game;
 }

@@ -49,12 +49,8 @@ std::string MoveLineText(const TMoveList& list, const TMoveLine& line)
         return "Új játék";
     case TMoveLineKind::Open:
         return "Megnyitott játszma";
-    case TMoveLineKind::End: {
-        if (line.GameOver)
-            return ResultWords(settings, line);
-        return "Most " + SpokenName(settings, line.Player) + (line.Computer ? ComputerMark : "") +
-               (line.Again ? " újra lép" : " lép");
-    }
+    case TMoveLineKind::Unknown:
+        return "Ismeretlen lépések";
     case TMoveLineKind::Move:
         break;
     }
@@ -68,5 +64,7 @@ std::string MoveLineText(const TMoveList& list, const TMoveLine& line)
             LastBallWords(settings, line);
     if (line.Again)
         text += AgainWords;
+    if (line.GameOver)
+        text += " – " + ResultWords(settings, line);
     return text;
 }

@@ -336,6 +336,50 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>nem objektum</source>
         <translation>not an object</translation>
     </message>
+    <message>
+        <source>a folytatása nem egy belőle elért állás</source>
+        <translation>its redo is not a position reached from it</translation>
+    </message>
+    <message>
+        <source>a szülőállása nem egy előtte álló állás</source>
+        <translation>its parent is not a position before it</translation>
+    </message>
+    <message>
+        <source>az első állásnak nem lehet szülőállása</source>
+        <translation>the first position cannot have a parent</translation>
+    </message>
+    <message>
+        <source>nincs szülőállása</source>
+        <translation>it has no parent</translation>
+    </message>
+    <message>
+        <source>a lépés fajtája nem &quot;move&quot;, &quot;newGame&quot; vagy &quot;open&quot;</source>
+        <translation>the kind of its step is not &quot;move&quot;, &quot;newGame&quot; or &quot;open&quot;</translation>
+    </message>
+    <message>
+        <source>az elhagyott állások nem növekvő sorszámok listája</source>
+        <translation>the positions dropped are not a list of rising numbers</translation>
+    </message>
+    <message>
+        <source>a(z) %1. új állása hibás: %2</source>
+        <translation>its new position %1 is wrong: %2</translation>
+    </message>
+    <message>
+        <source>a folytatások nem [állás, folytatás] párok</source>
+        <translation>the redo steps are not [position, redo] pairs</translation>
+    </message>
+    <message>
+        <source>egy állás szülőállása elmarad, de nem ez az első</source>
+        <translation>a position loses its parent, and it is not the first</translation>
+    </message>
+    <message>
+        <source>nem JSON-szöveg (%1, a(z) %2. bájtnál)</source>
+        <translation>not JSON text (%1, at byte %2)</translation>
+    </message>
+    <message>
+        <source>A napló %1. bejegyzése hibás: %2.</source>
+        <translation>Record %1 of the journal is wrong: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>
@@ -658,6 +702,22 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>MoveDock</name>
+    <message>
+        <source>↳ %1</source>
+        <extracomment>The first line of a variation in the list of moves, marked.</extracomment>
+        <translation>↳ %1</translation>
+    </message>
+    <message>
+        <source>%1 (változat)</source>
+        <translation>%1 (variation)</translation>
+    </message>
+    <message>
+        <source>%1 (visszavonva)</source>
+        <translation>%1 (undone)</translation>
+    </message>
+</context>
+<context>
     <name>MoveLineWords</name>
     <message numerus="yes">
         <source>%1: %2. gödör, %n golyó, az utolsó a tárba – újra lép</source>
@@ -716,22 +776,6 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         </translation>
     </message>
     <message>
-        <source>Most %1 lép</source>
-        <translation>Now %1 to move</translation>
-    </message>
-    <message>
-        <source>Most %1 újra lép</source>
-        <translation>Now %1 moves again</translation>
-    </message>
-    <message>
-        <source>Most %1 (számítógép) lép</source>
-        <translation>Now %1 (computer) to move</translation>
-    </message>
-    <message>
-        <source>Most %1 (számítógép) újra lép</source>
-        <translation>Now %1 (computer) moves again</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <extracomment>A move&apos;s number in its game, then the move.</extracomment>
         <translation>%1. %2</translation>
@@ -755,6 +799,16 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>%1 (ez az állás van a táblán)</source>
         <translation>%1 (this position is on the board)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>A move that ended the game, then how it ended (&quot;Vége: …&quot;).</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Ismeretlen lépések</source>
+        <extracomment>The moves of a step that a game file of its first version did not keep.</extracomment>
+        <translation>Moves not known</translation>
     </message>
 </context>
 <context>

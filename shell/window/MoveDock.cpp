@@ -1,5 +1,6 @@
 #include "MoveDock.h"
 
+#include "Filled.h"
 #include "Game.h"
 #include "MoveLineWords.h"
 
@@ -8,12 +9,25 @@
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QListView>
+#include <QPalette>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
 // Above and below the two lines of a row, together.
 constexpr int RowMargin = 6;
+
+// The depth of a line among the variations, for its delegate.
+constexpr int DepthRole = Qt::UserRole;
+
+QString Text(const char* source)
+{
+    return QCoreApplication::translate("MoveDock", source);
+}
 
 } // namespace
 
@@ -47,10 +61,17 @@ public:
         const bool current = List.IsCurrent(line);
         switch (role) {
         case Qt::DisplayRole:
+            //: The first line of a variation in the list of moves, marked.
+            return line.Variation ? Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "↳ %1")), {MoveLineWords(List, line)})
+                                  : MoveLineWords(List, line);
         case Qt::ToolTipRole:  // the whole of a line that its two lines cut short
             return MoveLineWords(List, line);
         case Qt::AccessibleTextRole: {
-            const QString text = MoveLineWords(List, line);
+            QString text = MoveLineWords(List, line);
+            if (line.Variation)
+                text = Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "%1 (változat)")), {text});
+            if (line.ToRedo)
+                text = Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "%1 (visszavonva)")), {text});
             return current ? CurrentLineWords(text) : text;
         }
         case Qt::SizeHintRole:
@@ -62,6 +83,12 @@ public:
             font.setBold(true);
             return font;
         }
+        case Qt::ForegroundRole:
+            if (line.ToRedo)
+                return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+            return {};
+        case DepthRole:
+            return line.Depth;
         default:
             return {};
         }
@@ -78,6 +105,20 @@ public:
     QSize sizeHint() const override { return {TMoveDock::Width, QListView::sizeHint().height()}; }
 };
 
+// A line stands in by its depth among the variations.
+class TMoveLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem indented(option);
+        const int depth = std::min(index.data(DepthRole).toInt(), TMoveDock::MaxIndentDepth);
+        indented.rect.setLeft(option.rect.left() + depth * TMoveDock::Indent);
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+};
+
 } // namespace
 
 TMoveDock::TMoveDock(TGame& game, QWidget* parent)
@@ -90,6 +131,7 @@ TMoveDock::TMoveDock(TGame& game, QWidget* parent)
     View->setObjectName(QStringLiteral("MoveList"));
     NameDock();
     View->setModel(Model);
+    View->setItemDelegate(new TMoveLineDelegate(View));
     View->setWordWrap(true);
     View->setUniformItemSizes(true);
     View->setTextElideMode(Qt::ElideRight);
