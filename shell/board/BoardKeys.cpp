@@ -4,8 +4,17 @@
 #include "Game.h"
 #include "PaintBox.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -28,7 +37,32 @@ TBoardKeys::TBoardKeys(TGame& game, const TBoardBoxes& boxes, QWidget* board)
 
 bool TBoardKeys::Marks(const TPaintBoxWidget* box) const
 {
-    return KeyboardUsed && Current() >= 0 && box == Boxes.Pit(CurrentPit) && Board->hasFocus();
+    return KeyboardUsed && Current() >= 0 && box == Boxes.Pit(CurrentPit) && GivesKeys(QApplication::focusWidget());
+}
+
+bool TBoardKeys::GivesKeys(const QWidget* widget) const
+{
+    if (!widget || widget == Board)
+        return widget != nullptr;
+    if (!Window || !Window->isAncestorOf(widget))
+        return false;
+    return !qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QLineEdit*>(widget) &&
+           !qobject_cast<const QAbstractSpinBox*>(widget) && !qobject_cast<const QComboBox*>(widget) &&
+           !qobject_cast<const QTextEdit*>(widget) && !qobject_cast<const QPlainTextEdit*>(widget) &&
+           !qobject_cast<const QMenuBar*>(widget) && !qobject_cast<const QMenu*>(widget);
+}
+
+// A widget of the window that comes to have the focus is watched for the board's keys; the
+// mark is drawn, or not, as the focus comes or goes.
+void TBoardKeys::TakeKeysWithin(QWidget* window)
+{
+    Window = window;
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != Board && GivesKeys(now))
+            now->installEventFilter(this);
+        if (TPaintBoxWidget* box = Boxes.Pit(Current()))
+            box->update();
+    });
 }
 
 TPaintBoxWidget* TBoardKeys::PlayableBox(int pit) const
@@ -119,8 +153,12 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
         UseKeyboard(false);
         return false;
     }
-    if (watched != Board)
+    if (watched != Board) {
+        // Another widget of the window with the focus: the board's keys are the board's.
+        if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget() && GivesKeys(QApplication::focusWidget()))
+            return KeyPressed(*static_cast<QKeyEvent*>(event));
         return false;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
         return KeyPressed(*static_cast<QKeyEvent*>(event));

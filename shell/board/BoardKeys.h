@@ -16,6 +16,11 @@
 // After a move the mark stays on its pit when that pit can still be played; otherwise it goes
 // on, in sowing order, to the next pit of the same player that can, or to the first such pit of
 // the other player when the turn has passed.
+//
+// The board's keys reach it wherever the focus is in its window (TakeKeysWithin): in the list
+// of moves, say, they play as on the board, and the mark shows there too; only a widget that
+// takes such keys for its own keeps them (a button, a text field, the menu bar and its
+// menus).
 #pragma once
 
 #include "BoardBoxes.h"
@@ -52,6 +57,9 @@ public:
     // The hint names the pit (-1: the hint is gone): the reader hears it in the pit's name, and
     // the mark goes to it, so that Enter plays it.
     void Hint(int pit);
+    // The board's keys are taken from whatever widget of the window has the focus, but for
+    // those that take them for their own.
+    void TakeKeysWithin(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,10 +74,15 @@ private:
     void SetCurrent(int pit, bool shown);
     // The keyboard is in use, or the mouse is again: the mark is drawn, or not.
     void UseKeyboard(bool used);
+    // The widget has the focus and gives the board its keys: the board itself, or another of
+    // its window's that does not take them for its own.
+    bool GivesKeys(const QWidget* widget) const;
 
     TGame& Game;
     const TBoardBoxes& Boxes;
     QWidget* Board;
+    // The window whose widgets give the board its keys; null for the board alone.
+    QWidget* Window = nullptr;
     // The pit of the mark; kept while it is not shown, so that it goes on from there.
     int CurrentPit = -1;
     bool Shown = false;

@@ -115,6 +115,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
         MoveDock->Follow();
     // The keyboard: the board's keys and focus mark, the window's commands.
     Keys = std::make_unique<TBoardKeys>(Game, Screen->Boxes, Form.ClientArea);
+    Keys->TakeKeysWithin(this);
     Screen->Keys = Keys.get();
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
 }

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListView>
 #include <QPalette>
 #include <QStyledItemDelegate>
@@ -98,11 +99,36 @@ public:
 namespace {
 
 // The list asks for the panel's width: the window lays the panel out so as it first shows it.
+// It takes the keys that go from line to line, and no other.
 class TMoveListView : public QListView {
 public:
     using QListView::QListView;
 
     QSize sizeHint() const override { return {TMoveDock::Width, QListView::sizeHint().height()}; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (plain) {
+                QListView::keyPressEvent(event);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        event->ignore();
+    }
+
+    void keyboardSearch(const QString&) override {}
 };
 
 // A line stands in by its depth among the variations.

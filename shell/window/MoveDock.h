@@ -1,14 +1,16 @@
 // "Lépések": the list of moves in a panel beside the board, one line a position (MoveList.h):
 // the line played, each variation under the line of the position it leaves from, indented and
 // its first line marked ("↳"), the lines that redo would bring greyed, the board's line in
-// bold. Choosing a line (a click, or Up and Down in the list)
+// bold. Choosing a line (a click, or Up, Down, Home, End, Page Up and Page Down in the list)
 // lays the position after its move on the board; the history stays as it is. The game ignores
 // that while a move runs, and the list then shows the board's line again. The list follows the
 // history: after every move, undo, redo, new or opened game. The screen reader reads each line,
 // a variation's first and the lines to be redone said so, and is told which is on the board.
 //
-// A QListView, not a tree view: every line is one Up or Down from the next, and a variation is
-// never folded away.
+// A QListView, not a tree view: every line is one Up or Down from the next, a variation is
+// never folded away, and the keys stay the six above (a tree view takes Left and Right to fold
+// and unfold, and those are the board's). The list takes no other key: a digit, Enter, Space,
+// Left and Right go to the board (TBoardKeys), and typing searches nothing.
 #pragma once
 
 #include "MoveList.h"

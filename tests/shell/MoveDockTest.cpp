@@ -270,6 +270,57 @@ private slots:
         QVERIFY(TBoardState::Of(game.Board) == secondEnd);
         QCOMPARE(Rows(), 5);
     }
+
+    // With the list focused it takes Up, Down, Home, End, Page Up and Page Down only: a digit
+    // plays its pit of the player to move, Left and Right move the board's mark, Enter plays
+    // it, and typing searches nothing; the list stays on the board's line.
+    void theListTakesOnlyItsOwnKeys()
+    {
+        TShellFixture::Write("ProgramOptions/ShowMoveList", 1);
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Click(0);
+        Settle();
+        Click(7);
+        Settle();
+        ClickRow(Rows() - 1);
+        QCOMPARE(QApplication::focusWidget(), View());
+        const int rows = Rows();
+        QTest::keyClick(View(), Qt::Key_1);  // would search for the first line beginning with 1
+        Settle();
+        QCOMPARE(window.Game.Board.Pits[0].Count(), 0);  // pit 0 is empty: nothing is played
+        QCOMPARE(Rows(), rows);
+        QCOMPARE(CurrentRow(), rows - 1);
+        QTest::keyClick(View(), Qt::Key_2);
+        QVERIFY(!window.Game.AtRest());  // the second pit is being played
+        Settle();
+        QCOMPARE(window.Game.Board.Pits[1].Count(), 0);
+        QCOMPARE(Rows(), rows + 1);
+        QCOMPARE(CurrentRow(), rows);
+        QCOMPARE(QApplication::focusWidget(), View());
+
+        // Left or Right moves the mark on the board, Enter plays the pit it is on.
+        const int marked = window.Keys->Current();
+        QVERIFY(marked >= 6);
+        const bool rightmost = window.Keys->PlayablePitsOnScreen().back() == marked;
+        QTest::keyClick(View(), rightmost ? Qt::Key_Left : Qt::Key_Right);
+        const int next = window.Keys->Current();
+        QVERIFY(next >= 6 && next != marked);
+        QVERIFY(window.Keys->Marks(PitBox(next)));  // drawn, the list keeping the focus
+        QTest::keyClick(View(), Qt::Key_Return);
+        Settle();
+        QCOMPARE(window.Game.Board.Pits[next].Count(), 0);
+        QCOMPARE(Rows(), rows + 2);
+        QTest::keyClicks(View(), QStringLiteral("Új"));
+        QCOMPARE(CurrentRow(), rows + 1);
+        QTest::keyClick(View(), Qt::Key_Home);
+        QCOMPARE(CurrentRow(), 0);
+        QTest::keyClick(View(), Qt::Key_End);
+        QCOMPARE(CurrentRow(), rows + 1);
+        QVERIFY(window.Game.History.Now == window.MoveDock->List().Lines.back().Position);
+    }
 };
 
 QTEST_MAIN(MoveDockTest)
