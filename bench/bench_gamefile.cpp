@@ -4,13 +4,18 @@
 // ReadGameFile (the file read, parsed and every value checked) against reading the file and
 // QJsonDocument::fromJson. Then the same for the
 // longest game the history keeps (5000 positions), which the kept game writes after every
-// change, and the part of that which the window's thread does (the snapshot, TGameHistory::Saved).
+// change, and the part of that which the window's thread does (the snapshot, TGameHistory::Saved);
+// and the kept game's write after a move, at 50 and at 5000 positions: the whole file, as it was
+// written before, and the move's record appended to it (KeptFile.h). Beside them what a game
+// file on QJsonDocument would cost at the least, and the peak of the memory that saving and
+// opening take.
 // Needs Qt: built with the shell (`make bench-files`, in Release).
 //
 // The game: two humans choose their pits at random, game after game, every position in which
 // one of them chose a move kept, until the file holds 490 positions (or 5000).
 #include "CheckedWrite.h"
 #include "GameFile.h"
+#include "KeptFile.h"
 #include "Play.h"
 
 #include <QCoreApplication>
@@ -26,6 +31,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include <malloc.h>
 #include <sys/wait.h>
@@ -429,6 +435,91 @@ void PeakMemory(benchmark::State& state)
     state.counters["file_KiB"] = static_cast<double>(ReadAll(file).size() / 1024);
 }
 
+// ----- The kept game's write after a move.
+
+// The game of the given positions, then the games after each of that many more moves of the
+// two humans, as the keeper is handed them.
+const std::vector<TSavedGame>& MovesAfter(std::size_t positions, int moves)
+{
+    static std::map<std::size_t, std::vector<TSavedGame>> games;
+    std::vector<TSavedGame>& after = games[positions];
+    if (!after.empty())
+        return after;
+    TPlayedGame game = Played(positions);
+    TPlay play(game.Board);
+    after.push_back(game.Saved());
+    while (static_cast<int>(after.size()) <= moves) {
+        if (game.Board.IsGameOver()) {
+            game.History.NewGame(game.Board, 6);
+        } else {
+            play.Start(PlayHumanMove(game.Board, game.History, game.Settings, RandomPit(game.Board)));
+            play.Finish();
+        }
+        after.push_back(game.Saved());
+    }
+    return after;
+}
+
+// The moves played on from the game, one after another, before it starts again from the game:
+// at 50 positions few, so that the game stays near that size.
+int KeptMoves(std::size_t positions)
+{
+    return positions < 1000 ? 20 : 200;
+}
+
+// Before: the whole file after every move, as the game kept it until now.
+void KeptWriteWhole(benchmark::State& state)
+{
+    const std::vector<TSavedGame>& games = MovesAfter(state.range(0), KeptMoves(state.range(0)));
+    const QString file = Folder().filePath("kept-whole.mirvel");
+    QByteArray text;
+    for (auto _ : state) {
+        text = GameFileText(games[1]);
+        if (WriteWholeFile(file, text))
+            state.SkipWithError("cannot write");
+    }
+    state.counters["positions"] = static_cast<double>(games[1].Positions.size());
+    state.counters["bytes/move"] = static_cast<double>(text.size());
+}
+
+// After: the move's record appended and synced, from the game written whole, move after move
+// (the game is written whole again, outside the time, when the moves start again; within them
+// the journal never grows so far that the keeper would write the game whole: at 50 positions
+// that comes after some 170 moves, at 5000 after some 2700).
+void KeptWriteAppend(benchmark::State& state)
+{
+    const int moves = KeptMoves(state.range(0));
+    const std::vector<TSavedGame>& games = MovesAfter(state.range(0), moves);
+    const QString file = Folder().filePath("kept-append.mirvel");
+    auto kept = std::make_unique<TKeptFile>(file);
+    kept->Write(games.front());
+    std::size_t move = 0;
+    std::int64_t bytes = 0;
+    int whole = 0;
+    for (auto _ : state) {
+        const qint64 before = kept->GameBytes() + kept->JournalBytes();
+        const qint64 game = kept->GameBytes();
+        if (kept->Write(games[1 + move]))
+            state.SkipWithError("cannot write");
+        if (kept->JournalBytes() == 0 || kept->GameBytes() != game) {
+            ++whole;
+            bytes += kept->GameBytes();
+        } else {
+            bytes += kept->GameBytes() + kept->JournalBytes() - before;
+        }
+        if (++move == static_cast<std::size_t>(moves)) {
+            state.PauseTiming();
+            move = 0;
+            kept = std::make_unique<TKeptFile>(file);
+            kept->Write(games.front());
+            state.ResumeTiming();
+        }
+    }
+    state.counters["positions"] = static_cast<double>(games.front().Positions.size());
+    state.counters["bytes/move"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+    state.counters["whole writes"] = whole;
+}
+
 // What the window's thread does after every change when the game is kept: the snapshot that
 // is handed to the keeper's thread.
 void KeptSnapshot(benchmark::State& state)
@@ -453,6 +544,8 @@ BENCHMARK(SaveDocument)->Arg(490)->Arg(MaxKeptPositions)->Unit(benchmark::kMilli
 BENCHMARK(DocumentText)->Arg(490)->Arg(MaxKeptPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenDocument)->Arg(490)->Arg(MaxKeptPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemory)->Arg(490)->Arg(MaxKeptPositions)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeptWriteWhole)->Arg(50)->Arg(MaxKeptPositions)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeptWriteAppend)->Arg(50)->Arg(MaxKeptPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeptSnapshot)->Arg(490)->Arg(MaxKeptPositions)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

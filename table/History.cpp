@@ -423,6 +423,11 @@ void TGameHistory::Remove(const std::vector<char>& gone)
         TKeptPosition& position = Positions[i];
         position.Parent = moved(position.Parent);
         position.Redo = moved(position.Redo);
+        // An opened game whose position before it has gone begins the history: its first
+        // position is a game's start as a root's is (nothing is left that undoing the opening
+        // would go back to), and a file of it is the file it was opened from.
+        if (position.Parent == NoPosition && position.Step.Kind == TStepKind::Open)
+            position.Step = GameBegun(TStepKind::NewGame, position.Step.From);
         kept.push_back(std::move(position));
     }
     Dropped += Positions.size() - left;

@@ -69,7 +69,7 @@ public:
             return MoveLineWords(List, line);
         case Qt::AccessibleTextRole: {
             QString text = MoveLineWords(List, line);
-            if (line.Variation)
+            if (line.Depth > 0)
                 text = Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "%1 (változat)")), {text});
             if (line.ToRedo)
                 text = Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "%1 (visszavonva)")), {text});

@@ -5,7 +5,7 @@
 // lays the position after its move on the board; the history stays as it is. The game ignores
 // that while a move runs, and the list then shows the board's line again. The list follows the
 // history: after every move, undo, redo, new or opened game. The screen reader reads each line,
-// a variation's first and the lines to be redone said so, and is told which is on the board.
+// a variation's lines and the lines to be redone said so, and is told which is on the board.
 //
 // A QListView, not a tree view: every line is one Up or Down from the next, a variation is
 // never folded away, and the keys stay the six above (a tree view takes Left and Right to fold

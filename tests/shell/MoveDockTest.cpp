@@ -260,6 +260,7 @@ private slots:
         QCOMPARE(View()->model()->index(3, 0).data(Qt::UserRole).toInt(), 1);
         QCOMPARE(View()->model()->index(4, 0).data(Qt::UserRole).toInt(), 0);
         QCOMPARE(View()->model()->index(2, 0).data(Qt::AccessibleTextRole).toString(), first[0] + QStringLiteral(" (változat)"));
+        QCOMPARE(View()->model()->index(3, 0).data(Qt::AccessibleTextRole).toString(), first[1] + QStringLiteral(" (változat)"));
         QCOMPARE(CurrentRow(), 4);
         const TBoardState secondEnd = TBoardState::Of(game.Board);
 
