@@ -762,17 +762,18 @@ private slots:
             QVERIFY(TBoardState::Of(window.Game.Board) == *saved.Positions[saved.Current].Board);
             const std::size_t first = opened.Positions.size() - saved.Positions.size();
             QCOMPARE(opened.Now - first, saved.Current);
-            // The opened game's tree after the games before it, its root reached by the opening.
+            // The opened game's tree after the games before it, its root reached by the opening;
+            // or, where the bound has left nothing before it, the history's root as in the file.
             for (std::size_t i = 0; i < saved.Positions.size(); ++i) {
                 TKeptPosition kept = saved.Positions[i];
                 const TKeptPosition& read = opened.Positions[first + i];
-                if (i == 0)
+                if (i == 0 && first > 0)
                     kept.Step = read.Step;
                 kept.Parent = kept.Parent == NoPosition ? read.Parent : first + kept.Parent;
                 kept.Redo = kept.Redo == NoPosition ? NoPosition : first + kept.Redo;
                 QVERIFY2(read == kept, qPrintable(QStringLiteral("position %1").arg(i)));
             }
-            QCOMPARE(opened.Positions[first].Step.Kind, TStepKind::Open);
+            QCOMPARE(opened.Positions[first].Step.Kind, first > 0 ? TStepKind::Open : TStepKind::NewGame);
             QCOMPARE(window.Game.Settings().PlayerNames[0], names[0]);
             QCOMPARE(window.Game.Settings().PlayerNames[1], names[1]);
         }
