@@ -763,11 +763,13 @@ private slots:
             const std::size_t first = opened.Positions.size() - saved.Positions.size();
             QCOMPARE(opened.Now - first, saved.Current);
             // The opened game's tree after the games before it, its root reached by the opening;
-            // or, where the bound has left nothing before it, the history's root as in the file.
+            // or, where the bound has left nothing before it, the history's root, a game's start
+            // (the step that led to the file's root, from a position its bound had dropped, is
+            // not kept).
             for (std::size_t i = 0; i < saved.Positions.size(); ++i) {
                 TKeptPosition kept = saved.Positions[i];
                 const TKeptPosition& read = opened.Positions[first + i];
-                if (i == 0 && first > 0)
+                if (i == 0)
                     kept.Step = read.Step;
                 kept.Parent = kept.Parent == NoPosition ? read.Parent : first + kept.Parent;
                 kept.Redo = kept.Redo == NoPosition ? NoPosition : first + kept.Redo;
