@@ -486,6 +486,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>hibás szám</source>
         <translation>a wrong number</translation>
     </message>
+    <message>
+        <source>egy kulcs kétszer áll ugyanabban az objektumban</source>
+        <translation>a key stands twice in the same object</translation>
+    </message>
 </context>
 <context>
     <name>KeptGames</name>
