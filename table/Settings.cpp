@@ -47,6 +47,20 @@ std::unique_ptr<TSettingsKey> OpenProgramOptions()
     return key;
 }
 
+// The same to write values into (TSettingsStore::OpenProgramKeyToWrite); null, after the store
+// has said that nothing could be written, when it gives none.
+std::unique_ptr<TSettingsKey> OpenProgramOptionsToWrite()
+{
+    if (!SettingsStore)
+        return nullptr;
+    std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKeyToWrite();
+    if (!key || !key->OpenKey(ProgramOptionsKey)) {
+        SettingsStore->NotWritten();
+        return nullptr;
+    }
+    return key;
+}
+
 } // namespace
 
 void ResetSettings()
@@ -87,8 +101,12 @@ void TMirvelTable::LoadSettings()
         SavesHeld = held;
     }
     const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
-    if (!key)
+    if (!key) {
+        // Nothing is loaded; the names that are not held to be written stay the defaults, in
+        // the interface's language.
+        FollowDefaultNames();
         return;
+    }
     for (int i = 0; i < 2; ++i) {
         const std::string name = PlayerNameKey(i);
         PlayerNames[i] = key->ValueExists(name) ? key->ReadString(name) : DefaultPlayerName(i);
@@ -107,12 +125,9 @@ void TMirvelTable::SaveSettings()
         SaveWaits = true;
         return;
     }
-    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
-    if (!key) {
-        if (SettingsStore)
-            SettingsStore->NotWritten();
+    const std::unique_ptr<TSettingsKey> key = OpenProgramOptionsToWrite();
+    if (!key)
         return;
-    }
     const TSettingsValues now = TSettingsValues::Now();
     const auto writeText = [&key](bool changed, const std::string& name, const std::string& value) {
         changed ? key->WriteString(name, value) : key->WriteUnchangedString(name, value);
@@ -132,7 +147,7 @@ void TMirvelTable::SaveSettings()
 
 void SaveFlagSetting(const TFlagSetting& setting, bool value)
 {
-    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
+    const std::unique_ptr<TSettingsKey> key = OpenProgramOptionsToWrite();
     if (!key)
         return;
     key->WriteInteger(setting.Key, value ? 1 : 0);
@@ -149,7 +164,7 @@ void LoadLanguageChoice()
 
 void SaveLanguageChoice(int choice)
 {
-    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
+    const std::unique_ptr<TSettingsKey> key = OpenProgramOptionsToWrite();
     if (!key)
         return;
     key->WriteInteger(LanguageSetting.Key, choice);
@@ -158,10 +173,14 @@ void SaveLanguageChoice(int choice)
 }
 
 // A name that the store does not hold was the default when it was loaded, and is again now;
-// the values last loaded or saved take it too, so that it does not count as changed.
+// the values last loaded or saved take it too, so that it does not count as changed. A name
+// held to be written is the player's own.
 void FollowDefaultNames()
 {
-    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
+    std::unique_ptr<TSettingsKey> key = OpenProgramOptions();
+    if (!key && SettingsStore)
+        if ((key = SettingsStore->OpenProgramKeyToWrite()) && !key->OpenKey(ProgramOptionsKey))
+            key.reset();
     if (!key)
         return;
     for (int i = 0; i < 2; ++i) {

@@ -37,6 +37,11 @@ struct TSettingsStore {
     virtual ~TSettingsStore() = default;
     // Opens the program's key, creating it when missing; null when it cannot be opened.
     virtual std::unique_ptr<TSettingsKey> OpenProgramKey() = 0;
+    // Opens the program's key to write values into. A store that keeps the values it could not
+    // write, until a later write takes them, gives such a key even where the key cannot be
+    // opened: it says why they were not written, and holds them meanwhile (a value it holds
+    // exists, and reads as it was written). Any other store gives what OpenProgramKey gives.
+    virtual std::unique_ptr<TSettingsKey> OpenProgramKeyToWrite() { return OpenProgramKey(); }
     // Values to be written found the key that cannot be opened, so they stay in memory only:
     // a store that can tell why says so.
     virtual void NotWritten() {}
@@ -185,7 +190,8 @@ inline const TFlagValue FlagSettings[] = {
 // Puts every setting back to its default (as at a first start).
 void ResetSettings();
 // Writes one switch as the player changes it: the other settings are left as the store holds
-// them. Nothing when the store cannot be opened.
+// them. Where the store cannot be opened, it holds the switch for a later write, or, when it
+// does not keep values, tells that it was not written (NotWritten).
 void SaveFlagSetting(const TFlagSetting& setting, bool value);
 // The same for the language.
 void SaveLanguageChoice(int choice);
@@ -193,7 +199,8 @@ void SaveLanguageChoice(int choice);
 // is read, and nothing said of the other values. Nothing when the store cannot be opened.
 void LoadLanguageChoice();
 // The players whose names the store does not hold take the default names again, as
-// DefaultPlayerName words them now. Nothing when the store cannot be opened.
+// DefaultPlayerName words them now; where the store cannot be opened, the players whose names
+// it does not hold for a later write. Nothing without a store.
 void FollowDefaultNames();
 
 // While saves are held, TMirvelTable::SaveSettings writes nothing and only notes that the

@@ -260,6 +260,23 @@ private slots:
         QVERIFY(StillHungarian(WindowTexts()).size() > 20);
     }
 
+    // A settings file that cannot be opened (a folder stands in its place) loads nothing: the
+    // default names are worded in the interface's language all the same, at the start and
+    // after "Nyelv" changes it.
+    void theDefaultNamesFollowTheLanguageWhateverTheFile()
+    {
+        QVERIFY(QDir().mkpath(Fixture->FilePath()));
+        InterfaceTexts().Use(TLanguage::English);
+        TMainForm& window = Start();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Player 1 to move"));
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Player 2"));
+
+        window.ViewMenu->LanguageItems[int(TLanguageChoice::Hungarian)]->trigger();
+        LanguageSettles();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Játékos 2"));
+    }
+
     // Every line of the list of moves, in Hungarian, is the table's own text: moves of a human
     // and of the computer, into a store, into one's own pit and into the other's, a player
     // without a name, a new game and whose turn it is. In English none is left Hungarian.

@@ -3,9 +3,11 @@
 #include "NameLength.h"
 #include "ShellFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 class SettingsStoreTest : public QObject {
@@ -167,6 +169,38 @@ private slots:
         InitialNumOfPieces = 5;
         TMirvelTable::LoadSettings();
         QCOMPARE(InitialNumOfPieces, 5);
+    }
+
+    // While the file cannot be opened (a folder stands where it should be), what is written
+    // waits in the store, and that the file cannot be opened is said once: the options, a
+    // switch, the debug flags. A load keeps what waits. Once the file can be made, the next
+    // write, of one switch alone, writes everything that waited with it.
+    void whatWaitsGoesOutWithTheNextWrite()
+    {
+        QVERIFY(QDir().mkpath(Fixture->FilePath()));
+        const QStringList said = SaidWhile([] {
+            PlayerNames[0] = "Béla";
+            TMirvelTable::SaveSettings();
+            SaveFlagSetting(SoundOnSetting, false);
+            SettingsStore->OpenProgramKeyToWrite()->WriteString("DebugFlags", "Ball=1;");
+            TMirvelTable::LoadSettings();
+        });
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains("nem írhatók a beállítások ide: " + Fixture->FilePath() + " (" + qt_error_string(EISDIR) + ")"), qPrintable(said[0]));
+        QCOMPARE(PlayerNames[0], std::string("Béla"));
+
+        QVERIFY(QDir(Fixture->FilePath()).removeRecursively());
+        const QStringList written = SaidWhile([] { SaveFlagSetting(FastBallsSetting, true); });
+        QVERIFY2(written.isEmpty(), qPrintable(written.join('\n')));
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Name0").toString(), QStringLiteral("Béla"));
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/SoundOn").toInt(), 0);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/FastBalls").toInt(), 1);
+        QCOMPARE(TShellFixture::Stored("DebugFlags").toString(), QStringLiteral("Ball=1;"));
+        QVERIFY(Fixture->Store.Unsaved.empty());
+
+        // Gone again: said again, once.
+        QVERIFY(QFile::remove(Fixture->FilePath()) && QDir().mkpath(Fixture->FilePath()));
+        QCOMPARE(SaidWhile([] { SaveFlagSetting(FastBallsSetting, false); SaveFlagSetting(SoundOnSetting, true); }).size(), 1);
     }
 };
 
