@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "FirstPaint.h"
+#include "InPlaceJournal.h"
 #include "Language.h"
 #include "Main.h"
 #include "MessageBox.h"
@@ -32,6 +33,21 @@ void ShowStartupError(const QString& message)
     TMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// What the journals of interrupted writes did at the start, on standard error.
+void SayPutBack(const std::vector<TPutBack>& putBack)
+{
+    for (const TPutBack& found : putBack) {
+        const QString text =
+            found.Error == 0
+                ? InterfaceTexts().Early("Start", QT_TRANSLATE_NOOP("Start", "%1: egy félbeszakadt felülírás előtti tartalma visszaállt")).arg(found.File)
+                : InterfaceTexts()
+                      .Early("Start", QT_TRANSLATE_NOOP("Start", "%1: egy félbeszakadt felülírás előtti tartalma nem állítható vissza "
+                                                                 "(%2); a naplója megmarad: %3"))
+                      .arg(found.File, qt_error_string(found.Error), found.Journal);
+        std::fprintf(stderr, "mirvel: %s\n", text.toLocal8Bit().constData());
+    }
 }
 
 // The game's window until it is closed; the exit status. Everything it made is gone when it
@@ -102,10 +118,15 @@ int main(int argc, char* argv[])
     // The language the player has chosen ("Nyelv") first, in which --help and an error of
     // the command line are said too; the rest of the settings are loaded with the window.
     // Loading writes nothing.
+    // What an end in the middle of a write left goes first: a file written over in place is
+    // put back whole (InPlaceJournal.h), and the temporary files no writer holds are removed.
+    const std::vector<TPutBack> putBack = RecoverInPlaceWrites();
+    TQSettingsStore::Tidy();
     TQSettingsStore store;
     SettingsStore = &store;
     LoadLanguageChoice();
     InterfaceTexts().Use(ChosenLanguage(LanguageChoice));
+    SayPutBack(putBack);
 
     // The command line: --help and --version need no display.
     const TCommandLine commandLine = ReadCommandLine(argc, argv);

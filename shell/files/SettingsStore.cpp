@@ -7,6 +7,7 @@
 #include "NameLength.h"
 #include "ProgramName.h"
 #include "SystemError.h"
+#include "TemporaryFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +46,9 @@ QString ToQt(const std::string& text)
 // The system's words for an error, which standard error keeps (a search finds them).
 QString SystemText(int error)
 {
-    return error == NotARegularFile ? QCoreApplication::translate("SettingsStore", "nem szabályos fájl") : qt_error_string(error);
+    if (error == NotARegularFile)
+        return QCoreApplication::translate("SettingsStore", "nem szabályos fájl");
+    return error < 0 ? SystemErrorText(error) : qt_error_string(error);
 }
 
 // Why the file cannot be written ("az írás nem sikerült": the write failed), in the system's
@@ -332,6 +335,13 @@ QString TQSettingsStore::FileName()
 {
     const QSettings organisation(QSettings::NativeFormat, QSettings::UserScope, Organisation);
     return QFileInfo(organisation.fileName()).dir().filePath(QStringLiteral("%1/%2.conf").arg(Organisation, Application));
+}
+
+void TQSettingsStore::Tidy()
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(FileName()).absolutePath());
+    RemoveStaleTemporaries(folder);
+    RemoveEarlierLeftovers(folder, {[](std::string_view name) { return name == std::string(ApplicationName) + ".conf"; }, BeginsAsSettings});
 }
 
 // Only a regular file is read: reading a named pipe would hold the program up for good.

@@ -41,6 +41,10 @@ public:
 
     // The settings file.
     static QString FileName();
+    // Removes from the settings' folder what writes ended in the middle left there: the
+    // checked writer's temporary files that no writer holds, and those of earlier versions
+    // (TemporaryFiles.h).
+    static void Tidy();
 
     // The values that could not be written, by their key in the file ("ProgramOptions/Name0").
     std::map<QString, QString> Unsaved;

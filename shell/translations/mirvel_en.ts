@@ -713,6 +713,17 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>%1: egy félbeszakadt felülírás előtti tartalma visszaállt</source>
+        <translation>%1: the content it had before an interrupted overwrite is back</translation>
+    </message>
+    <message>
+        <source>%1: egy félbeszakadt felülírás előtti tartalma nem állítható vissza (%2); a naplója megmarad: %3</source>
+        <translation>%1: the content it had before an interrupted overwrite cannot be put back (%2); its journal stays: %3</translation>
+    </message>
+</context>
+<context>
     <name>SystemError</name>
     <message>
         <source>Nem közönséges fájl</source>
@@ -753,6 +764,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>Ez egy mappa</source>
         <translation>Is a folder</translation>
+    </message>
+    <message>
+        <source>Túl nagy ahhoz, hogy a helyén biztonságosan felülírható legyen, a mappájába pedig nem írható új fájl</source>
+        <translation>Too large to be written over safely where it lies, and its folder takes no new file</translation>
     </message>
 </context>
 <context>
