@@ -365,7 +365,6 @@ void TMainForm::FlowEnded()
 void TMainForm::ShowResult(const TGameResult& result)
 {
     TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), ResultWords(result), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
     box.exec();
     ShownResult = result;
     ShowTitle();

@@ -31,7 +31,6 @@ void ShowStartupError(const QString& message)
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     QApplication::setWindowIcon(WindowIcon(AppId));
     TMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -73,6 +73,11 @@
 #                      that takes no new file, the program killed (SIGKILL) again and again while
 #                      it writes the names of a game opened from the command line over it: the
 #                      next start puts it back, and it is whole, as one of the writes left it
+#   names-as-they-stand  (on a screen with room beside the board) names of a game file that
+#                      markup would take for pictures and tags (and Qt's mark of a changed
+#                      document in a title) stand as they are in the title, on the labels, for
+#                      the screen reader, in the list of moves and in the tooltips, and no
+#                      picture they name is opened
 #   leftovers-removed  the temporary files that writes ended in the middle left beside the
 #                      settings and the kept games are removed at the start, unless a writer
 #                      holds them; a user's backup of the settings stays
@@ -142,6 +147,21 @@ until_readable() {
     done
     echo "no \"$missing\" among the accessible objects: $(cat "$work/tree")"
     return 1
+}
+
+# Waits up to 5 s for every line given to begin a line among the accessible objects of the
+# running game (ROLE<TAB>NAME<TAB> and its states).
+readable() {
+    for _ in $(seq 50); do
+        "$a11yprobe" tree >"$work/tree" || fail "cannot read the accessible objects"
+        missing=""
+        for line in "$@"; do
+            cut -f1,2 "$work/tree" | sed "s/\$/$tab/" | grep -qxF "$line" || missing="$line"
+        done
+        [ -z "$missing" ] && return 0
+        sleep 0.1
+    done
+    fail "no \"$missing\" among the accessible objects: $(cut -c1-300 "$work/tree")"
 }
 
 # Whether the window's middle is the screen's, give or take a pixel.
@@ -1093,6 +1113,59 @@ killed-mid-write)
     cmp -s "$settings" "$work/Anna,Bela.conf" || cmp -s "$settings" "$work/Cili,Dora.conf" ||
         fail "the settings are torn: $(wc -c <"$settings") bytes, beginning $(head -c 80 "$settings")"
     [ -z "$(ls "$journals" 2>/dev/null)" ] || fail "journals are left: $(ls "$journals")"
+    ;;
+names-as-they-stand)
+    # Names of a game file that markup would take for pictures and tags, each read back as the
+    # title bar shows it and the screen reader reads it (the labels, the pits, the lines of the
+    # list of moves and their tooltips): the very text of the file. The pictures name a named
+    # pipe, which a writer waits at again and again: a reader opening it would be seen.
+    start_accessibility
+    pipe=$work/pipe
+    mkfifo "$pipe"
+    (while :; do : 3>"$pipe"; echo opened >>"$work/opened"; done) &
+    helpers="$helpers $!"
+    long=$(printf '<img src="%s"><b>&amp;' "$pipe"; head -c 900 /dev/zero | tr '\0' x; printf '</b>')
+    balls=$(head -c 34 /dev/zero | base64 -w 0)
+    for pair in 1 2; do
+        case $pair in
+        1) name0="<img src=\"$pipe\">Anna" name1="<b>x</b>" ;;
+        *) name0="&lt; [*]" name1=$long ;;
+        esac
+        json0=$(printf '%s' "$name0" | sed 's/"/\\"/g')
+        json1=$(printf '%s' "$name1" | sed 's/"/\\"/g')
+        printf '{"format":"mirvel","version":2,"names":["%s","%s"],"computerPlayer":-1,"computerStrength":2,' "$json0" "$json1" \
+            >"$work/names.mirvel"
+        printf '"computerMaster":false,"current":0,"positions":[{"playerToMove":0,"counts":[1,0,0,0,0,0,1,0,0,0,0,0,0,0],' \
+            >>"$work/names.mirvel"
+        printf '"stopped":[],"balls":"%s","next":"move","moves":[]}]}' "$balls" >>"$work/names.mirvel"
+        write_settings ComputerPlayerIndex=-1
+        rm -rf "$kept"  # the list of moves holds this game alone
+        start_game "$folder" "$work/names.mirvel"
+        main_window
+        title_is "Mirvel – $name0 lép" || fail "the title is $(xdotool getwindowname "$window")"
+        readable "label$tab$name0$tab" "label$tab$name1$tab" "push button$tab$name0, 1. gödör, 1 golyó$tab" \
+            "push button$tab$name1, 1. gödör, 1 golyó$tab"
+        # A move of each, with the list of moves shown.
+        click_pit 0
+        title_is "Mirvel – $name1 lép" || fail "the title is $(xdotool getwindowname "$window")"
+        sleep 1
+        click_pit 6
+        title_is "Mirvel – $name0 lép" || fail "the title is $(xdotool getwindowname "$window")"
+        sleep 1
+        xdotool windowfocus --sync "$window" key ctrl+l
+        readable "list item${tab}1. $name0: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab" \
+            "list item${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        xdotool mousemove --window "$window" $((WIDTH - 150)) $((menu + 85))  # the third line, the second move
+        readable "tool tip${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
+        if [ "$pair" = 2 ]; then
+            # The long name is shortened on its label, and whole in the label's tooltip.
+            xdotool mousemove --window "$window" 30 $((menu + 10))
+            readable "tool tip$tab$name1$tab"
+        fi
+        close_window 5 "closing"
+    done
+    [ ! -s "$work/opened" ] || fail "the named pipe of a name's picture was opened"
     ;;
 leftovers-removed)
     # What writes ended in the middle left beside the settings and the kept games: the
