@@ -60,6 +60,8 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
     InterfaceTexts().Release();
     TApplication application(argc, argv);
     display.reset();
+    if (QuitAsked())
+        return 0;  // ended before there was a window to close
     QGuiApplication::setDesktopFileName(AppId);
 
     // The program's texts and Qt's own (standard buttons, context menus), dates and numbers
@@ -94,9 +96,15 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         });
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
-        window.show();
-        window.ResumeKeptGame();
-        status = QApplication::exec();
+        // A signal to end that came during the start (while the box said that the game cannot
+        // be opened, say) ends the program as a close of the window does, before it shows.
+        if (QuitAsked()) {
+            window.close();
+        } else {
+            window.show();
+            window.ResumeKeptGame();
+            status = QApplication::exec();
+        }
         application.HandlerFailed = nullptr;
     } catch (...) {
         application.HandlerFailed = nullptr;
@@ -114,6 +122,8 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 
 int main(int argc, char* argv[])
 {
+    // SIGTERM, SIGHUP and SIGINT end the program at any moment of its life as a close does.
+    CatchQuitSignals();
     // The language the player has chosen ("Nyelv") first, in which --help and an error of
     // the command line are said too; the rest of the settings are loaded with the window.
     // Loading writes nothing.

@@ -78,6 +78,9 @@
 #                      document in a title) stand as they are in the title, on the labels, for
 #                      the screen reader, in the list of moves and in the tooltips, and no
 #                      picture they name is opened
+#   signals-end-it     SIGTERM, SIGHUP and SIGINT end the program within 2 s with exit status 0:
+#                      while the start-up box says that a game cannot be opened (no window
+#                      shows then), while the options dialog is open, and just after the start
 #   leftovers-removed  the temporary files that writes ended in the middle left beside the
 #                      settings and the kept games are removed at the start, unless a writer
 #                      holds them; a user's backup of the settings stays
@@ -1166,6 +1169,35 @@ names-as-they-stand)
         close_window 5 "closing"
     done
     [ ! -s "$work/opened" ] || fail "the named pipe of a name's picture was opened"
+    ;;
+signals-end-it)
+    # SIGTERM, SIGHUP and SIGINT end the program with exit status 0 within 2 s at any moment:
+    # while the start-up box says that the game named cannot be opened (the window would show
+    # after it, and the program go on), while the options dialog is open, and at once after the
+    # start.
+    printf 'not a game' >"$work/not-a-game.mirvel"
+    for signal in TERM HUP INT; do
+        start_game "$folder" "$work/not-a-game.mirvel"
+        window_named "Megnyitás" >/dev/null || fail "no box says that the game cannot be opened"
+        sent=$(date +%s%N)
+        kill -"$signal" "$game_pid"
+        ends_cleanly 2 "SIG$signal while the start-up box is up"
+        echo "SIG$signal ended the program $((($(date +%s%N) - sent) / 1000000)) ms after it came, the start-up box up"
+
+        start_game "$folder"
+        main_window
+        xdotool mousemove --window "$window" 95 $((menu / 2)) click 1  # "Beállítások"
+        window_named "Beállítások" >/dev/null || fail "no options dialog"
+        sent=$(date +%s%N)
+        kill -"$signal" "$game_pid"
+        ends_cleanly 2 "SIG$signal while the options dialog is open"
+        echo "SIG$signal ended the program $((($(date +%s%N) - sent) / 1000000)) ms after it came, the options dialog open"
+
+        start_game "$folder"
+        sleep 0.05
+        kill -"$signal" "$game_pid"
+        ends_cleanly 2 "SIG$signal at the start"
+    done
     ;;
 leftovers-removed)
     # What writes ended in the middle left beside the settings and the kept games: the
