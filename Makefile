@@ -15,7 +15,7 @@ JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n \
+            qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libpulse-dev qt6-translations-l10n \
             qt6-tools-dev qt6-l10n-tools \
             libgl-dev libx11-dev fonts-dejavu-core \
             xvfb xauth xdotool pulseaudio pulseaudio-utils sox at-spi2-core dbus-daemon \

@@ -692,6 +692,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>mirvel: a hangkiszolgáló nem válaszol; amíg nem válaszol, a játék hang nélkül folytatódik</source>
         <translation>mirvel: the sound server does not answer; until it does, the game goes on without sound</translation>
     </message>
+    <message>
+        <source>mirvel: a hangkiszolgáló nem érhető el; amíg vissza nem tér, a játék hang nélkül folytatódik</source>
+        <translation>mirvel: the sound server is gone; until it is back, the game goes on without sound</translation>
+    </message>
 </context>
 <context>
     <name>SoundModule</name>
