@@ -31,7 +31,7 @@ TWriteFailure Failure(const QByteArray& file, int error)
 std::optional<TWriteFailure> WriteInPlace(const QByteArray& target, int fd, QByteArrayView bytes)
 {
     struct stat status;
-    if (::fstat(fd, &status) == 0 && status.st_size > MaxInPlaceBytes) {
+    if (bytes.size() > MaxInPlaceBytes || (::fstat(fd, &status) == 0 && status.st_size > MaxInPlaceBytes)) {
         ::close(fd);
         return Failure(target, TooLargeToWriteInPlace);
     }

@@ -9,8 +9,8 @@
 // an empty file in place of the old one.)
 //
 // The temporary file is "NAME.tmp-XXXXXX", held locked while it is open (TemporaryFiles.h):
-// a process ended in the middle of a write leaves one, which the next write into the folder
-// removes, as the start does in the program's own folders.
+// a process ended in the middle of a write leaves one, which the next write of that file
+// removes, as the start does with any in the program's own folders.
 //
 // A folder that takes no new file (no right to write in it), or lets no one but its owner
 // replace a file (sticky, as /tmp is), can still hold a file that may be written: then the file

@@ -83,7 +83,7 @@ struct TJournalText {
         journal.File = text.sliced(at, static_cast<qsizetype>(*pathSize)).toByteArray();
         at += static_cast<qsizetype>(*pathSize);
         const std::optional<std::uint64_t> oldSize = number(8), newSize = number(8), oldPrint = number(8), newPrint = number(8);
-        if (!newPrint || *oldSize > static_cast<std::uint64_t>(MaxInPlaceBytes) || *newSize > static_cast<std::uint64_t>(MaxJournalBytes) ||
+        if (!newPrint || *oldSize > static_cast<std::uint64_t>(MaxInPlaceBytes) || *newSize > static_cast<std::uint64_t>(MaxInPlaceBytes) ||
             text.size() - at != static_cast<qsizetype>(*oldSize) + 8)
             return std::nullopt;
         journal.Old = text.sliced(at, static_cast<qsizetype>(*oldSize));
@@ -222,7 +222,7 @@ TInPlaceJournal::~TInPlaceJournal()
 
 bool TInPlaceJournal::Keep(QByteArrayView old, QByteArrayView now, TWriteFailure& failure)
 {
-    if (old.size() > MaxInPlaceBytes) {
+    if (old.size() > MaxInPlaceBytes || now.size() > MaxInPlaceBytes) {
         failure = {FileNameText(File), TooLargeToWriteInPlace};
         return false;
     }

@@ -9,8 +9,9 @@
 //
 // The writer holds its journal locked (flock) from before it reads the old bytes until the
 // journal goes: another instance of the program neither puts back a write under way nor
-// writes the same file over at the same time. A file larger than MaxInPlaceBytes is not
-// written over in place at all: its journal would be as large, and its write as long.
+// writes the same file over at the same time. A file larger than MaxInPlaceBytes, or a text
+// that large, is not written over in place at all: the journal and its check would be as
+// large, and the write as long.
 //
 // A journal holds "mirvel in-place journal 1\n"; the file's path (its length in 4 bytes, then
 // its bytes); the old and the new text's lengths and fingerprints (8 bytes each, in that
