@@ -5,7 +5,6 @@
 #include "BoardKeys.h"
 #include "DataFiles.h"
 #include "FirstPaint.h"
-#include "FocusMark.h"
 #include "GameResult.h"
 #include "Font.h"
 #include "Language.h"
@@ -127,7 +126,7 @@ TMainForm::TMainForm(QWidget* parent)
     if (MoveDock)
         MoveDock->Follow();
     // The keyboard: the board's keys and focus mark, the window's commands.
-    Keys = std::make_unique<TBoardKeys>(Game, Boxes, Form.ClientArea);
+    Keys = std::make_unique<TBoardKeys>(Game, Boxes, Form.ClientArea, *Marks);
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
 }
 
@@ -412,8 +411,6 @@ void TMainForm::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
     const QRect& designed = sender->Designed;
     DrawField(painter, shown, designed.topLeft(), designed.size(), Pictures,
               TBoardView{Layout.Origin - QPointF(sender->pos()), Layout.Scale});
-    if (Keys && Keys->Marks(sender))
-        DrawFocusMark(painter, sender->rect());
     SpotsOf(shown, designed.topLeft(), sender->Shown);
     sender->Painted = true;
 }
