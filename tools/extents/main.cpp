@@ -137,8 +137,8 @@ void PlayGame(std::uint64_t seed, int pieces, TMeasure& measure)
 
 void Print(int pieces, int games, const TMeasure& measure)
 {
-    std::printf("\n%d balls per pit, %d games (%d cut off at %d moves), %lld moves, %lld ticks: the most balls in a pit\n"
-                "%d, in a store %d\n",
+    std::printf("\n%d balls per pit: %d games (%d cut off at %d moves), %lld moves, %lld ticks;\n"
+                "the most balls in a pit %d, in a store %d\n",
                 pieces, games, measure.Unfinished, MoveLimit, measure.Moves, measure.Ticks, measure.MostInPit,
                 measure.MostInStore);
     std::printf("%-9s %6s %6s %6s %6s  %6s %6s %6s %6s  %9s %12s\n", "field", "left", "right", "top", "bottom",
