@@ -148,10 +148,7 @@ void ResultWithLongNames(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         // Player 0's last ball goes from pit 5 into his store, and the game is over.
-        for (int pit = 0; pit < 12; ++pit)
-            window->Game.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        window->Game.Board.PlayerToMove = 0;
-        window->Game.Board.EnablePits();
+        window->Game.SetUp({{0, 0, 0, 0, 0, 1, 0, 2, 2, 2, 2, 2, 0, 0}, 0});
         bool closed = false;
         std::function<void()> closeBox = [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

@@ -47,7 +47,6 @@ void TGame::Start()
 {
     Board.NewGame();
     Board.UpdateView();
-    Board.EnablePits();
     Tell();
     QMetaObject::invokeMethod(this, [this] {
         if (AwaitingKept)
@@ -63,7 +62,7 @@ void TGame::Start()
 // Only a pit the window would have enabled plays: one of the mover's that holds balls.
 void TGame::PlayPit(int pit)
 {
-    if (!HumanMayPlay() || !IsPit(pit) || OwnerOf(pit) != Board.PlayerToMove || Board.Pits[pit].Count() == 0)
+    if (!HumanMayPlay() || !Board.IsPlayable(pit))
         return;
     Run(PlayHumanMove(Board, pit), true);
 }
@@ -103,6 +102,24 @@ void TGame::GoTo(std::size_t position)
     LayPosition();
 }
 
+void TGame::SetUp(const TCountPosition& position)
+{
+    if (!AtRest())
+        return;
+    for (int field = 0; field < FieldCount; ++field)
+        Board.Field(field).Fill(position.Counts[field]);
+    Board.PlayerToMove = position.PlayerToMove;
+    LayPosition();
+}
+
+void TGame::SetUp(const TBoardState& position)
+{
+    if (!AtRest())
+        return;
+    position.PutOn(Board);
+    LayPosition();
+}
+
 // The board shows its new position at once, without animation, and is kept. The computer moves
 // only when it is its turn there (the options may have made it so since the position was
 // kept); the flow that asks it ends by telling the result of a finished position.
@@ -116,7 +133,6 @@ void TGame::LayPosition()
 {
     ClearHint();
     Board.UpdateView();
-    Board.EnablePits();
     LastMove.Clear();
     emit LastMoveChanged();
     Tell();
@@ -456,7 +472,6 @@ void TGame::EndFailedFlow(bool flowFailed)
     Running.HumanMove = false;
     Moved = false;
     Board.UpdateView();
-    Board.EnablePits();
     FlowEnd();
 }
 

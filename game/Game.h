@@ -4,7 +4,7 @@
 //   commands in                state          signals out
 //   PlayPit, NewGame,          Idle           FieldChanged, PlayerToMoveChanged,
 //   Undo, Redo, GoTo,          ShowingBall    BallDropped, PauseBeforePit, PauseOver,
-//   Finish (Esc),              Pausing        CursorChanged, FlowStarted, FlowEnded,
+//   SetUp, Finish (Esc),       Pausing        CursorChanged, FlowStarted, FlowEnded,
 //   Save, Open, OptionsClosed, Searching      GameOver, PositionLaid, NamesChanged,
 //   ViewChanged, ComputerLoop, Recovering     HistoryChanged, LastMoveChanged,
 //   AwaitKeptGame, Hint,       Closing        Halted, HintChanged
@@ -18,7 +18,9 @@
 // flow on; the computer's search runs on the search thread (SearchThread.h), and its moves
 // are played here when it is over. Nothing here waits, and nothing knows a widget: the board
 // reaches its paint boxes and labels through the small interfaces of Table.h, the window hears
-// the rest through the signals.
+// the rest through the signals. Which pits may be played follows from the counts and the
+// player to move (TMirvelTable::IsPlayable): the window enables its pits as FieldChanged and
+// PlayerToMoveChanged tell it of them.
 //
 // While a search runs nothing here draws a random number: the degrees' search draws the
 // game's numbers on its thread, in the order it always has, and the game waits for it at
@@ -126,6 +128,13 @@ public:
     // asked to move there, and nothing is dropped until a pit is played (which then drops the
     // later steps, as a move after an undo does). Positions as TGameHistory::GoTo counts them.
     void GoTo(std::size_t position);
+    // Sets the board up at once with the counts (each field filled with as many new balls, at
+    // rest; fields numbered as in Geometry.h) and the player to move, laid as another position
+    // is: for a host that plays on from a position of its own, as a test does. The history is
+    // left as it is, and the computer is not asked to move there (ComputerLoop asks it).
+    void SetUp(const TCountPosition& position);
+    // The same with every ball where the state has it (a state as TBoardState::Of makes one).
+    void SetUp(const TBoardState& position);
     // Esc: the rest of the running flow at once, unseen and unheard, in the very position it
     // would have reached. A search under way is waited for (it keeps painting meanwhile): a
     // degree's to its end, the master's up to its deepest finished iteration.

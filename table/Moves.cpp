@@ -2,7 +2,7 @@
 #include "Sowing.h"
 
 // The turn passes before the last ball is shown, so the new player's name is already bold and
-// his pits enabled while that ball rolls; the observer hears where the last ball went then too.
+// his pits playable while that ball rolls; the observer hears where the last ball went then too.
 // The computer plays exactly when it is to move: a human never moves for it.
 TFlow<int> TMirvelTable::Move(int pit)
 {
@@ -20,7 +20,7 @@ TFlow<int> TMirvelTable::Move(int pit)
         if (drop.PassesTurn)
             PlayerToMove = 1 - PlayerToMove;
         UpdateView();
-        result = EnablePits();
+        result = PlayablePits();
         if (last && Observer) {
             record.LastField = drop.IntoStore ? StoreField(record.Player) : drop.Pit;
             record.Again = drop.IntoStore;
@@ -31,15 +31,17 @@ TFlow<int> TMirvelTable::Move(int pit)
     co_return result;
 }
 
-int TMirvelTable::EnablePits()
+bool TMirvelTable::IsPlayable(int pit) const
+{
+    return IsPit(pit) && OwnerOf(pit) == PlayerToMove && Pits[pit].Count() > 0;
+}
+
+int TMirvelTable::PlayablePits() const
 {
     int count = 0;
-    for (int i = 0; i < PitCount; ++i) {
-        const bool own = OwnerOf(i) == PlayerToMove;
-        Pits[i].SetEnabled(own && Pits[i].Count() > 0);
-        if (Pits[i].IsEnabled())
+    for (int pit = 0; pit < PitCount; ++pit)
+        if (IsPlayable(pit))
             ++count;
-    }
     return count;
 }
 

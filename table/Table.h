@@ -43,11 +43,10 @@ struct TBoardObserver {
     virtual void MoveSown(const TMoveRecord&) {}
 };
 
-// A control a field is drawn on and clicked through.
+// A control a field is drawn on and clicked through. Which pits may be played is the rules'
+// (TMirvelTable::IsPlayable): the window enables its controls from them, the board asks none.
 struct TPaintBox {
     virtual ~TPaintBox() = default;
-    virtual bool IsEnabled() const = 0;
-    virtual void SetEnabled(bool enabled) = 0;
     // Shows the field's current state soon (the window paints it at its next paint event).
     virtual void Redraw() = 0;
 };
@@ -168,8 +167,6 @@ struct TField {
     void Clear();
     // Clear, then n new balls at rest.
     void Fill(int n);
-    void SetEnabled(bool enabled);
-    bool IsEnabled() const;
 
     // Places the ball at a free spot with a new random motion and appends it.
     void AddBall(TBall ball);
@@ -248,11 +245,14 @@ struct TMirvelTable {
     static int NextPit(int pit) { return PitAfter(pit); }
     // Plays the move from the pit, ball by ball: after each ball the view is updated and the
     // flow waits while the ball is shown; the observer is told as the move begins and as its
-    // last ball drops. Ends with the number of enabled pits afterwards, or 1 when the pit was
-    // empty (which is no move, and nothing is told).
+    // last ball drops. Ends with the number of pits that may be played afterwards
+    // (PlayablePits), or 1 when the pit was empty (which is no move, and nothing is told).
     TFlow<int> Move(int pit);
-    // Enables exactly the non-empty pits of the player to move; returns how many are enabled.
-    int EnablePits();
+    // The pit may be played now: it is one of the player to move's and holds balls. Worked out
+    // from the counts alone, with or without controls bound.
+    bool IsPlayable(int pit) const;
+    // How many pits may be played now.
+    int PlayablePits() const;
     // Every pit of the player to move is empty.
     bool IsGameOver() const;
     // How the game stands by the stores: who has more, and the two counts, the winner's first.

@@ -24,14 +24,6 @@
 
 namespace {
 
-// A paint box that keeps whether it is enabled: the board counts enabled pits through it.
-struct TFakeBox : TPaintBox {
-    bool Enabled = false;
-    bool IsEnabled() const override { return Enabled; }
-    void SetEnabled(bool enabled) override { Enabled = enabled; }
-    void Redraw() override {}
-};
-
 // A store of games in memory: a file name holds a saved game; one named "full" cannot be
 // written, one named "silent" fails without saying why.
 struct TMemoryStore : TGameStore {
@@ -64,18 +56,6 @@ struct TMemoryKeeper : TGameKeeper {
     void Keep(TSavedGame game) override { Games.push_back(std::move(game)); }
     // The board's position in the game kept last.
     TBoardState Last() const { return *Games.back().Positions[Games.back().Current].Board; }
-};
-
-// A board's fourteen boxes, bound as the window's are.
-struct TFakeBoxes {
-    std::array<TFakeBox, FieldCount> Boxes;
-    std::vector<TTaggedControl> Controls()
-    {
-        std::vector<TTaggedControl> controls;
-        for (int field = 0; field < FieldCount; ++field)
-            controls.push_back({TagOfField(field), &Boxes[field], nullptr, IsPit(field) ? 74 : 80, IsPit(field) ? 100 : 220});
-        return controls;
-    }
 };
 
 // The game's numbers from a SplitMix64 of the test's own, each draw counted by the thread it
@@ -115,14 +95,13 @@ class GameTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TGame> Game;
-    std::array<TFakeBox, FieldCount> Boxes;
     TMemoryStore Store;
     TMemoryKeeper Keeper;
     // What the game told, in order, as "field 3", "ball pop", "pause 7", "hourglass" ...
     QStringList Told;
 
-    // A game of two humans (or with the computer playing player 1) on bound boxes, with the
-    // balls a pit, set up and at rest, what it told at its start forgotten.
+    // A game of two humans (or with the computer playing player 1) on a board with nothing
+    // bound, with the balls a pit, set up and at rest, what it told at its start forgotten.
     void Start(int computer, int perPit = InitialNumOfPiecesSetting.Default)
     {
         MakeGame(computer);
@@ -134,7 +113,7 @@ class GameTest : public QObject {
         Listen();
     }
 
-    // The game on bound boxes, with its store and keeper, not started yet.
+    // The game with its store and keeper, not started yet.
     void MakeGame(int computer)
     {
         ResetSettings();
@@ -147,10 +126,6 @@ class GameTest : public QObject {
         Game->Store = &Store;
         Game->Keeper = &Keeper;
         Keeper.Games.clear();
-        std::vector<TTaggedControl> controls;
-        for (int field = 0; field < FieldCount; ++field)
-            controls.push_back({TagOfField(field), &Boxes[field], nullptr, IsPit(field) ? 74 : 80, IsPit(field) ? 100 : 220});
-        Game->Board.BindControls(controls);
     }
 
     void Listen()
@@ -181,12 +156,7 @@ class GameTest : public QObject {
 
     // One move from the end of the game: player 0's last ball lies in pit 5, next to his store,
     // and player 1 has two balls in each of pits 7 .. 11.
-    void LastMoveAhead()
-    {
-        for (int pit = 0; pit < PitCount; ++pit)
-            Game->Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        Game->Board.EnablePits();
-    }
+    void LastMoveAhead() { Game->SetUp({{0, 0, 0, 0, 0, 1, 0, 2, 2, 2, 2, 2, 0, 0}, 0}); }
 
     // A game of two humans played elsewhere: two moves, its settings those in force.
     static TSavedGame PlayedElsewhere()
@@ -454,8 +424,9 @@ private slots:
         QVERIFY(!game.Play.Running());
         QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"default", "ended"}));
         QVERIFY(!Told.contains("ball pop"));
-        for (int pit = 0; pit < PitCount; ++pit)
-            QCOMPARE(Boxes[pit].Enabled, pit < PitsPerRow);
+        // The fields put back are told, so that a window enables pit 3 again.
+        for (int pit : {3, 4, 5})
+            QVERIFY2(Told.contains(QStringLiteral("field %1").arg(pit)), qPrintable(Told.join(", ")));
     }
 
     // Saving and opening at rest: the file becomes the game's, an opened position is laid at
@@ -521,9 +492,7 @@ private slots:
         QCOMPARE(game.Board.PlayerToMove, 0);
         QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"default", "ended"}));
 
-        TFakeBoxes boxes;
         TMirvelTable here;
-        here.BindControls(boxes.Controls());
         start.PutOn(here);
         TDraws hereDraws(1234);
         ReplaceRandom(std::ref(hereDraws));
@@ -613,7 +582,9 @@ private slots:
         game.NewGame();
         QCOMPARE(hinted.size(), 4);
         QCOMPARE(hinted.last(), -1);
-        game.Board.PlayerToMove = 1;
+        TCountPosition computerToMove = TCountPosition::Of(TBoardState::Of(game.Board));
+        computerToMove.PlayerToMove = 1;
+        game.SetUp(computerToMove);
         game.Hint();
         QTest::qWait(20);
         QCOMPARE(hinted.size(), 4);
@@ -623,9 +594,7 @@ private slots:
     {
         Start(-1);
         TGame& game = *Game;
-        for (int pit = 0; pit < PitCount; ++pit)
-            game.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        game.Board.EnablePits();
+        LastMoveAhead();
         game.PlayPit(5);
         Settle();
         QCOMPARE(Told.filter("over: ").size(), 1);

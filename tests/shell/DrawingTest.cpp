@@ -13,8 +13,6 @@ namespace {
 struct Box : TPaintBox {
     int W, H;
     Box(int w, int h) : W(w), H(h) {}
-    bool IsEnabled() const override { return true; }
-    void SetEnabled(bool) override {}
     void Redraw() override {}
 };
 

@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(CountsOf(window.Game.Board), before);
         QVERIFY(!window.Game.Board.History.CanUndo());  // the history is as before the click too
         for (int pit = 0; pit < 12; ++pit)
-            QCOMPARE(window.Game.Board.Pits[pit].IsEnabled(), pit < 6);
+            QCOMPARE(PitBox(pit)->isEnabled(), pit < 6);
 
         Click(0);
         QVERIFY(window.Game.Busy());

@@ -18,14 +18,6 @@
 
 namespace {
 
-// A paint box of the field's size: the board asks it for nothing but its size.
-struct TSizedBox : TPaintBox {
-    bool Enabled = true;
-    bool IsEnabled() const override { return Enabled; }
-    void SetEnabled(bool enabled) override { Enabled = enabled; }
-    void Redraw() override {}
-};
-
 // A pit of the player to move that holds balls, chosen at random.
 int RandomPit(const TMirvelTable& board)
 {
@@ -75,7 +67,7 @@ private slots:
         Fixture = std::make_unique<TShellFixture>();
         NewWindow();
         for (int field = 0; field < FieldCount; ++field)
-            Places[field] = Window->Boxes.Field(field)->Designed;
+            Places[field] = Window->Screen->Boxes.Field(field)->Designed;
         Window.reset();
     }
     void cleanupTestCase() { Fixture.reset(); }
@@ -110,16 +102,15 @@ private slots:
         QFETCH(int, crowdedPit);
         QFETCH(int, crowdedStore);
         SeedRandom(32);
-        std::array<TSizedBox, FieldCount> boxes;
-        std::vector<TTaggedControl> controls;
-        for (int field = 0; field < FieldCount; ++field)
-            controls.push_back({TagOfField(field), &boxes[field], nullptr, Places[field].width(), Places[field].height()});
         TMirvelTable board;  // loads the settings
         InitialNumOfPieces = pieces;
         ComputerPlayerIndex = -1;
-        board.BindControls(controls);
+        // A field keeps the size of its box in the window.
+        for (int field = 0; field < FieldCount; ++field) {
+            board.Field(field).Width = Places[field].width();
+            board.Field(field).Height = Places[field].height();
+        }
         board.NewGame();
-        board.EnablePits();
 
         long long balls = 0;
         double nearest = 1e9;

@@ -67,10 +67,15 @@ class KeysTest : public QObject, TWindowUnderTest {
     // Player 1 to move, as after a move that passed the turn.
     void PlayerOneToMove() const
     {
-        Window->Game.Board.PlayerToMove = 1;
-        Window->Game.Board.UpdateView();
-        Window->Game.Board.EnablePits();
-        Window->Keys->Settle();
+        LayPits(PitCounts(Window->Game.Board), 1);
+    }
+
+    // The pit emptied, the other pits as they are.
+    void Empty(int pit) const
+    {
+        std::array<int, 12> pits = PitCounts(Window->Game.Board);
+        pits[pit] = 0;
+        LayPits(pits, Window->Game.Board.PlayerToMove);
     }
 
     // The rules window, as "Szabályok" shows it.
@@ -122,10 +127,8 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, played);
         TMainForm& window = Start();
-        if (emptyPit >= 0) {
-            window.Game.Board.Pits[emptyPit].Clear();
-            window.Game.Board.EnablePits();
-        }
+        if (emptyPit >= 0)
+            Empty(emptyPit);
         if (player == 1)
             PlayerOneToMove();
         const std::array<int, 12> before = PitCounts(window.Game.Board);
@@ -203,8 +206,7 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(QList<int>, marks);
         TMainForm& window = Start();
-        window.Game.Board.Pits[2].Clear();
-        window.Game.Board.EnablePits();
+        Empty(2);
         if (player == 1)
             PlayerOneToMove();
         QCOMPARE(window.Keys->Current(), player == 0 ? 0 : 6);  // his first pit in sowing order
@@ -403,8 +405,8 @@ private slots:
         TMainForm& window = Start();
         TRulesForm* rules = ShowRulesOf(window);
         const QImage sketch = rules->Picture->pixmap().toImage();
-        QCOMPARE(sketch.size(), window.Pictures.Board.size() / 2);
-        const QImage plain = window.Pictures.Board.scaled(sketch.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(sketch.size(), window.Screen->Pictures.Board.size() / 2);
+        const QImage plain = window.Screen->Pictures.Board.scaled(sketch.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         for (int pit = 0; pit < 12; ++pit) {
             const QPoint centre = PitBox(pit)->geometry().center() / 2;
             QVERIFY2(sketch.pixel(centre + QPoint(0, 8)) != plain.pixel(centre + QPoint(0, 8)), qPrintable(QString::number(pit)));

@@ -137,14 +137,39 @@ struct TWindowUnderTest {
     // waits for it.
     void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Game.Busy(); })); }
 
+    // Sets the board up with these counts of the pits, the stores' as they are, and the
+    // player to move (TGame::SetUp).
+    void LayPits(const std::array<int, 12>& pits, int player = 0) const
+    {
+        TCountPosition position;
+        for (int field = 0; field < FieldCount; ++field)
+            position.Counts[field] = IsPit(field) ? pits[field] : Window->Game.Board.Field(field).Count();
+        position.PlayerToMove = player;
+        Window->Game.SetUp(position);
+    }
+
+    // The board as it lies now, with the balls of one field replaced.
+    TBoardState WithField(int field, const std::vector<TLaidBall>& balls) const
+    {
+        const TBoardState now = TBoardState::Of(Window->Game.Board);
+        TBoardState with = now;
+        with.Balls.clear();
+        auto next = now.Balls.begin();
+        for (int f = 0; f < FieldCount; ++f) {
+            const auto end = next + now.Counts[f];
+            if (f == field)
+                with.Balls.insert(with.Balls.end(), balls.begin(), balls.end());
+            else
+                with.Balls.insert(with.Balls.end(), next, end);
+            next = end;
+        }
+        with.Counts[field] = static_cast<int>(balls.size());
+        return with;
+    }
+
     // One move from the end of the game: player 0's last ball lies in pit 5, next to his
     // store, and player 1 has two balls in each of pits 7 .. 11.
-    void LastMoveAhead() const
-    {
-        for (int pit = 0; pit < 12; ++pit)
-            Window->Game.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        Window->Game.Board.EnablePits();
-    }
+    void LastMoveAhead() const { LayPits({0, 0, 0, 0, 0, 1, 0, 2, 2, 2, 2, 2}); }
 
     // Runs the action once, at the first tick of the next animation: in the middle of a move.
     void DuringTheAnimation(std::function<void()> action) const

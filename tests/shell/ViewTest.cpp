@@ -156,7 +156,7 @@ private slots:
             const QRect band = window.Marks->CountPlace(field);
             QVERIFY(window.Form.ClientArea->rect().contains(band));
             QVERIFY(!band.intersects(FieldBox(field)->geometry()));
-            QCOMPARE(plain.copy(band), window.Pictures.Board.copy(band));
+            QCOMPARE(plain.copy(band), window.Screen->Pictures.Board.copy(band));
         }
         QVERIFY(!window.Marks->isVisible());
 
@@ -167,7 +167,7 @@ private slots:
         const QImage counted = Shown();
         for (int field = 0; field < FieldCount; ++field) {
             const QRect band = window.Marks->CountPlace(field);
-            QVERIFY2(Differ(counted.copy(band), window.Pictures.Board.copy(band)), qPrintable(QString::number(field)));
+            QVERIFY2(Differ(counted.copy(band), window.Screen->Pictures.Board.copy(band)), qPrintable(QString::number(field)));
             // The fields themselves are left alone.
             const QRect box = FieldBox(field)->geometry().adjusted(0, 2, 0, -2);
             QCOMPARE(counted.copy(box), plain.copy(box));
@@ -199,7 +199,7 @@ private slots:
         const QImage off = Shown();
         for (int field = 0; field < FieldCount; ++field) {
             const QRect place = window.Marks->CountPlace(field);
-            QCOMPARE(off.copy(place), window.Pictures.Board.copy(place));
+            QCOMPARE(off.copy(place), window.Screen->Pictures.Board.copy(place));
         }
     }
 
@@ -299,8 +299,7 @@ private slots:
         window.Form.NewGameMenuItem->trigger();
         Settle();
         QCOMPARE(hands(), playerZero);
-        window.Game.Board.PlayerToMove = 1;
-        window.Game.Board.EnablePits();
+        LayPits(PitCounts(window.Game.Board), 1);
         window.Game.ComputerLoop();
         QVERIFY(window.Game.Busy());
         QCOMPARE(hands(), QList<bool>(12, false));
@@ -477,11 +476,7 @@ private slots:
         TShellFixture::Write("ProgramOptions/ComputerPlayerDegree", 1);
         TMainForm& window = Start();  // the computer plays player 1
         // Pit 11 ends in the computer's store and keeps its turn; pit 9 then passes it.
-        const int counts[12] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
-        for (int pit = 0; pit < 12; ++pit)
-            window.Game.Board.Pits[pit].Fill(counts[pit]);
-        window.Game.Board.PlayerToMove = 1;
-        window.Game.Board.EnablePits();
+        LayPits({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 1);
         window.Game.ComputerLoop();
         Settle();
         QCOMPARE(window.Marks->LastMovePits(), (std::vector<int>{11, 9}));

@@ -106,7 +106,6 @@ TEST_F(TableTest, BindControlsFollowsTheTags)
     for (int i = 1; i < 12; ++i) {
         EXPECT_EQ(board.Pits[i].PaintBox, nullptr);
         EXPECT_EQ(board.Pits[i].Width, 200);
-        EXPECT_FALSE(board.Pits[i].IsEnabled());
     }
     EXPECT_EQ(board.Stores[0].PaintBox, nullptr);
 

@@ -16,13 +16,10 @@
 
 struct FakePaintBox : TPaintBox {
     int W = 74, H = 100;
-    bool Enabled = true;
     int Redraws = 0;
 
     FakePaintBox() = default;
     FakePaintBox(int w, int h) : W(w), H(h) {}
-    bool IsEnabled() const override { return Enabled; }
-    void SetEnabled(bool enabled) override { Enabled = enabled; }
     void Redraw() override { ++Redraws; }
 };
 

@@ -142,49 +142,47 @@ TEST_F(TableTest, MoveShowsTheNewPlayerAndHisPitsWhileTheLastBallRolls)
     board.BindControls(window.Controls());
     SetPits(board, {1, 0, 0, 0, 0, 2, 0, 0, 3, 0, 0, 0});
     struct Watcher {
+        TMirvelTable* Board;
         FakeWindow* Window;
-        std::vector<std::array<bool, 12>> Enabled;
+        std::vector<std::array<bool, 12>> Playable;
         std::vector<std::array<bool, 2>> Bold;
         void operator()(const TWait&)
         {
-            std::array<bool, 12> enabled{};
+            std::array<bool, 12> playable{};
             for (int i = 0; i < 12; ++i)
-                enabled[i] = Window->Pits[i].Enabled;
-            Enabled.push_back(enabled);
+                playable[i] = Board->IsPlayable(i);
+            Playable.push_back(playable);
             Bold.push_back({Window->Labels[0].Bold, Window->Labels[1].Bold});
         }
-    } watcher{&window, {}, {}};
+    } watcher{&board, &window, {}, {}};
 
     // Pit 5's two balls go to pits 6 and 7; the turn passes with the second.
     EXPECT_EQ(RunToEnd(board.Move(5), std::ref(watcher)), 3);  // pits 6, 7 and 8 of player 1 hold balls
-    ASSERT_EQ(watcher.Enabled.size(), 2u);
+    ASSERT_EQ(watcher.Playable.size(), 2u);
     EXPECT_EQ(watcher.Bold[0], (std::array<bool, 2>{true, false}));
     EXPECT_EQ(watcher.Bold[1], (std::array<bool, 2>{false, true}));
-    EXPECT_EQ(watcher.Enabled[0], (std::array<bool, 12>{true}));  // pit 0 only
-    EXPECT_EQ(watcher.Enabled[1], (std::array<bool, 12>{false, false, false, false, false, false, true, true, true}));
+    EXPECT_EQ(watcher.Playable[0], (std::array<bool, 12>{true}));  // pit 0 only
+    EXPECT_EQ(watcher.Playable[1], (std::array<bool, 12>{false, false, false, false, false, false, true, true, true}));
 }
 
-TEST_F(TableTest, EnablePitsEnablesTheMoversNonEmptyPits)
+// The rules work from the counts alone: a board with nothing bound knows its playable pits as
+// a bound one does.
+TEST_F(TableTest, PlayablePitsAreTheMoversNonEmptyPits)
 {
     FakeWindow window;
-    TMirvelTable board;
-    board.BindControls(window.Controls());
-    SetPits(board, {0, 3, 0, 1, 0, 0, 2, 2, 0, 0, 0, 5});
-    window.Stores[0].Enabled = false;
-
-    EXPECT_EQ(board.EnablePits(), 2);
-    for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(window.Pits[i].Enabled, i == 1 || i == 3) << i;
-    board.PlayerToMove = 1;
-    EXPECT_EQ(board.EnablePits(), 3);
-    for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(window.Pits[i].Enabled, i == 6 || i == 7 || i == 11) << i;
-    EXPECT_FALSE(window.Stores[0].Enabled);  // stores are left alone
-    EXPECT_TRUE(window.Stores[1].Enabled);
-
-    TMirvelTable unbound;
-    SetPits(unbound, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(unbound.EnablePits(), 0);
+    TMirvelTable bound, unbound;
+    bound.BindControls(window.Controls());
+    for (TMirvelTable* board : {&bound, &unbound}) {
+        SetPits(*board, {0, 3, 0, 1, 0, 0, 2, 2, 0, 0, 0, 5});
+        board->Stores[0].Fill(4);
+        EXPECT_EQ(board->PlayablePits(), 2);
+        for (int field = 0; field < FieldCount; ++field)
+            EXPECT_EQ(board->IsPlayable(field), field == 1 || field == 3) << field;  // never a store
+        board->PlayerToMove = 1;
+        EXPECT_EQ(board->PlayablePits(), 3);
+        for (int field = -1; field <= FieldCount; ++field)
+            EXPECT_EQ(board->IsPlayable(field), field == 6 || field == 7 || field == 11) << field;
+    }
 }
 
 TEST_F(TableTest, GameIsOverWhenThePlayerToMoveHasNoBall)

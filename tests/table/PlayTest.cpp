@@ -72,6 +72,47 @@ TRun PlayGame(Setup setup, Start start, int finishAfter)
     return run;
 }
 
+// A board with nothing bound, as a host without a window has it, plays a whole game against
+// the computer at each of its strengths: the computer answers every move of the human while it
+// is to move, until the game is over. (When the rules counted the enabled controls, such a
+// board never let the computer answer.)
+TEST_F(TableTest, ABoardWithNothingBoundPlaysAWholeGameAgainstTheComputer)
+{
+    struct TStrength {
+        int Degree;
+        bool Master;
+    };
+    for (const TStrength strength : {TStrength{0, false}, {1, false}, {2, false}, {3, false}, {4, false},
+                                     {5, false}, {6, false}, {0, true}}) {
+        SCOPED_TRACE(strength.Master ? "master" : "degree " + std::to_string(strength.Degree));
+        SeedRandom(77);
+        ComputerPlayerIndex = 1;
+        ComputerPlayerDegree = strength.Degree;
+        ComputerPlayerMaster = strength.Master;
+        TMirvelTable board;
+        FlowRecorder host(&board);
+        board.NewGame();
+        TPlay play(board);
+        play.Searcher.MasterLimits.Time = {};
+        play.Searcher.MasterLimits.Nodes = 20000;
+        for (int turn = 0; turn < 200 && !board.IsGameOver(); ++turn) {
+            ASSERT_EQ(board.PlayerToMove, 0);  // the computer has answered
+            int pit = FirstPit(0);
+            while (!board.IsPlayable(pit))
+                ++pit;
+            play.Start(PlayHumanMove(board, pit));
+            play.Finish();
+        }
+        EXPECT_TRUE(board.IsGameOver());
+        const auto byComputer = std::count_if(host.Begun.begin(), host.Begun.end(), [](const TMoveRecord& move) {
+            return move.ByComputer;
+        });
+        EXPECT_GT(byComputer, 0);
+        for (const TMoveRecord& move : host.Begun)
+            EXPECT_EQ(move.ByComputer, move.Player == 1);
+    }
+}
+
 TEST_F(TableTest, EachBallIsShownForTwentyTicksOfNineteenSteps)
 {
     ComputerPlayerIndex = -1;

@@ -26,14 +26,6 @@
 
 namespace {
 
-// A paint box of the form's size: the board only asks it for its size and redraws nothing.
-struct TSizedBox : TPaintBox {
-    bool Enabled = true;
-    bool IsEnabled() const override { return Enabled; }
-    void SetEnabled(bool enabled) override { Enabled = enabled; }
-    void Redraw() override {}
-};
-
 // Where a field's balls have been: the extremes of their centres relative to the field's
 // centre, along the axes and along the diagonals (x + y, x - y, measured as a distance along
 // the diagonal: divided by sqrt(2)), and the least clearance to the hollow's rim.
@@ -110,14 +102,13 @@ void PlayGame(std::uint64_t seed, int pieces, TMeasure& measure)
 {
     SeedRandom(seed);
     InitialNumOfPieces = pieces;
-    std::array<TSizedBox, FieldCount> boxes;
-    std::vector<TTaggedControl> controls;
-    for (int field = 0; field < FieldCount; ++field)
-        controls.push_back({TagOfField(field), &boxes[field], nullptr, FieldPlaces[field].Width, FieldPlaces[field].Height});
     TMirvelTable board;
-    board.BindControls(controls);
+    // The fields of the window's form: a field keeps its box's size.
+    for (int field = 0; field < FieldCount; ++field) {
+        board.Field(field).Width = FieldPlaces[field].Width;
+        board.Field(field).Height = FieldPlaces[field].Height;
+    }
     board.NewGame();
-    board.EnablePits();
     measure.Look(board);
     TPlay play(board);
     for (int move = 0; move < MoveLimit && !board.IsGameOver(); ++move) {

@@ -1,6 +1,6 @@
 // The main window: the board's fourteen paint boxes and two name labels, the menu with
-// "Új játék" and "Beállítások" (then "Játszma", "Nézet" and "Súgó"), the drawing of the board,
-// and the sound of every dropped ball.
+// "Új játék" and "Beállítások" (then "Játszma", "Nézet" and "Súgó"), the board drawn on the
+// boxes (BoardScreen.h), and the sound of every dropped ball.
 //
 // The game itself is the controller's (Game.h): a click, a key or a menu command is handed to
 // it as a command, and the window shows what its signals tell. While a flow runs the controller
@@ -8,18 +8,16 @@
 // hand over no pit.
 #pragma once
 
-#include "BoardBoxes.h"
-#include "BoardLayout.h"
+#include "BallSounds.h"
 #include "BoardMarks.h"
+#include "BoardScreen.h"
 #include "DebugLog.h"
-#include "Drawing.h"
 #include "Game.h"
 #include "GameFile.h"
 #include "GameMenu.h"
 #include "HelpMenu.h"
 #include "KeptGames.h"
 #include "MoveDock.h"
-#include "Sound.h"
 #include "ViewMenu.h"
 #include "ui_Main.h"
 
@@ -27,7 +25,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class TBoardKeys;
 class TPaintBoxWidget;
@@ -47,12 +44,8 @@ public:
     TGame Game;
     // The message log and the debug window.
     TDebugLog Log{this};
-    // The board picture and the four ball pictures.
-    TPictures Pictures;
-    // Where the board lies in the client area, at what scale.
-    TBoardLayout Layout;
-    // The paint boxes by field.
-    TBoardBoxes Boxes;
+    // The board on the client area: its pictures, its layout, its paint boxes by field.
+    std::unique_ptr<TBoardScreen> Screen;
     // The counts and the computer's ring over the board, and the menus after the two commands.
     TBoardMarks* Marks = nullptr;
     TGameMenu GameMenu;
@@ -87,7 +80,6 @@ signals:
     void SoundStarted(const QString& name);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -101,17 +93,8 @@ private:
     void UpdateGameMenu();
     void ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason);
 
-    // Painting.
-    void PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter);
-    void PaintBoxRedraw(TPaintBoxWidget* sender);
-    void FormPaint(const QRegion& region);
-    void FormResize();
-
     // What the controller tells.
     void BallDropped(TDropKind drop);
-    // The sound files read and the sound player started, after the window's first paint or at
-    // the first drop, whichever comes first.
-    void StartSound();
     void FlowStarted();
     void FlowEnded();
     void ShowResult(const TGameResult& result);
@@ -124,6 +107,7 @@ private:
     void GiveTheNamesRoom();
     void SetCursor(TCursor cursor);
 
+    // "Nézet" (ViewActions.cpp).
     // Shows the switches of "Nézet" as the settings have them: the menu's marks and the counts.
     void ShowViewSettings();
     // The list of moves shown or hidden as its switch has it, the window widened or narrowed
@@ -137,21 +121,14 @@ private:
     // Every text of the window and its menus again, in the language now in use; the game
     // goes on as it is.
     void Retranslate();
-    // The pointing hand over every pit that a click would play now, the arrow over the others.
-    void ShowPlayablePits();
-    // The paint boxes and labels with their tags, in the window's order.
-    std::vector<TTaggedControl> TaggedControls() const;
     // The rules' picture of the board, with the fields where the boxes lie on it.
     QImage RulesSketch() const;
 
     TGameFileStore GameFiles;
     // This run's kept game, written after every change of the game at rest.
     TKeptGames Kept{KeptGamesFolder()};
-    TSoundPlayer Sound;
-    // The sound files of a dropped ball: found by StartSound, empty where they are missing.
-    QString PitSoundFile, StoreSoundFile;
-    bool SoundReady = false;  // StartSound has run
-    std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
+    // Started after the window's first paint or at the first drop, whichever comes first.
+    TBallSounds Sound;
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
     std::optional<TGameResult> ShownResult;  // the result the title keeps; none while none stands
     int WidthBeforeList = -1;      // the window's width before the list took some of the board's; -1: it took none
