@@ -1,6 +1,7 @@
 #include "MoveWords.h"
 
 #include "NumberWords.h"
+#include "PlayerName.h"
 #include "Table.h"
 
 #include <algorithm>
@@ -9,21 +10,6 @@ namespace {
 
 const char* const ComputerMark = " (számítógép)";
 const char* const AgainWords = " – újra lép";
-
-bool Blank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::string Trimmed(const std::string& text)
-{
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && Blank(text[begin]))
-        ++begin;
-    while (end > begin && Blank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
 
 // Where the last ball of the mover's move went: his store, one of his own pits ("az 5.
 // gödrébe", into his 5th pit) or one of the other player's ("Béla 1. gödrébe").
@@ -51,8 +37,8 @@ std::string ResultWords(const TGameSettings& settings, const TMoveLine& line)
 
 std::string SpokenName(const TGameSettings& settings, int player)
 {
-    const std::string name = Trimmed(settings.Names[player]);
-    return name.empty() ? std::to_string(player + 1) + ". játékos" : name;
+    const std::string_view name = ShownName(settings.Names[player]);
+    return name.empty() ? std::to_string(player + 1) + ". játékos" : std::string(name);
 }
 
 std::string MoveLineText(const TMoveList& list, const TMoveLine& line)

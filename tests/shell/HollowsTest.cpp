@@ -65,7 +65,7 @@ private slots:
     void initTestCase()
     {
         Fixture = std::make_unique<TShellFixture>();
-        NewWindow();
+        NewWindow(Fixture->Store);
         for (int field = 0; field < FieldCount; ++field)
             Places[field] = Window->Screen->Boxes.Field(field)->Designed;
         Window.reset();
@@ -102,15 +102,16 @@ private slots:
         QFETCH(int, crowdedPit);
         QFETCH(int, crowdedStore);
         SeedRandom(32);
-        TMirvelTable board;  // loads the settings
-        InitialNumOfPieces = pieces;
-        ComputerPlayerIndex = -1;
+        TGivenSettings settings;
+        settings.Values.ComputerPlayerIndex = -1;
+        TMirvelTable board;
+        TGameHistory history;
         // A field keeps the size of its box in the window.
         for (int field = 0; field < FieldCount; ++field) {
             board.Field(field).Width = Places[field].width();
             board.Field(field).Height = Places[field].height();
         }
-        board.NewGame();
+        board.NewGame(pieces);
 
         long long balls = 0;
         double nearest = 1e9;
@@ -118,7 +119,7 @@ private slots:
         TPlay play(board);
         LookAt(board, balls, nearest);
         for (int move = 0; move < moves && !board.IsGameOver(); ++move) {
-            play.Start(PlayHumanMove(board, RandomPit(board)));
+            play.Start(PlayHumanMove(board, history, settings, RandomPit(board)));
             while (play.Running()) {
                 LookAt(board, balls, nearest);  // a ball has just been dropped
                 while (play.Tick() == TPlay::TTick::Rolling)

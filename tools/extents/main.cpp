@@ -101,18 +101,20 @@ constexpr int MoveLimit = 20000;
 void PlayGame(std::uint64_t seed, int pieces, TMeasure& measure)
 {
     SeedRandom(seed);
-    InitialNumOfPieces = pieces;
+    TGivenSettings settings;
+    settings.Values.ComputerPlayerIndex = -1;  // two players choosing at random
     TMirvelTable board;
+    TGameHistory history;
     // The fields of the window's form: a field keeps its box's size.
     for (int field = 0; field < FieldCount; ++field) {
         board.Field(field).Width = FieldPlaces[field].Width;
         board.Field(field).Height = FieldPlaces[field].Height;
     }
-    board.NewGame();
+    board.NewGame(pieces);
     measure.Look(board);
     TPlay play(board);
     for (int move = 0; move < MoveLimit && !board.IsGameOver(); ++move) {
-        play.Start(PlayHumanMove(board, RandomPit(board)));
+        play.Start(PlayHumanMove(board, history, settings, RandomPit(board)));
         ++measure.Moves;
         while (play.Running()) {
             measure.Look(board);  // a ball has just been dropped
@@ -193,7 +195,6 @@ int main(int argc, char** argv)
     if (counts.empty())
         counts = {4, 5, 6, 20};
 
-    ComputerPlayerIndex = -1;  // two players choosing at random
     std::printf("Ball centres from their field's centre, in pixels (x to the right, y down); a ball's edge lies\n"
                 "%d further. Clearance: the least distance from a ball's edge to its hollow's rim.\n",
                 BallRadius);
