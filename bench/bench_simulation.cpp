@@ -53,12 +53,13 @@ TMirvelTable BusyBoard()
     return board;
 }
 
-// state.range(0): the ticks between two drops.
-void RunTicks(benchmark::State& state)
+// state.range(0): the ticks between two drops; the board's message log, or none.
+void RunTicks(benchmark::State& state, TMessageLog* log)
 {
     const int ticksPerDrop = static_cast<int>(state.range(0));
     SeedRandom(2024);
     TMirvelTable board = BusyBoard();
+    board.Log = log;
     int tick = 0;
     for (auto _ : state) {
         if (tick == ticksPerDrop) {
@@ -75,16 +76,13 @@ void RunTicks(benchmark::State& state)
 
 void BM_SimulateStep_LoggingOff(benchmark::State& state)
 {
-    MessageLog = nullptr;
-    RunTicks(state);
+    RunTicks(state, nullptr);
 }
 
 void BM_SimulateStep_BallMessagesOn(benchmark::State& state)
 {
     DiscardingLog log;
-    MessageLog = &log;
-    RunTicks(state);
-    MessageLog = nullptr;
+    RunTicks(state, &log);
 }
 
 // Values as a pit's balls give them: coordinates within +-40, speeds up to 5, directions

@@ -3,13 +3,12 @@
 
 // The turn passes before the last ball is shown, so the new player's name is already bold and
 // his pits playable while that ball rolls; the observer hears where the last ball went then too.
-// The computer plays exactly when it is to move: a human never moves for it.
-TFlow<int> TMirvelTable::Move(int pit)
+TFlow<int> TMirvelTable::Move(int pit, bool byComputer)
 {
     int result = 1;
     const TField kept = Pits[pit];
     Pits[pit].Clear();
-    TMoveRecord record{PlayerToMove, pit, kept.Count(), ComputerPlayerIndex == PlayerToMove};
+    TMoveRecord record{PlayerToMove, pit, kept.Count(), byComputer};
     if (record.Balls > 0 && Observer)
         Observer->MoveBegins(record);
     TSowing sowing{pit, kept.Count(), PlayerToMove};
@@ -59,11 +58,11 @@ TGameResult TMirvelTable::Result() const
     return s0 > s1 ? TGameResult{0, s0, s1} : TGameResult{1, s1, s0};
 }
 
-std::string TMirvelTable::ResultText() const
+std::string TMirvelTable::ResultText(const std::array<std::string, PlayerCount>& names) const
 {
     const TGameResult result = Result();
     if (result.Winner < 0)
         return "Döntetlen";
-    return PlayerNames[result.Winner] + " nyert, " + std::to_string(result.WinnerStore) + " : " +
+    return names[result.Winner] + " nyert, " + std::to_string(result.WinnerStore) + " : " +
            std::to_string(result.LoserStore);
 }

@@ -17,7 +17,9 @@ TBoardKeys::TBoardKeys(TGame& game, const TBoardBoxes& boxes, QWidget* board)
     MakeAccessibleBoard(Board);
     // A field whose count has changed tells screen readers so. A press of a mouse button on a
     // field is watched for, as on the board.
-    connect(&Game, &TGame::FieldChanged, this, [this](int field) { DescribeField(Game.Board, field, Boxes.Field(field)); });
+    connect(&Game, &TGame::FieldChanged, this, [this](int field) {
+        DescribeField(Game.Board, Game.Settings().PlayerNames, field, Boxes.Field(field));
+    });
     for (TPaintBoxWidget* box : Boxes.Fields)
         box->installEventFilter(this);
     Board->setFocus(Qt::OtherFocusReason);
@@ -52,7 +54,7 @@ std::vector<int> TBoardKeys::PlayablePitsOnScreen() const
 
 void TBoardKeys::Settle()
 {
-    DescribeBoard(Game.Board, Boxes);
+    DescribeBoard(Game.Board, Game.Settings().PlayerNames, Boxes);
     const int player = Game.Board.PlayerToMove;
     if (!Game.HumanMayPlay()) {
         SetCurrent(CurrentPit, false);
@@ -81,7 +83,7 @@ void TBoardKeys::Hint(int pit)
     for (int each = 0; each < PitCount; ++each)
         if (TPaintBoxWidget* box = Boxes.Pit(each))
             box->Hinted = each == pit;
-    DescribeBoard(Game.Board, Boxes);
+    DescribeBoard(Game.Board, Game.Settings().PlayerNames, Boxes);
     if (PlayableBox(pit) && Game.HumanMayPlay()) {
         SetCurrent(pit, true);
         AnnounceCurrentItem(Board);

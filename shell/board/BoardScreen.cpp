@@ -66,9 +66,11 @@ void TBoardScreen::ShowPlayablePits()
 void TBoardScreen::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
 {
     const int field = Boxes.FieldOf(sender);
-    if (field < 0 || !DrawingEnabled)
+    if (field < 0)
         return;
     const TField& shown = Game.Board.Field(field);
+    if (!shown.DrawingEnabled)
+        return;
     const QRect& designed = sender->Designed;
     DrawField(painter, shown, designed.topLeft(), designed.size(), Pictures,
               TBoardView{Layout.Origin - QPointF(sender->pos()), Layout.Scale});

@@ -2,7 +2,6 @@
 
 #include "Centre.h"
 #include "DebugFlags.h"
-#include "Settings.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -15,22 +14,20 @@ TDebugLog::~TDebugLog()
     for (TDebugForm* form : Owner->findChildren<TDebugForm*>(Qt::FindDirectChildrenOnly))
         delete form;
     DebugForm = nullptr;
-    if (MessageLog == this)
-        MessageLog = nullptr;
 }
 
 void TDebugLog::Open()
 {
     DebugFlags.clear();
     FlagsOn.clear();
-    if (!SettingsStore)
+    if (!Store)
         return;
     {
-        const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey();
+        const std::unique_ptr<TSettingsKey> key = Store->OpenProgramKey();
         if (!key)
             return;
-        if (key->ValueExists("DebugFlags"))
-            DebugFlags = key->ReadString("DebugFlags");
+        if (key->ValueExists(DebugFlagsKey))
+            DebugFlags = key->ReadString(DebugFlagsKey);
     }
     if (DebugFlags.empty())
         return;
@@ -76,10 +73,10 @@ void TDebugLog::SaveDebugFlags(const std::string& text)
 {
     DebugFlags = text;
     FlagsOn.clear();
-    if (!SettingsStore)
+    if (!Store)
         return;
-    if (const std::unique_ptr<TSettingsKey> key = SettingsStore->OpenProgramKey())
-        key->WriteString("DebugFlags", DebugFlags);
+    if (const std::unique_ptr<TSettingsKey> key = Store->OpenProgramKey())
+        key->WriteString(DebugFlagsKey, DebugFlags);
     else
-        SettingsStore->NotWritten();
+        Store->NotWritten();
 }

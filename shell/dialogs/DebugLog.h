@@ -8,6 +8,7 @@
 
 #include "Debug.h"
 #include "MessageLog.h"
+#include "SettingsKey.h"
 
 #include <map>
 #include <string>
@@ -16,8 +17,9 @@ class QWidget;
 
 class TDebugLog : public TMessageLog {
 public:
-    // Opens nothing yet: Open does, once the owner (the main window) is built.
-    explicit TDebugLog(QWidget* owner) : Owner(owner) {}
+    // Opens nothing yet: Open does, once the owner (the main window) is built. The flags are
+    // read from the store and written there; without one they are not read.
+    TDebugLog(QWidget* owner, TSettingsStore* store) : Owner(owner), Store(store) {}
     // The debug window goes first, while what it reports to is still there.
     ~TDebugLog() override;
     TDebugLog(const TDebugLog&) = delete;
@@ -45,6 +47,7 @@ public:
 
 private:
     QWidget* Owner;
+    TSettingsStore* Store;
     // What DebugFlagOn found for each category in the flags as they are: the simulation asks at
     // every step, and a long text is parsed once per category instead.
     std::map<std::string, bool> FlagsOn;

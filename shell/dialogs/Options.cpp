@@ -3,7 +3,6 @@
 #include "Centre.h"
 #include "Font.h"
 #include "NameLength.h"
-#include "Table.h"
 #include "ui_Options.h"
 
 namespace {
@@ -30,8 +29,8 @@ TOptionsForm::TOptionsForm(QWidget* owner)
     , Form(std::make_unique<Ui::TOptionsForm>())
 {
     Form->setupUi(this);
-    Form->DegreeTrackBar->setRange(ComputerPlayerDegreeSetting.DialogMin, ComputerPlayerDegreeSetting.DialogMax);
-    Form->BallsTrackBar->setRange(InitialNumOfPiecesSetting.DialogMin, InitialNumOfPiecesSetting.DialogMax);
+    Form->DegreeTrackBar->setRange(ComputerPlayerDegreeRange.DialogMin, ComputerPlayerDegreeRange.DialogMax);
+    Form->BallsTrackBar->setRange(InitialNumOfPiecesRange.DialogMin, InitialNumOfPiecesRange.DialogMax);
     Form->PlayerName1->setMaxLength(MaxNameLength);
     Form->PlayerName2->setMaxLength(MaxNameLength);
     setFont(ProgramFont(11));
@@ -52,25 +51,26 @@ TOptionsForm::TOptionsForm(QWidget* owner)
 
 TOptionsForm::~TOptionsForm() = default;
 
-void TOptionsForm::Fill()
+void TOptionsForm::Fill(const TSettings& settings)
 {
-    Form->PlayerName1->setText(QString::fromStdString(PlayerNames[0]));
-    Form->PlayerName2->setText(QString::fromStdString(PlayerNames[1]));
-    Form->ComputerCheckBox1->setChecked(ComputerPlayerIndex == 0);
-    Form->ComputerCheckBox2->setChecked(ComputerPlayerIndex == 1);
-    Form->DegreeTrackBar->setValue(ComputerPlayerDegree);
-    Form->BallsTrackBar->setValue(InitialNumOfPieces);
-    Form->MasterCheckBox->setChecked(ComputerPlayerMaster);
+    Form->PlayerName1->setText(QString::fromStdString(settings.PlayerNames[0]));
+    Form->PlayerName2->setText(QString::fromStdString(settings.PlayerNames[1]));
+    Form->ComputerCheckBox1->setChecked(settings.ComputerPlayerIndex == 0);
+    Form->ComputerCheckBox2->setChecked(settings.ComputerPlayerIndex == 1);
+    Form->DegreeTrackBar->setValue(settings.ComputerPlayerDegree);
+    Form->BallsTrackBar->setValue(settings.InitialNumOfPieces);
+    Form->MasterCheckBox->setChecked(settings.ComputerPlayerMaster);
 }
 
-void TOptionsForm::Apply() const
+TSettings TOptionsForm::Chosen(TSettings settings) const
 {
-    PlayerNames[0] = Form->PlayerName1->text().toStdString();
-    PlayerNames[1] = Form->PlayerName2->text().toStdString();
-    ComputerPlayerIndex = Form->ComputerCheckBox1->isChecked() ? 0 : Form->ComputerCheckBox2->isChecked() ? 1 : -1;
-    ComputerPlayerDegree = Form->DegreeTrackBar->value();
-    InitialNumOfPieces = Form->BallsTrackBar->value();
-    ComputerPlayerMaster = Form->MasterCheckBox->isChecked();
+    settings.PlayerNames[0] = Form->PlayerName1->text().toStdString();
+    settings.PlayerNames[1] = Form->PlayerName2->text().toStdString();
+    settings.ComputerPlayerIndex = Form->ComputerCheckBox1->isChecked() ? 0 : Form->ComputerCheckBox2->isChecked() ? 1 : -1;
+    settings.ComputerPlayerDegree = Form->DegreeTrackBar->value();
+    settings.InitialNumOfPieces = Form->BallsTrackBar->value();
+    settings.ComputerPlayerMaster = Form->MasterCheckBox->isChecked();
+    return settings;
 }
 
 void TOptionsForm::ComputerCheck(QCheckBox* clicked)

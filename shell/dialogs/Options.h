@@ -1,6 +1,8 @@
-// The options dialog "Beállítások". Made for one use: filled from the game settings, shown
-// modally, and on "Ok" its choices are applied to them.
+// The options dialog "Beállítások". Made for one use: filled from the game's settings, shown
+// modally, and on "Ok" its choices are the settings the game takes.
 #pragma once
+
+#include "Settings.h"
 
 #include <QDialog>
 
@@ -18,13 +20,13 @@ public:
     explicit TOptionsForm(QWidget* owner);
     ~TOptionsForm() override;
 
-    // Shows the current settings: the names, the box of the computer's player (neither when
-    // there is no computer player), the strength and the balls per pit, each out-of-range
-    // number at the nearer end of its track bar, and the master's box ("Mester"), which greys
-    // the strength's track bar while it is checked.
-    void Fill();
-    // Takes the dialog's choices into the settings.
-    void Apply() const;
+    // Shows the settings: the names, the box of the computer's player (neither when there is
+    // no computer player), the strength and the balls per pit, each out-of-range number at the
+    // nearer end of its track bar, and the master's box ("Mester"), which greys the strength's
+    // track bar while it is checked.
+    void Fill(const TSettings& settings);
+    // The settings with the dialog's choices in them; the rest as they are.
+    TSettings Chosen(TSettings settings) const;
 
     // Keeps at most one of the two computer boxes checked.
     void ComputerCheck(QCheckBox* clicked);

@@ -22,7 +22,7 @@ void TMainForm::BuildGameMenu()
 void TMainForm::UpdateGameMenu()
 {
     const bool atRest = Game.AtRest();
-    const TGameHistory& history = Game.Board.History;
+    const TGameHistory& history = Game.History;
     GameMenu.UndoMenuItem->setEnabled(atRest && history.CanUndo());
     GameMenu.RedoMenuItem->setEnabled(atRest && history.CanRedo());
     ShowSteps(GameMenu, history.CanUndo() ? std::optional(history.UndoKind()) : std::nullopt,

@@ -4,12 +4,12 @@
 
 #include <QCoreApplication>
 
-QString ResultWords(const TGameResult& result)
+QString ResultWords(const TGameResult& result, const TPlayerNames& names)
 {
     if (result.Winner < 0)
         return QCoreApplication::translate("GameResult", "Döntetlen");
     //: The winner's name, his store's count, the loser's.
     return Filled(QCoreApplication::translate("GameResult", "%1 nyert, %2 : %3"),
-                  {QString::fromStdString(PlayerNames[result.Winner]), QString::number(result.WinnerStore),
+                  {QString::fromStdString(names[result.Winner]), QString::number(result.WinnerStore),
                    QString::number(result.LoserStore)});
 }

@@ -2,8 +2,10 @@
 // "Anna nyert, 25 : 11" or "Döntetlen", as the board's ResultText has it.
 #pragma once
 
+#include "Settings.h"
 #include "Table.h"
 
 #include <QString>
 
-QString ResultWords(const TGameResult& result);
+// The winner called by his name.
+QString ResultWords(const TGameResult& result, const TPlayerNames& names);

@@ -6,6 +6,7 @@
 #include "FirstPaint.h"
 #include "GameResult.h"
 #include "Font.h"
+#include "Language.h"
 #include "MessageBox.h"
 #include "NameLabel.h"
 #include "Options.h"
@@ -27,11 +28,13 @@ constexpr int NameRoomGap = 6;
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent)
+TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     : QMainWindow(parent)
+    , Log(this, store)
+    , Store(store)
 {
-    // In this order: the window and its controls, the settings (loaded by the board as the
-    // game was constructed), the debug flags, the pictures, the first game, the computer.
+    // In this order: the window and its controls, the settings, the debug flags, the
+    // pictures, the first game, the computer.
     Form.setupUi(this);
     setFont(ProgramFont(11));
     Form.PlayerNameLabel1->setFont(ProgramFont(15));
@@ -44,11 +47,16 @@ TMainForm::TMainForm(QWidget* parent)
     for (int pit = 0; pit < PitCount; ++pit)  // the stores cannot be clicked
         connect(Screen->Boxes.Pit(pit), &TPaintBoxWidget::Clicked, this, &TMainForm::StepActionExecute);
 
+    // The game's settings and the window's own.
+    Game.UseSettings(Store, DefaultNameInUse);
+    View = LoadViewSettings(Store);
+    Game.SetFastBalls(View.FastBalls);
+
     // The menu bar: the two commands, then "Játszma", "Nézet" and "Súgó".
     connect(Form.NewGameMenuItem, &QAction::triggered, this, &TMainForm::NewGameActionExecute);
     connect(Form.OptionsMenuItem, &QAction::triggered, this, &TMainForm::OptionsActionExecute);
     BuildGameMenu();
-    ViewMenu = new TViewMenu(Form.MainMenu1);
+    ViewMenu = new TViewMenu(Form.MainMenu1, View, Store);
     connect(ViewMenu, &TViewMenu::Changed, this, &TMainForm::ViewChanged);
     connect(ViewMenu, &TViewMenu::LanguageChosen, this, &TMainForm::LanguageChosen);
     HelpMenu = AddHelpMenu(Form.MainMenu1);
@@ -90,11 +98,10 @@ TMainForm::TMainForm(QWidget* parent)
     ShowViewSettings();
 
     Log.Open();
-    MessageLog = &Log;
+    Game.Board.Log = &Log;
     // The random generator has been seeded once, by the program's start. When a picture cannot
     // be loaded the window is not made, and its log is gone with it.
     Screen->Pictures = LoadPictures();
-    BallColourCount = static_cast<int>(Screen->Pictures.Balls.size());
     // The sound once the board is on the screen.
     AfterFirstPaint(*this, [this] { Sound.Start(); });
 
@@ -112,10 +119,11 @@ TMainForm::TMainForm(QWidget* parent)
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
 }
 
+// The debug window goes before the game: the board is told so.
 TMainForm::~TMainForm()
 {
     Game.Close();
-    PlayerLabels = {};
+    Game.Board.Log = nullptr;
 }
 
 // Player 1's label lies at the top left corner, player 0's at the bottom right one: a long name
@@ -137,8 +145,9 @@ void TMainForm::GiveTheNamesRoom()
 
 void TMainForm::ShowPlayerNames()
 {
-    Form.PlayerNameLabel1->setText(QString::fromStdString(PlayerNames[0]));
-    Form.PlayerNameLabel2->setText(QString::fromStdString(PlayerNames[1]));
+    const TPlayerNames& names = Game.Settings().PlayerNames;
+    Form.PlayerNameLabel1->setText(QString::fromStdString(names[0]));
+    Form.PlayerNameLabel2->setText(QString::fromStdString(names[1]));
     ShowTitle();
 }
 
@@ -149,7 +158,7 @@ void TMainForm::ShowPlayerNames()
 void TMainForm::ShowTitle()
 {
     if (ShownResult) {
-        setWindowTitle(ResultTitle(ResultWords(*ShownResult)));
+        setWindowTitle(ResultTitle(ResultWords(*ShownResult, Game.Settings().PlayerNames)));
         return;
     }
     const std::vector<TMoveRecord>& moves = Game.LastMove.Moves;
@@ -158,7 +167,8 @@ void TMainForm::ShowTitle()
     if (!sowing && Game.Board.IsGameOver())
         setWindowTitle(ProgramTitle);
     else
-        setWindowTitle(TurnTitle(SpokenPlayerName(player), ComputerPlayerIndex == player, Game.LastMove.AnotherTurn));
+        setWindowTitle(TurnTitle(SpokenPlayerName(Game.Settings().PlayerNames[player], player),
+                                 Game.Settings().ComputerPlayerIndex == player, Game.LastMove.AnotherTurn));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -179,16 +189,14 @@ void TMainForm::OptionsActionExecute()
 {
     if (!Game.AtRest())
         return;
-    bool applied = false;
+    std::optional<TSettings> chosen;
     {
         TOptionsForm dialog(this);
-        dialog.Fill();
-        if (dialog.exec() == QDialog::Accepted) {
-            dialog.Apply();
-            applied = true;
-        }
+        dialog.Fill(Game.Settings());
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.Chosen(Game.Settings());
     }
-    Game.OptionsClosed(applied);
+    Game.OptionsClosed(chosen);
 }
 
 void TMainForm::ResumeKeptGame()
@@ -212,7 +220,7 @@ void TMainForm::ReleaseKeptGameWrites()
 
 void TMainForm::BallDropped(TDropKind drop)
 {
-    if (!SoundOn)
+    if (!View.SoundOn)
         return;
     Sound.Play(drop);
     emit SoundStarted(TBallSounds::Name(drop));
@@ -236,7 +244,8 @@ void TMainForm::FlowEnded()
 // Once the box is closed, the title keeps the result until another position is laid.
 void TMainForm::ShowResult(const TGameResult& result)
 {
-    TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), ResultWords(result), QMessageBox::Ok, this);
+    TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), ResultWords(result, Game.Settings().PlayerNames), QMessageBox::Ok,
+                    this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     ShownResult = result;

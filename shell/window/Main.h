@@ -19,6 +19,7 @@
 #include "KeptGames.h"
 #include "MoveDock.h"
 #include "ViewMenu.h"
+#include "ViewSettings.h"
 #include "ui_Main.h"
 
 #include <QMainWindow>
@@ -33,17 +34,20 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds the window and sets up the first game. Throws std::runtime_error, naming the
-    // file and the reason, when a picture cannot be loaded. Needs the settings store
-    // installed before, since the board loads the settings.
-    explicit TMainForm(QWidget* parent = nullptr);
+    // Builds the window and sets up the first game, with the settings of the game and of the
+    // window read from the store, where they are kept (none: the defaults, kept nowhere).
+    // Throws std::runtime_error, naming the file and the reason, when a picture cannot be
+    // loaded.
+    explicit TMainForm(TSettingsStore* store, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     Ui::TMainForm Form;
-    // The game: the board the user sees, its flow, its timers and its state.
+    // The game: the board the user sees, its flow, its timers, its state and its settings.
     TGame Game;
+    // The window's own settings: the switches of "Nézet" and the language.
+    TViewSettings View;
     // The message log and the debug window.
-    TDebugLog Log{this};
+    TDebugLog Log;
     // The board on the client area: its pictures, its layout, its paint boxes by field.
     std::unique_ptr<TBoardScreen> Screen;
     // The counts and the computer's ring over the board, and the menus after the two commands.
@@ -124,6 +128,7 @@ private:
     // The rules' picture of the board, with the fields where the boxes lie on it.
     QImage RulesSketch() const;
 
+    TSettingsStore* Store;
     TGameFileStore GameFiles;
     // This run's kept game, written after every change of the game at rest.
     TKeptGames Kept{KeptGamesFolder()};

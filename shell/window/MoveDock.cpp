@@ -119,7 +119,7 @@ void TMoveDock::Follow()
         return;
     const int chosen = View->currentIndex().row();
     Following = true;
-    Model->Replace(TMoveList::Of(Game.Board));
+    Model->Replace(TMoveList::Of(Game.History, Game.Board, TGameSettings::Of(Game.Settings())));
     Following = false;
     ShowCurrentRow(chosen);
 }

@@ -2,6 +2,7 @@
 
 #include "BoardAccessibility.h"
 #include "Filled.h"
+#include "Language.h"
 #include "NumberWords.h"
 #include "Table.h"
 
@@ -50,9 +51,8 @@ QString Name(const TMoveList& list, const TMoveLine& line, int player)
     const std::string& kept = list.Settings[line.Settings].Names[player];
     const std::string number = std::to_string(player + 1);
     if (kept == "Játékos " + number || kept == "Player " + number)
-        return QString::fromStdString(DefaultPlayerName(player));
-    const QString name = QString::fromStdString(kept).trimmed();
-    return name.isEmpty() ? QCoreApplication::translate("Board", "%1. játékos").arg(player + 1) : name;
+        return QString::fromStdString(DefaultNameInUse(player));
+    return SpokenPlayerName(kept, player);
 }
 
 QString MoveWords(const TMoveList& list, const TMoveLine& line)

@@ -18,7 +18,7 @@
 void TMainForm::ShowViewSettings()
 {
     ViewMenu->Show();
-    Marks->ShowCounts(ShowBallCounts);
+    Marks->ShowCounts(View.ShowBallCounts);
     ShowLastMove();
     ShowMoveDock();
 }
@@ -47,15 +47,15 @@ void TMainForm::MakeMoveDock()
 void TMainForm::ShowMoveDock()
 {
     if (!MoveDock) {
-        if (!ShowMoveList)
+        if (!View.ShowMoveList)
             return;
         MakeMoveDock();
     }
-    if (MoveDock->isHidden() != ShowMoveList)
+    if (MoveDock->isHidden() != View.ShowMoveList)
         return;
     const bool keepSize = isMaximized() || isFullScreen();
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    if (!ShowMoveList) {
+    if (!View.ShowMoveList) {
         const int room = MoveDock->width() + separator;
         const int before = std::exchange(WidthBeforeList, -1);
         MoveDock->hide();
@@ -81,15 +81,15 @@ void TMainForm::ShowMoveDock()
 // The last move's mark when the player asks for it; the title tells of an extra turn either way.
 void TMainForm::ShowLastMove()
 {
-    Marks->MarkLastMove(MarkLastMove ? Game.LastMove.Pits() : std::vector<int>());
+    Marks->MarkLastMove(View.MarkLastMove ? Game.LastMove.Pits() : std::vector<int>());
     ShowTitle();
 }
 
 void TMainForm::ViewChanged()
 {
     ShowViewSettings();
-    Game.ViewChanged();
-    if (!SoundOn)
+    Game.SetFastBalls(View.FastBalls);
+    if (!View.SoundOn)
         Sound.Stop();
 }
 
@@ -100,7 +100,7 @@ void TMainForm::ViewChanged()
 // and words itself again, this one in Retranslate.
 void TMainForm::LanguageChosen()
 {
-    InterfaceTexts().Use(ChosenLanguage(LanguageChoice));
+    InterfaceTexts().Use(ChosenLanguage(View.Language));
 }
 
 void TMainForm::changeEvent(QEvent* event)
@@ -122,8 +122,8 @@ void TMainForm::Retranslate()
     if (auto* about = findChild<QMessageBox*>(QStringLiteral("AboutBox")))
         NameAbout(*about);
     NameBoard(Form.ClientArea);
-    FollowDefaultNames();
+    Game.FollowDefaultNames();
     ShowPlayerNames();
-    DescribeBoard(Game.Board, Screen->Boxes);
+    DescribeBoard(Game.Board, Game.Settings().PlayerNames, Screen->Boxes);
     UpdateGameMenu();
 }

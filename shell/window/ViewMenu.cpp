@@ -1,7 +1,5 @@
 #include "ViewMenu.h"
 
-#include "Table.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -11,30 +9,26 @@
 
 #include <iterator>
 
-namespace {
-
-QAction* AddSwitch(QMenu* menu, const TFlagSetting& setting, bool& value, TViewMenu* owner)
+QAction* TViewMenu::AddSwitch(bool TViewSettings::*field)
 {
-    QAction* item = menu->addAction(QString());
+    QAction* item = Menu->addAction(QString());
     item->setCheckable(true);
-    QObject::connect(item, &QAction::triggered, owner, [&setting, &value, owner](bool checked) {
-        value = checked;
-        SaveFlagSetting(setting, checked);
-        emit owner->Changed();
+    connect(item, &QAction::triggered, this, [this, field](bool checked) {
+        View.*field = checked;
+        SaveViewSetting(Store, View, field);
+        emit Changed();
     });
     return item;
 }
 
-} // namespace
-
-TViewMenu::TViewMenu(QMenuBar* bar)
-    : QObject(bar), Menu(bar->addMenu(QString()))
+TViewMenu::TViewMenu(QMenuBar* bar, TViewSettings& view, TSettingsStore* store)
+    : QObject(bar), Menu(bar->addMenu(QString())), View(view), Store(store)
 {
-    ShowCountsItem = AddSwitch(Menu, ShowBallCountsSetting, ShowBallCounts, this);
-    FastBallsItem = AddSwitch(Menu, FastBallsSetting, FastBalls, this);
-    SoundItem = AddSwitch(Menu, SoundOnSetting, SoundOn, this);
-    MarkLastMoveItem = AddSwitch(Menu, MarkLastMoveSetting, MarkLastMove, this);
-    MoveListItem = AddSwitch(Menu, ShowMoveListSetting, ShowMoveList, this);
+    ShowCountsItem = AddSwitch(&TViewSettings::ShowBallCounts);
+    FastBallsItem = AddSwitch(&TViewSettings::FastBalls);
+    SoundItem = AddSwitch(&TViewSettings::SoundOn);
+    MarkLastMoveItem = AddSwitch(&TViewSettings::MarkLastMove);
+    MoveListItem = AddSwitch(&TViewSettings::ShowMoveList);
     MoveListItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     Menu->addSeparator();
     LanguageMenu = Menu->addMenu(QString());
@@ -45,10 +39,10 @@ TViewMenu::TViewMenu(QMenuBar* bar)
         item->setCheckable(true);
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, choice] {
-            if (choice == LanguageChoice)
+            if (choice == View.Language)
                 return;
-            LanguageChoice = choice;
-            SaveLanguageChoice(choice);
+            View.Language = choice;
+            SaveViewSetting(Store, View, &TViewSettings::Language);
             emit LanguageChosen();
         });
         LanguageItems[choice] = item;
@@ -59,12 +53,14 @@ TViewMenu::TViewMenu(QMenuBar* bar)
 
 void TViewMenu::Show()
 {
-    ShowCountsItem->setChecked(ShowBallCounts);
-    FastBallsItem->setChecked(FastBalls);
-    SoundItem->setChecked(SoundOn);
-    MarkLastMoveItem->setChecked(MarkLastMove);
-    MoveListItem->setChecked(ShowMoveList);
-    LanguageItems[LanguageSetting.FromStored(LanguageChoice)]->setChecked(true);
+    ShowCountsItem->setChecked(View.ShowBallCounts);
+    FastBallsItem->setChecked(View.FastBalls);
+    SoundItem->setChecked(View.SoundOn);
+    MarkLastMoveItem->setChecked(View.MarkLastMove);
+    MoveListItem->setChecked(View.ShowMoveList);
+    // The language as its declaration takes it: the window's settings hold no other.
+    const TSettingDeclaration<TViewSettings>* language = DeclarationOf(&TViewSettings::Language, ViewSettingDeclarations);
+    LanguageItems[language->FromStored(View.Language, TViewSettings{})]->setChecked(true);
 }
 
 // "Magyar" and "English" stay as they are in every language: a player looks for his own.

@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "Mnemonics.h"
 #include "PaintBox.h"
+#include "PlayerName.h"
 #include "Rules.h"
 #include "ShellFixture.h"
 
@@ -43,7 +44,7 @@ class KeysTest : public QObject, TWindowUnderTest {
     TMainForm& Start()
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        NewWindow().show();
+        NewWindow(Fixture->Store).show();
         Window->activateWindow();
         if (!QTest::qWaitForWindowActive(Window.get()))
             qWarning("the window did not become active");
@@ -170,7 +171,7 @@ private slots:
 
         // The computer is to move (it will, at once, as its player): the keys are not the
         // human's.
-        ComputerPlayerIndex = 0;
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 0; });
         Press(Qt::Key_2);
         Press(Qt::Key_Return);
         QVERIFY(!window.Game.Busy());
@@ -525,22 +526,42 @@ private slots:
     // The texts of a field: its owner's name, its number in his row in sowing order, its count.
     void fieldTexts()
     {
-        ResetSettings();
-        QCOMPARE(PitTexts(0, 6).Name, QStringLiteral("Játékos 1, 1. gödör, 6 golyó"));
-        QCOMPARE(PitTexts(5, 0).Name, QStringLiteral("Játékos 1, 6. gödör, 0 golyó"));
-        QCOMPARE(PitTexts(6, 7).Name, QStringLiteral("Játékos 2, 1. gödör, 7 golyó"));
-        QCOMPARE(PitTexts(11, 12).Name, QStringLiteral("Játékos 2, 6. gödör, 12 golyó"));
-        QCOMPARE(PitTexts(9, 1).Description,
+        TPlayerNames names = TSettings{}.PlayerNames;
+        QCOMPARE(PitTexts(names, 0, 6).Name, QStringLiteral("Játékos 1, 1. gödör, 6 golyó"));
+        QCOMPARE(PitTexts(names, 5, 0).Name, QStringLiteral("Játékos 1, 6. gödör, 0 golyó"));
+        QCOMPARE(PitTexts(names, 6, 7).Name, QStringLiteral("Játékos 2, 1. gödör, 7 golyó"));
+        QCOMPARE(PitTexts(names, 11, 12).Name, QStringLiteral("Játékos 2, 6. gödör, 12 golyó"));
+        QCOMPARE(PitTexts(names, 9, 1).Description,
                  QStringLiteral("Játékos 2 sorának 4. gödre, 1 golyó. A 4-es billentyű játssza, amikor Játékos 2 lép."));
         // "Az" before the numbers read with a vowel first.
-        QCOMPARE(PitTexts(0, 6).Description,
+        QCOMPARE(PitTexts(names, 0, 6).Description,
                  QStringLiteral("Játékos 1 sorának 1. gödre, 6 golyó. Az 1-es billentyű játssza, amikor Játékos 1 lép."));
-        QCOMPARE(PitTexts(10, 0).Description,
+        QCOMPARE(PitTexts(names, 10, 0).Description,
                  QStringLiteral("Játékos 2 sorának 5. gödre, 0 golyó. Az 5-ös billentyű játssza, amikor Játékos 2 lép."));
-        QCOMPARE(StoreTexts(1, 3).Name, QStringLiteral("Játékos 2 tára, 3 golyó"));
-        PlayerNames[0] = "  ";
-        QCOMPARE(StoreTexts(0, 0).Name, QStringLiteral("1. játékos tára, 0 golyó"));
-        ResetSettings();
+        QCOMPARE(StoreTexts(names, 1, 3).Name, QStringLiteral("Játékos 2 tára, 3 golyó"));
+        names[0] = "  ";
+        QCOMPARE(StoreTexts(names, 0, 0).Name, QStringLiteral("1. játékos tára, 0 golyó"));
+    }
+
+    // The one rule for a name as the game shows it (PlayerName.h) takes away what Qt's own
+    // trimming takes, and nothing else: for every character of the Basic Multilingual Plane and
+    // every 97th beyond it, before and after a name and as a name by itself.
+    void aNameIsTrimmedAsQtTrimsIt()
+    {
+        for (char32_t c = 1; c <= 0x10ffff; c += c < 0x10000 ? 1 : 97) {
+            if (c >= 0xd800 && c <= 0xdfff)
+                continue;  // no character: a surrogate
+            const QString character = QString::fromUcs4(&c, 1);
+            for (const QString& name : {character + QStringLiteral("a") + character, character}) {
+                const std::string bytes = name.toStdString();
+                const std::string_view shown = ShownName(bytes);
+                if (QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())) != name.trimmed())
+                    QFAIL(qPrintable(QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))));
+            }
+        }
+        const TPlayerNames names{"\u00a0Anna\u3000", "\t \u2028"};
+        QCOMPARE(SpokenPlayerName(names[0], 0), QStringLiteral("Anna"));
+        QCOMPARE(SpokenPlayerName(names[1], 1), QStringLiteral("2. játékos"));
     }
 
     // A screen reader reads every field's count as it changes, and follows the mark as the

@@ -106,7 +106,7 @@ class TLanguageTest : public QObject, public TWindowUnderTest {
 
     TMainForm& Start()
     {
-        NewWindow().show();
+        NewWindow(Fixture->Store).show();
         QCoreApplication::processEvents();
         return *Window;
     }
@@ -191,7 +191,7 @@ private slots:
         TRulesForm* rules = ShowRules(&window, [] { return QImage(400, 200, QImage::Format_RGB32); });
         ShowAbout(&window);
         TOptionsForm options(&window);
-        options.Fill();
+        options.Fill(window.Game.Settings());
         options.show();
         QCoreApplication::processEvents();
 
@@ -225,7 +225,7 @@ private slots:
         TWindowUnderTest::Settle();
         QCOMPARE(window.Game.Board.PlayerToMove, 1);
         const TBoardState played = TBoardState::Of(window.Game.Board);
-        QVERIFY(window.Game.Board.History.CanUndo());
+        QVERIFY(window.Game.History.CanUndo());
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 2 lép"));
 
         QAction* english = window.ViewMenu->LanguageItems[int(TLanguageChoice::English)];
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(english->isChecked());
         QCOMPARE(TShellFixture::Stored("ProgramOptions/Language").toInt(), 2);
         QVERIFY(TBoardState::Of(window.Game.Board) == played);
-        QVERIFY(window.Game.Board.History.CanUndo());
+        QVERIFY(window.Game.History.CanUndo());
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Player 2 to move"));
         QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Anna"));
         QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Player 2"));
@@ -351,7 +351,7 @@ private slots:
         TWindowUnderTest::Settle();
         Click(5);
         TWindowUnderTest::Settle();
-        const TMoveList list = TMoveList::Of(window.Game.Board);
+        const TMoveList list = TMoveList::Of(window.Game.History, window.Game.Board, TGameSettings::Of(window.Game.Settings()));
         QVERIFY(list.Lines.size() > 6);
         QSet<QString> kinds;
         for (const TMoveLine& line : list.Lines)
@@ -381,7 +381,7 @@ private slots:
         });
         Click(5);
         QVERIFY(EventsUntil([&] { return !told.isEmpty() && window.Game.AtRest(); }));
-        QCOMPARE(told, QStringLiteral("Eredmény: ") + QString::fromStdString(window.Game.Board.ResultText()));
+        QCOMPARE(told, QStringLiteral("Eredmény: ") + QString::fromStdString(window.Game.Board.ResultText(window.Game.Settings().PlayerNames)));
         QCOMPARE(told, QStringLiteral("Eredmény: Játékos 1 nyert, 1 : 0"));
         window.ViewMenu->LanguageItems[int(TLanguageChoice::English)]->trigger();
         LanguageSettles();

@@ -73,7 +73,7 @@ class MainFormTest : public QObject, TWindowUnderTest {
     // The same before the computer's opening.
     TMainForm& Create()
     {
-        NewWindow().show();
+        NewWindow(Fixture->Store).show();
         return *Window;
     }
 
@@ -179,10 +179,11 @@ private slots:
         const TBoardCounts after = PositionOf(window.Game.Board);
         QCOMPARE(after, (TBoardCounts{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
 
-        ComputerPlayerIndex = 0;  // the computer is to move: the human's click is not his
+        // The computer is to move: the human's click is not his.
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 0; });
         Click(1);
         QCOMPARE(PositionOf(window.Game.Board), after);
-        ComputerPlayerIndex = -1;
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = -1; });
         Click(6);  // player 1's pit, disabled
         QCOMPARE(PositionOf(window.Game.Board), after);
         Click(1);
@@ -193,7 +194,7 @@ private slots:
         // menu commands change nothing either.
         const TBoardCounts searched = PositionOf(window.Game.Board);
         QCOMPARE(searched.PlayerToMove, 1);
-        ComputerPlayerIndex = 1;
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 1; });
         TLatch latch;
         HoldSearches(window.Game.Searches, latch);
         window.Game.ComputerLoop();
@@ -218,7 +219,7 @@ private slots:
         Settle();
         QCOMPARE(window.Game.Board.PlayerToMove, 1);
         QVERIFY(window.Form.PlayerNameLabel2->font().bold());
-        InitialNumOfPieces = 5;
+        ChangeSettings([](TSettings& settings) { settings.InitialNumOfPieces = 5; });
         window.Form.NewGameMenuItem->trigger();
         QCOMPARE(PositionOf(window.Game.Board), (TBoardCounts{{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {0, 0}, 0}));
         QVERIFY(window.Form.PlayerNameLabel1->font().bold());
@@ -498,9 +499,9 @@ private slots:
         QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Anna"));
         QCOMPARE(window.Form.PlayerNameLabel2->text(), QString());
         QVERIFY(window.Form.PlayerNameLabel1->font().bold());  // the mark stays where it was
-        QCOMPARE(ComputerPlayerIndex, -1);
-        QCOMPARE(ComputerPlayerDegree, 4);
-        QCOMPARE(InitialNumOfPieces, 4);
+        QCOMPARE(window.Game.Settings().ComputerPlayerIndex, -1);
+        QCOMPARE(window.Game.Settings().ComputerPlayerDegree, 4);
+        QCOMPARE(window.Game.Settings().InitialNumOfPieces, 4);
         QSettings file = TShellFixture::File();
         QCOMPARE(file.value("ProgramOptions/Name0").toString(), QStringLiteral("Anna"));
         QCOMPARE(file.value("ProgramOptions/Name1").toString(), QString());
@@ -537,9 +538,9 @@ private slots:
                     QTest::mouseClick(dialog.Form->Button2, Qt::LeftButton);
             });
             window.Form.OptionsMenuItem->trigger();
-            QCOMPARE(PlayerNames[0], std::string("Játékos 1"));
-            QCOMPARE(ComputerPlayerIndex, 1);
-            QCOMPARE(InitialNumOfPieces, 6);
+            QCOMPARE(window.Game.Settings().PlayerNames[0], std::string("Játékos 1"));
+            QCOMPARE(window.Game.Settings().ComputerPlayerIndex, 1);
+            QCOMPARE(window.Game.Settings().InitialNumOfPieces, 6);
             QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Játékos 1"));
             QVERIFY(!QFile::exists(TShellFixture::File().fileName()));
             QCOMPARE(window.Game.Board.PlayerToMove, 0);  // asked, the computer had nothing to do
@@ -557,7 +558,7 @@ private slots:
         });
         window.Form.OptionsMenuItem->trigger();
         Settle();
-        QCOMPARE(ComputerPlayerIndex, 0);
+        QCOMPARE(window.Game.Settings().ComputerPlayerIndex, 0);
         QCOMPARE(TShellFixture::Stored("ProgramOptions/ComputerPlayerIndex").toInt(), 0);
         QCOMPARE(window.Game.Board.PlayerToMove, 1);  // player 0 has moved: the turn passed
         QVERIFY(!window.Game.Busy());
@@ -578,10 +579,14 @@ private slots:
             dialog.accept();
         });
         window.Form.OptionsMenuItem->trigger();
-        QCOMPARE(PlayerNames[1], std::string("Béla"));
+        QCOMPARE(window.Game.Settings().PlayerNames[1], std::string("Béla"));
+        QCOMPARE(window.Game.Settings().ComputerPlayerIndex, 1);
         QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Béla"));
-        TMirvelTable::LoadSettings();  // the next load finds nothing and keeps them
-        QCOMPARE(PlayerNames[1], std::string("Béla"));
+        Click(2);  // the computer's answer reads the settings again, finds nothing and keeps them
+        Settle();
+        QCOMPARE(window.Game.Board.PlayerToMove, 0);
+        QCOMPARE(window.Game.Settings().PlayerNames[1], std::string("Béla"));
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Béla"));
     }
 
     // Files edited by hand, or not settings files at all: the program starts, plays, and the
@@ -645,9 +650,9 @@ private slots:
         QTEST(degree, "degree");
         QTEST(balls, "balls");
         QCOMPARE(checked, computer);
-        QTEST(ComputerPlayerDegree, "degree");
-        QTEST(InitialNumOfPieces, "balls");
-        QCOMPARE(ComputerPlayerIndex, computer);
+        QTEST(window.Game.Settings().ComputerPlayerDegree, "degree");
+        QTEST(window.Game.Settings().InitialNumOfPieces, "balls");
+        QCOMPARE(window.Game.Settings().ComputerPlayerIndex, computer);
         window.Form.NewGameMenuItem->trigger();
         QTEST(PitCounts(window.Game.Board)[5], "balls");
     }
@@ -659,13 +664,12 @@ private slots:
         QDir::setCurrent(empty.path());
         QString message;
         try {
-            TMainForm window;
+            TMainForm window(&Fixture->Store);
         } catch (const std::runtime_error& error) {
             message = QString::fromStdString(error.what());
         }
         QDir::setCurrent(here);
         QVERIFY2(message.contains(QDir(empty.path()).filePath("mirvel.jpg")), qPrintable(message));
-        QCOMPARE(MessageLog, nullptr);  // the window left nothing behind
     }
 };
 

@@ -23,7 +23,7 @@ class MoveDockTest : public QObject, TWindowUnderTest {
 
     TMainForm& Start()
     {
-        NewWindow().show();
+        NewWindow(Fixture->Store).show();
         QCoreApplication::processEvents();
         return *Window;
     }
@@ -182,28 +182,29 @@ private slots:
 
         const int lines = Rows();
         const TBoardState end = TBoardState::Of(game.Board);
-        ComputerPlayerIndex = 0;  // the computer would be to move where the human chose
+        // The computer would be to move where the human chose.
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 0; });
         QVERIFY(!Hands().isEmpty());
         ClickRow(0);
-        QVERIFY(TBoardState::Of(game.Board) == *game.Board.History.Positions[0].Board);
+        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[0].Board);
         QVERIFY(game.AtRest());
         QCOMPARE(CurrentRow(), 0);
         QVERIFY(Bold(0));
         QCOMPARE(Rows(), lines);  // nothing dropped
         QCOMPARE(Hands(), QList<int>());  // the computer's turn
         QCOMPARE(window.Keys->Current(), -1);
-        ComputerPlayerIndex = 1;
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 1; });
         Key(Qt::Key_Down);
-        QVERIFY(TBoardState::Of(game.Board) == *game.Board.History.Positions[1].Board);
+        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[1].Board);
         QCOMPARE(Hands(), (QList<int>{1, 2, 3, 4, 5}));
         QCOMPARE(Hands(), Playable());
         QCOMPARE(window.Keys->Current(), 1);  // the first pit the player to move can play
         Key(Qt::Key_Down);  // the computer's answer: the position before the move it answers
-        QVERIFY(TBoardState::Of(game.Board) == *game.Board.History.Positions[1].Board);
+        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[1].Board);
         QCOMPARE(CurrentRow(), 2);
         Key(Qt::Key_Up);
         Key(Qt::Key_Up);
-        QVERIFY(TBoardState::Of(game.Board) == *game.Board.History.Positions[0].Board);
+        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[0].Board);
 
         game.Redo();
         QCOMPARE(CurrentRow(), 1);
@@ -215,7 +216,7 @@ private slots:
         DuringTheAnimation([this] { ClickRow(0); });
         Click(5);
         Settle();
-        QCOMPARE(game.Board.History.Now, game.Board.History.Positions.size());
+        QCOMPARE(game.History.Now, game.History.Positions.size());
         QCOMPARE(CurrentRow(), Rows() - 1);
         QVERIFY(Rows() > lines);
 

@@ -118,7 +118,7 @@ class ScaledWindowTest : public QObject, TWindowUnderTest {
     TMainForm& Start(QPoint place = QPoint(0, 0))
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        NewWindow().move(place);
+        NewWindow(Fixture->Store).move(place);
         Window->show();
         QCoreApplication::processEvents();
         Ratio = Window->devicePixelRatioF();
@@ -328,7 +328,7 @@ private slots:
     void aBoxWithoutAWindowOpensInTheMiddleOfTheScreen()
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        TMainForm& window = NewWindow();
+        TMainForm& window = NewWindow(Fixture->Store);
         const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
         auto near = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1; };
         QTemporaryDir folder;

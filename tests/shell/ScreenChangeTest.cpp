@@ -44,7 +44,7 @@ class ScreenChangeTest : public QObject, TWindowUnderTest {
     TMainForm& StartOn(QScreen* screen)
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        NewWindow().move(screen->geometry().topLeft() + QPoint(50, 50));
+        NewWindow(Fixture->Store).move(screen->geometry().topLeft() + QPoint(50, 50));
         Window->show();
         WaitForPaint();
         return *Window;

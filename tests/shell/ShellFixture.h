@@ -59,17 +59,10 @@ struct TShellFixture {
         qputenv("HOME", Home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
-        ResetSettings();
-        DrawingEnabled = true;
         ReplaceRandom({});
         SeedRandom(2024);
-        SettingsStore = &Store;
     }
-    ~TShellFixture()
-    {
-        SettingsStore = nullptr;
-        qputenv("HOME", UsersHome);
-    }
+    ~TShellFixture() { qputenv("HOME", UsersHome); }
     TShellFixture(const TShellFixture&) = delete;
     TShellFixture& operator=(const TShellFixture&) = delete;
 
@@ -115,14 +108,23 @@ struct TShellFixture {
 struct TWindowUnderTest {
     std::unique_ptr<TMainForm> Window;
 
-    // A new window, not shown yet, with a fast animation: a tick of the given length and the
-    // shortest pause before the computer's move.
-    TMainForm& NewWindow(int tickMilliseconds = 1)
+    // A new window on the settings store, not shown yet, with a fast animation: a tick of the
+    // given length and the shortest pause before the computer's move.
+    TMainForm& NewWindow(TSettingsStore& store, int tickMilliseconds = 1)
     {
-        Window = std::make_unique<TMainForm>();
+        Window = std::make_unique<TMainForm>(&store);
         Window->Game.Timer.setInterval(tickMilliseconds);
         Window->Game.PauseLimit = 1;
         return *Window;
+    }
+
+    // Changes the game's settings as a confirmed options dialog does (they are stored), but
+    // without the computer's turn after it.
+    void ChangeSettings(const std::function<void(TSettings&)>& change) const
+    {
+        TSettings settings = Window->Game.Settings();
+        change(settings);
+        Window->Game.ApplySettings(settings);
     }
 
     // The box of pit 0 .. 11.

@@ -18,10 +18,10 @@ TEST_F(TableTest, RandomGamesKeepEveryBall)
     int finished = 0;
     for (int game = 0; game < 300; ++game) {
         SeedRandom(1000 + game);
-        InitialNumOfPieces = 4 + game % 3;
+        const int perPit = 4 + game % 3;
         TMirvelTable board;
-        board.NewGame();
-        const int balls = 12 * InitialNumOfPieces;
+        board.NewGame(perPit);
+        const int balls = 12 * perPit;
         ASSERT_EQ(Total(board), balls);
         for (int move = 0; move < 2000 && !board.IsGameOver(); ++move) {
             const int first = FirstPit(board.PlayerToMove);
@@ -38,7 +38,7 @@ TEST_F(TableTest, RandomGamesKeepEveryBall)
             const int store1 = board.Stores[1].Count();
             const std::size_t drops = host.Drops.size();
 
-            const int playableAfter = host.Run(board.Move(pit));
+            const int playableAfter = host.Run(board.Move(pit, false));
 
             ASSERT_EQ(Total(board), balls);
             ASSERT_EQ(static_cast<int>(host.Drops.size() - drops), sown);
