@@ -476,7 +476,9 @@ private slots:
         QCOMPARE(MnemonicFaults(bar).size(), 3);
         QCOMPARE(MnemonicFaults(bar).last(), QStringLiteral("the menu bar: \"égő\" and \"Ég\" share the letter É"));
         QCOMPARE(ShownText("Há&rom &&"), QStringLiteral("Három &"));
+        // The letter is the one Qt's menus take: none after "&&", none that cannot be printed.
         QCOMPARE(MnemonicOf("&&x"), QChar());
+        QCOMPARE(MnemonicOf("&\tx &ő"), QChar(u'Ő'));
     }
 
     // Alt with a letter runs the command or opens the menu that has it; the underlines show
