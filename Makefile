@@ -22,7 +22,7 @@ PACKAGES := cmake make g++ pkg-config \
             clang libclang-rt-14-dev \
             desktop-file-utils appstream man-db lintian dpkg-dev fakeroot shared-mime-info
 
-.PHONY: all deps configure build test sanitize fuzz bench bench-drawing bench-files run install package package-check clean
+.PHONY: all deps configure build test sanitize fuzz bench bench-drawing bench-files bench-net run install package package-check clean
 
 all: build
 
@@ -53,11 +53,12 @@ test: build
 
 # The readers of what anyone can write under libFuzzer, each for a short fixed time
 # (FUZZ_SECONDS): the debug flags (a text of the settings file), the game files (a saved game
-# someone sends), the kept games and the settings file, each from seeds the program writes
-# (tests/fuzz). A crash, a hang or a broken promise fails it and leaves the input that caused it
-# in $(FUZZ_BUILD). libFuzzer is clang's: the targets are built in a tree of their own,
-# configured with clang++, on Qt's core without the Qt program.
-FUZZ_TARGETS := debug_flags:corpus game_file:game-files kept_games:game-files settings:settings
+# someone sends), the kept games, the settings file, each from seeds the program writes
+# (tests/fuzz), and the network game's messages (the bytes another program sends). A crash, a
+# hang or a broken promise fails it and leaves the input that caused it in $(FUZZ_BUILD).
+# libFuzzer is clang's: the targets are built in a tree of their own, configured with clang++,
+# on Qt's core without the Qt program.
+FUZZ_TARGETS := debug_flags:corpus game_file:game-files kept_games:game-files settings:settings net_message:net-corpus
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DMIRVEL_WITH_SHELL=OFF
@@ -155,6 +156,13 @@ bench-files: deps
 	cmake --build $(DRAWING_BENCH_BUILD) -j $(JOBS) --target bench_gamefile
 	$(DRAWING_BENCH_BUILD)/bench/bench_gamefile --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	    --benchmark_report_aggregates_only=true
+
+# A move of the network game and its answer over loopback (both sessions in one process): built
+# in Release with Qt, in the drawing benchmark's tree, and its median of five runs shown.
+bench-net: deps
+	cmake -S . -B $(DRAWING_BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DMIRVEL_WITH_SHELL=ON
+	cmake --build $(DRAWING_BENCH_BUILD) -j $(JOBS) --target bench_net
+	$(DRAWING_BENCH_BUILD)/bench/bench_net --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(DRAWING_BENCH_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

@@ -22,7 +22,7 @@
 // (until it has been opened again).
 #pragma once
 
-#include "Table.h"
+#include "SettingsKey.h"
 
 #include <QSet>
 #include <QString>

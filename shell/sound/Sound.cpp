@@ -113,8 +113,8 @@ void TSoundPlayer::Ask(TSoundRequest request)
         const QString text = QCoreApplication::translate(
             "Sound", "mirvel: a hangkiszolgáló nem érhető el; amíg vissza nem tér, a játék hang nélkül folytatódik");
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        if (MessageLog)
-            MessageLog->DebugLog(text.toStdString(), SoundCategory);
+        if (Log)
+            Log->DebugLog(text.toStdString(), SoundCategory);
     }
     if (busy >= KeptForGoodAfter && ThreadsLeft < MostThreadsLeft) {
         LeaveAudioThread();

@@ -33,6 +33,7 @@
 
 class QThread;
 class TSoundOutput;
+struct TMessageLog;
 struct TSoundRequest;
 
 class TSoundPlayer {
@@ -51,6 +52,9 @@ public:
     // Stops what is playing and starts the file.
     void Play(const QString& path);
     void Stop();
+
+    // Where what the player says goes besides standard error, not owned; none when null.
+    TMessageLog* Log = nullptr;
 
 private:
     // The file's samples, read when first asked for; null when it cannot be played.

@@ -4,8 +4,10 @@
 #include "IniFile.h"
 #include "IniValue.h"
 #include "NameLength.h"
+#include "SettingsFile.h"
 #include "SettingsStore.h"
 #include "TemporaryFiles.h"
+#include "ViewSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,13 +30,13 @@ QStringList Keys()
 {
     QStringList keys{QString::fromLatin1(DebugFlagsKey)};
     const QString options = QString::fromLatin1(ProgramOptionsKey) + u'/';
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < PlayerCount; ++i)
         keys << options + QString::fromStdString(PlayerNameKey(i));
-    for (const TNumberValue& number : NumberSettings)
-        keys << options + QString::fromLatin1(number.Setting.Key);
-    for (const TFlagValue& flag : FlagSettings)
-        keys << options + QString::fromLatin1(flag.Setting.Key);
-    return keys << options + QString::fromLatin1(LanguageSetting.Key);
+    for (const TSettingDeclaration<TSettings>& setting : GameSettingDeclarations)
+        keys << options + QString::fromLatin1(setting.Key);
+    for (const TSettingDeclaration<TViewSettings>& setting : ViewSettingDeclarations)
+        keys << options + QString::fromLatin1(setting.Key);
+    return keys;
 }
 
 } // namespace
@@ -44,7 +46,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Folder = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder->path());
     Store = std::make_unique<TQSettingsStore>();
-    SettingsStore = Store.get();
     QDir().mkpath(QFileInfo(TQSettingsStore::FileName()).absolutePath());
     return 0;
 }
@@ -58,8 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         std::abort();
     file.close();
-    TMirvelTable::LoadSettings();
-    for (const std::string& name : PlayerNames)
+    TSettingsFile settingsFile;
+    settingsFile.Store = Store.get();
+    TSettings settings;
+    settingsFile.Load(settings);
+    LoadViewSettings(Store.get());
+    for (const std::string& name : settings.PlayerNames)
         if (QString::fromStdString(name).size() > MaxNameLength)
             std::abort();
 

@@ -137,7 +137,7 @@ private slots:
         TShellFixture::Write("ProgramOptions/Name0", name);
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TShellFixture::Write("ProgramOptions/ShowMoveList", 1);
-        TMainForm& window = NewWindow();
+        TMainForm& window = NewWindow(Fixture->Store);
         window.show();
         QCoreApplication::processEvents();
 
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("{\"format\": \"mirvel\"");
         damaged.close();
-        TMainForm& window = NewWindow();
+        TMainForm& window = NewWindow(Fixture->Store);
         window.show();
         QString told;
         DriveNext<QMessageBox>([&told](QMessageBox& box) {
