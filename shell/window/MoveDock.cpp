@@ -3,6 +3,7 @@
 #include "Filled.h"
 #include "Game.h"
 #include "MoveLineWords.h"
+#include "PlainText.h"
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
@@ -65,8 +66,8 @@ public:
             //: The first line of a variation in the list of moves, marked.
             return line.Variation ? Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "↳ %1")), {MoveLineWords(List, line)})
                                   : MoveLineWords(List, line);
-        case Qt::ToolTipRole:  // the whole of a line that its two lines cut short
-            return MoveLineWords(List, line);
+        case Qt::ToolTipRole:  // the whole of a line that its two lines cut short, names as they stand
+            return PlainToolTip(MoveLineWords(List, line));
         case Qt::AccessibleTextRole: {
             QString text = MoveLineWords(List, line);
             if (line.Depth > 0)

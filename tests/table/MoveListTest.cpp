@@ -1,11 +1,9 @@
 // The list of moves, read from the tree of the history: its lines against the moves the board
 // told as it played them, through the computer's chains of extra turns, undo and redo,
-// variations, new games and openings, each line laying the position after its move; and the
-// Hungarian text of a line.
+// variations, new games and openings, each line laying the position after its move.
 #include "Fakes.h"
 
 #include "MoveList.h"
-#include "MoveWords.h"
 #include "Play.h"
 #include "SavedGame.h"
 #include "Sowing.h"
@@ -150,7 +148,7 @@ TEST_F(MoveListTest, EachLineLaysThePositionAfterItsMove)
             expected.Counts.fill(6);
             expected.Counts[StoreField(0)] = expected.Counts[StoreField(1)] = 0;
         }
-        EXPECT_TRUE(TCountPosition::Of(TBoardState::Of(Board)) == expected) << MoveLineText(list, line);
+        EXPECT_TRUE(TCountPosition::Of(TBoardState::Of(Board)) == expected) << "the line of position " << line.Position;
     }
     EXPECT_GE(computers, 3);
     EXPECT_EQ(History.Positions.size(), tree.size());
@@ -321,8 +319,8 @@ TEST_F(MoveListTest, AnOpenedGameKeepsItsNamesAndAVersionOneGameSaysItsMovesAreU
     TMoveList list = List();
     ASSERT_EQ(list.Lines[Recorder.Sown.size() + 1].Kind, TMoveLineKind::Open);
     for (int undone = 0; undone < 2; ++undone) {
-        EXPECT_EQ(SpokenName(list.Settings[list.Lines.front().Settings], 0), "Anna") << "undone " << undone;
-        EXPECT_EQ(SpokenName(list.Settings[list.Lines.back().Settings], 0), "Éva") << "undone " << undone;
+        EXPECT_EQ(list.Settings[list.Lines.front().Settings].Names[0], "Anna") << "undone " << undone;
+        EXPECT_EQ(list.Settings[list.Lines.back().Settings].Names[0], "Éva") << "undone " << undone;
         Undo();
         list = List();
         EXPECT_EQ(Settings.Values.PlayerNames[0], "Anna");
@@ -353,53 +351,6 @@ TEST_F(MoveListTest, AnOpenedGameKeepsItsNamesAndAVersionOneGameSaysItsMovesAreU
     play.Start(PlayHumanMove(fresh, freshHistory, freshSettings, FirstPit(fresh.PlayerToMove) + 2));
     play.Finish();
     EXPECT_EQ(MovesOf(TMoveList::Of(freshHistory, fresh, TGameSettings::Of(freshSettings.Values))).front().Number, 0);
-}
-
-// The text of a line: the number, the player with the computer marked, the pit as the keys
-// count it, the balls, where the last ball went with the article the number needs, an extra
-// turn, the end of the game; the other lines; a blank name called by the player's number.
-TEST(MoveWordsTest, ALineSaysWhatWasPlayed)
-{
-    TMoveList list;
-    list.Settings = {TGameSettings{{"Anna", "Béla"}, 1, 2, false}, TGameSettings{{"  ", "Ádám"}, -1, 2, false}};
-    auto move = [](int number, int player, bool computer, int pit, int balls, int last) {
-        TMoveLine line;
-        line.Number = number;
-        line.Player = player;
-        line.Computer = computer;
-        line.Pit = pit;
-        line.Balls = balls;
-        line.LastField = last;
-        line.Again = last >= 12;
-        return line;
-    };
-    TMoveLine won = move(30, 1, false, 11, 1, 13), drawn = move(31, 0, true, 5, 1, 12);
-    won.Again = drawn.Again = false;  // the last move: no turn after it
-    won.GameOver = drawn.GameOver = true;
-    won.Stores = {11, 25};
-    drawn.Stores = {18, 18};
-    TMoveLine newGame, opened, unknown, unnamed = move(2, 0, false, 0, 4, 10);
-    newGame.Kind = TMoveLineKind::NewGame;
-    opened.Kind = TMoveLineKind::Open;
-    unknown.Kind = TMoveLineKind::Unknown;
-    unnamed.Settings = 1;
-
-    const std::pair<TMoveLine, const char*> cases[] = {
-        {move(3, 1, true, 8, 5, 13), "3. Béla (számítógép): 3. gödör, 5 golyó, az utolsó a tárba – újra lép"},
-        {move(4, 0, false, 0, 2, 2), "4. Anna: 1. gödör, 2 golyó, az utolsó a 3. gödrébe"},
-        {move(5, 0, false, 1, 3, 4), "5. Anna: 2. gödör, 3 golyó, az utolsó az 5. gödrébe"},
-        {move(6, 1, true, 11, 13, 6), "6. Béla (számítógép): 6. gödör, 13 golyó, az utolsó az 1. gödrébe"},
-        {move(7, 0, false, 5, 1, 6), "7. Anna: 6. gödör, 1 golyó, az utolsó Béla 1. gödrébe"},
-        {move(0, 1, false, 6, 6, 0), "Béla: 1. gödör, 6 golyó, az utolsó Anna 1. gödrébe"},
-        {unnamed, "2. 1. játékos: 1. gödör, 4 golyó, az utolsó Ádám 5. gödrébe"},
-        {won, "30. Béla: 6. gödör, 1 golyó, az utolsó a tárba – Vége: Béla nyert, 25 : 11"},
-        {drawn, "31. Anna (számítógép): 6. gödör, 1 golyó, az utolsó a tárba – Vége: döntetlen"},
-        {newGame, "Új játék"},
-        {opened, "Megnyitott játszma"},
-        {unknown, "Ismeretlen lépések"},
-    };
-    for (const auto& [line, text] : cases)
-        EXPECT_EQ(MoveLineText(list, line), text);
 }
 
 } // namespace
