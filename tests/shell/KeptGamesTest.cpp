@@ -423,6 +423,13 @@ private slots:
         damaged[inFirst] = 'x';
         QVERIFY(!ReadGameText(damaged, WindowFields(), reason));
         QVERIFY2(reason.startsWith(QStringLiteral("A napló 1. bejegyzése hibás: ")), qPrintable(reason));
+        // A key twice in a record is as malformed as in the game; one this version does not
+        // know is passed over.
+        const QByteArray current = text.mid(inFirst - 10, text.indexOf(',', inFirst) - inFirst + 11);
+        QVERIFY(!ReadGameText(QByteArray(text).insert(inFirst - 10, current), WindowFields(), reason));
+        QVERIFY2(reason.startsWith(QStringLiteral("A napló 1. bejegyzése hibás: ")), qPrintable(reason));
+        read = ReadGameText(QByteArray(text).insert(inFirst - 10, "\"later\":{\"a\":[1]},"), WindowFields(), reason);
+        QVERIFY2(read && Alike(*read, second), qPrintable(reason));
     }
 
     // A long game kept as the game keeps it, killed at random moments (in the middle of an
