@@ -1163,10 +1163,11 @@ names-as-they-stand)
         sleep 1
         xdotool windowfocus --sync "$window" key ctrl+l
         readable "list item${tab}1. $name0: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab" \
-            "list item${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
+            "list item${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe (ez az állás van a táblán)$tab"
         eval "$(xdotool getwindowgeometry --shell "$window")"
-        xdotool mousemove --window "$window" $((WIDTH - 150)) $((menu + 85))  # the third line, the second move
-        readable "tool tip${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
+        # The third line (after "Új játék" and "Megnyitott játszma"), the first move.
+        xdotool mousemove --window "$window" $((WIDTH - 150)) $((menu + 85))
+        readable "tool tip${tab}1. $name0: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
         if [ "$pair" = 2 ]; then
             # The long name is shortened on its label, and whole in the label's tooltip.
             xdotool mousemove --window "$window" 30 $((menu + 10))
