@@ -88,6 +88,17 @@ void TGame::ApplyGameSettings(const TGameSettings& settings)
     emit NamesChanged();
 }
 
+// By turns the player who begins is kept in the settings at once, for the next game, in this
+// run or the next.
+int TGame::FirstPlayer()
+{
+    const int last = Values.LastFirstPlayer;
+    const int first = FirstPlayerOfNewGame(Values);
+    if (Values.LastFirstPlayer != last)
+        SettingsFile.Save(Values);
+    return first;
+}
+
 TSavedGame TGame::Saved() const
 {
     return History.Saved(Board, TGameSettings::Of(Values));
@@ -98,7 +109,7 @@ TSavedGame TGame::Saved() const
 
 void TGame::Start()
 {
-    Board.NewGame(Values.InitialNumOfPieces);
+    Board.NewGame(Values.InitialNumOfPieces, FirstPlayer());
     Board.UpdateView();
     Tell();
     QMetaObject::invokeMethod(this, [this] {
@@ -124,7 +135,7 @@ void TGame::NewGame()
 {
     if (!AtRest())
         return;
-    History.NewGame(Board, Values.InitialNumOfPieces);
+    History.NewGame(Board, Values.InitialNumOfPieces, FirstPlayer());
     ShowNewPosition();
 }
 

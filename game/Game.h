@@ -142,14 +142,16 @@ public:
     const TSettings& Current() const override { return Values; }
     const TSettings& Refreshed() override;
 
-    // The first game on the bound board. The computer opens it, if it plays player 0, as soon
-    // as the program's event loop runs: its first moves are then seen and heard.
+    // The first game on the bound board, begun by the player the settings choose. The computer
+    // opens it, if it plays that player, as soon as the program's event loop runs: its first
+    // moves are then seen and heard.
     void Start();
 
     // The commands.
     // A human plays the pit, one of his that holds balls; the computer answers.
     void PlayPit(int pit);
-    // "Új játék": a new game at once, a game in progress abandoned; then the computer's turn.
+    // "Új játék": a new game at once, begun by the player the settings choose, a game in
+    // progress abandoned; then the computer's turn.
     void NewGame();
     // The position before the last thing a human did (a move he chose, a new or opened game),
     // laid on the board at once, and again the one taken back. Only when there is one. Across
@@ -279,6 +281,8 @@ private:
     // The game's settings are replaced with those a game carries (an opening, its undo or
     // redo): they are stored, and the names shown.
     void ApplyGameSettings(const TGameSettings& settings);
+    // The player who begins a new game, as the settings choose him (FirstPlayerOfNewGame).
+    int FirstPlayer();
     // The game at rest as a file keeps it.
     TSavedGame Saved() const;
     // Tells the keeper of the game at rest, once the kept game has come in.

@@ -82,8 +82,8 @@ struct TGameHistory {
     // what could have been redone is dropped.
     void ComputerPlays(const TMirvelTable& board, int pit);
     // "Új játék": keeps the game on the board, then starts the new one on it with the balls
-    // per pit.
-    void NewGame(TMirvelTable& board, int piecesPerPit);
+    // per pit, the player given the first move.
+    void NewGame(TMirvelTable& board, int piecesPerPit, int firstPlayer = 0);
     // Keeps the game on the board, with the settings it was played by, then lays the opened
     // game with its history on it. Its settings are the caller's to apply.
     void Open(TMirvelTable& board, const TSavedGame& game, const TGameSettings& before);

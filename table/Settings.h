@@ -38,9 +38,19 @@ struct TSettings {
     // The computer plays at the master strength ("Mester"), its own search (Master.h), instead
     // of its degree; off, the degree decides as it always has.
     bool ComputerPlayerMaster = false;
+    // Who moves first in a new game, as TFirstPlayer numbers it: player 0, as the game always
+    // began; player 1; or by turns, whoever did not begin the game before.
+    int FirstPlayer = 0;
+    // The player who began the last new game by turns, kept for the turns across runs; before
+    // any, player 1, so that the first game by turns begins as every game did before.
+    int LastFirstPlayer = 1;
 
     bool operator==(const TSettings&) const = default;
 };
+
+// The choices of FirstPlayer.
+enum class TFirstPlayer { Player0, Player1, ByTurns };
+constexpr int FirstPlayerChoiceCount = 3;
 
 // The numbers and switches as the store keeps them, in the order they are loaded and saved
 // (after the names).
@@ -49,7 +59,25 @@ inline constexpr TSettingDeclaration<TSettings> GameSettingDeclarations[] = {
     NumberSetting("ComputerPlayerDegree", &TSettings::ComputerPlayerDegree),
     NumberSetting("InitialNumOfPieces", &TSettings::InitialNumOfPieces),
     SwitchSetting("ComputerPlayerMaster", &TSettings::ComputerPlayerMaster),
+    ChoiceSetting("FirstPlayer", &TSettings::FirstPlayer, FirstPlayerChoiceCount),
+    ChoiceSetting("LastFirstPlayer", &TSettings::LastFirstPlayer, PlayerCount),
 };
+
+// The player who begins a new game by the settings. By turns it is the one who did not begin
+// the game before, and the settings keep him as the last to begin; otherwise they stay as they
+// are. A FirstPlayer beyond the choices is player 0, as the store loads it.
+inline int FirstPlayerOfNewGame(TSettings& settings)
+{
+    switch (static_cast<TFirstPlayer>(settings.FirstPlayer)) {
+    case TFirstPlayer::Player1:
+        return 1;
+    case TFirstPlayer::ByTurns:
+        settings.LastFirstPlayer = settings.LastFirstPlayer == 0 ? 1 : 0;
+        return settings.LastFirstPlayer;
+    default:
+        return 0;
+    }
+}
 
 // The highest degree the search goes to. A degree from the settings above it searches as this
 // one, a negative degree as 0: the settings dialog offers 0 to 4, and a hand-edited store must

@@ -200,9 +200,10 @@ struct TMirvelTable {
     TMessageLog* Log = nullptr;
 
     // Fills every pit with the balls (within the range the game plays with,
-    // InitialNumOfPiecesRange), empties the stores, player 0 to move. A history is left as it
-    // is: "Új játék" keeps the game that was on the board in it first (TGameHistory::NewGame).
-    void NewGame(int piecesPerPit);
+    // InitialNumOfPiecesRange), empties the stores, and gives the first move to the player (0
+    // unless the settings choose otherwise, FirstPlayerOfNewGame). A history is left as it is:
+    // "Új játék" keeps the game that was on the board in it first (TGameHistory::NewGame).
+    void NewGame(int piecesPerPit, int firstPlayer = 0);
     // Binds pits, stores and name labels to the window's controls by their tags: 1..12
     // pits 0..11, 13..14 stores 0..1, 15..16 the labels of players 0..1.
     void BindControls(const std::vector<TTaggedControl>& controls);

@@ -225,6 +225,43 @@ private slots:
         QCOMPARE(game.Board.Stores[0].Count(), 1);
     }
 
+    // The player the settings choose begins the first game and each new one; by turns each
+    // game is begun by the one who did not begin the one before, kept in the store at once.
+    // The computer opens a game when it plays the one who begins.
+    void theSettingsChooseWhoBegins()
+    {
+        const std::pair<int, std::array<int, 3>> cases[] = {{0, {0, 0, 0}}, {1, {1, 1, 1}}, {2, {0, 1, 0}}, {7, {0, 0, 0}}};
+        for (const auto& [first, begins] : cases) {
+            MemoryStore settings;
+            settings.Values = {{"ProgramOptions/ComputerPlayerIndex", "-1"},
+                               {"ProgramOptions/FirstPlayer", std::to_string(first)}};
+            Game = std::make_unique<TGame>();
+            Game->UseSettings(&settings, nullptr);
+            Game->Start();
+            for (int game = 0; game < 3; ++game) {
+                if (game > 0)
+                    Game->NewGame();
+                QCOMPARE(Game->Board.PlayerToMove, begins[game]);
+                if (first == 2)
+                    QCOMPARE(settings.Values["ProgramOptions/LastFirstPlayer"], std::to_string(begins[game]));
+            }
+            QCOMPARE(settings.Values.count("ProgramOptions/LastFirstPlayer") > 0, first == 2);
+            Game.reset();
+        }
+
+        MakeGame(1);
+        TSettings settings = Game->Settings();
+        settings.FirstPlayer = 1;
+        Game->ApplySettings(settings);
+        Game->Start();
+        QCoreApplication::processEvents();  // the computer's turn that Start leaves for later
+        Settle();
+        QVERIFY(!Game->LastMove.Moves.empty());
+        QCOMPARE(Game->LastMove.Moves.front().Player, 1);
+        QVERIFY(Game->LastMove.Moves.front().ByComputer);
+        QCOMPARE(Game->Board.PlayerToMove, 0);
+    }
+
     // The computer answers a move that passes the turn: the hourglass while it searches, then
     // before each of its moves a pause on the pit it plays, the pit's mark off before its first
     // ball, and the turn back to the human at its end.
