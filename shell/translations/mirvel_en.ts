@@ -1038,6 +1038,42 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>Mester</source>
         <translation>Master</translation>
     </message>
+    <message>
+        <source>Kezdő</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Könnyű</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Közepes</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Nehéz</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Erős</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Kezd:</source>
+        <translation>First to move:</translation>
+    </message>
+    <message>
+        <source>az 1. játékos</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>a 2. játékos</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>felváltva</source>
+        <translation>By turns</translation>
+    </message>
 </context>
 <context>
     <name>TRulesForm</name>

@@ -341,8 +341,8 @@ options-persist)
     grep -q '^Name0=Anna$' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" || fail "the second start lost the name"
     ;;
 master-chosen)
-    # "Beállítások": the second box (the computer plays player 2) and "Mester", the last stop
-    # of the tab order, which greys the strength's track bar; "Ok" keeps both.
+    # "Beállítások": the second box (the computer plays player 2) and "Mester", the stop of the
+    # tab order after the track bars, which greys the strength's track bar; "Ok" keeps both.
     start_game "$folder"
     main_window
     xdotool mousemove --window "$window" 95 $((menu / 2)) click 1
