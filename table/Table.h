@@ -175,11 +175,13 @@ struct TField {
 };
 
 // How a game stands by the stores: the player with more balls in his store (-1 when both hold
-// as many), and the two stores' counts, the winner's first (player 0's first on a draw). The
-// window words it in the language it shows.
+// as many), and the two stores' counts, the winner's first (player 0's first on a draw); and
+// the balls left in the pits, which count for nobody. The window words it in the language it
+// shows.
 struct TGameResult {
     int Winner;
     int WinnerStore, LoserStore;
+    int LeftInPits = 0;
     bool operator==(const TGameResult&) const = default;
 };
 
@@ -232,7 +234,8 @@ struct TMirvelTable {
     int PlayablePits() const;
     // Every pit of the player to move is empty.
     bool IsGameOver() const;
-    // How the game stands by the stores: who has more, and the two counts, the winner's first.
+    // How the game stands by the stores: who has more, and the two counts, the winner's first;
+    // and the balls in the pits.
     TGameResult Result() const;
     // "<winner> nyert, <winner's store> : <loser's store>", or "Döntetlen", with the names.
     std::string ResultText(const std::array<std::string, PlayerCount>& names) const;

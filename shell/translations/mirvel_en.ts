@@ -412,6 +412,13 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <extracomment>The winner&apos;s name, his store&apos;s count, the loser&apos;s.</extracomment>
         <translation>%1 won, %2 : %3</translation>
     </message>
+    <message numerus="yes">
+        <source>A gödrökben maradt: %n golyó</source>
+        <translation>
+            <numerusform>Left in the pits: %n ball</numerusform>
+            <numerusform>Left in the pits: %n balls</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>

@@ -241,11 +241,14 @@ void TMainForm::FlowEnded()
     Keys->Settle();
 }
 
-// Once the box is closed, the title keeps the result until another position is laid.
+// Once the box is closed, the title keeps the result until another position is laid. The box
+// says under the result how many balls were left in the pits, when some were.
 void TMainForm::ShowResult(const TGameResult& result)
 {
-    TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), ResultWords(result, Game.Settings().PlayerNames), QMessageBox::Ok,
-                    this);
+    QString text = ResultWords(result, Game.Settings().PlayerNames);
+    if (const QString left = LeftInPitsWords(result); !left.isEmpty())
+        text += QLatin1Char('\n') + left;
+    TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     ShownResult = result;
