@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include "GameIdentity.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -102,6 +104,14 @@ int TGame::FirstPlayer()
 TSavedGame TGame::Saved() const
 {
     return History.Saved(Board, TGameSettings::Of(Values));
+}
+
+void TGame::CountGame()
+{
+    const std::uint64_t id = GameIdentity(History);
+    if (!Counter || id == 0 || DemoGames.count(id) > 0)
+        return;
+    Counter->Count(CountedGame(id, Board.Result(), Values));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -255,6 +265,44 @@ void TGame::Hint()
     });
 }
 
+// The demo's flow reads DemoStopAsked before each move.
+void TGame::Demo()
+{
+    if (!AtRest())
+        return;
+    if (Board.IsGameOver()) {
+        History.NewGame(Board, Values.InitialNumOfPieces);
+        LayPosition();
+    }
+    DemoFlow = true;
+    DemoStopAsked = false;
+    emit DemoChanged(true);
+    Run(PlayDemo(Board, History, DemoStopAsked), false);
+}
+
+// A search is left where it is (its moves never come), a pause or a ball goes on at once to
+// the end of the move.
+void TGame::StopDemo()
+{
+    if (!DemoFlow || DemoStopAsked || !Busy())
+        return;
+    DemoStopAsked = true;
+    if (State == TState::Searching) {
+        if (FlowSearch) {
+            FlowSearch->Cancel = true;
+            FlowSearch.reset();
+        }
+        Play.Drop();
+        FlowEnd();
+        return;
+    }
+    if (State != TState::ShowingBall && State != TState::Pausing)
+        return;
+    Halt();
+    Finishing = true;
+    FinishFlow();
+}
+
 bool TGame::Save(const QString& file, QString& reason)
 {
     reason.clear();
@@ -368,14 +416,24 @@ void TGame::FlowEnd()
     Tell();
     emit CursorChanged(TCursor::Default);
     const bool moved = std::exchange(Moved, false);
+    const bool demo = std::exchange(DemoFlow, false);
+    if (demo && moved)
+        DemoGames.insert(GameIdentity(History));
     if (KeptCame)
         Resume();
     else if (moved)
         KeepGame();
+    if (demo)
+        emit DemoChanged(false);
     emit FlowEnded();
     if (!ResultTold && Board.IsGameOver()) {
         ResultTold = true;
+        if (moved)
+            CountGame();
         emit GameOver(Board.Result());
+    } else if (demo && !Closing()) {
+        // Play goes on under the settings' players.
+        QMetaObject::invokeMethod(this, &TGame::ComputerLoop, Qt::QueuedConnection);
     }
 }
 

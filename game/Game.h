@@ -7,8 +7,9 @@
 //   SetUp, Finish (Esc),       Pausing        CursorChanged, FlowStarted, FlowEnded,
 //   Save, Open, OptionsClosed, Searching      GameOver, PositionLaid, NamesChanged,
 //   ApplySettings,             Recovering     HistoryChanged, LastMoveChanged,
-//   SetFastBalls, ComputerLoop, Closing       Halted, HintChanged
+//   SetFastBalls, ComputerLoop, Closing       Halted, HintChanged, DemoChanged
 //   AwaitKeptGame, Hint,
+//   Demo, StopDemo,
 //   KeptGameRead, UseSettings,
 //   FollowDefaultNames,
 //   HandlerFailed, Close
@@ -41,9 +42,11 @@
 // redo, a new or opened game) the game is handed to the keeper, which keeps it for the next
 // run; closing hands over nothing, so a game closed in the middle of a move is kept as it was
 // before that move. A finished position, however the board comes to it, is told once as it
-// arrives (GameOver).
+// arrives (GameOver); one that a move has finished is counted in the statistics first (the
+// counter's), unless the demo played in that game.
 #pragma once
 
+#include "GameCounter.h"
 #include "GameKeeper.h"
 #include "GameStore.h"
 #include "History.h"
@@ -58,8 +61,10 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 
 // The animation timer's tick, in milliseconds: one unit of the balls' simulation time.
 constexpr int TickMilliseconds = 40;
@@ -101,6 +106,8 @@ public:
     TGameStore* Store = nullptr;
     // Where the game at rest is kept for the next run; not owned. Without one nothing is kept.
     TGameKeeper* Keeper = nullptr;
+    // Where the games finished on the board are counted; not owned. Without one none is.
+    TGameCounter* Counter = nullptr;
     // The game file last saved or opened; empty before.
     QString File;
     // Where the computer's searches and the hints run.
@@ -122,6 +129,8 @@ public:
     bool AtRest() const { return State == TState::Idle; }
     // Nothing runs and a human is to move: a click on one of his pits would play it.
     bool HumanMayPlay() const;
+    // The demo plays: every key, click and command of the player is its stop (StopDemo).
+    bool DemoRunning() const { return DemoFlow; }
 
     // The settings the game is played by.
     const TSettings& Settings() const { return Values; }
@@ -177,6 +186,15 @@ public:
     // "Tipp": the master's move for the human to move, searched on the search thread and then
     // told by HintChanged. Only when a human may play; the hint goes when the position changes.
     void Hint();
+    // "Bemutató": the master plays both sides from the position on the board (from a new game,
+    // begun by player 0, when that one is over), at the computer's pace, until the game is over
+    // or StopDemo; only at rest. Nothing it plays changes the settings or is counted; the
+    // history keeps it, one undo taking back all of it.
+    void Demo();
+    // Any key, click or command of the player while the demo plays: the move under way is
+    // played at once, and the demo ends; play goes on from there under the settings' players,
+    // the computer taking its turn if it is to move.
+    void StopDemo();
     // Saves the game with its history in the file, and makes it the game's file; false, with
     // the reason, when it cannot be written. Nothing, and no reason, while a flow runs.
     bool Save(const QString& file, QString& reason);
@@ -249,6 +267,8 @@ signals:
     void LastMoveChanged();
     // HintPit has changed: the hint's pit, or -1 when the hint is gone.
     void HintChanged(int pit);
+    // The demo has begun, or ended.
+    void DemoChanged(bool running);
 
 private:
     // Starts the flow; a human's move is followed by the end of the game, if it has come.
@@ -285,6 +305,9 @@ private:
     int FirstPlayer();
     // The game at rest as a file keeps it.
     TSavedGame Saved() const;
+    // A move has finished the game on the board: it is counted, against the opponent of the
+    // settings now, unless the demo played in it.
+    void CountGame();
     // Tells the keeper of the game at rest, once the kept game has come in.
     void KeepGame();
     // The kept game goes in behind the game on the board, now that the game is at rest.
@@ -329,4 +352,9 @@ private:
     TSettingsFile SettingsFile;
     // "Gyors golyók" is on.
     bool FastBalls = false;
+    // The running flow is the demo's; its stop has been asked for. The games it has played in
+    // this run, by their identity (GameIdentity.h).
+    bool DemoFlow = false;
+    bool DemoStopAsked = false;
+    std::set<std::uint64_t> DemoGames;
 };

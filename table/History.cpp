@@ -96,6 +96,14 @@ void TGameHistory::ComputerPlays(const TMirvelTable& board, int pit)
     Bound(board);
 }
 
+void TGameHistory::DemoPlays(const TMirvelTable& board, int pit)
+{
+    Jump.reset();
+    KeepBoardPosition(board, TStepKind::Move);
+    Record({pit, board.PlayerToMove, true});
+    Bound(board);
+}
+
 void TGameHistory::NewGame(TMirvelTable& board, int piecesPerPit, int firstPlayer)
 {
     Jump.reset();
