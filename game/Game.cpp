@@ -112,6 +112,7 @@ void TGame::CountGame()
     if (!Counter || id == 0 || DemoGames.count(id) > 0)
         return;
     Counter->Count(CountedGame(id, Board.Result(), Values));
+    emit GameCounted();
 }
 
 // ---------------------------------------------------------------------------------------------

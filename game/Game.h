@@ -7,7 +7,8 @@
 //   SetUp, Finish (Esc),       Pausing        CursorChanged, FlowStarted, FlowEnded,
 //   Save, Open, OptionsClosed, Searching      GameOver, PositionLaid, NamesChanged,
 //   ApplySettings,             Recovering     HistoryChanged, LastMoveChanged,
-//   SetFastBalls, ComputerLoop, Closing       Halted, HintChanged, DemoChanged
+//   SetFastBalls, ComputerLoop, Closing       Halted, HintChanged, DemoChanged,
+//                                             GameCounted
 //   AwaitKeptGame, Hint,
 //   Demo, StopDemo,
 //   KeptGameRead, UseSettings,
@@ -269,6 +270,8 @@ signals:
     void HintChanged(int pit);
     // The demo has begun, or ended.
     void DemoChanged(bool running);
+    // A finished game has been counted (Counter).
+    void GameCounted();
 
 private:
     // Starts the flow; a human's move is followed by the end of the game, if it has come.

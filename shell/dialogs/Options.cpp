@@ -3,12 +3,14 @@
 #include "Centre.h"
 #include "Font.h"
 #include "NameLength.h"
+#include "Strengths.h"
 #include "ui_Options.h"
 
 #include <QStyle>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -108,11 +110,13 @@ TOptionsForm::~TOptionsForm() = default;
 void TOptionsForm::FitToTexts()
 {
     const Ui::TOptionsForm& f = *Form;
+    QLabel* const names[] = {f.DegreeName0, f.DegreeName1, f.DegreeName2, f.DegreeName3, f.DegreeName4};
+    for (int degree = 0; degree < int(std::size(names)); ++degree)
+        names[degree]->setText(DegreeName(degree + f.DegreeTrackBar->minimum()));
     for (QLabel* label : findChildren<QLabel*>())
         FitLabel(label);
 
     // The five ticks of the strengths lie a quarter of the ticks' span apart.
-    QLabel* const names[] = {f.DegreeName0, f.DegreeName1, f.DegreeName2, f.DegreeName3, f.DegreeName4};
     int widest = 0;
     for (const QLabel* name : names)
         widest = std::max(widest, name->sizeHint().width());

@@ -25,27 +25,22 @@ namespace {
 // whole either way).
 constexpr int LockWaitMilliseconds = 5000;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("StatisticsFile", text);
-}
-
 // What is wrong with a damaged file, in a few words.
 QString FaultText(const TStatisticsRead& read)
 {
     switch (read.Fault) {
     case TStatisticsFault::TooLong:
-        return Tr("nagyobb %1 kB-nál").arg(MaxStatisticsBytes / 1024);
+        return QCoreApplication::translate("StatisticsFile", "nagyobb %1 kB-nál").arg(MaxStatisticsBytes / 1024);
     case TStatisticsFault::NotStatistics:
-        return Tr("nem statisztika");
+        return QCoreApplication::translate("StatisticsFile", "nem statisztika");
     case TStatisticsFault::Impossible:
-        return Tr("lehetetlen érték a %1. sorban").arg(read.FaultLine);
+        return QCoreApplication::translate("StatisticsFile", "lehetetlen érték a %1. sorban").arg(read.FaultLine);
     case TStatisticsFault::Twice:
-        return Tr("kétszer szereplő sor a %1. sorban").arg(read.FaultLine);
+        return QCoreApplication::translate("StatisticsFile", "kétszer szereplő sor a %1. sorban").arg(read.FaultLine);
     case TStatisticsFault::TooManyGames:
-        return Tr("több mint %1 játszma").arg(MaxCountedGames);
+        return QCoreApplication::translate("StatisticsFile", "több mint %1 játszma").arg(MaxCountedGames);
     default:
-        return Tr("hibás sor a %1. sorban").arg(read.FaultLine);
+        return QCoreApplication::translate("StatisticsFile", "hibás sor a %1. sorban").arg(read.FaultLine);
     }
 }
 
@@ -86,6 +81,12 @@ bool ReadBounded(const QString& file, std::string& text, int& error)
     return true;
 }
 
+// The system's own words for an error, as standard error keeps them (SystemError.h).
+QString SystemWords(int error)
+{
+    return error == NotARegularFile ? QCoreApplication::translate("StatisticsFile", "nem szabályos fájl") : qt_error_string(error);
+}
+
 void Say(const QString& text)
 {
     std::fprintf(stderr, "mirvel: %s\n", text.toLocal8Bit().constData());
@@ -108,12 +109,12 @@ void TStatisticsFile::SayOnce(const QString& text)
     Say(text);
 }
 
-std::optional<TStatistics> TStatisticsFile::Load(QString& reason)
+std::optional<TStatistics> TStatisticsFile::Load(QString& reason, TErrorWords words)
 {
     std::string text;
     int error = 0;
     if (!ReadBounded(File, text, error)) {
-        reason = Tr("nem olvasható: %1").arg(SystemErrorText(error));
+        reason = QCoreApplication::translate("StatisticsFile", "nem olvasható: %1").arg(words(error));
         return std::nullopt;
     }
     if (text.empty() && !QFileInfo::exists(File))
@@ -122,33 +123,35 @@ std::optional<TStatistics> TStatisticsFile::Load(QString& reason)
     if (read.Statistics)
         return read.Statistics;
     if (read.Fault == TStatisticsFault::OtherVersion) {
-        reason = Tr("egy másik változat statisztikája, ez a program nem írja át");
+        reason = QCoreApplication::translate("StatisticsFile", "egy másik változat statisztikája, ez a program nem írja át");
         return std::nullopt;
     }
     // Put aside where a player can look at it, and begun anew.
     const QString aside = File + QStringLiteral(".damaged");
     if (::rename(SystemFileName(File).constData(), SystemFileName(aside).constData()) != 0) {
-        reason = Tr("sérült (%1), és nem tehető félre: %2").arg(FaultText(read), SystemErrorText(errno));
+        const int renameError = errno;
+        reason = QCoreApplication::translate("StatisticsFile", "sérült (%1), és nem tehető félre: %2").arg(FaultText(read), words(renameError));
         return std::nullopt;
     }
-    Say(Tr("a statisztika sérült (%1): %2 félretéve %3 néven, a számolás újrakezdődik")
+    Say(QCoreApplication::translate("StatisticsFile", "a statisztika sérült (%1): %2 félretéve %3 néven, a számolás újrakezdődik")
             .arg(FaultText(read), QDir::toNativeSeparators(File), QDir::toNativeSeparators(aside)));
     return TStatistics{};
 }
 
-bool TStatisticsFile::Change(const std::function<void(TStatistics&)>& change, QString& reason)
+bool TStatisticsFile::Change(const std::function<void(TStatistics&)>& change, QString& reason, TErrorWords words)
 {
     reason.clear();
     QDir().mkpath(QFileInfo(File).absolutePath());  // a first start has no folder yet
     QLockFile lock(File + QStringLiteral(".lock"));
     lock.tryLock(LockWaitMilliseconds);
-    std::optional<TStatistics> statistics = Load(reason);
+    std::optional<TStatistics> statistics = Load(reason, words);
     if (!statistics)
         return false;
     change(*statistics);
     const std::string text = StatisticsText(*statistics);
     if (const std::optional<TWriteFailure> failure = WriteWholeFile(File, QByteArrayView(text.data(), qsizetype(text.size())))) {
-        reason = FailureText(*failure, File);
+        reason = failure->File == File ? words(failure->Error)
+                                       : QDir::toNativeSeparators(failure->File) + QStringLiteral(": ") + words(failure->Error);
         return false;
     }
     return true;
@@ -157,13 +160,13 @@ bool TStatisticsFile::Change(const std::function<void(TStatistics&)>& change, QS
 void TStatisticsFile::Count(const TCountedGame& game)
 {
     QString reason;
-    if (!Change([&game](TStatistics& statistics) { statistics.Count(game); }, reason))
-        SayOnce(Tr("a játszma nem számolható be a statisztikába (%1): %2").arg(QDir::toNativeSeparators(File), reason));
+    if (!Change([&game](TStatistics& statistics) { statistics.Count(game); }, reason, SystemWords))
+        SayOnce(QCoreApplication::translate("StatisticsFile", "a játszma nem számolható be a statisztikába (%1): %2").arg(QDir::toNativeSeparators(File), reason));
 }
 
 bool TStatisticsFile::Reset(QString& reason)
 {
-    return Change([](TStatistics& statistics) { statistics = {}; }, reason);
+    return Change([](TStatistics& statistics) { statistics = {}; }, reason, SystemErrorText);
 }
 
 TStatistics TStatisticsFile::Read()
@@ -171,9 +174,9 @@ TStatistics TStatisticsFile::Read()
     QString reason;
     QLockFile lock(File + QStringLiteral(".lock"));
     lock.tryLock(LockWaitMilliseconds);
-    std::optional<TStatistics> statistics = Load(reason);
+    std::optional<TStatistics> statistics = Load(reason, SystemWords);
     if (!statistics) {
-        SayOnce(Tr("a statisztika nem olvasható (%1): %2").arg(QDir::toNativeSeparators(File), reason));
+        SayOnce(QCoreApplication::translate("StatisticsFile", "a statisztika nem olvasható (%1): %2").arg(QDir::toNativeSeparators(File), reason));
         return {};
     }
     return *statistics;

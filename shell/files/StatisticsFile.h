@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The file in the program's data folder.
 QString StatisticsFileName();
@@ -38,12 +39,15 @@ public:
     const QString File;
 
 private:
+    // The system's errors worded for a box (the interface's language) or for standard error
+    // (the system's own words).
+    using TErrorWords = QString (*)(int error);
     // Under the lock: the file read (a damaged one put aside), changed and written back; false,
     // with the reason, when it cannot be read or written.
-    bool Change(const std::function<void(TStatistics&)>& change, QString& reason);
+    bool Change(const std::function<void(TStatistics&)>& change, QString& reason, TErrorWords words);
     // The file's statistics, a damaged one put aside; none, with the reason, when it is there
     // and cannot be read, or is of another version.
-    std::optional<TStatistics> Load(QString& reason);
+    std::optional<TStatistics> Load(QString& reason, TErrorWords words);
     // Says the text on standard error, once in this run.
     void SayOnce(const QString& text);
 

@@ -13,6 +13,7 @@
 #include "PaintBox.h"
 #include "PictureFiles.h"
 #include "Rules.h"
+#include "StatisticsForm.h"
 #include "Title.h"
 #include "WindowKeys.h"
 
@@ -93,6 +94,17 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     });
     Game.Store = &GameFiles;
     Game.Keeper = &Kept;
+    Game.Counter = &Statistics;
+    connect(&Game, &TGame::GameCounted, this, [this] {
+        if (StatisticsWindow)
+            StatisticsWindow->Refresh();
+    });
+    DemoWatch = new TDemoWatch(Game, this);
+    connect(&Game, &TGame::DemoChanged, this, [this](bool running) {
+        DemoWatch->Follow(running);
+        UpdateGameMenu();
+        ShowTitle();
+    });
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(skip, &QShortcut::activated, &Game, &TGame::Finish);
     ShowViewSettings();
@@ -166,6 +178,8 @@ void TMainForm::ShowTitle()
     const int player = Game.Board.PlayerToMove;
     if (!sowing && Game.Board.IsGameOver())
         setWindowTitle(ProgramTitle);
+    else if (Game.DemoRunning())
+        setWindowTitle(DemoTitle(SpokenPlayerName(Game.Settings().PlayerNames[player], player)));
     else
         setWindowTitle(TurnTitle(SpokenPlayerName(Game.Settings().PlayerNames[player], player),
                                  Game.Settings().ComputerPlayerIndex == player, Game.LastMove.AnotherTurn));

@@ -12,12 +12,14 @@
 #include "BoardMarks.h"
 #include "BoardScreen.h"
 #include "DebugLog.h"
+#include "DemoWatch.h"
 #include "Game.h"
 #include "GameFile.h"
 #include "GameMenu.h"
 #include "HelpMenu.h"
 #include "KeptGames.h"
 #include "MoveDock.h"
+#include "StatisticsFile.h"
 #include "ViewMenu.h"
 #include "ViewSettings.h"
 #include "ui_Main.h"
@@ -29,6 +31,7 @@
 
 class TBoardKeys;
 class TPaintBoxWidget;
+class TStatisticsForm;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -60,6 +63,11 @@ public:
     TMoveDock* MoveDock = nullptr;
     // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
+    // Where every finished game is counted, and the window that shows them while it is open.
+    TStatisticsFile Statistics{StatisticsFileName()};
+    TStatisticsForm* StatisticsWindow = nullptr;
+    // The player's input that stops the demo.
+    TDemoWatch* DemoWatch = nullptr;
 
     // The handlers of the two commands of the menu bar.
     void NewGameActionExecute();
@@ -94,6 +102,7 @@ private:
     void BuildGameMenu();
     void SaveActionExecute();
     void OpenActionExecute();
+    void StatisticsActionExecute();
     void UpdateGameMenu();
     void ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason);
 

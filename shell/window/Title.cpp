@@ -20,6 +20,11 @@ QString TurnTitle(const QString& name, bool computer, bool again)
     return Filled(QCoreApplication::translate("Title", TurnTitles[computer][again]), {name});
 }
 
+QString DemoTitle(const QString& name)
+{
+    return Filled(QCoreApplication::translate("Title", "Mirvel – Bemutató: %1 lép"), {name});
+}
+
 QString ResultTitle(const QString& result)
 {
     return Filled(QCoreApplication::translate("Title", "Mirvel – %1"), {result});
