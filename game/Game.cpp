@@ -45,6 +45,21 @@ bool TGame::HumanMayPlay() const
     return AtRest() && Values.ComputerPlayerIndex != Board.PlayerToMove;
 }
 
+TRefusal TGame::Refusal(int pit) const
+{
+    if (!AtRest())
+        return TRefusal::Busy;
+    if (Board.IsGameOver())
+        return TRefusal::GameOver;
+    if (Values.ComputerPlayerIndex == Board.PlayerToMove)
+        return TRefusal::ComputersTurn;
+    if (!IsPit(pit) || OwnerOf(pit) != Board.PlayerToMove)
+        return TRefusal::OthersPit;
+    if (!Board.IsPlayable(pit))
+        return TRefusal::Empty;
+    return TRefusal::None;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The settings.
 

@@ -52,6 +52,7 @@
 #include "GameStore.h"
 #include "History.h"
 #include "Play.h"
+#include "Refusal.h"
 #include "SearchThread.h"
 #include "Settings.h"
 #include "SettingsFile.h"
@@ -132,6 +133,8 @@ public:
     bool HumanMayPlay() const;
     // The demo plays: every key, click and command of the player is its stop (StopDemo).
     bool DemoRunning() const { return DemoFlow; }
+    // Why PlayPit would not play the pit now; None when it would.
+    TRefusal Refusal(int pit) const;
 
     // The settings the game is played by.
     const TSettings& Settings() const { return Values; }

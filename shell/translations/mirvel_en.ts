@@ -957,6 +957,62 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>%1 lép</source>
+        <translation>%1 to move</translation>
+    </message>
+    <message>
+        <source>%1 újra lép</source>
+        <translation>%1 to move again</translation>
+    </message>
+    <message>
+        <source>%1 (számítógép) lép</source>
+        <translation>%1 (computer) to move</translation>
+    </message>
+    <message>
+        <source>%1 (számítógép) újra lép</source>
+        <translation>%1 (computer) to move again</translation>
+    </message>
+    <message>
+        <source>A játszma véget ért</source>
+        <translation>The game is over</translation>
+    </message>
+    <message>
+        <source>Bemutató: %1 lép – egy billentyű vagy kattintás megállítja</source>
+        <translation>Demo: %1 to move – a key or a click stops it</translation>
+    </message>
+    <message>
+        <source> – a számítógép gondolkodik…</source>
+        <translation> – the computer is thinking…</translation>
+    </message>
+    <message>
+        <source>várj, amíg a lépés véget ér</source>
+        <translation>wait until the move is over</translation>
+    </message>
+    <message>
+        <source>most a számítógép lép</source>
+        <translation>the computer is to move now</translation>
+    </message>
+    <message>
+        <source>a játszmának vége, új játék: Ctrl+N</source>
+        <translation>the game is over; a new game: Ctrl+N</translation>
+    </message>
+    <message>
+        <source>a %1. gödör %2 sorában van</source>
+        <extracomment>The pit&apos;s number in its owner&apos;s row, the owner.</extracomment>
+        <translation>pit %1 is in %2&apos;s row</translation>
+    </message>
+    <message>
+        <source>a %1. gödör üres</source>
+        <translation>pit %1 is empty</translation>
+    </message>
+    <message>
+        <source>tipp: a %1. gödör</source>
+        <translation>hint: pit %1</translation>
+    </message>
+</context>
+<context>
     <name>Strengths</name>
     <message>
         <source>Kezdő</source>
@@ -1282,6 +1338,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>&amp;Lépések</source>
         <translation>&amp;Moves</translation>
+    </message>
+    <message>
+        <source>&amp;Állapotsor</source>
+        <translation>Status &amp;bar</translation>
     </message>
 </context>
 <context>

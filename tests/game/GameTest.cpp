@@ -334,12 +334,13 @@ private slots:
         const TSettings settings = game.Settings();
         const TBoardState start = TBoardState::Of(game.Board);
         std::array<int, 2> moved{};
-        connect(&game, &TGame::LastMoveChanged, &game, [&] {
+        QObject listening;  // goes with this function, and its connections with it
+        connect(&game, &TGame::LastMoveChanged, &listening, [&] {
             if (!game.LastMove.Moves.empty() && game.LastMove.Moves.back().Sown() && game.DemoRunning())
                 ++moved[game.LastMove.Moves.back().Player];
         });
         QStringList demo;
-        connect(&game, &TGame::DemoChanged, &game, [&](bool running) { demo << (running ? "demo" : "stopped"); });
+        connect(&game, &TGame::DemoChanged, &listening, [&](bool running) { demo << (running ? "demo" : "stopped"); });
         game.Demo();
         QVERIFY(game.DemoRunning());
         QVERIFY(game.Busy());
