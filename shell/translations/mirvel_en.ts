@@ -999,17 +999,19 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <translation>the game is over; a new game: Ctrl+N</translation>
     </message>
     <message>
-        <source>a %1. gödör %2 sorában van</source>
-        <extracomment>The pit&apos;s number in its owner&apos;s row, the owner.</extracomment>
-        <translation>pit %1 is in %2&apos;s row</translation>
+        <source>%1 %2. gödör %3 sorában van</source>
+        <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row, the owner.</extracomment>
+        <translation>pit %2 is in %3&apos;s row</translation>
     </message>
     <message>
-        <source>a %1. gödör üres</source>
-        <translation>pit %1 is empty</translation>
+        <source>%1 %2. gödör üres</source>
+        <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row.</extracomment>
+        <translation>pit %2 is empty</translation>
     </message>
     <message>
-        <source>tipp: a %1. gödör</source>
-        <translation>hint: pit %1</translation>
+        <source>tipp: %1 %2. gödör</source>
+        <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row.</extracomment>
+        <translation>hint: pit %2</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "StatusLine.h"
 
 #include "Filled.h"
+#include "NumberWords.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -8,6 +9,9 @@
 #include <QStatusBar>
 
 namespace {
+
+// The room between the text and the window's edges.
+constexpr int TextMargin = 4;
 
 // By whether the player is the computer, then by whether he plays again: the title's words.
 const char* const TurnTexts[2][2] = {
@@ -29,9 +33,15 @@ QString TurnText(const TTurn& turn)
     return text;
 }
 
+// The pit's number, with the Hungarian article before it: "az 1.", "a 2." (a translation may
+// leave the article out).
+QStringList PitWords(int digit)
+{
+    return {QString::fromUtf8(ArticleBefore(digit)), QString::number(digit)};
+}
+
 QString RefusalText(TRefusal why, int digit, const QString& owner)
 {
-    const QString pit = QString::number(digit);
     switch (why) {
     case TRefusal::Busy:
         return QCoreApplication::translate("StatusLine", "várj, amíg a lépés véget ér");
@@ -40,10 +50,11 @@ QString RefusalText(TRefusal why, int digit, const QString& owner)
     case TRefusal::GameOver:
         return QCoreApplication::translate("StatusLine", "a játszmának vége, új játék: Ctrl+N");
     case TRefusal::OthersPit:
-        //: The pit's number in its owner's row, the owner.
-        return Filled(QCoreApplication::translate("StatusLine", "a %1. gödör %2 sorában van"), {pit, owner});
+        //: The article before the pit's number, the number in its owner's row, the owner.
+        return Filled(QCoreApplication::translate("StatusLine", "%1 %2. gödör %3 sorában van"), PitWords(digit) << owner);
     case TRefusal::Empty:
-        return Filled(QCoreApplication::translate("StatusLine", "a %1. gödör üres"), {pit});
+        //: The article before the pit's number, the number in its owner's row.
+        return Filled(QCoreApplication::translate("StatusLine", "%1 %2. gödör üres"), PitWords(digit));
     case TRefusal::None:
         break;
     }
@@ -64,6 +75,7 @@ QStatusBar* TStatusLine::Bar()
         Label->setObjectName(QStringLiteral("StatusText"));
         // A name comes from outside: it is shown as it stands.
         Label->setTextFormat(Qt::PlainText);
+        Label->setContentsMargins(TextMargin, 0, TextMargin, 0);
         bar->addWidget(Label, 1);
         bar->hide();
         Update();
@@ -135,7 +147,8 @@ QString TStatusLine::Text() const
     if (Refused != TRefusal::None)
         text += QStringLiteral(" – ") + RefusalText(Refused, RefusedDigit, RefusedOwner);
     else if (HintDigit > 0)
-        text += QStringLiteral(" – ") + Filled(QCoreApplication::translate("StatusLine", "tipp: a %1. gödör"), {QString::number(HintDigit)});
+        //: The article before the pit's number, the number in its owner's row.
+        text += QStringLiteral(" – ") + Filled(QCoreApplication::translate("StatusLine", "tipp: %1 %2. gödör"), PitWords(HintDigit));
     if (!Link.isEmpty())
         text += QStringLiteral(" | ") + Link;
     return text;

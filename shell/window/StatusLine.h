@@ -4,7 +4,7 @@
 //     Anna lép                                       whose turn, as the title says it
 //     Gép (számítógép) lép – a számítógép gondolkodik…   while the computer searches
 //     Anna újra lép – tipp: a 3. gödör               the hint, until a move begins
-//     Anna lép – a 2. gödör üres                     a pit clicked or keyed that cannot be
+//     Anna lép – az 5. gödör üres                    a pit clicked or keyed that cannot be
 //                                                    played, and why, until the game goes on
 //     Bemutató: Béla lép – egy billentyű vagy kattintás megállítja
 //     Anna nyert, 25 : 11                            after the result box

@@ -406,7 +406,8 @@ private slots:
         QCOMPARE(line->text(), QStringLiteral("Játékos 1 lép"));
         window.Game.Hint();
         QVERIFY(EventsUntil([&] { return window.Game.HintPit >= 0; }));
-        QCOMPARE(line->text(), QStringLiteral("Játékos 1 lép – tipp: a %1. gödör").arg(DigitOf(window.Game.HintPit)));
+        const int hinted = DigitOf(window.Game.HintPit);
+        QCOMPARE(line->text(), QStringLiteral("Játékos 1 lép – tipp: %1 %2. gödör").arg(hinted == 1 || hinted == 5 ? "az" : "a").arg(hinted));
         QCOMPARE(read(), line->text());
 
         // The result, once its box is closed.
