@@ -117,6 +117,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
 
     Log.Open();
     Game.Board.Log = &Log;
+    Sound.TellTo(&Log);
     // The random generator has been seeded once, by the program's start. When a picture cannot
     // be loaded the window is not made, and its log is gone with it.
     Screen->Pictures = LoadPictures();
@@ -132,8 +133,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     if (MoveDock)
         MoveDock->Follow();
     // The keyboard: the board's keys and focus mark, the window's commands.
-    Keys = std::make_unique<TBoardKeys>(Game, Screen->Boxes, Form.ClientArea);
-    Screen->Keys = Keys.get();
+    Keys = std::make_unique<TBoardKeys>(Game, Screen->Boxes, Form.ClientArea, *Marks);
     connect(Keys.get(), &TBoardKeys::Refused, this, &TMainForm::ShowRefusal);
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
 }
@@ -300,7 +300,6 @@ void TMainForm::ShowResult(const TGameResult& result)
     if (const QString left = LeftInPitsWords(result); !left.isEmpty())
         text += QLatin1Char('\n') + left;
     TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
     box.exec();
     ShownResult = result;
     ShowTitle();
