@@ -98,6 +98,10 @@ TOptionsForm::TOptionsForm(QWidget* owner)
     connect(Form->ComputerCheckBox2, &QCheckBox::toggled, this, [this] { ComputerCheck(Form->ComputerCheckBox2); });
     // The master plays without a degree: its track bar is greyed, keeping its place.
     connect(Form->MasterCheckBox, &QCheckBox::toggled, Form->DegreeTrackBar, &QWidget::setDisabled);
+    // A screen reader says the degree's name with its number.
+    connect(Form->DegreeTrackBar, &QSlider::valueChanged, this,
+            [this](int degree) { Form->DegreeTrackBar->setAccessibleDescription(DegreeName(degree)); });
+    Form->DegreeTrackBar->setAccessibleDescription(DegreeName(Form->DegreeTrackBar->value()));
 }
 
 TOptionsForm::~TOptionsForm() = default;

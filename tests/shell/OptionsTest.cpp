@@ -139,6 +139,8 @@ private slots:
             TOptionsForm dialog(nullptr);
             const Ui::TOptionsForm& f = *dialog.Form;
             QCOMPARE(f.DegreeName2->text(), QString(language == TLanguage::English ? "Medium" : "Közepes"));
+            f.DegreeTrackBar->setValue(4);
+            QCOMPARE(f.DegreeTrackBar->accessibleDescription(), f.DegreeName4->text());
             const QRect inside = dialog.rect().adjusted(4, 4, -4, -4);
             const QList<QWidget*> controls = dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
             for (QWidget* control : controls) {
