@@ -105,8 +105,9 @@ void TGame::ApplyGameSettings(const TGameSettings& settings)
     emit NamesChanged();
 }
 
-// By turns the player who begins is kept in the settings at once, for the next game, in this
-// run or the next.
+// The player who begins is kept in the settings at once when he is another than the last, for
+// the turns of the next game, in this run or the next: a game begun as the one before writes
+// nothing (a first start writes nothing).
 int TGame::FirstPlayer()
 {
     const int last = Values.LastFirstPlayer;

@@ -41,9 +41,9 @@ struct TSettings {
     // Who moves first in a new game, as TFirstPlayer numbers it: player 0, as the game always
     // began; player 1; or by turns, whoever did not begin the game before.
     int FirstPlayer = 0;
-    // The player who began the last new game by turns, kept for the turns across runs; before
-    // any, player 1, so that the first game by turns begins as every game did before.
-    int LastFirstPlayer = 1;
+    // The player who began the last new game, kept for the turns across runs; before any,
+    // player 0, who began every game before.
+    int LastFirstPlayer = 0;
 
     bool operator==(const TSettings&) const = default;
 };
@@ -63,20 +63,24 @@ inline constexpr TSettingDeclaration<TSettings> GameSettingDeclarations[] = {
     ChoiceSetting("LastFirstPlayer", &TSettings::LastFirstPlayer, PlayerCount),
 };
 
-// The player who begins a new game by the settings. By turns it is the one who did not begin
-// the game before, and the settings keep him as the last to begin; otherwise they stay as they
-// are. A FirstPlayer beyond the choices is player 0, as the store loads it.
+// The player who begins a new game by the settings, which keep him as the last to begin: by
+// turns it is the one who did not begin the game before. A FirstPlayer beyond the choices is
+// player 0, as the store loads it.
 inline int FirstPlayerOfNewGame(TSettings& settings)
 {
+    int first = 0;
     switch (static_cast<TFirstPlayer>(settings.FirstPlayer)) {
     case TFirstPlayer::Player1:
-        return 1;
+        first = 1;
+        break;
     case TFirstPlayer::ByTurns:
-        settings.LastFirstPlayer = settings.LastFirstPlayer == 0 ? 1 : 0;
-        return settings.LastFirstPlayer;
+        first = settings.LastFirstPlayer == 0 ? 1 : 0;
+        break;
     default:
-        return 0;
+        break;
     }
+    settings.LastFirstPlayer = first;
+    return first;
 }
 
 // The highest degree the search goes to. A degree from the settings above it searches as this

@@ -237,11 +237,12 @@ private slots:
     }
 
     // The player the settings choose begins the first game and each new one; by turns each
-    // game is begun by the one who did not begin the one before, kept in the store at once.
-    // The computer opens a game when it plays the one who begins.
+    // game is begun by the one who did not begin the one before (player 0 before any), kept in
+    // the store at once when he is another than the last. The computer opens a game when it
+    // plays the one who begins.
     void theSettingsChooseWhoBegins()
     {
-        const std::pair<int, std::array<int, 3>> cases[] = {{0, {0, 0, 0}}, {1, {1, 1, 1}}, {2, {0, 1, 0}}, {7, {0, 0, 0}}};
+        const std::pair<int, std::array<int, 3>> cases[] = {{0, {0, 0, 0}}, {1, {1, 1, 1}}, {2, {1, 0, 1}}, {7, {0, 0, 0}}};
         for (const auto& [first, begins] : cases) {
             MemoryStore settings;
             settings.Values = {{"ProgramOptions/ComputerPlayerIndex", "-1"},
@@ -253,10 +254,11 @@ private slots:
                 if (game > 0)
                     Game->NewGame();
                 QCOMPARE(Game->Board.PlayerToMove, begins[game]);
-                if (first == 2)
+                if (first == 1 || first == 2)
                     QCOMPARE(settings.Values["ProgramOptions/LastFirstPlayer"], std::to_string(begins[game]));
             }
-            QCOMPARE(settings.Values.count("ProgramOptions/LastFirstPlayer") > 0, first == 2);
+            // Games begun as every game did write nothing.
+            QCOMPARE(settings.Writes > 0, first == 1 || first == 2);
             Game.reset();
         }
 

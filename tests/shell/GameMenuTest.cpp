@@ -383,6 +383,18 @@ private slots:
         QCOMPARE(rows[1], rows[0]);
         QCOMPARE(rows[2].filter(QStringLiteral(" 0 0 0 – – 0")).size(), 7);
         QCOMPARE(TStatisticsFile(StatisticsFileName()).Read(), TStatistics{});
+
+        // A degree of a hand-edited settings file has a row once it has a game, after the
+        // dialog's degrees.
+        TStatisticsFile(StatisticsFileName()).Count({7, TOpponent::Degree6, TOutcome::Loss, 30});
+        QStringList opponents;
+        DriveNext<TStatisticsForm>([&opponents](TStatisticsForm& form) {
+            for (int row = 0; row < form.Table->rowCount(); ++row)
+                opponents << form.Table->item(row, 0)->text();
+            form.reject();
+        });
+        window.GameMenu.StatisticsMenuItem->trigger();
+        QCOMPARE(opponents, (QStringList{"Másik játékos", "Kezdő", "Könnyű", "Közepes", "Nehéz", "Erős", "6. fokozat", "Mester"}));
     }
 
     // The demo plays until the player's first key, click or command, which does nothing else

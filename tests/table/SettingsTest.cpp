@@ -133,8 +133,8 @@ TEST_F(SettingsTest, TheMastersSwitchIsOneOrZeroAndAnythingElseIsOff)
 }
 
 // Who begins: FirstPlayer is 0, 1 or 2 (by turns), LastFirstPlayer 0 or 1; anything else the
-// store holds is the default, player 0 and "player 1 began last". By turns the games begin in
-// turn from wherever the store left them, and each new game keeps who began it.
+// store holds is the default, player 0 (who began last, as every game did). By turns the games
+// begin in turn from wherever the store left them, and each new game keeps who began it.
 TEST_F(SettingsTest, WhoBeginsIsAChoiceAndByTurnsTheGamesTakeTurns)
 {
     struct Case {
@@ -144,10 +144,10 @@ TEST_F(SettingsTest, WhoBeginsIsAChoiceAndByTurnsTheGamesTakeTurns)
         std::array<int, 3> Begins;  // who begins three new games in a row
     };
     const Case cases[] = {
-        {nullptr, nullptr, 0, 1, {0, 0, 0}}, {"0", "0", 0, 0, {0, 0, 0}},  {"1", nullptr, 1, 1, {1, 1, 1}},
-        {"2", nullptr, 2, 1, {0, 1, 0}},     {"2", "0", 2, 0, {1, 0, 1}},  {"2", "1", 2, 1, {0, 1, 0}},
-        {"3", "2", 0, 1, {0, 0, 0}},         {"-1", "-1", 0, 1, {0, 0, 0}}, {"2", "x", 2, 1, {0, 1, 0}},
-        {"", "", 0, 1, {0, 0, 0}},           {"1 ", "0", 0, 0, {0, 0, 0}},
+        {nullptr, nullptr, 0, 0, {0, 0, 0}}, {"0", "1", 0, 1, {0, 0, 0}},   {"1", nullptr, 1, 0, {1, 1, 1}},
+        {"2", nullptr, 2, 0, {1, 0, 1}},     {"2", "0", 2, 0, {1, 0, 1}},   {"2", "1", 2, 1, {0, 1, 0}},
+        {"3", "2", 0, 0, {0, 0, 0}},         {"-1", "-1", 0, 0, {0, 0, 0}}, {"2", "x", 2, 0, {1, 0, 1}},
+        {"", "", 0, 0, {0, 0, 0}},           {"1 ", "1", 0, 1, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.First ? c.First : "(none)") + " / " + (c.Last ? c.Last : "(none)"));
@@ -164,7 +164,7 @@ TEST_F(SettingsTest, WhoBeginsIsAChoiceAndByTurnsTheGamesTakeTurns)
         std::array<int, 3> begins{};
         for (int& first : begins) {
             first = FirstPlayerOfNewGame(Settings);
-            EXPECT_EQ(Settings.LastFirstPlayer, c.FirstPlayer == 2 ? first : c.LastFirstPlayer);
+            EXPECT_EQ(Settings.LastFirstPlayer, first);
         }
         EXPECT_EQ(begins, c.Begins);
     }
