@@ -175,6 +175,8 @@ private:
     {
         std::array<int, PitCount> counts = CountsOfRank(begin, Balls);
         for (std::uint64_t p = begin; p < end; ++p, NextInLayer(counts)) {
+            if (p % CancelCheckInterval == 0 && Cancelled())
+                return;  // Run sees it too
             Codes[p] = Undecided;
             if (OwnRowIsEmpty(counts)) {
                 Codes[p] = LossCode(0);  // the game is over

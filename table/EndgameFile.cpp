@@ -207,3 +207,19 @@ std::optional<TEndgameFileFailure> WriteEndgameFile(const std::string& file, con
     }
     return std::nullopt;
 }
+
+TEndgameLoad ReadOrBuildEndgameFile(const std::string& file, const TEndgameBuild& build)
+{
+    TEndgameLoad load;
+    TEndgameFileRead read = ReadEndgameFile(file, build.Balls);
+    load.Read = read.Status;
+    load.ReadError = read.Error;
+    if (read.Table) {
+        load.Table = std::move(read.Table);
+        return load;
+    }
+    load.Table = TEndgameTable::Build(build);
+    if (load.Table)
+        load.WriteFailure = WriteEndgameFile(file, *load.Table);
+    return load;
+}

@@ -59,3 +59,15 @@ struct TEndgameFileFailure {
 // Writes the table into the file, making its folder when there is none; nothing when it has
 // worked.
 std::optional<TEndgameFileFailure> WriteEndgameFile(const std::string& file, const TEndgameTable& table);
+
+// The table of the file, or when the file holds none (missing, damaged, of another version,
+// unreadable), the table built afresh and written into it, as the game and the match runner
+// keep theirs.
+struct TEndgameLoad {
+    std::optional<TEndgameTable> Table;  // none only when the build was cancelled
+    TEndgameFileRead::TStatus Read = TEndgameFileRead::TStatus::Missing;  // what the file held
+    int ReadError = 0;                                                    // for Unreadable
+    // When it was built: whether writing it failed, and why. The table is there all the same.
+    std::optional<TEndgameFileFailure> WriteFailure;
+};
+TEndgameLoad ReadOrBuildEndgameFile(const std::string& file, const TEndgameBuild& build);

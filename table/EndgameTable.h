@@ -35,6 +35,11 @@
 #include <optional>
 #include <vector>
 
+// The table the game keeps (and the match runner): every position of up to 17 balls in the pits,
+// 51.9 million, one byte each, 49.5 MiB, built in some 9 s on one core (bench_endgame). A table
+// of 18 balls would take 82.5 MiB, beyond the 64 MiB the game allows it.
+constexpr int KeptEndgameBalls = 17;
+
 // What the table knows of a position.
 struct TEndgameValue {
     int Balls = 0;  // the value for the player to move, in balls
