@@ -16,34 +16,38 @@
 // is as good as in the store: nothing can stop it.
 //
 // The pits. What the pits hold after the chain is worth something to each side: the sum over
-// the twelve pits of PitWorth[side][d - 1][count], side 0 for the mover's pits and 1 for his
-// opponent's, d the pit's distance from its owner's store, a count of 15 or more as 15. The
-// worths were fitted, not reasoned out. In 1,800 games of the master against itself (300,000
-// positions a decision, 4 to 6 balls a pit, 4 or 6 random moves first), each position the
-// master decided in, 99,000 of them, was set against the store lead that the rest of its game
-// brought the player to move, less his chain; the worths are the least-squares fit of that lead
-// over the pits' counts, one worth for each side, distance and count (192 in all, with a ridge
-// of 5 positions' weight, which keeps the rare counts near 0), in points. The positions of at
-// most KeptEndgameBalls balls were left out: the endgame table values those. The mean square
-// error of the lead, 14.7 balls squared with no estimate and 14.3 with the one before (the chain
-// and three quarters of a ball for each ready pit of the opponent), is 9.7 with this one; what
-// is left is mostly the games' own course, which the search itself does not foresee either.
+// the twelve pits of the worth of the pit's count at its distance d from its owner's store, in
+// the mover's row or his opponent's (a count of 15 or more as 15). A worth depends on how many
+// balls are left in the pits too: PitWorth has a table for FewBalls, one for ManyBalls, and
+// between them the estimate goes from the first to the second in proportion to the balls.
+//
+// The worths were fitted, not reasoned out. In 3,000 games of the master against itself
+// (300,000 positions a decision, 4 to 6 balls a pit, 4 or 6 random moves first) each position
+// the master decided in, 171,000 of them, was set against the store lead that the rest of its
+// game brought the player to move, less his chain. The worths are the least-squares fit of that
+// lead (with a ridge of 5 positions' weight, which keeps the rare counts near 0), in points: a
+// worth for each table, side, distance and count, each position weighing on the two tables in
+// the proportion the estimate takes them. The positions of at most KeptEndgameBalls balls were
+// left out, since the endgame table values those. The mean square error of the lead, 14.0 balls
+// squared with no estimate and 13.6 with the one before (the chain, and three quarters of a ball
+// for each ready pit of the opponent), is 8.6 with this one; the rest is mostly the course of
+// the games, which the search does not foresee either. (Each estimate played some of the games.)
 //
 // What the fit found, read along a row: a pit's balls short of its ready count (c < d) are worth
-// about half a ball each to its owner, balls that his sowing can still bring to his store; the
-// ready count of the opponent's pit (c = d) goes on that line, a ball he takes next unless the
-// mover spoils it; one ball more (c = d + 1) loses most of the pit's worth, for its sowing will
-// cross into the other row, and from there the worth grows again slowly with the count (a pit
-// that sows round the board feeds its owner's row too). The mover's own pits are never ready
-// here, the chain has played them: those entries (c = d, and c = d + 12 where that is below 15)
-// are never read, and are 0.
+// about half a ball each to its owner, balls that his sowing can still bring to his store, more
+// so with few balls left; the ready count of the opponent's pit (c = d) goes on that line, a
+// ball he takes next unless the mover spoils it; one ball more (c = d + 1) loses most of the
+// pit's worth, for its sowing will cross into the other row, and from there the worth grows
+// again slowly with the count (a pit that sows round the board feeds its owner's row too). The
+// mover's own pits are never ready here, the chain has played them: those entries (c = d, and
+// c = d + 12 where that is below 15) are never read, and are 0.
 //
-// Checked by matches of the master with this estimate against the master with the one before,
-// both with the endgame table, 4 to 6 balls a pit, 4 random moves first, sides alternating: at
-// 30,000 positions a decision it scored 74.6 % of 800 games. And against itself at ten times the
-// positions, which shows how near it plays to what more search would find: 300,000 positions
-// against 3 million scored 21.8 % of 200 games with the estimate before, 31.3 % of 300 with this
-// one.
+// Checked by matches, both masters with the endgame table, 4 to 6 balls a pit, 4 random moves
+// first, sides alternating, at 30,000 positions a decision: one table of worths against the
+// estimate before scored 74.6 % of 800 games, the two tables against one 61.6 % of 800. And
+// against itself at ten times the positions, which shows how near it plays to what more search
+// would find: 300,000 positions against 3 million scored 21.8 % of 200 games with the estimate
+// before, 31.3 % of 300 with one table of worths.
 //
 // A ball is BallValue points, so that those parts are whole numbers. The values of a whole game
 // stay within +-MaxBallsInPlay balls (the chain takes balls that are in the pits) and the worths
@@ -51,6 +55,7 @@
 // transposition table stores.
 #pragma once
 
+#include "EndgameTable.h"
 #include "MasterPosition.h"
 
 #include <algorithm>
@@ -58,33 +63,53 @@
 
 constexpr int BallValue = 24;
 
+// The balls in the pits at which each of the two tables of PitWorth holds alone; between them
+// the worth goes from the one to the other in proportion.
+constexpr int FewBalls = KeptEndgameBalls + 1;
+constexpr int ManyBalls = PitCount * 6;
 // A pit's count from which on it is worth as much as this one.
 constexpr int PitWorthCounts = 16;
-// PitWorth[side][d - 1][count], in points: side 0 the mover's pits, 1 his opponent's.
-//           count:  0    1    2    3    4    5    6    7    8    9   10   11   12   13   14  15+    d
-inline constexpr int PitWorth[2][PitsPerRow][PitWorthCounts] = {{
-        {  0,   0,  -5,   2,  11,  15,  22,  30,  38,  44,  51,  53,  61,   0,  41,  55},  // 1
-        {  0,  17,   0,   3,   3,   1,   2,   5,   8,  17,  22,  27,  34,  41,   0,  51},  // 2
-        {  0,  16,  26,   0,  10,   7,   1,  -2,  -5,   8,  12,  17,  28,  32,  28,  22},  // 3
-        {  0,  18,  29,  38,   0,  20,   8,  -1,   4,  14,  19,  29,  32,  35,  40,  43},  // 4
-        {  0,  22,  33,  44,  52,   0,  31,  18,  11,  11,  16,  24,  28,  29,  39,  35},  // 5
-        {  0,  22,  35,  48,  58,  67,   0,  42,  28,  24,  26,  27,  36,  49,  55,  30},  // 6
-    }, {
-        {  0, -12,  23,   8,   2,  -3, -14, -19, -30, -33, -43, -45, -52, -61, -36, -38},  // 1
-        {  0, -14, -25,  14,  11,   8,   8,   4,  -8, -11, -17, -20, -30, -40, -43, -44},  // 2
-        {  0, -15, -26, -36,  -3,  -1,   8,   8,   4,  -4, -13, -16, -22, -32, -29, -20},  // 3
-        {  0, -17, -29, -41, -47,  -7,   1,   3,  -6, -12, -18, -29, -28, -30, -41, -42},  // 4
-        {  0, -17, -31, -40, -52, -49,  -9,  -3,  -5,  -3, -13, -17, -23, -27, -25, -31},  // 5
-        {  0, -19, -33, -47, -57, -67, -61, -30, -22, -18, -22, -25, -30, -41, -46, -25},  // 6
-    }};
+// PitWorth[table][side][d - 1][count], in points: table 0 at FewBalls balls in the pits, 1 at
+// ManyBalls; side 0 the mover's pits, 1 his opponent's.
+//              count:   0     1     2     3     4     5     6     7     8     9    10    11    12    13    14   15+    d
+inline constexpr int PitWorth[2][2][PitsPerRow][PitWorthCounts] = {{{
+            {   0,    0,  -33,  -19,   -7,    0,   15,   32,   45,   57,   73,   80,   92,    0,   87,   94},  // 1
+            {   0,   23,    0,  -17,  -12,   -8,  -19,   -7,   12,   11,   37,   42,   49,   56,    0,   49},  // 2
+            {   0,   25,   43,    0,    2,    1,   -9,  -10,   -8,   14,   27,   40,   57,   54,   49,  -13},  // 3
+            {   0,   27,   44,   62,    0,   19,    8,   -6,   -5,   12,   33,   46,   65,   61,   58,   29},  // 4
+            {   0,   32,   49,   67,   85,    0,   44,   33,    8,    9,   35,   52,   72,   77,   79,   32},  // 5
+            {   0,   29,   47,   71,   84,  111,    0,   82,   60,   39,   51,   65,   96,  106,  123,   74},  // 6
+        }, {
+            {   0,  -17,   41,   31,   24,   12,   -4,  -24,  -38,  -52,  -63,  -75,  -80,  -94,  -81,  -75},  // 1
+            {   0,  -19,  -35,   30,   31,   37,   33,   13,   -3,   -6,  -26,  -40,  -46,  -45,  -58,  -37},  // 2
+            {   0,  -20,  -41,  -59,    9,   21,   24,   22,    2,   -7,  -23,  -35,  -44,  -46,  -42,    0},  // 3
+            {   0,  -23,  -42,  -62,  -75,    0,    6,   12,    5,  -14,  -31,  -38,  -59,  -49,  -58,  -25},  // 4
+            {   0,  -24,  -44,  -64,  -83,  -89,  -30,  -23,    7,  -12,  -31,  -39,  -60,  -58,  -82,  -23},  // 5
+            {   0,  -23,  -44,  -67,  -85, -109, -133,  -76,  -53,  -37,  -46,  -56,  -96,  -93, -121,  -61},  // 6
+        }}, {{
+            {   0,    0,   10,   12,   17,   17,   17,   20,   25,   29,   27,   30,   29,    0,   12,   11},  // 1
+            {   0,    7,    0,   12,    6,    4,   13,   11,    7,   17,   11,   18,   25,   28,    0,   42},  // 2
+            {   0,    5,    7,    0,    6,    3,    0,    2,   -6,   -4,   -1,    3,    7,   17,   17,   28},  // 3
+            {   0,    6,    9,    9,    0,    8,   -7,   -1,   -1,   -1,   -3,    5,    0,    3,    9,   19},  // 4
+            {   0,    6,   13,   13,    9,    0,    3,   -5,    1,    1,   -7,   -2,   -1,   -9,    6,   25},  // 5
+            {   0,   12,   18,   17,   24,   14,    0,   -8,  -10,   -3,   -6,   -8,   -8,   -5,  -13,   -3},  // 6
+        }, {
+            {   0,    0,   11,   -1,   -9,  -10,   -9,  -12,  -20,  -18,  -23,  -21,  -28,  -34,  -15,   -6},  // 1
+            {   0,   -6,   -5,    5,    6,   -6,   -8,   -7,   -8,  -11,  -10,  -10,  -19,  -31,  -33,  -42},  // 2
+            {   0,   -7,   -8,   -8,   -3,   -2,   -1,   -3,   12,    4,   -1,   -2,   -7,  -17,  -21,  -30},  // 3
+            {   0,   -9,  -13,  -14,  -11,   -5,    5,    3,   -4,    2,    3,   -6,   -1,   -8,  -13,  -27},  // 4
+            {   0,   -8,  -14,  -13,  -13,   -1,   19,   11,   -5,    8,    6,    0,    4,   -4,    9,  -29},  // 5
+            {   0,  -15,  -20,  -20,  -24,  -20,   25,   18,   12,    8,    4,    4,    9,    5,   11,   -9},  // 6
+        }}};
 // No worth lies farther from 0.
-constexpr int MostPitWorth = 70;
+constexpr int MostPitWorth = 135;
 static_assert([] {
-    for (const auto& side : PitWorth)
-        for (const auto& row : side)
-            for (const int worth : row)
-                if (worth < -MostPitWorth || worth > MostPitWorth)
-                    return false;
+    for (const auto& table : PitWorth)
+        for (const auto& side : table)
+            for (const auto& row : side)
+                for (const int worth : row)
+                    if (worth < -MostPitWorth || worth > MostPitWorth)
+                        return false;
     return true;
 }());
 static_assert(MaxBallsInPlay * BallValue + PitCount * MostPitWorth <= SHRT_MAX);
@@ -106,12 +131,21 @@ inline int Evaluate(const std::array<int, PitCount>& counts, int player)
         SowCounts(pits, own + chain, player);
         value += BallValue;
     }
+    int balls = 0;
+    int few = 0;   // the worths of the table of FewBalls
+    int many = 0;  // and of ManyBalls
     for (int i = 0; i < PitsPerRow; ++i) {
         const int d = PitsPerRow - i;
-        value += PitWorth[0][d - 1][std::min(pits[own + i], PitWorthCounts - 1)];
-        value += PitWorth[1][d - 1][std::min(pits[other + i], PitWorthCounts - 1)];
+        const int mine = std::min(pits[own + i], PitWorthCounts - 1);
+        const int theirs = std::min(pits[other + i], PitWorthCounts - 1);
+        balls += pits[own + i] + pits[other + i];
+        few += PitWorth[0][0][d - 1][mine] + PitWorth[0][1][d - 1][theirs];
+        many += PitWorth[1][0][d - 1][mine] + PitWorth[1][1][d - 1][theirs];
     }
-    return value;
+    // From FewBalls to ManyBalls, the share of the second table grows from 0 to 1.
+    constexpr int Span = ManyBalls - FewBalls;
+    const int share = std::clamp(balls - FewBalls, 0, Span);
+    return value + (few * (Span - share) + many * share) / Span;
 }
 
 inline int Evaluate(const TMasterPosition& position)
