@@ -33,7 +33,7 @@ void TEndgameLoader::Need()
 {
     if (File.isEmpty() || Thread.joinable())
         return;
-    Thread = std::thread([this] { Load(); });
+    Thread = std::thread([this, file = File] { Load(file); });
 }
 
 std::shared_ptr<const TEndgameTable> TEndgameLoader::Table() const
@@ -48,19 +48,18 @@ void TEndgameLoader::Wait()
         Thread.join();
 }
 
-void TEndgameLoader::Load()
+void TEndgameLoader::Load(const QString& name)
 {
     using TStatus = TEndgameFileRead::TStatus;
-    const std::string file = QFile::encodeName(File).toStdString();
-    TEndgameLoad load = ReadOrBuildEndgameFile(file, {Balls, 1, &Cancel});
+    TEndgameLoad load = ReadOrBuildEndgameFile(QFile::encodeName(name).toStdString(), {Balls, 1, &Cancel});
     if (!load.Table)
         return;  // cancelled
     if (load.Read == TStatus::Damaged)
-        Say(tr("a végjátéktábla sérült volt, újra elkészült: %1").arg(File));
+        Say(tr("a végjátéktábla sérült volt, újra elkészült: %1").arg(name));
     else if (load.Read == TStatus::OtherVersion)
-        Say(tr("a végjátéktábla más változatú volt, újra elkészült: %1").arg(File));
+        Say(tr("a végjátéktábla más változatú volt, újra elkészült: %1").arg(name));
     else if (load.Read == TStatus::Unreadable)
-        Say(tr("a végjátéktábla nem olvasható, újra elkészült: %1: %2").arg(File, qt_error_string(load.ReadError)));
+        Say(tr("a végjátéktábla nem olvasható, újra elkészült: %1: %2").arg(name, qt_error_string(load.ReadError)));
     if (load.WriteFailure)
         Say(tr("a végjátéktábla nem tartható meg: %1: %2")
                 .arg(QFile::decodeName(QByteArray::fromStdString(load.WriteFailure->File)),

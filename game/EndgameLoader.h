@@ -35,8 +35,8 @@ public:
     // The file the table is kept in; empty for none, when the master never has a table. Set it
     // before the first Need.
     void SetFile(const QString& file);
-    // Reads or builds the table on the loader's thread, unless it has begun to already or there
-    // is no file. Returns at once.
+    // Reads or builds the table on a thread of the loader's own, unless it has begun to already
+    // or there is no file. Returns at once. On the thread the loader was made on, as SetFile.
     void Need();
     // The table, once it is there; null before, and when there is none.
     std::shared_ptr<const TEndgameTable> Table() const;
@@ -50,7 +50,8 @@ signals:
     void Ready();
 
 private:
-    void Load();
+    // On the loader's thread: the table of the file, then Ready.
+    void Load(const QString& file);
 
     const int Balls;
     QString File;
