@@ -22,7 +22,7 @@ PACKAGES := cmake make g++ pkg-config \
             clang libclang-rt-14-dev \
             desktop-file-utils appstream man-db lintian dpkg-dev fakeroot shared-mime-info
 
-.PHONY: all deps configure build test sanitize fuzz bench bench-drawing bench-files run install package package-check clean
+.PHONY: all deps configure build test sanitize fuzz bench bench-drawing bench-files bench-net run install package package-check clean
 
 all: build
 
@@ -51,17 +51,22 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz
 
-# The parser of the debug flags (a text anyone can edit in the settings file) under libFuzzer,
-# for a short fixed time. A crash, a hang or a broken promise fails it and leaves the input
-# that caused it in $(FUZZ_BUILD). libFuzzer is clang's: the target is built in a tree of its
+# The parser of the debug flags (a text anyone can edit in the settings file) and the reader of
+# the network game's messages (the bytes another program sends) under libFuzzer, each for a
+# short fixed time. A crash, a hang or a broken promise fails it and leaves the input that
+# caused it in $(FUZZ_BUILD). libFuzzer is clang's: the targets are built in a tree of their
 # own, configured with clang++, without the Qt program.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DMIRVEL_WITH_SHELL=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target debug_flags_fuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target debug_flags_fuzz net_message_fuzz
 	rm -rf $(FUZZ_BUILD)/corpus && cp -r tests/fuzz/corpus $(FUZZ_BUILD)/corpus
 	cd $(FUZZ_BUILD) && tests/debug_flags_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=65536 \
 	    -print_final_stats=1 corpus 2>fuzz.log || { tail -n 40 fuzz.log; exit 1; }
 	@grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/fuzz.log
+	rm -rf $(FUZZ_BUILD)/net-corpus && cp -r tests/fuzz/net-corpus $(FUZZ_BUILD)/net-corpus
+	cd $(FUZZ_BUILD) && tests/net_message_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=65536 \
+	    -print_final_stats=1 net-corpus 2>net-fuzz.log || { tail -n 40 net-fuzz.log; exit 1; }
+	@grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/net-fuzz.log
 
 # Every test again (the table's, the window's offscreen, end to end under Xvfb, the fuzz
 # corpus), built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; then the
@@ -147,6 +152,13 @@ bench-files: deps
 	cmake --build $(DRAWING_BENCH_BUILD) -j $(JOBS) --target bench_gamefile
 	$(DRAWING_BENCH_BUILD)/bench/bench_gamefile --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	    --benchmark_report_aggregates_only=true
+
+# A move of the network game and its answer over loopback (both sessions in one process): built
+# in Release with Qt, in the drawing benchmark's tree, and its median of five runs shown.
+bench-net: deps
+	cmake -S . -B $(DRAWING_BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DMIRVEL_WITH_SHELL=ON
+	cmake --build $(DRAWING_BENCH_BUILD) -j $(JOBS) --target bench_net
+	$(DRAWING_BENCH_BUILD)/bench/bench_net --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(DRAWING_BENCH_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

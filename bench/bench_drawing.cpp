@@ -11,8 +11,6 @@
 namespace {
 
 struct TBox : TPaintBox {
-    bool IsEnabled() const override { return true; }
-    void SetEnabled(bool) override {}
     void Redraw() override {}
 };
 

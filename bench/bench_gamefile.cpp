@@ -4,7 +4,7 @@
 // ReadGameFile (the file read, parsed and every value checked) against reading the file and
 // QJsonDocument::fromJson. Then the same for the
 // longest game the history keeps (5000 positions), which the kept game writes after every
-// change, and the part of that which the window's thread does (the snapshot, TSavedGame::Of).
+// change, and the part of that which the window's thread does (the snapshot, TGameHistory::Saved).
 // Needs Qt: built with the shell (`make bench-files`, in Release).
 //
 // The game: two humans choose their pits at random, game after game, every position in which
@@ -34,34 +34,43 @@ int RandomPit(const TMirvelTable& board)
     return pits[RandomBelow(count)];
 }
 
-// A board with the window's fields, its history played to the given number of positions (the
-// board's own among them).
-TMirvelTable& Played(std::size_t positions)
+// A board with the window's fields and the history played on it, by two humans.
+struct TPlayedGame {
+    TMirvelTable Board;
+    TGameHistory History;
+    TGivenSettings Settings;
+
+    TSavedGame Saved() const { return History.Saved(Board, TGameSettings::Of(Settings.Values)); }
+    std::size_t Positions() const { return History.Positions.size() + 1; }
+};
+
+// A game whose history is played to the given number of positions (the board's own among
+// them).
+TPlayedGame& Played(std::size_t positions)
 {
-    static std::map<std::size_t, TMirvelTable> boards;
-    auto found = boards.find(positions);
-    if (found != boards.end())
+    static std::map<std::size_t, TPlayedGame> games;
+    auto found = games.find(positions);
+    if (found != games.end())
         return found->second;
-    SettingsStore = nullptr;
-    ComputerPlayerIndex = -1;
-    InitialNumOfPieces = 6;
     SeedRandom(490);
-    TMirvelTable& board = boards[positions];
+    TPlayedGame& game = games[positions];
+    game.Settings.Values.ComputerPlayerIndex = -1;
+    TMirvelTable& board = game.Board;
     for (int f = 0; f < FieldCount; ++f) {
         board.Field(f).Width = IsPit(f) ? 74 : 80;
         board.Field(f).Height = IsPit(f) ? 100 : 220;
     }
-    board.NewGame();
+    board.NewGame(6);
     TPlay play(board);
-    while (board.History.Positions.size() + 1 < positions) {
+    while (game.History.Positions.size() + 1 < positions) {
         if (board.IsGameOver()) {
-            board.History.NewGame(board);
+            game.History.NewGame(board, 6);
             continue;
         }
-        play.Start(PlayHumanMove(board, RandomPit(board)));
+        play.Start(PlayHumanMove(board, game.History, game.Settings, RandomPit(board)));
         play.Finish();
     }
-    return board;
+    return game;
 }
 
 QTemporaryDir& Folder()
@@ -87,7 +96,7 @@ void Report(benchmark::State& state, const QByteArray& text, std::size_t positio
 // The game's own saving: its text in one pass, and the checked writer.
 void SaveGame(benchmark::State& state)
 {
-    const TSavedGame game = TSavedGame::Of(Played(state.range(0)));
+    const TSavedGame game = Played(state.range(0)).Saved();
     const QString file = Folder().filePath("game.mirvel");
     QByteArray text;
     for (auto _ : state) {
@@ -101,7 +110,7 @@ void SaveGame(benchmark::State& state)
 // The reference: the same JSON as a QJsonDocument, made beforehand, written compact.
 void SaveReference(benchmark::State& state)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(GameFileText(TSavedGame::Of(Played(state.range(0)))));
+    const QJsonDocument document = QJsonDocument::fromJson(GameFileText(Played(state.range(0)).Saved()));
     const QString file = Folder().filePath("reference.mirvel");
     QByteArray text;
     for (auto _ : state) {
@@ -109,16 +118,16 @@ void SaveReference(benchmark::State& state)
         if (WriteWholeFile(file, text))
             state.SkipWithError("cannot write");
     }
-    Report(state, text, Played(state.range(0)).History.Positions.size() + 1);
+    Report(state, text, Played(state.range(0)).Positions());
 }
 
 // The game's own opening: the file read, parsed, and every value checked.
 void OpenGame(benchmark::State& state)
 {
-    TMirvelTable& board = Played(state.range(0));
+    const TPlayedGame& played = Played(state.range(0));
     const QString file = Folder().filePath("open.mirvel");
-    WriteGameFile(file, TSavedGame::Of(board));
-    const TFieldSizes fields = TFieldSizes::Of(board);
+    WriteGameFile(file, played.Saved());
+    const TFieldSizes fields = TFieldSizes::Of(played.Board);
     std::size_t positions = 0;
     for (auto _ : state) {
         QString reason;
@@ -135,19 +144,19 @@ void OpenGame(benchmark::State& state)
 void OpenReference(benchmark::State& state)
 {
     const QString file = Folder().filePath("open.mirvel");
-    WriteGameFile(file, TSavedGame::Of(Played(state.range(0))));
+    WriteGameFile(file, Played(state.range(0)).Saved());
     for (auto _ : state) {
         const QJsonDocument document = QJsonDocument::fromJson(ReadAll(file));
         benchmark::DoNotOptimize(document.isObject());
     }
-    Report(state, ReadAll(file), Played(state.range(0)).History.Positions.size() + 1);
+    Report(state, ReadAll(file), Played(state.range(0)).Positions());
 }
 
 // The texts alone, without the writer and its sync to the disk, whose time varies with the
 // disk's: the game's one pass beside QJsonDocument::toJson.
 void GameText(benchmark::State& state)
 {
-    const TSavedGame game = TSavedGame::Of(Played(state.range(0)));
+    const TSavedGame game = Played(state.range(0)).Saved();
     QByteArray text;
     for (auto _ : state)
         benchmark::DoNotOptimize(text = GameFileText(game));
@@ -156,23 +165,23 @@ void GameText(benchmark::State& state)
 
 void ReferenceText(benchmark::State& state)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(GameFileText(TSavedGame::Of(Played(state.range(0)))));
+    const QJsonDocument document = QJsonDocument::fromJson(GameFileText(Played(state.range(0)).Saved()));
     QByteArray text;
     for (auto _ : state)
         benchmark::DoNotOptimize(text = document.toJson(QJsonDocument::Compact));
-    Report(state, text, Played(state.range(0)).History.Positions.size() + 1);
+    Report(state, text, Played(state.range(0)).Positions());
 }
 
 // What the window's thread does after every change when the game is kept: the snapshot that
 // is handed to the keeper's thread.
 void KeptSnapshot(benchmark::State& state)
 {
-    const TMirvelTable& board = Played(state.range(0));
+    const TPlayedGame& played = Played(state.range(0));
     for (auto _ : state) {
-        const TSavedGame game = TSavedGame::Of(board);
+        const TSavedGame game = played.Saved();
         benchmark::DoNotOptimize(game.Positions.data());
     }
-    state.counters["positions"] = static_cast<double>(board.History.Positions.size() + 1);
+    state.counters["positions"] = static_cast<double>(played.Positions());
 }
 
 } // namespace

@@ -8,34 +8,39 @@
 
 namespace {
 
+// A board and the history of what was played on it.
+struct TPlayedGame {
+    TMirvelTable Board;
+    TGameHistory History;
+};
+
 // A game of 6 balls per pit between two humans who choose among their non-empty pits at
 // random, played at once: every move is a human's, so the history keeps a position for each.
-// Its board keeps the game's history.
-TMirvelTable& WholeGame()
+const TPlayedGame& WholeGame()
 {
-    static TMirvelTable board;
+    static TPlayedGame game;
     static bool played = false;
     if (!played) {
-        SettingsStore = nullptr;
         SeedRandom(3);
-        ComputerPlayerIndex = -1;
-        InitialNumOfPieces = 6;
-        board.NewGame();
+        TGivenSettings humans;
+        humans.Values.ComputerPlayerIndex = -1;
+        TMirvelTable& board = game.Board;
+        board.NewGame(6);
         while (!board.IsGameOver()) {
             const int first = FirstPit(board.PlayerToMove);
             int pit = first + RandomBelow(PitsPerRow);
             while (board.Pits[pit].Count() == 0)
                 pit = first + (pit - first + 1) % PitsPerRow;
-            RunToEnd(PlayHumanMove(board, pit));
+            RunToEnd(PlayHumanMove(board, game.History, humans, pit));
         }
         played = true;
     }
-    return board;
+    return game;
 }
 
 void TakePosition(benchmark::State& state)
 {
-    const TMirvelTable& board = WholeGame();
+    const TMirvelTable& board = WholeGame().Board;
     TGameHistory history;
     for (auto _ : state) {
         history.HumanPlays(board, FirstPit(board.PlayerToMove));
@@ -52,11 +57,11 @@ BENCHMARK(TakePosition);
 // Undo and redo in turn, at the end of the game.
 void LayPositionBack(benchmark::State& state)
 {
-    TMirvelTable board = WholeGame();
-    board.History.Undo(board);
+    TPlayedGame game = WholeGame();
+    game.History.Undo(game.Board);
     for (auto _ : state) {
-        board.History.Redo(board);
-        board.History.Undo(board);
+        game.History.Redo(game.Board);
+        game.History.Undo(game.Board);
     }
     state.SetItemsProcessed(2 * state.iterations());
 }
@@ -65,13 +70,13 @@ BENCHMARK(LayPositionBack);
 // Reports the whole game's history: its positions (one per human move) and its bytes.
 void WholeGameHistory(benchmark::State& state)
 {
-    const TMirvelTable& board = WholeGame();
+    const TGameHistory& history = WholeGame().History;
     std::size_t bytes = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(bytes = board.History.Bytes());
-    state.counters["positions"] = static_cast<double>(board.History.Positions.size());
+        benchmark::DoNotOptimize(bytes = history.Bytes());
+    state.counters["positions"] = static_cast<double>(history.Positions.size());
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["bytes/position"] = static_cast<double>(bytes) / static_cast<double>(board.History.Positions.size());
+    state.counters["bytes/position"] = static_cast<double>(bytes) / static_cast<double>(history.Positions.size());
 }
 BENCHMARK(WholeGameHistory);
 
@@ -79,10 +84,8 @@ BENCHMARK(WholeGameHistory);
 // what decides whether the bound needs a limit in bytes beside its count of positions.
 void PositionOfHundredBallsAPit(benchmark::State& state)
 {
-    SettingsStore = nullptr;
-    InitialNumOfPieces = MaxPiecesPerPit;
     TMirvelTable board;
-    board.NewGame();
+    board.NewGame(MaxPiecesPerPit);
     TGameHistory history;
     for (auto _ : state) {
         state.PauseTiming();
@@ -95,7 +98,6 @@ void PositionOfHundredBallsAPit(benchmark::State& state)
     const double bytes = static_cast<double>(history.Bytes() - empty.Bytes());
     state.counters["bytes/position"] = bytes;
     state.counters["bytes of 5000"] = 5000 * bytes;
-    InitialNumOfPieces = 6;
 }
 BENCHMARK(PositionOfHundredBallsAPit);
 
@@ -104,22 +106,21 @@ BENCHMARK(PositionOfHundredBallsAPit);
 // bytes before and after, and their ratio.
 void ThousandNewGames(benchmark::State& state)
 {
-    SettingsStore = nullptr;
-    InitialNumOfPieces = 6;
     TMirvelTable board;
-    board.NewGame();
-    while (board.History.Positions.size() + 1 < MaxKeptPositions)
-        board.History.NewGame(board);
-    const double full = static_cast<double>(board.History.Bytes());
+    TGameHistory history;
+    board.NewGame(6);
+    while (history.Positions.size() + 1 < MaxKeptPositions)
+        history.NewGame(board, 6);
+    const double full = static_cast<double>(history.Bytes());
     for (auto _ : state) {
         for (int game = 0; game < 1000; ++game)
-            board.History.NewGame(board);
+            history.NewGame(board, 6);
     }
-    const double after = static_cast<double>(board.History.Bytes());
+    const double after = static_cast<double>(history.Bytes());
     state.counters["bytes full"] = full;
     state.counters["bytes after"] = after;
     state.counters["after/full"] = after / full;
-    state.counters["positions"] = static_cast<double>(board.History.Positions.size());
+    state.counters["positions"] = static_cast<double>(history.Positions.size());
     state.SetItemsProcessed(1000 * state.iterations());
 }
 BENCHMARK(ThousandNewGames)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,9 @@
 //   LongNames/N         the start-up with two names of N bytes, shown on the labels
 //   ResultWithLongNames/N  the last move of a game between players with names of N bytes, with
 //                       the result box that names the winner
-//   LoadSettingsFile/N  loading the settings from a file of N MB, as the computer's every turn does
+//   LoadSettingsFile/N  the game's settings read again from a file of N MB, as the controller
+//                       reads them as each turn of the computer begins (TGame::Refreshed); 0: a
+//                       file of the usual few lines
 //   SaveSettingsFile/N  saving them into it, as a confirmed dialog does
 //   StartUpInLongFile/N the window's start-up with a settings file of N MB
 //   SwitchInLongFile/N  a switch of "Nézet" ("Hang") saved into a settings file of N MB
@@ -30,7 +32,7 @@
 // bench-inputs` runs it in the build's folder of the program. It needs a display; without
 // one, QT_QPA_PLATFORM=offscreen.
 #include "Main.h"
-#include "MoveWords.h"
+#include "MoveLineWords.h"
 #include "SettingsStore.h"
 
 #include <QApplication>
@@ -55,6 +57,14 @@ namespace {
 QString SettingsFile()
 {
     return TQSettingsStore::FileName();
+}
+
+// The settings store of every window and load here: on the settings file under the
+// temporary folder.
+TQSettingsStore& Store()
+{
+    static TQSettingsStore store;
+    return store;
 }
 
 // The settings file, read by QSettings, as another program would.
@@ -88,7 +98,7 @@ void WriteFlags(const QByteArray& flags)
 // The window made, shown and laid out, with everything it opened.
 std::unique_ptr<TMainForm> StartWindow()
 {
-    auto window = std::make_unique<TMainForm>();
+    auto window = std::make_unique<TMainForm>(&Store());
     window->show();
     QCoreApplication::processEvents();
     return window;
@@ -148,10 +158,7 @@ void ResultWithLongNames(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         // Player 0's last ball goes from pit 5 into his store, and the game is over.
-        for (int pit = 0; pit < 12; ++pit)
-            window->Game.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        window->Game.Board.PlayerToMove = 0;
-        window->Game.Board.EnablePits();
+        window->Game.SetUp({{0, 0, 0, 0, 0, 1, 0, 2, 2, 2, 2, 2, 0, 0}, 0});
         bool closed = false;
         std::function<void()> closeBox = [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -181,28 +188,40 @@ void WriteLongSettingsFile(int megabytes)
 
 void LoadSettingsFile(benchmark::State& state)
 {
-    WriteLongSettingsFile(static_cast<int>(state.range(0)));
+    if (state.range(0) == 0)
+        WriteSettings("[General]\nDebugFlags=\"Ball=0;\"\n[ProgramOptions]\nName0=Anna\nName1=Béla\nComputerPlayerIndex=-1\n"
+                      "ComputerPlayerDegree=3\nInitialNumOfPieces=5\nSoundOn=1\nFastBalls=0\n");
+    else
+        WriteLongSettingsFile(static_cast<int>(state.range(0)));
+    TGame game;
+    game.UseSettings(&Store(), nullptr);
     for (auto _ : state)
-        TMirvelTable::LoadSettings();
-    if (PlayerNames[0] != "Anna")
+        benchmark::DoNotOptimize(game.Refreshed());
+    if (game.Settings().PlayerNames[0] != "Anna")
         state.SkipWithError("the settings were not loaded");
 }
 
 void SaveSettingsFile(benchmark::State& state)
 {
     WriteLongSettingsFile(static_cast<int>(state.range(0)));
+    TSettingsFile file;
+    file.Store = &Store();
+    TSettings settings;
+    file.Load(settings);
     for (auto _ : state)
-        TMirvelTable::SaveSettings();
+        file.Save(settings);
 }
 
 void StartUpInLongFile(benchmark::State& state)
 {
     WriteLongSettingsFile(static_cast<int>(state.range(0)));
+    std::string name;
     for (auto _ : state) {
         const std::unique_ptr<TMainForm> window = StartWindow();
         benchmark::DoNotOptimize(window.get());
+        name = window->Game.Settings().PlayerNames[0];
     }
-    if (PlayerNames[0] != "Anna")
+    if (name != "Anna")
         state.SkipWithError("the settings were not loaded");
 }
 
@@ -238,44 +257,46 @@ void StartUpWithLongName(benchmark::State& state)
 }
 
 // Plays moves of two humans who choose among their non-empty pits at random, a new game after
-// each finished one, until the board's history holds the positions.
-void FillHistory(TMirvelTable& board, int positions)
+// each finished one, until the history holds the positions.
+void FillHistory(TMirvelTable& board, TGameHistory& history, int positions)
 {
     SeedRandom(3);
-    const int computer = std::exchange(ComputerPlayerIndex, -1);
-    while (static_cast<int>(board.History.Positions.size()) < positions) {
+    TGivenSettings humans;
+    humans.Values.ComputerPlayerIndex = -1;
+    while (static_cast<int>(history.Positions.size()) < positions) {
         if (board.IsGameOver()) {
-            board.History.NewGame(board);
+            history.NewGame(board, humans.Values.InitialNumOfPieces);
             continue;
         }
         const int first = FirstPit(board.PlayerToMove);
         int pit = first + RandomBelow(PitsPerRow);
         while (board.Pits[pit].Count() == 0)
             pit = first + (pit - first + 1) % PitsPerRow;
-        RunToEnd(PlayHumanMove(board, pit));
+        RunToEnd(PlayHumanMove(board, history, humans, pit));
     }
-    ComputerPlayerIndex = computer;
 }
 
 void MoveListOf(benchmark::State& state)
 {
     TMirvelTable board;
-    board.NewGame();
-    FillHistory(board, static_cast<int>(state.range(0)));
+    TGameHistory history;
+    board.NewGame(6);
+    FillHistory(board, history, static_cast<int>(state.range(0)));
+    const TGameSettings settings = TGameSettings::Of(TSettings{});
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const TMoveList list = TMoveList::Of(board);
+        const TMoveList list = TMoveList::Of(history, board, settings);
         for (const TMoveLine& line : list.Lines)
-            bytes += MoveLineText(list, line).size();
+            bytes += static_cast<std::size_t>(MoveLineWords(list, line).size());
         benchmark::DoNotOptimize(bytes);
     }
-    state.counters["lines"] = static_cast<double>(TMoveList::Of(board).Lines.size());
+    state.counters["lines"] = static_cast<double>(TMoveList::Of(history, board, settings).Lines.size());
 }
 
 void MoveListShown(benchmark::State& state)
 {
     const std::unique_ptr<TMainForm> window = StartWindow();
-    FillHistory(window->Game.Board, static_cast<int>(state.range(0)));
+    FillHistory(window->Game.Board, window->Game.History, static_cast<int>(state.range(0)));
     window->ViewMenu->MoveListItem->trigger();
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -297,6 +318,7 @@ BENCHMARK(NewCategory)->Arg(8000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMill
 BENCHMARK(FlagLookup)->Arg(8000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LongNames)->Arg(16000)->Arg(160000)->Arg(1600000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ResultWithLongNames)->Arg(16000)->Arg(160000)->Arg(1600000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LoadSettingsFile)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadSettingsFile)->Arg(1)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SaveSettingsFile)->Arg(1)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(StartUpInLongFile)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -312,11 +334,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QDir().mkpath(folder.filePath("Quildar"));
-    TQSettingsStore store;
-    SettingsStore = &store;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    SettingsStore = nullptr;
     return 0;
 }

@@ -41,14 +41,66 @@ TGame::~TGame()
 
 bool TGame::HumanMayPlay() const
 {
-    return AtRest() && ComputerPlayerIndex != Board.PlayerToMove;
+    return AtRest() && Values.ComputerPlayerIndex != Board.PlayerToMove;
 }
+
+// ---------------------------------------------------------------------------------------------
+// The settings.
+
+void TGame::UseSettings(TSettingsStore* store, TNameWording defaultNames)
+{
+    SettingsFile.Store = store;
+    SettingsFile.DefaultNames = defaultNames;
+    Values.PlayerNames = {SettingsFile.DefaultName(0), SettingsFile.DefaultName(1)};
+    SettingsFile.Load(Values);
+}
+
+void TGame::HoldSettingsSaves()
+{
+    SettingsFile.HoldSaves();
+}
+
+void TGame::ReleaseSettingsSaves()
+{
+    SettingsFile.ReleaseSaves();
+}
+
+void TGame::FollowDefaultNames()
+{
+    SettingsFile.FollowDefaultNames(Values);
+}
+
+// Reading the store again costs some 17 us with a settings file of the usual size (bench_inputs'
+// LoadSettingsFile/0), beside the computer's pause of half a second. Names edited by hand show
+// at once.
+const TSettings& TGame::Refreshed()
+{
+    const std::array<std::string, PlayerCount> names = Values.PlayerNames;
+    SettingsFile.Load(Values);
+    if (Values.PlayerNames != names)
+        emit NamesChanged();
+    return Values;
+}
+
+void TGame::ApplyGameSettings(const TGameSettings& settings)
+{
+    settings.ApplyTo(Values);
+    SettingsFile.Save(Values);
+    emit NamesChanged();
+}
+
+TSavedGame TGame::Saved() const
+{
+    return History.Saved(Board, TGameSettings::Of(Values));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The start.
 
 void TGame::Start()
 {
-    Board.NewGame();
+    Board.NewGame(Values.InitialNumOfPieces);
     Board.UpdateView();
-    Board.EnablePits();
     Tell();
     QMetaObject::invokeMethod(this, [this] {
         if (AwaitingKept)
@@ -64,43 +116,61 @@ void TGame::Start()
 // Only a pit the window would have enabled plays: one of the mover's that holds balls.
 void TGame::PlayPit(int pit)
 {
-    if (!HumanMayPlay() || !IsPit(pit) || OwnerOf(pit) != Board.PlayerToMove || Board.Pits[pit].Count() == 0)
+    if (!HumanMayPlay() || !Board.IsPlayable(pit))
         return;
-    Run(PlayHumanMove(Board, pit), true);
+    Run(PlayHumanMove(Board, History, *this, pit), true);
 }
 
 void TGame::NewGame()
 {
     if (!AtRest())
         return;
-    Board.History.NewGame(Board);
+    History.NewGame(Board, Values.InitialNumOfPieces);
     ShowNewPosition();
 }
 
 void TGame::Undo()
 {
-    if (!AtRest() || !Board.History.CanUndo())
+    if (!AtRest() || !History.CanUndo())
         return;
-    if (Board.History.Undo(Board) == TStepKind::Open)
-        SettingsReplaced();
+    if (const std::optional<TGameSettings> settings = History.Undo(Board).Settings)
+        ApplyGameSettings(*settings);
     ShowNewPosition();
 }
 
 void TGame::Redo()
 {
-    if (!AtRest() || !Board.History.CanRedo())
+    if (!AtRest() || !History.CanRedo())
         return;
-    if (Board.History.Redo(Board) == TStepKind::Open)
-        SettingsReplaced();
+    if (const std::optional<TGameSettings> settings = History.Redo(Board).Settings)
+        ApplyGameSettings(*settings);
     ShowNewPosition();
 }
 
 void TGame::GoTo(std::size_t position)
 {
-    if (!AtRest() || position == Board.History.Now)
+    if (!AtRest() || position == History.Now)
         return;
-    if (Board.History.GoTo(Board, position))
-        SettingsReplaced();
+    if (const std::optional<TGameSettings> settings = History.GoTo(Board, position))
+        ApplyGameSettings(*settings);
+    LayPosition();
+}
+
+void TGame::SetUp(const TCountPosition& position)
+{
+    if (!AtRest())
+        return;
+    for (int field = 0; field < FieldCount; ++field)
+        Board.Field(field).Fill(position.Counts[field]);
+    Board.PlayerToMove = position.PlayerToMove;
+    LayPosition();
+}
+
+void TGame::SetUp(const TBoardState& position)
+{
+    if (!AtRest())
+        return;
+    position.PutOn(Board);
     LayPosition();
 }
 
@@ -117,19 +187,12 @@ void TGame::LayPosition()
 {
     ClearHint();
     Board.UpdateView();
-    Board.EnablePits();
     LastMove.Clear();
     emit LastMoveChanged();
     Tell();
     ResultTold = false;
     emit PositionLaid();
     KeepGame();
-}
-
-void TGame::SettingsReplaced()
-{
-    TMirvelTable::SaveSettings();
-    emit NamesChanged();
 }
 
 // The rest of the move, and the computer's moves after it, end at once in the very position
@@ -187,7 +250,7 @@ bool TGame::Save(const QString& file, QString& reason)
     reason.clear();
     if (!AtRest() || !Store)
         return false;
-    if (!Store->Write(file, TSavedGame::Of(Board), reason)) {
+    if (!Store->Write(file, Saved(), reason)) {
         if (reason.isEmpty())
             reason = UnknownError();
         return false;
@@ -207,26 +270,34 @@ bool TGame::Open(const QString& file, QString& reason)
             reason = UnknownError();
         return false;
     }
-    Board.History.Open(Board, *game);
-    SettingsReplaced();
+    History.Open(Board, *game, TGameSettings::Of(Values));
+    ApplyGameSettings(game->Settings);
     File = file;
     ShowNewPosition();
     return true;
 }
 
+// Also while a flow runs (the kept game's arrival may have let the computer begin while the
+// options dialog was open): the flow goes on with them.
+void TGame::ApplySettings(const TSettings& settings)
+{
+    Values = settings;
+    emit NamesChanged();
+    SettingsFile.Save(Values);
+}
+
 // On "Ok" the names show at once, the computer's strength counts from its next search, and
 // the balls per pit from the next new game.
-void TGame::OptionsClosed(bool applied)
+void TGame::OptionsClosed(const std::optional<TSettings>& chosen)
 {
-    if (applied) {
-        emit NamesChanged();
-        TMirvelTable::SaveSettings();
-    }
+    if (chosen)
+        ApplySettings(*chosen);
     ComputerLoop();
 }
 
-void TGame::ViewChanged()
+void TGame::SetFastBalls(bool fast)
 {
+    FastBalls = fast;
     FollowPace();
 }
 
@@ -234,7 +305,7 @@ void TGame::ComputerLoop()
 {
     if (!AtRest())
         return;
-    Run(PlayComputerTurns(Board), false);
+    Run(PlayComputerTurns(Board, History, *this), false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,7 +317,7 @@ void TGame::Run(TFlow<> flow, bool humanMove)
     // A hint still searched for would only hold up the computer's search behind it; one found
     // stays until a move begins.
     CancelHintSearch();
-    Running = {TBoardState::Of(Board), Board.History, LastMove, humanMove};
+    Running = {TBoardState::Of(Board), History, LastMove, humanMove};
     Moved = false;
     if (humanMove)
         ResultTold = false;
@@ -280,13 +351,10 @@ void TGame::FollowFlow()
 }
 
 // Every flow ends by looking at the end of the game: the flow that follows a position laid on
-// the board as well as a human's move with the computer's answer. The settings are loaded
-// again at every turn of the computer: a value edited by hand shows from the end of the flow
-// on.
+// the board as well as a human's move with the computer's answer.
 void TGame::FlowEnd()
 {
     SetState(TState::Idle);
-    FollowPace();
     Tell();
     emit CursorChanged(TCursor::Default);
     const bool moved = std::exchange(Moved, false);
@@ -450,14 +518,13 @@ void TGame::EndFailedFlow(bool flowFailed)
     if (flowFailed) {
         Play.Drop();
         Running.Position.PutOn(Board);
-        Board.History = Running.History;
+        History = Running.History;
         LastMove = Running.LastMove;
         emit LastMoveChanged();
     }
     Running.HumanMove = false;
     Moved = false;
     Board.UpdateView();
-    Board.EnablePits();
     FlowEnd();
 }
 
@@ -486,7 +553,7 @@ void TGame::Resume()
 {
     KeptCame = false;
     if (Kept) {
-        Board.History.Resume(*Kept, Board);
+        History.Resume(*Kept, Board);
         Kept.reset();
         emit HistoryChanged();
     }
@@ -500,16 +567,16 @@ void TGame::Resume()
 // fewer when the limit of the balls comes first.
 void TGame::KeepGame()
 {
-    if (Board.History.Dropped > 0 && !ToldDropped) {
+    if (History.Dropped > 0 && !ToldDropped) {
         ToldDropped = true;
-        const TGameHistory& history = Board.History;
+        const TGameHistory& history = History;
         const std::size_t kept = history.Positions.size() + (history.Now == history.Positions.size() ? 1 : 0);
         const QString text =
             tr("mirvel: a visszavonás legfeljebb %n állásig ér vissza; a legrégebbiek kimaradnak", nullptr, int(kept));
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     }
     if (Keeper && !AwaitingKept)
-        Keeper->Keep(TSavedGame::Of(Board));
+        Keeper->Keep(Saved());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,21 +4,31 @@
 //   commands in                state          signals out
 //   PlayPit, NewGame,          Idle           FieldChanged, PlayerToMoveChanged,
 //   Undo, Redo, GoTo,          ShowingBall    BallDropped, PauseBeforePit, PauseOver,
-//   Finish (Esc),              Pausing        CursorChanged, FlowStarted, FlowEnded,
+//   SetUp, Finish (Esc),       Pausing        CursorChanged, FlowStarted, FlowEnded,
 //   Save, Open, OptionsClosed, Searching      GameOver, PositionLaid, NamesChanged,
-//   ViewChanged, ComputerLoop, Recovering     HistoryChanged, LastMoveChanged,
-//   AwaitKeptGame, Hint,       Closing        Halted, HintChanged
-//   KeptGameRead,
+//   ApplySettings,             Recovering     HistoryChanged, LastMoveChanged,
+//   SetFastBalls, ComputerLoop, Closing       Halted, HintChanged
+//   AwaitKeptGame, Hint,
+//   KeptGameRead, UseSettings,
+//   FollowDefaultNames,
 //   HandlerFailed, Close
 //
 // The commands act only while the game is Idle, and are otherwise ignored, as a click during a
-// move is; Esc acts only while a flow runs, a failure and closing at any time. A move or the
-// computer's turn starts a flow and returns at once; the animation timer (40 ms, while a
-// dropped ball is shown) and the pause timer (before each move of the computer) then take the
-// flow on; the computer's search runs on the search thread (SearchThread.h), and its moves
+// move is; Esc acts only while a flow runs; a failure, closing and settings chosen at any time.
+// A move or the computer's turn starts a flow and returns at once; the animation timer (40
+// ms, while a dropped ball is shown) and the pause timer (before each move of the computer)
+// then take the flow on; the computer's search runs on the search thread (SearchThread.h), and its moves
 // are played here when it is over. Nothing here waits, and nothing knows a widget: the board
 // reaches its paint boxes and labels through the small interfaces of Table.h, the window hears
-// the rest through the signals.
+// the rest through the signals. Which pits may be played follows from the counts and the
+// player to move (TMirvelTable::IsPlayable): the window enables its pits as FieldChanged and
+// PlayerToMoveChanged tell it of them.
+//
+// The game owns its settings (Settings.h): loaded from the settings store when the window
+// gives it one, saved there whenever they change (the options dialog, an opening, its undo or
+// redo), and read from it again as each turn of the computer begins, so that a value edited by
+// hand counts from that turn on. What needs them gets them as arguments: a new game its balls
+// per pit, the flows the game itself as their source.
 //
 // While a search runs nothing here draws a random number: the degrees' search draws the
 // game's numbers on its thread, in the order it always has, and the game waits for it at
@@ -36,8 +46,11 @@
 
 #include "GameKeeper.h"
 #include "GameStore.h"
+#include "History.h"
 #include "Play.h"
 #include "SearchThread.h"
+#include "Settings.h"
+#include "SettingsFile.h"
 #include "Table.h"
 
 #include <QObject>
@@ -54,7 +67,7 @@ constexpr int TickMilliseconds = 40;
 // 0.2 s, in which the balls take 4 simulation steps before every ball stops.
 constexpr int FastTicksPerBall = TicksPerBall / 4;
 
-class TGame : public QObject, public TBoardObserver {
+class TGame : public QObject, public TBoardObserver, public TSettingsSource {
     Q_OBJECT
 
 public:
@@ -67,11 +80,14 @@ public:
         Closing,      // the window is closing: nothing runs any more, and nothing starts
     };
 
-    // An empty board, which loads the settings; the window binds its controls, then Start.
+    // An empty board and the default settings; the window gives the settings store
+    // (UseSettings) and binds its controls, then Start.
     TGame();
     ~TGame() override;
 
     TMirvelTable Board;
+    // The positions that undo and redo go to, across games; the flows keep it.
+    TGameHistory History;
     // The flow that runs on the board, with the ticks left of the ball being shown.
     TPlay Play{Board};
     // The animation timer, running while a ball is shown; and the computer's pause.
@@ -110,6 +126,25 @@ public:
     // Nothing runs and a human is to move: a click on one of his pits would play it.
     bool HumanMayPlay() const;
 
+    // The settings the game is played by.
+    const TSettings& Settings() const { return Values; }
+
+    // The settings are kept in the store (none: nothing is loaded or saved), and a default name
+    // is worded so (null: in Hungarian); they are loaded from there now. Before Start.
+    void UseSettings(TSettingsStore* store, TNameWording defaultNames);
+    // The settings that change are written after the first paint, not before: the start-up
+    // holds their saves, and releases them then.
+    void HoldSettingsSaves();
+    void ReleaseSettingsSaves();
+    // The wording of the default names has changed (the interface's language): the players
+    // with no name stored take the default names as they are worded now.
+    void FollowDefaultNames();
+
+    // TSettingsSource, for the flows: the settings now, and as the computer's turn begins the
+    // settings read from the store again.
+    const TSettings& Current() const override { return Values; }
+    const TSettings& Refreshed() override;
+
     // The first game on the bound board. The computer opens it, if it plays player 0, as soon
     // as the program's event loop runs: its first moves are then seen and heard.
     void Start();
@@ -129,6 +164,13 @@ public:
     // asked to move there, and nothing is dropped until a pit is played (which then drops the
     // later steps, as a move after an undo does). Positions as TGameHistory::GoTo counts them.
     void GoTo(std::size_t position);
+    // Sets the board up at once with the counts (each field filled with as many new balls, at
+    // rest; fields numbered as in Geometry.h) and the player to move, laid as another position
+    // is: for a host that plays on from a position of its own, as a test does. The history is
+    // left as it is, and the computer is not asked to move there (ComputerLoop asks it).
+    void SetUp(const TCountPosition& position);
+    // The same with every ball where the state has it (a state as TBoardState::Of makes one).
+    void SetUp(const TBoardState& position);
     // Esc: the rest of the running flow at once, unseen and unheard, in the very position it
     // would have reached. A search under way is waited for (it keeps painting meanwhile): a
     // degree's to its end, the master's up to its deepest finished iteration.
@@ -145,13 +187,15 @@ public:
     // it. False, with the reason, when the file holds no game: the game on the board goes on.
     // Nothing, and no reason, while a flow runs.
     bool Open(const QString& file, QString& reason);
-    // The options dialog has closed; applied when its choices are now the settings, which are
-    // then stored. Either way the computer takes its turn if it is to move: making the computer
-    // the player to move lets it play at once.
-    void OptionsClosed(bool applied);
-    // The switches of "Nézet" have changed: the balls take the pace of "Gyors golyók" from the
-    // next one on.
-    void ViewChanged();
+    // Settings chosen for the game: its settings from now on, stored, and the names told; at
+    // any time. The computer is not asked to move (ComputerLoop does that).
+    void ApplySettings(const TSettings& settings);
+    // The options dialog has closed: the settings it chose, or none when it was not confirmed,
+    // which are applied. Either way the computer takes its turn if it is to move: making the
+    // computer the player to move lets it play at once.
+    void OptionsClosed(const std::optional<TSettings>& chosen);
+    // "Gyors golyók": the balls take its pace from the next one on.
+    void SetFastBalls(bool fast);
     // The computer takes its turns, as long as it is to move.
     void ComputerLoop();
     // An event handler has failed (the application caught its error): what runs stops now, and
@@ -235,15 +279,17 @@ private:
     // then the computer's turn; LayPosition without it.
     void ShowNewPosition();
     void LayPosition();
-    // The settings in force have been replaced with the game's (an opening, its undo or redo):
-    // they are stored, and the names shown.
-    void SettingsReplaced();
+    // The game's settings are replaced with those a game carries (an opening, its undo or
+    // redo): they are stored, and the names shown.
+    void ApplyGameSettings(const TGameSettings& settings);
+    // The game at rest as a file keeps it.
+    TSavedGame Saved() const;
     // Tells the keeper of the game at rest, once the kept game has come in.
     void KeepGame();
     // The kept game goes in behind the game on the board, now that the game is at rest.
     void Resume();
     void SetState(TState state);
-    // The pace of the balls as the settings have it.
+    // The pace of the balls as "Gyors golyók" has it.
     void FollowPace();
     // Signals the fields whose counts, and the player to move when he, have changed since they
     // were last told.
@@ -277,4 +323,9 @@ private:
     std::optional<TSavedGame> Kept;
     // The bound of the history has been said on standard error.
     bool ToldDropped = false;
+    // The settings, and where they are kept.
+    TSettings Values;
+    TSettingsFile SettingsFile;
+    // "Gyors golyók" is on.
+    bool FastBalls = false;
 };

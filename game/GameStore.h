@@ -11,7 +11,7 @@
 
 struct TGameStore {
     virtual ~TGameStore() = default;
-    // Writes the game (its history, the board's position and the settings in force) to the
+    // Writes the game (its history, the board's position and the settings it is played by) to the
     // file, replacing it whole or not at all; false, with the reason, when it cannot.
     virtual bool Write(const QString& file, const TSavedGame& game, QString& reason) = 0;
     // The game kept in the file, every value checked against the board it is to be laid on

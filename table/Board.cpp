@@ -1,14 +1,10 @@
 // The board: its fields, a new game, its controls and its view.
+#include "Settings.h"
 #include "Table.h"
 
-TMirvelTable::TMirvelTable()
+void TMirvelTable::NewGame(int piecesPerPit)
 {
-    LoadSettings();
-}
-
-void TMirvelTable::NewGame()
-{
-    const int pieces = InitialNumOfPiecesSetting.Played(InitialNumOfPieces);
+    const int pieces = InitialNumOfPiecesRange.Played(piecesPerPit);
     for (TField& pit : Pits)
         pit.Fill(pieces);
     for (TField& store : Stores)
@@ -26,6 +22,12 @@ void TMirvelTable::BindControls(const std::vector<TTaggedControl>& controls)
         else if (player >= 0 && player < PlayerCount && control.Label)
             PlayerLabels[player] = control.Label;
     }
+}
+
+void TMirvelTable::SetDrawingEnabled(bool enabled)
+{
+    for (int f = 0; f < FieldCount; ++f)
+        Field(f).DrawingEnabled = enabled;
 }
 
 void TMirvelTable::UpdateView()

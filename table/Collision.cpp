@@ -45,7 +45,7 @@ float TBall::TouchingTime(float dt, const TBall& other) const
 // moving ball against each ball at rest with the moving one first; two balls at rest never
 // meet. Each pair is tried against the best time so far, so a later pair only wins with a
 // strictly earlier contact.
-float TField::TouchingTime(float dt)
+float TField::TouchingTime(float dt, TMessageLog* log)
 {
     TouchingBall2 = -1;
     TouchingBall1 = -1;
@@ -64,10 +64,10 @@ float TField::TouchingTime(float dt)
                 best = time;
                 TouchingBall1 = i;
                 TouchingBall2 = j;
-                if (BallMessagesOn())
-                    LogBallMessage("TouchingTime:" + TimeText(time));
-                Balls[i].Log(i);
-                Balls[j].Log(j);
+                if (BallMessagesOn(log))
+                    LogBallMessage(log, "TouchingTime:" + TimeText(time, log));
+                Balls[i].Log(i, log);
+                Balls[j].Log(j, log);
             }
         }
     }
@@ -119,22 +119,22 @@ bool TBall::Touches(const TBall& other) const
 // drawn in once, by the first knocked ball (in the order they were knocked) that it touches,
 // and knocks on with the velocity it has then: a ball running into a row of touching balls
 // sets the far end of the row moving.
-void TField::Knocking()
+void TField::Knocking(TMessageLog* log)
 {
     // Only a search that found a pair leads here; without one there is nothing to knock.
     if (TouchingBall1 < 0 || TouchingBall1 >= Count() || TouchingBall2 < 0 || TouchingBall2 >= Count())
         return;
     TBall& first = Balls[TouchingBall1];
     TBall& second = Balls[TouchingBall2];
-    if (BallMessagesOn())
-        LogBallMessage("Before first knocking:");
-    first.Log(TouchingBall1);
-    second.Log(TouchingBall2);
+    if (BallMessagesOn(log))
+        LogBallMessage(log, "Before first knocking:");
+    first.Log(TouchingBall1, log);
+    second.Log(TouchingBall2, log);
     first.Knock(second);
-    if (BallMessagesOn())
-        LogBallMessage("After knocking:");
-    first.Log(TouchingBall1);
-    second.Log(TouchingBall2);
+    if (BallMessagesOn(log))
+        LogBallMessage(log, "After knocking:");
+    first.Log(TouchingBall1, log);
+    second.Log(TouchingBall2, log);
 
     std::vector<int> knocked = {TouchingBall1, TouchingBall2};
     bool drewIn = true;
@@ -147,15 +147,15 @@ void TField::Knocking()
                 const int knocker = knocked[k];
                 if (!Balls[knocker].Touches(Balls[i]))
                     continue;
-                if (BallMessagesOn())
-                    LogBallMessage("  Before touching knocking:");
-                Balls[knocker].Log(knocker);
-                Balls[i].Log(i);
+                if (BallMessagesOn(log))
+                    LogBallMessage(log, "  Before touching knocking:");
+                Balls[knocker].Log(knocker, log);
+                Balls[i].Log(i, log);
                 Balls[knocker].Knock(Balls[i]);
-                if (BallMessagesOn())
-                    LogBallMessage("  After touching knocking:");
-                Balls[knocker].Log(knocker);
-                Balls[i].Log(i);
+                if (BallMessagesOn(log))
+                    LogBallMessage(log, "  After touching knocking:");
+                Balls[knocker].Log(knocker, log);
+                Balls[i].Log(i, log);
                 knocked.push_back(i);
                 drewIn = true;
                 break;

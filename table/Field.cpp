@@ -25,17 +25,6 @@ void TField::Fill(int n)
     Draw();
 }
 
-void TField::SetEnabled(bool enabled)
-{
-    if (PaintBox)
-        PaintBox->SetEnabled(enabled);
-}
-
-bool TField::IsEnabled() const
-{
-    return PaintBox && PaintBox->IsEnabled();
-}
-
 // The ball gets a new motion and a random spot; up to 31 checks look for a spot that overlaps
 // no ball already here, repositioning after each overlap found. When even the last check finds
 // an overlap we give up: the ball stays where the last repositioning put it, and the field's

@@ -2,7 +2,7 @@
 // the rules. A move sows a ball, then waits while that ball is shown; the computer's turn
 // waits for its search, then for its pause before each move it plays.
 //
-//     TFlow<int> TMirvelTable::Move(int pit)
+//     TFlow<int> TMirvelTable::Move(int pit, bool byComputer)
 //     {
 //         ... drop a ball ...
 //         co_await TWait::Ball(kind);   // the window shows it, then resumes the move

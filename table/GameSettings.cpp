@@ -1,24 +1,23 @@
 #include "GameSettings.h"
 
-#include "Settings.h"
-
-TGameSettings TGameSettings::InForce()
+TGameSettings TGameSettings::Of(const TSettings& settings)
 {
-    TGameSettings settings;
+    TGameSettings game;
     for (int i = 0; i < 2; ++i)
-        settings.Names[i] = PlayerNames[i];
-    settings.ComputerPlayer = ComputerPlayerIndex == 0 || ComputerPlayerIndex == 1 ? ComputerPlayerIndex : -1;
-    settings.ComputerStrength = std::clamp(ComputerPlayerDegree, ComputerPlayerDegreeSetting.DialogMin,
-                                           ComputerPlayerDegreeSetting.DialogMax);
-    settings.ComputerMaster = ComputerPlayerMaster;
-    return settings;
+        game.Names[i] = settings.PlayerNames[i];
+    const int computer = settings.ComputerPlayerIndex;
+    game.ComputerPlayer = computer == 0 || computer == 1 ? computer : -1;
+    game.ComputerStrength = std::clamp(settings.ComputerPlayerDegree, ComputerPlayerDegreeRange.DialogMin,
+                                       ComputerPlayerDegreeRange.DialogMax);
+    game.ComputerMaster = settings.ComputerPlayerMaster;
+    return game;
 }
 
-void TGameSettings::PutInForce() const
+void TGameSettings::ApplyTo(TSettings& settings) const
 {
     for (int i = 0; i < 2; ++i)
-        PlayerNames[i] = Names[i];
-    ComputerPlayerIndex = ComputerPlayer;
-    ComputerPlayerDegree = ComputerStrength;
-    ComputerPlayerMaster = ComputerMaster;
+        settings.PlayerNames[i] = Names[i];
+    settings.ComputerPlayerIndex = ComputerPlayer;
+    settings.ComputerPlayerDegree = ComputerStrength;
+    settings.ComputerPlayerMaster = ComputerMaster;
 }

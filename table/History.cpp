@@ -2,7 +2,6 @@
 // positions laid back on the board.
 #include "History.h"
 
-#include "SavedGame.h"
 #include "Table.h"
 
 #include <algorithm>
@@ -65,53 +64,6 @@ struct TKeptSize {
 
 } // namespace
 
-TBoardState TBoardState::Of(const TMirvelTable& board)
-{
-    TBoardState state;
-    int total = 0;
-    for (int f = 0; f < FieldCount; ++f)
-        total += board.Field(f).Count();
-    state.Balls.reserve(total);
-    for (int f = 0; f < FieldCount; ++f) {
-        const TField& field = board.Field(f);
-        state.Counts[f] = field.Count();
-        state.Stopped[f] = !field.SimulationEnabled;
-        for (const TBall& ball : field.Balls)
-            state.Balls.push_back({ball.ImageIndex, ball.X, ball.Y, ball.Speed, ball.Direction});
-    }
-    state.PlayerToMove = board.PlayerToMove;
-    return state;
-}
-
-// A ball laid back is where the last simulation step left it, so its previous position is
-// its position.
-void TBoardState::PutOn(TMirvelTable& board) const
-{
-    std::size_t next = 0;
-    for (int f = 0; f < FieldCount; ++f) {
-        TField& field = board.Field(f);
-        field.Balls.clear();
-        for (int i = 0; i < Counts[f]; ++i, ++next) {
-            const TLaidBall& laid = Balls[next];
-            TBall ball(laid.ImageIndex);
-            ball.X = ball.PrevX = laid.X;
-            ball.Y = ball.PrevY = laid.Y;
-            ball.Speed = laid.Speed;
-            ball.Direction = laid.Direction;
-            field.Balls.push_back(ball);
-        }
-        field.SimulationEnabled = !Stopped[f];
-    }
-    board.PlayerToMove = PlayerToMove;
-}
-
-bool TStep::operator==(const TStep& other) const
-{
-    const bool sameOpening = Opening == other.Opening || (Opening && other.Opening && *Opening == *other.Opening);
-    return Kind == other.Kind && From == other.From && Moves == other.Moves && MovesKnown == other.MovesKnown &&
-           sameOpening;
-}
-
 void TGameHistory::Clear()
 {
     Positions.clear();
@@ -144,30 +96,29 @@ void TGameHistory::ComputerPlays(const TMirvelTable& board, int pit)
     Bound(board);
 }
 
-void TGameHistory::NewGame(TMirvelTable& board)
+void TGameHistory::NewGame(TMirvelTable& board, int piecesPerPit)
 {
     Jump.reset();
     KeepBoardPosition(board, TStepKind::NewGame);
-    board.NewGame();
+    board.NewGame(piecesPerPit);
     Positions.back().Next.From = TCountPosition::Of(TBoardState::Of(board));
     Bound(board);
 }
 
 // The opened game's positions are shared with the saved game, not copied.
-void TGameHistory::Open(TMirvelTable& board, const TSavedGame& game)
+void TGameHistory::Open(TMirvelTable& board, const TSavedGame& game, const TGameSettings& before)
 {
     KeepBoardPosition(board, TStepKind::Open);
     const std::size_t replaced = Positions.size() - 1;
     TStep& step = Positions[replaced].Next;
     step.From = TCountPosition::Of(*game.Positions.front().Board);
-    step.Opening = std::make_shared<const TOpening>(TOpening{TGameSettings::InForce(), game.Settings});
+    step.Opening = std::make_shared<const TOpening>(TOpening{before, game.Settings});
     Positions.insert(Positions.end(), game.Positions.begin(), game.Positions.end());
     Now = replaced + 1 + game.Current;
     Jump.reset();
     if (game.Current > 0)
         Jump = TJump{replaced, Now};
     Positions[Now].Board->PutOn(board);
-    game.Settings.PutInForce();
     Bound(board);
 }
 
@@ -204,49 +155,52 @@ TStepKind TGameHistory::RedoKind() const
     return Positions[Now].Next.Kind;
 }
 
-TStepKind TGameHistory::Undo(TMirvelTable& board)
+TGameHistory::TStepTaken TGameHistory::Undo(TMirvelTable& board)
 {
     if (Now == Positions.size())
         KeepOwnPosition(board);
     const std::size_t to = Jump && Jump->To == Now ? Jump->From : Now - 1;
-    const TStep& taken = Positions[to].Next;
+    const TStep& step = Positions[to].Next;
+    TStepTaken taken{step.Kind, std::nullopt};
+    if (step.Opening)
+        taken.Settings = step.Opening->Before;
     Positions[to].Board->PutOn(board);
-    if (taken.Opening)
-        taken.Opening->Before.PutInForce();
     Now = to;
-    return taken.Kind;
+    return taken;
 }
 
-TStepKind TGameHistory::Redo(TMirvelTable& board)
+TGameHistory::TStepTaken TGameHistory::Redo(TMirvelTable& board)
 {
     const std::size_t to = Jump && Jump->From == Now ? Jump->To : Now + 1;
-    const TStep& brought = Positions[Now].Next;
+    const TStep& step = Positions[Now].Next;
+    TStepTaken brought{step.Kind, std::nullopt};
+    if (step.Opening)
+        brought.Settings = step.Opening->After;
     Positions[to].Board->PutOn(board);
-    if (brought.Opening)
-        brought.Opening->After.PutInForce();
     Now = to;
-    return brought.Kind;
+    return brought;
 }
 
 // Inside the jump undo would pass over the position going back, and redo going forward.
-bool TGameHistory::GoTo(TMirvelTable& board, std::size_t position)
+std::optional<TGameSettings> TGameHistory::GoTo(TMirvelTable& board, std::size_t position)
 {
     if (position == Now)
-        return false;
+        return std::nullopt;
     if (Now == Positions.size()) {
         const std::size_t dropped = KeepOwnPosition(board);
         position = position > dropped ? position - dropped : 0;
     }
     position = std::min(position, Positions.size() - 1);
-    bool opening = false;
+    std::optional<TGameSettings> settings;
     while (Now != position) {
         if (Jump && ((Now == Jump->To && position > Jump->From && position < Now) ||
                      (Now == Jump->From && position > Now && position < Jump->To)))
             Jump.reset();
-        const TStepKind kind = position < Now ? Undo(board) : Redo(board);
-        opening = opening || kind == TStepKind::Open;
+        TStepTaken taken = position < Now ? Undo(board) : Redo(board);
+        if (taken.Settings)
+            settings = std::move(taken.Settings);
     }
-    return opening;
+    return settings;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -300,7 +254,7 @@ void TGameHistory::Record(const TMove& move)
 // The oldest positions go first, up to the one before the board (the next undo's); should that
 // not be enough (an opened game alone fills the bound), the last redo steps go too. The board's
 // own position counts, kept or not, and always stays: so what a file of the game holds
-// (TSavedGame::Of) is always within the bound, and opens again as it was.
+// (TGameHistory::Saved) is always within the bound, and opens again as it was.
 void TGameHistory::Bound(const TMirvelTable& board)
 {
     TKeptSize size;
@@ -356,16 +310,15 @@ std::size_t TGameHistory::Bytes() const
 
 // ---------------------------------------------------------------------------------------------
 
-TSavedGame TSavedGame::Of(const TMirvelTable& board)
+TSavedGame TGameHistory::Saved(const TMirvelTable& board, const TGameSettings& settings) const
 {
-    const TGameHistory& history = board.History;
     TSavedGame game;
-    game.Positions = history.Positions;
-    game.Current = history.Now;
-    if (history.Now == history.Positions.size()) {
+    game.Positions = Positions;
+    game.Current = Now;
+    if (Now == Positions.size()) {
         const std::shared_ptr<const TBoardState> position = KeptBoard(board);
         game.Positions.push_back({position, StepBegun(TStepKind::Move, *position)});
     }
-    game.Settings = TGameSettings::InForce();
+    game.Settings = settings;
     return game;
 }

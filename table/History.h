@@ -35,105 +35,14 @@
 // below would be passed.
 #pragma once
 
-#include "GameSettings.h"
-#include "Geometry.h"
+#include "KeptPosition.h"
+#include "SavedGame.h"
 
-#include <array>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <vector>
 
 struct TMirvelTable;
-struct TSavedGame;
-
-// One ball as it lay: its picture and where and how it moved.
-struct TLaidBall {
-    int ImageIndex = 0;
-    float X = 0;
-    float Y = 0;
-    float Speed = 0;
-    float Direction = 0;
-
-    bool operator==(const TLaidBall&) const = default;
-};
-
-// A board as it lay: the balls of every field, and who is to move. About 20 bytes a ball, so
-// a game of 72 balls keeps a position in 1.5 kB, one of 1200 balls (100 a pit) in 24 kB.
-struct TBoardState {
-    std::vector<TLaidBall> Balls;                // field by field, each in its order
-    std::array<int, FieldCount> Counts{};        // the balls of each field
-    std::array<bool, FieldCount> Stopped{};      // the field's simulation is switched off
-    int PlayerToMove = 0;
-
-    static TBoardState Of(const TMirvelTable& board);
-    bool operator==(const TBoardState&) const = default;
-    // Lays every ball back in its field as it lay and gives the turn; draws nothing and
-    // enables nothing (the window does that, as after a new game).
-    void PutOn(TMirvelTable& board) const;
-};
-
-// What the sowing of a move needs of a position: the balls of each field and who is to move.
-struct TCountPosition {
-    std::array<int, FieldCount> Counts{};
-    int PlayerToMove = 0;
-
-    static TCountPosition Of(const TBoardState& state) { return {state.Counts, state.PlayerToMove}; }
-    bool operator==(const TCountPosition&) const = default;
-};
-
-// A move as it was played: the pit, the player whose pit it is, and whether the computer
-// chose it.
-struct TMove {
-    int Pit = 0;
-    int Player = 0;
-    bool Computer = false;
-
-    bool operator==(const TMove&) const = default;
-};
-
-// What led from a kept position to the next one.
-enum class TStepKind {
-    Move,     // a human's move, with the computer's answer
-    NewGame,  // "Új játék"; or a new start of the program, after the game it kept
-    Open,     // another game opened
-};
-
-// An opened game's settings, and the ones it replaced: undo puts those back, redo these.
-struct TOpening {
-    TGameSettings Before;
-    TGameSettings After;
-
-    bool operator==(const TOpening&) const = default;
-};
-
-// A step of the history, kept with the position it starts from.
-struct TStep {
-    TStepKind Kind = TStepKind::Move;
-    // Where Moves begin: for a move the kept position itself; for a new game its first
-    // position (the computer's opening moves begin there), for an opening the opened game's
-    // first position. Replaying the moves on these counts with the sowing rule gives every
-    // ball they sowed and where each move's last ball went.
-    TCountPosition From;
-    // The moves played from From, in order, up to the next kept position (or the board).
-    std::vector<TMove> Moves;
-    // False where the moves are not known: in a game file of version 1, or beyond
-    // MaxStepMoves; Moves is then empty.
-    bool MovesKnown = true;
-    // An opening's settings; null for the other kinds.
-    std::shared_ptr<const TOpening> Opening;
-
-    bool operator==(const TStep& other) const;
-};
-
-// A kept position with the step from it. The board state never changes once kept: copies of
-// the history share it.
-struct TKeptPosition {
-    std::shared_ptr<const TBoardState> Board;
-    TStep Next;
-
-    bool operator==(const TKeptPosition& other) const { return *Board == *other.Board && Next == other.Next; }
-};
 
 // The bound of the history, across games and runs, the board's own position counted among its
 // positions (as a file of it holds it). At the default 6 balls a pit a position and its step
@@ -172,11 +81,12 @@ struct TGameHistory {
     // The computer is about to play the pit. Its undo is that of what a human did before it;
     // what could have been redone is dropped.
     void ComputerPlays(const TMirvelTable& board, int pit);
-    // "Új játék": keeps the game on the board, then starts the new one on it.
-    void NewGame(TMirvelTable& board);
-    // Keeps the game on the board, then lays the opened game with its history on it and puts
-    // its settings in force (stores nothing).
-    void Open(TMirvelTable& board, const TSavedGame& game);
+    // "Új játék": keeps the game on the board, then starts the new one on it with the balls
+    // per pit.
+    void NewGame(TMirvelTable& board, int piecesPerPit);
+    // Keeps the game on the board, with the settings it was played by, then lays the opened
+    // game with its history on it. Its settings are the caller's to apply.
+    void Open(TMirvelTable& board, const TSavedGame& game, const TGameSettings& before);
     // The game kept from the last run goes in before all that this history holds, one step
     // behind the first game of this run: it is what undo goes back to from that game's
     // start. Its own redo steps are dropped, as a new game after an undo drops them. The board
@@ -188,27 +98,35 @@ struct TGameHistory {
     // What the next undo and redo take back and bring again. Only when CanUndo, CanRedo.
     TStepKind UndoKind() const;
     TStepKind RedoKind() const;
+    // What an undo or a redo has done: the kind of step taken back or brought again, and
+    // across an opening the settings to apply: the ones it replaced, or the ones it brought.
+    struct TStepTaken {
+        TStepKind Kind = TStepKind::Move;
+        std::optional<TGameSettings> Settings;
+    };
     // Lays the position before the last thing a human did on the board, keeping the board's
-    // own position for redo; across an opening, the settings it replaced are put in force
-    // again. Only when CanUndo. Returns the kind of step taken back.
-    TStepKind Undo(TMirvelTable& board);
-    // Lays the next position taken back on the board; across an opening its settings are put
-    // in force again. Only when CanRedo. Returns the kind of step brought again.
-    TStepKind Redo(TMirvelTable& board);
-    // Lays the kept position on the board as undo and redo steps would, one after another, so
-    // that the settings of the openings on the way go back and forth as they do; nothing is
-    // dropped. The position may be one inside an opened game that the jump passes over: the
-    // jump then goes, and undo and redo step through that game's own positions from there. A
-    // board moved on from the last kept position is kept first, as an undo keeps it (the
-    // positions are counted before that: Positions.size() is the board's own). Returns whether
-    // an opening was crossed.
-    bool GoTo(TMirvelTable& board, std::size_t position);
+    // own position for redo. Only when CanUndo.
+    TStepTaken Undo(TMirvelTable& board);
+    // Lays the next position taken back on the board. Only when CanRedo.
+    TStepTaken Redo(TMirvelTable& board);
+    // Lays the kept position on the board as undo and redo steps would, one after another;
+    // nothing is dropped. The position may be one inside an opened game that the jump passes
+    // over: the jump then goes, and undo and redo step through that game's own positions from
+    // there. A board moved on from the last kept position is kept first, as an undo keeps it
+    // (the positions are counted before that: Positions.size() is the board's own). Returns
+    // the settings to apply when an opening was crossed: those of the last one crossed, as the
+    // steps one after another would leave them.
+    std::optional<TGameSettings> GoTo(TMirvelTable& board, std::size_t position);
 
     // The moves played from the kept position, and where they begin.
     const TStep& StepFrom(std::size_t position) const { return Positions[position].Next; }
 
     // The memory the history holds, in bytes.
     std::size_t Bytes() const;
+
+    // The game on the board with this history, and the settings it is played by. The
+    // positions are shared with the history, not copied: cheap enough to take after every move.
+    TSavedGame Saved(const TMirvelTable& board, const TGameSettings& settings) const;
 
 private:
     // Keeps the board's own position, which has moved on from the last one kept, for redo;

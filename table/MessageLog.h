@@ -1,4 +1,6 @@
 // The message log that the ball simulation writes to: the debug window, or a test's record.
+// A board is given one (TMirvelTable::Log); without one nothing is logged, and nothing is
+// composed.
 #pragma once
 
 #include <string>
@@ -13,6 +15,3 @@ struct TMessageLog {
     // The decimal separator of the numbers in messages; a point when empty.
     virtual std::string DecimalSeparator() const = 0;
 };
-
-// The program's message log, or null: then nothing is logged, and nothing is composed.
-extern TMessageLog* MessageLog;

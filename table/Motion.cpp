@@ -10,7 +10,7 @@
 void TMirvelTable::SimulateStep(float dt)
 {
     for (TField& pit : Pits) {
-        pit.Step(dt);
+        pit.Step(dt, Log);
         pit.Roll();
     }
 }
@@ -26,7 +26,7 @@ void TMirvelTable::StopAll()
 // search starts again. A pit runs at most four sub-steps per tick; one that still has time
 // left after its third contact runs the fourth, and is then stopped and switched off until it
 // is emptied, so that a crowded pit cannot hold up the animation.
-void TField::Step(float dt)
+void TField::Step(float dt, TMessageLog* log)
 {
     for (TBall& ball : Balls)
         ball.SavePosition();
@@ -41,23 +41,23 @@ void TField::Step(float dt)
             break;
 
         // The time up to just before the earliest contact, or all that is left.
-        const float moving = TouchingTime(remaining);
-        if (BallMessagesOn())
-            LogBallMessage("MovingTime:" + TimeText(moving));
+        const float moving = TouchingTime(remaining, log);
+        if (BallMessagesOn(log))
+            LogBallMessage(log, "MovingTime:" + TimeText(moving, log));
         for (int i = 0; i < Count(); ++i) {
             Balls[i].Advance(moving, Width, Height);
-            Balls[i].Log(i);
+            Balls[i].Log(i, log);
         }
         // Balls that overlap are only reported, never pushed apart.
         for (int i = 0; i < Count(); ++i)
             for (int j = i + 1; j < Count(); ++j)
-                if (Balls[i].Overlaps(Balls[j]) && BallMessagesOn())
-                    LogBallMessage("****** OVERLAP " + std::to_string(i) + ", " + std::to_string(j));
+                if (Balls[i].Overlaps(Balls[j]) && BallMessagesOn(log))
+                    LogBallMessage(log, "****** OVERLAP " + std::to_string(i) + ", " + std::to_string(j));
 
         remaining = remaining - moving;
         // Time is left exactly when the sub-step ended at a contact.
         if (remaining > 0)
-            Knocking();
+            Knocking(log);
     }
     if (budget == 0) {
         StopBalls();

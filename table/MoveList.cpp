@@ -19,10 +19,10 @@ TCountPosition CountsOf(const TMirvelTable& board)
 }
 
 // The settings of each stretch of the history between openings. Undo and redo across an
-// opening put its settings before or after in force: the stretch the board lies in has the
-// ones in force now, a stretch before it the settings the next opening replaced, one after it
+// opening bring back its settings before or after it: the stretch the board lies in has the
+// game's now, a stretch before it the settings the next opening replaced, one after it
 // the settings that the opening before it brought.
-std::vector<TGameSettings> StretchSettings(const TGameHistory& history)
+std::vector<TGameSettings> StretchSettings(const TGameHistory& history, const TGameSettings& now)
 {
     std::vector<const TOpening*> openings;
     std::size_t beforeNow = 0;
@@ -37,7 +37,7 @@ std::vector<TGameSettings> StretchSettings(const TGameHistory& history)
         if (stretch < beforeNow)
             settings.push_back(openings[stretch]->Before);
         else if (stretch == beforeNow)
-            settings.push_back(TGameSettings::InForce());
+            settings.push_back(now);
         else
             settings.push_back(openings[stretch - 1]->After);
     }
@@ -46,12 +46,11 @@ std::vector<TGameSettings> StretchSettings(const TGameHistory& history)
 
 } // namespace
 
-TMoveList TMoveList::Of(const TMirvelTable& board)
+TMoveList TMoveList::Of(const TGameHistory& history, const TMirvelTable& board, const TGameSettings& now)
 {
-    const TGameHistory& history = board.History;
     const std::vector<TKeptPosition>& kept = history.Positions;
     TMoveList list;
-    list.Settings = StretchSettings(history);
+    list.Settings = StretchSettings(history, now);
     list.Now = history.Now;
 
     // The positions, with the board's own at the end when it has moved on from the last kept.

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+struct TGameHistory;
 struct TMirvelTable;
 
 enum class TMoveLineKind {
@@ -40,7 +41,7 @@ struct TMoveLine {
     // The history's position that choosing the line lays on the board: one of its Positions,
     // or Positions.size() for the board moved on from the last one kept.
     std::size_t Position = 0;
-    // The settings in force there (the players' names, the computer player), in Settings.
+    // The settings played by there (the players' names, the computer player), in Settings.
     std::size_t Settings = 0;
 
     // A move: its number in its game from 1 (0 where that is not known), the mover, whether
@@ -62,15 +63,16 @@ struct TMoveLine {
 
 struct TMoveList {
     std::vector<TMoveLine> Lines;
-    // The settings the lines refer to: the ones in force for the stretch of the history the
+    // The settings the lines refer to: the game's now for the stretch of the history the
     // board lies in, the openings' own for the stretches beyond them.
     std::vector<TGameSettings> Settings;
     // The position the board lies in, and the first of its lines: the step it begins.
     std::size_t Now = 0;
     std::size_t Current = 0;
 
-    // The history of the board, and the board at its end.
-    static TMoveList Of(const TMirvelTable& board);
+    // The history of the board, and the board at its end, where the settings are now those
+    // the game is played by.
+    static TMoveList Of(const TGameHistory& history, const TMirvelTable& board, const TGameSettings& now);
 
     // The line stands for the position the board lies in.
     bool IsCurrent(const TMoveLine& line) const { return line.Position == Now; }

@@ -2,14 +2,13 @@
 #include "Sowing.h"
 
 // The turn passes before the last ball is shown, so the new player's name is already bold and
-// his pits enabled while that ball rolls; the observer hears where the last ball went then too.
-// The computer plays exactly when it is to move: a human never moves for it.
-TFlow<int> TMirvelTable::Move(int pit)
+// his pits playable while that ball rolls; the observer hears where the last ball went then too.
+TFlow<int> TMirvelTable::Move(int pit, bool byComputer)
 {
     int result = 1;
     const TField kept = Pits[pit];
     Pits[pit].Clear();
-    TMoveRecord record{PlayerToMove, pit, kept.Count(), ComputerPlayerIndex == PlayerToMove};
+    TMoveRecord record{PlayerToMove, pit, kept.Count(), byComputer};
     if (record.Balls > 0 && Observer)
         Observer->MoveBegins(record);
     TSowing sowing{pit, kept.Count(), PlayerToMove};
@@ -20,7 +19,7 @@ TFlow<int> TMirvelTable::Move(int pit)
         if (drop.PassesTurn)
             PlayerToMove = 1 - PlayerToMove;
         UpdateView();
-        result = EnablePits();
+        result = PlayablePits();
         if (last && Observer) {
             record.LastField = drop.IntoStore ? StoreField(record.Player) : drop.Pit;
             record.Again = drop.IntoStore;
@@ -31,15 +30,17 @@ TFlow<int> TMirvelTable::Move(int pit)
     co_return result;
 }
 
-int TMirvelTable::EnablePits()
+bool TMirvelTable::IsPlayable(int pit) const
+{
+    return IsPit(pit) && OwnerOf(pit) == PlayerToMove && Pits[pit].Count() > 0;
+}
+
+int TMirvelTable::PlayablePits() const
 {
     int count = 0;
-    for (int i = 0; i < PitCount; ++i) {
-        const bool own = OwnerOf(i) == PlayerToMove;
-        Pits[i].SetEnabled(own && Pits[i].Count() > 0);
-        if (Pits[i].IsEnabled())
+    for (int pit = 0; pit < PitCount; ++pit)
+        if (IsPlayable(pit))
             ++count;
-    }
     return count;
 }
 
@@ -57,11 +58,11 @@ TGameResult TMirvelTable::Result() const
     return s0 > s1 ? TGameResult{0, s0, s1} : TGameResult{1, s1, s0};
 }
 
-std::string TMirvelTable::ResultText() const
+std::string TMirvelTable::ResultText(const std::array<std::string, PlayerCount>& names) const
 {
     const TGameResult result = Result();
     if (result.Winner < 0)
         return "Döntetlen";
-    return PlayerNames[result.Winner] + " nyert, " + std::to_string(result.WinnerStore) + " : " +
+    return names[result.Winner] + " nyert, " + std::to_string(result.WinnerStore) + " : " +
            std::to_string(result.LoserStore);
 }

@@ -1,17 +1,19 @@
 #include "Play.h"
 
-TFlow<> PlayHumanMove(TMirvelTable& board, int pit)
+// The computer plays exactly when it is to move: a move from its side is its own.
+TFlow<> PlayHumanMove(TMirvelTable& board, TGameHistory& history, TSettingsSource& settings, int pit)
 {
-    board.History.HumanPlays(board, pit);
-    const int playable = co_await board.Move(pit);
+    history.HumanPlays(board, pit);
+    const bool byComputer = settings.Current().ComputerPlayerIndex == board.PlayerToMove;
+    const int playable = co_await board.Move(pit, byComputer);
     if (playable != 0)
-        co_await PlayComputerTurns(board);
+        co_await PlayComputerTurns(board, history, settings);
 }
 
-TFlow<> PlayComputerTurns(TMirvelTable& board)
+TFlow<> PlayComputerTurns(TMirvelTable& board, TGameHistory& history, TSettingsSource& settings)
 {
     for (;;) {
-        const bool again = co_await board.ComputerTurn();
+        const bool again = co_await ComputerTurn(board, history, settings);
         if (!again)
             break;
     }

@@ -1,7 +1,10 @@
 // Playing the game in time: the flows a window starts, and the runner that plays them.
 //
-// A human's click starts PlayHumanMove; start-up, "Új játék" and the options dialog start
-// PlayComputerTurns. The window's 40 ms timer drives the runner:
+// A flow plays on a board, keeps what it plays in the history beside it, and takes its settings
+// from a source (Settings.h): the controller's, which reads the settings store again as each
+// turn of the computer begins, or the settings a host without a store gives. A human's click
+// starts PlayHumanMove; start-up, "Új játék" and the options dialog start PlayComputerTurns.
+// The window's 40 ms timer drives the runner:
 //
 //     flow  --waits for-->  a ball:   TicksPerBall ticks, each but the last one simulation
 //                                     step of the board, the last stops every ball
@@ -15,16 +18,22 @@
 // shown or heard, and the pauses take no time.
 #pragma once
 
+#include "History.h"
 #include "SearchJob.h"
+#include "Settings.h"
 #include "Table.h"
 
 // A human's move from the pit, then the computer's answer while it is to move. When the move
-// leaves the next player no playable pit, the computer is not asked. The board's history keeps
-// the position the move starts from: its undo takes back the computer's answer too.
-TFlow<> PlayHumanMove(TMirvelTable& board, int pit);
+// leaves the next player no playable pit, the computer is not asked. The history keeps the
+// position the move starts from: its undo takes back the computer's answer too.
+TFlow<> PlayHumanMove(TMirvelTable& board, TGameHistory& history, TSettingsSource& settings, int pit);
 // The computer takes its turns as long as it is to move. After an undo, its moves leave
 // nothing to redo (ComputerTurn tells the history of each).
-TFlow<> PlayComputerTurns(TMirvelTable& board);
+TFlow<> PlayComputerTurns(TMirvelTable& board, TGameHistory& history, TSettingsSource& settings);
+// One turn of the computer, when it is to move: the settings taken up again (Refreshed), the
+// search of its strength, and its chosen moves played with Move, each after a pause; ends with
+// whether the computer is to move again. Otherwise ends with false at once (Computer.cpp).
+TFlow<bool> ComputerTurn(TMirvelTable& board, TGameHistory& history, TSettingsSource& settings);
 
 // A dropped ball is shown for this many ticks of the animation timer (40 ms each): about
 // 0.8 s, in which the balls take 19 simulation steps and then come to rest.

@@ -53,7 +53,7 @@ TSearch TSearch::For(int computer, int degree)
 {
     TSearch search;
     search.Computer = computer;
-    search.Degree = ComputerPlayerDegreeSetting.Played(degree);
+    search.Degree = ComputerPlayerDegreeRange.Played(degree);
     search.Cap = LineCap(search.Degree);
     return search;
 }

@@ -11,6 +11,7 @@
 // floor((D + 1) * 1.3) + 1 moves: 2, 3, 4, 6 and 7 for degrees 0 to 4.
 #pragma once
 
+#include "Settings.h"
 #include "Table.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "Table.h"
+#include "Random.h"
 
 #include <utility>
 

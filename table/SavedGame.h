@@ -1,14 +1,13 @@
 // A game as a file keeps it: the history with the board's own position in it, and the
-// settings in force. A saved game is one, and so is the game kept between runs.
+// settings it was played by. A saved game is one, and so is the game kept between runs; the
+// history makes one of the game on the board (TGameHistory::Saved).
 #pragma once
 
 #include "GameSettings.h"
-#include "History.h"
+#include "KeptPosition.h"
 
 #include <cstddef>
 #include <vector>
-
-struct TMirvelTable;
 
 struct TSavedGame {
     // The history's positions, the board's own at Current: the ones before it are what undo
@@ -16,8 +15,4 @@ struct TSavedGame {
     std::vector<TKeptPosition> Positions;
     std::size_t Current = 0;
     TGameSettings Settings;
-
-    // The game on the board with its history, and the settings in force. The positions are
-    // shared with the history, not copied: cheap enough to take after every move.
-    static TSavedGame Of(const TMirvelTable& board);
 };

@@ -7,6 +7,7 @@
 // store instead and the mover plays again; otherwise the turn passes.
 #pragma once
 
+#include "KeptPosition.h"
 #include "Table.h"
 
 // One ball of a move.

@@ -1,13 +1,14 @@
-// The game table: the board with its twelve pits and two stores, the balls lying in them,
-// the rules of a move and the program-wide game settings. The fields are numbered as the
-// board's geometry (Geometry.h) numbers them: pits 0 .. 11, then stores 0 and 1.
+// The game table: the board with its twelve pits and two stores, the balls lying in them and
+// the rules of a move. The fields are numbered as the board's geometry (Geometry.h) numbers
+// them: pits 0 .. 11, then stores 0 and 1.
 //
 // Ball positions are in pixels relative to the centre of their field, y growing downward;
 // a ball is a disc of radius 10.
 //
 // Plain C++ and the standard library only: the window reaches in through the small
-// interfaces at the top of this file (TBoardObserver, TPaintBox, TLabel), the message log
-// of MessageLog.h and the settings store of Settings.h; a move runs as a flow (Flow.h).
+// interfaces at the top of this file (TBoardObserver, TPaintBox, TLabel) and the message log
+// of MessageLog.h; a move runs as a flow (Flow.h). The board holds no setting: what a new game
+// or a move needs of them comes as an argument, from the settings of Settings.h.
 #pragma once
 
 #include <array>
@@ -20,15 +21,14 @@
 
 #include "Flow.h"
 #include "Geometry.h"
-#include "History.h"
 #include "LastMove.h"
-#include "Settings.h"
+#include "MessageLog.h"
+#include "Random.h"
 
 // ---------------------------------------------------------------------------------------------
 // What the board needs from outside: its controls (TPaintBox, TLabel), an observer of what
-// the window shows beside them (TBoardObserver), the message log of MessageLog.h and the
-// settings store of Settings.h. With none of them every operation still works: nothing is
-// shown, nothing is logged, nothing is loaded.
+// the window shows beside them (TBoardObserver) and the message log of MessageLog.h. With none
+// of them every operation still works: nothing is shown and nothing is logged.
 
 enum class TCursor { Default, Hourglass };
 
@@ -43,11 +43,10 @@ struct TBoardObserver {
     virtual void MoveSown(const TMoveRecord&) {}
 };
 
-// A control a field is drawn on and clicked through.
+// A control a field is drawn on and clicked through. Which pits may be played is the rules'
+// (TMirvelTable::IsPlayable): the window enables its controls from them, the board asks none.
 struct TPaintBox {
     virtual ~TPaintBox() = default;
-    virtual bool IsEnabled() const = 0;
-    virtual void SetEnabled(bool enabled) = 0;
     // Shows the field's current state soon (the window paints it at its next paint event).
     virtual void Redraw() = 0;
 };
@@ -76,30 +75,10 @@ constexpr int TagOfField(int field) { return field + 1; }
 constexpr int PlayerOfLabelTag(int tag) { return tag - FieldCount - 1; }
 
 // ---------------------------------------------------------------------------------------------
-// Randomness. One generator for the whole program: ball colours and places, and the
-// computer's ratings. The program seeds it once from the clock.
 
-// A uniform integer 0 .. 2^31 - 1.
-std::uint32_t RandomNumber();
-// 0 when n is 0, otherwise RandomNumber() % n.
-int RandomBelow(int n);
-void SeedRandom(std::uint64_t seed);
-// Replaces the generator, so that a test can make every draw what it wants; an empty
-// function puts the program's own generator back.
-void ReplaceRandom(std::function<std::uint32_t()> source);
-
-// ---------------------------------------------------------------------------------------------
-// The board's program-wide state beside the settings (Settings.h).
-
-// The name labels, by player; set by BindControls.
-inline std::array<TLabel*, PlayerCount> PlayerLabels{};
-// While false, fields draw nothing. Nothing in the program switches it off any more (the
-// computer's search works on compact positions, not on copies of the board); it stays for a
-// host that wants to change fields unseen, and the tests of drawing use it.
-inline bool DrawingEnabled = true;
-// The number of ball pictures; a new ball takes one of them at random. The window sets it to
-// the pictures it loaded.
-inline int BallColourCount = 4;
+// The number of ball pictures (blue, yellow, red and green); a new ball takes one of them at
+// random. The window loads one picture for each.
+constexpr int BallColourCount = 4;
 // For each player, the pit whose last ball of a move goes into that player's store
 // instead: the first pit after the player's own store (6 and 0).
 inline constexpr int LastBallPit[PlayerCount] = {PitAfterStore(0), PitAfterStore(1)};
@@ -145,8 +124,9 @@ struct TBall {
     void Knock(TBall& other);
     // The centres are 20 pixels apart or closer.
     bool Touches(const TBall& other) const;
-    // Writes the ball's line, labelled with index, to the "Ball" messages while they are on.
-    void Log(int index) const;
+    // Writes the ball's line, labelled with index, to the log's "Ball" messages while they
+    // are on; nothing without a log.
+    void Log(int index, TMessageLog* log) const;
 };
 
 // A pit or a store with its balls.
@@ -156,6 +136,9 @@ struct TField {
     int TouchingBall1 = -1;        // the pair that touches first in the current sub-step
     int TouchingBall2 = -1;
     bool SimulationEnabled = true; // false from a failed placement until the field is emptied
+    // While false the field draws nothing: for a host that changes fields unseen
+    // (TMirvelTable::SetDrawingEnabled). Nothing in the program switches it off.
+    bool DrawingEnabled = true;
     int Width = 200;               // the drawing area, given with the control when bound
     int Height = 200;
 
@@ -168,28 +151,27 @@ struct TField {
     void Clear();
     // Clear, then n new balls at rest.
     void Fill(int n);
-    void SetEnabled(bool enabled);
-    bool IsEnabled() const;
 
     // Places the ball at a free spot with a new random motion and appends it.
     void AddBall(TBall ball);
     // Adds a new ball of a random colour.
     void AddNewBall();
-    // Shows the field on its control; nothing while drawing is off or when unbound.
+    // Shows the field on its control; nothing while its drawing is off or when unbound.
     void Draw();
     // Brings every ball of the field to rest.
     void StopBalls();
 
     // One tick of the balls: they move from contact to contact, at most four sub-steps; a
-    // field that needs more is stopped and its simulation switched off.
-    void Step(float dt);
+    // field that needs more is stopped and its simulation switched off. Each sub-step is
+    // written to the log's "Ball" messages while they are on.
+    void Step(float dt, TMessageLog* log = nullptr);
     // The slope and friction for every ball, once per tick, while the simulation is on.
     void Roll();
     // The earliest contact of two balls within dt: the time just before it, with the pair in
     // TouchingBall1 (a moving ball) and TouchingBall2; dt and -1, -1 when there is none.
-    float TouchingTime(float dt);
+    float TouchingTime(float dt, TMessageLog* log = nullptr);
     // Knocks the pair found by TouchingTime, then every ball that touches a knocked one.
-    void Knocking();
+    void Knocking(TMessageLog* log = nullptr);
 };
 
 // How a game stands by the stores: the player with more balls in his store (-1 when both hold
@@ -210,30 +192,22 @@ struct TMirvelTable {
     TField& Field(int f) { return IsPit(f) ? Pits[f] : Stores[f - PitCount]; }
     const TField& Field(int f) const { return IsPit(f) ? Pits[f] : Stores[f - PitCount]; }
     int PlayerToMove = 0;
-    // The line of moves of a board copy in a search. Nothing writes it any more (the search
-    // keeps its line in a compact TPosition); it stays part of a board, and copies carry it.
-    std::vector<int> Moves;
+    // The name labels, by player; set by BindControls, null while unbound. Not owned.
+    std::array<TLabel*, PlayerCount> PlayerLabels{};
     // Told of the computer's thinking; not owned, null when nobody watches.
     TBoardObserver* Observer = nullptr;
-    // The positions that undo and redo go to, across games; the flows of Play.h and the
-    // computer's turn keep it.
-    TGameHistory History;
+    // Where the ball simulation writes its messages; not owned, null: nothing is logged.
+    TMessageLog* Log = nullptr;
 
-    // An empty board; loads the settings.
-    TMirvelTable();
-
-    // Replaces the settings by those in the settings store, where it holds them.
-    static void LoadSettings();
-    // Writes the settings to the settings store; nothing when it cannot be opened.
-    static void SaveSettings();
-
-    // Fills every pit with InitialNumOfPieces balls, empties the stores, player 0 to move.
-    // The history is left as it is: "Új játék" keeps the game that was on the board in it
-    // first (TGameHistory::NewGame).
-    void NewGame();
+    // Fills every pit with the balls (within the range the game plays with,
+    // InitialNumOfPiecesRange), empties the stores, player 0 to move. A history is left as it
+    // is: "Új játék" keeps the game that was on the board in it first (TGameHistory::NewGame).
+    void NewGame(int piecesPerPit);
     // Binds pits, stores and name labels to the window's controls by their tags: 1..12
     // pits 0..11, 13..14 stores 0..1, 15..16 the labels of players 0..1.
     void BindControls(const std::vector<TTaggedControl>& controls);
+    // Every field draws, or none does, from now on.
+    void SetDrawingEnabled(bool enabled);
     // Draws every field and marks the name of the player to move in bold.
     void UpdateView();
     // Draws the twelve pits, then the two stores.
@@ -244,26 +218,23 @@ struct TMirvelTable {
     // Brings every ball in the pits to rest (the end of a drop's animation).
     void StopAll();
 
-    // The pit after this one in sowing order.
-    static int NextPit(int pit) { return PitAfter(pit); }
     // Plays the move from the pit, ball by ball: after each ball the view is updated and the
     // flow waits while the ball is shown; the observer is told as the move begins and as its
-    // last ball drops. Ends with the number of enabled pits afterwards, or 1 when the pit was
-    // empty (which is no move, and nothing is told).
-    TFlow<int> Move(int pit);
-    // Enables exactly the non-empty pits of the player to move; returns how many are enabled.
-    int EnablePits();
+    // last ball drops, and whether the computer plays it. Ends with the number of pits that
+    // may be played afterwards (PlayablePits), or 1 when the pit was empty (which is no move,
+    // and nothing is told).
+    TFlow<int> Move(int pit, bool byComputer);
+    // The pit may be played now: it is one of the player to move's and holds balls. Worked out
+    // from the counts alone, with or without controls bound.
+    bool IsPlayable(int pit) const;
+    // How many pits may be played now.
+    int PlayablePits() const;
     // Every pit of the player to move is empty.
     bool IsGameOver() const;
     // How the game stands by the stores: who has more, and the two counts, the winner's first.
     TGameResult Result() const;
-    // "<winner> nyert, <winner's store> : <loser's store>", or "Döntetlen".
-    std::string ResultText() const;
-
-    // When the computer is to move: searches, plays its chosen moves with Move, each after a
-    // pause, and ends with whether the computer is to move again. Otherwise ends with false
-    // at once.
-    TFlow<bool> ComputerTurn();
+    // "<winner> nyert, <winner's store> : <loser's store>", or "Döntetlen", with the names.
+    std::string ResultText(const std::array<std::string, PlayerCount>& names) const;
 
     // The observer's cursor, when there is one.
     void SetCursor(TCursor cursor) const;

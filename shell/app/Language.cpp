@@ -1,7 +1,5 @@
 #include "Language.h"
 
-#include "Table.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
@@ -11,13 +9,12 @@ namespace {
 // program, so that loading them reads no file.
 const QString EnglishTexts = QStringLiteral(":/translations/mirvel_en.qm");
 
-// A default name in the language in use (Settings.h), before the application exists too.
-std::string DefaultName(int player)
+} // namespace
+
+std::string DefaultNameInUse(int player)
 {
     return InterfaceTexts().Early("Settings", QT_TRANSLATE_NOOP("Settings", "Játékos %1")).arg(player + 1).toStdString();
 }
-
-} // namespace
 
 // A desktop language is named "en", "en-US", "en_GB" or "hu-HU": its first two letters tell.
 TLanguage DesktopLanguage(const QStringList& uiLanguages)
@@ -70,7 +67,6 @@ void TInterfaceTexts::Use(TLanguage language)
         Loaded = true;
     }
     QLocale::setDefault(LocaleOf(language));
-    DefaultNameWording = DefaultName;
     Install();
 }
 

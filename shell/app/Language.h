@@ -14,11 +14,12 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string>
 
 enum class TLanguage { Hungarian, English };
 
-// The choices of "Nyelv" as the settings keep them (LanguageSetting): the desktop's language,
-// or one of the two by name.
+// The choices of "Nyelv" as the settings keep them (TViewSettings::Language): the desktop's
+// language, or one of the two by name.
 enum class TLanguageChoice { System = 0, Hungarian = 1, English = 2 };
 
 // The first of the desktop's languages ("en-GB", "hu-HU", "en" ...) that the game has;
@@ -65,3 +66,7 @@ private:
 
 // The program's one: the start loads it, "Nyelv" switches it.
 TInterfaceTexts& InterfaceTexts();
+
+// A player's default name in the language in use ("Játékos 1", "Player 1"), before the
+// application exists too: how the window words the game's default names (TNameWording).
+std::string DefaultNameInUse(int player);

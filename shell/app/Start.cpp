@@ -9,8 +9,8 @@
 #include "NoDisplay.h"
 #include "ProcessEnd.h"
 #include "QuitSignals.h"
-#include "Settings.h"
 #include "SettingsStore.h"
+#include "ViewSettings.h"
 #include "WindowIcon.h"
 
 #include <chrono>
@@ -35,9 +35,9 @@ void ShowStartupError(const QString& message)
     box.exec();
 }
 
-// The game's window until it is closed; the exit status. Everything it made is gone when it
-// returns.
-int Play(int argc, char* argv[], const TCommandLine& commandLine)
+// The game's window until it is closed, with the settings in the store; the exit status.
+// Everything it made is gone when it returns.
+int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore& store, int language)
 {
     // The line said without a display is made in the language chosen before the application
     // exists; the translations are let go of again, and loaded anew once it stands, so that
@@ -50,18 +50,18 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
 
     // The program's texts and Qt's own (standard buttons, context menus), dates and numbers
     // in the language chosen.
-    InterfaceTexts().Use(ChosenLanguage(LanguageChoice));
+    InterfaceTexts().Use(ChosenLanguage(language));
 
     // One seed for the whole run, from the clock, finer than seconds so that two games
     // started within the same second differ.
     SeedRandom(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
-    // The board loads the settings again as the window is constructed.
+    // The window loads the settings as it is made.
     int status = 0;
     // An error inside an event handler is shown by the application, and the game goes on;
     // what comes here is an error of the start-up, which ends the program.
     try {
-        TMainForm window;
+        TMainForm window(&store);
         application.HandlerFailed = [&window] { window.Game.HandlerFailed(); };
         SetWindowIconAfterFirstPaint(window, AppId);
         CloseOnQuitSignals(window);
@@ -73,10 +73,10 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         // the first paint.
         window.Game.AwaitKeptGame();
         window.Game.Endgame.SetFile(EndgameTableFile());
-        HoldSettingsSaves();
+        window.Game.HoldSettingsSaves();
         window.HoldKeptGameWrites();
         AfterFirstPaint(window, [&window] {
-            ReleaseSettingsSaves();
+            window.Game.ReleaseSettingsSaves();
             window.ReleaseKeptGameWrites();
         });
         if (!commandLine.GameFile.isEmpty())
@@ -84,6 +84,8 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         window.show();
         window.ResumeKeptGame();
         status = QApplication::exec();
+        // A window closed before its first paint.
+        window.Game.ReleaseSettingsSaves();
         application.HandlerFailed = nullptr;
     } catch (...) {
         application.HandlerFailed = nullptr;
@@ -91,9 +93,6 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine)
         status = 1;
     }
     InterfaceTexts().Release();
-    // A window closed before its first paint.
-    ReleaseSettingsSaves();
-    SettingsStore = nullptr;
     return status;
 }
 
@@ -105,9 +104,8 @@ int main(int argc, char* argv[])
     // the command line are said too; the rest of the settings are loaded with the window.
     // Loading writes nothing.
     TQSettingsStore store;
-    SettingsStore = &store;
-    LoadLanguageChoice();
-    InterfaceTexts().Use(ChosenLanguage(LanguageChoice));
+    const int language = LoadLanguageChoice(&store);
+    InterfaceTexts().Use(ChosenLanguage(language));
 
     // The command line: --help and --version need no display.
     const TCommandLine commandLine = ReadCommandLine(argc, argv);
@@ -122,7 +120,6 @@ int main(int argc, char* argv[])
     case TCommandLine::TAction::Play:
         break;
     }
-    const int status = Play(argc, argv, commandLine);
-    SettingsStore = nullptr;
+    const int status = Play(argc, argv, commandLine, store, language);
     EndProcess(status);
 }

@@ -3,6 +3,7 @@
 #include "Filled.h"
 #include "NumberWords.h"
 #include "PaintBox.h"
+#include "PlayerName.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -106,10 +107,10 @@ void SetTexts(QWidget* box, const TFieldTexts& texts)
 }
 
 // The texts of the field, bound to the box, as it holds its balls now.
-void Describe(const TMirvelTable& board, int field, TPaintBoxWidget* box)
+void Describe(const TMirvelTable& board, const TPlayerNames& names, int field, TPaintBoxWidget* box)
 {
     const int count = board.Field(field).Count();
-    TFieldTexts texts = IsPit(field) ? PitTexts(field, count) : StoreTexts(OwnerOfField(field), count);
+    TFieldTexts texts = IsPit(field) ? PitTexts(names, field, count) : StoreTexts(names, OwnerOfField(field), count);
     if (box->Hinted)
         texts.Name += HintedSuffix();
     SetTexts(box, texts);
@@ -123,15 +124,17 @@ QString HintedSuffix()
     return QCoreApplication::translate("Board", ", tipp");
 }
 
-QString SpokenPlayerName(int player)
+QString SpokenPlayerName(const std::string& name, int player)
 {
-    const QString name = QString::fromStdString(PlayerNames[player]).trimmed();
-    return name.isEmpty() ? QCoreApplication::translate("Board", "%1. játékos").arg(player + 1) : name;
+    const std::string_view shown = ShownName(name);
+    if (shown.empty())
+        return QCoreApplication::translate("Board", "%1. játékos").arg(player + 1);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
-TFieldTexts PitTexts(int pit, int balls)
+TFieldTexts PitTexts(const TPlayerNames& names, int pit, int balls)
 {
-    const QString name = SpokenPlayerName(OwnerOf(pit));
+    const QString name = SpokenPlayerName(names[OwnerOf(pit)], OwnerOf(pit));
     const int number = DigitOf(pit);
     // The Hungarian names the key with its article and suffix (%3 %4: "Az 1-es"); another
     // language may name it by its number alone.
@@ -143,26 +146,26 @@ TFieldTexts PitTexts(int pit, int balls)
                     QString::fromStdString(DigitName(number))})};
 }
 
-TFieldTexts StoreTexts(int player, int balls)
+TFieldTexts StoreTexts(const TPlayerNames& names, int player, int balls)
 {
-    const QString name = SpokenPlayerName(player);
+    const QString name = SpokenPlayerName(names[player], player);
     return {Filled(QCoreApplication::translate("Board", "%1 tára, %n golyó", nullptr, balls), {name}),
             Filled(QCoreApplication::translate("Board", "%1 tára, %n golyó. A játszma végén csak a tárak golyói számítanak.",
                                                nullptr, balls),
                    {name})};
 }
 
-void DescribeField(const TMirvelTable& board, int field, TPaintBoxWidget* box)
+void DescribeField(const TMirvelTable& board, const TPlayerNames& names, int field, TPaintBoxWidget* box)
 {
     if (box && board.Field(field).Count() != box->DescribedCount)
-        Describe(board, field, box);
+        Describe(board, names, field, box);
 }
 
-void DescribeBoard(const TMirvelTable& board, const TBoardBoxes& boxes)
+void DescribeBoard(const TMirvelTable& board, const TPlayerNames& names, const TBoardBoxes& boxes)
 {
     for (int field = 0; field < FieldCount; ++field)
         if (TPaintBoxWidget* box = boxes.Field(field))
-            Describe(board, field, box);
+            Describe(board, names, field, box);
 }
 
 void MakeAccessibleBoard(QWidget* board)

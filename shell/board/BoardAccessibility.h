@@ -10,6 +10,7 @@
 #pragma once
 
 #include "BoardBoxes.h"
+#include "Settings.h"
 #include "Table.h"
 
 #include <QString>
@@ -26,18 +27,19 @@ struct TFieldTexts {
 // What the name of the pit that the hint names ends with: "Játékos 1, 3. gödör, 7 golyó, tipp".
 QString HintedSuffix();
 
-// The player's name as the reader says it: the name, or "1. játékos" / "2. játékos" when it
-// is empty.
-QString SpokenPlayerName(int player);
-// The texts of a pit holding the given number of balls, and of a player's store.
-TFieldTexts PitTexts(int pit, int balls);
-TFieldTexts StoreTexts(int player, int balls);
+// The player's name as the window says it: the name as the game shows it (ShownName), or
+// "1. játékos" / "2. játékos" when it is blank.
+QString SpokenPlayerName(const std::string& name, int player);
+// The texts of a pit holding the given number of balls, and of a player's store, with the
+// players' names.
+TFieldTexts PitTexts(const TPlayerNames& names, int pit, int balls);
+TFieldTexts StoreTexts(const TPlayerNames& names, int player, int balls);
 
 // Puts on the field's box the texts of the field, when its count has changed since the texts
 // were last made.
-void DescribeField(const TMirvelTable& board, int field, TPaintBoxWidget* box);
+void DescribeField(const TMirvelTable& board, const TPlayerNames& names, int field, TPaintBoxWidget* box);
 // The texts of every field of the board on its box, made afresh (the names may have changed).
-void DescribeBoard(const TMirvelTable& board, const TBoardBoxes& boxes);
+void DescribeBoard(const TMirvelTable& board, const TPlayerNames& names, const TBoardBoxes& boxes);
 
 // Makes the widget the board for screen readers: the fields' boxes on it are its items, and
 // the item set with SetCurrentItem is its current one. Sets up the board's own texts.

@@ -169,7 +169,7 @@ void SpotsOf(const TField& field, QPoint origin, std::vector<TBallSpot>& spots)
 void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size, const TPictures& pictures,
                const TBoardView& view)
 {
-    if (!DrawingEnabled || !field.PaintBox)
+    if (!field.DrawingEnabled || !field.PaintBox)
         return;
     const QTransform toDevice = painter.deviceTransform();
     const double scale = view.Scale * toDevice.m11();

@@ -100,8 +100,8 @@ TBallSpot SpotOf(const TBall& ball, int width, int height, QPoint origin);
 void SpotsOf(const TField& field, QPoint origin, std::vector<TBallSpot>& spots);
 
 // Draws the field onto a painter, with the board where view puts it. origin and size are the
-// field's paint box in the designed client area. Draws nothing while DrawingEnabled is false
-// or when the field has no paint box.
+// field's paint box in the designed client area. Draws nothing while the field's drawing is
+// off (TField::DrawingEnabled) or when it has no paint box.
 void DrawField(QPainter& painter, const TField& field, QPoint origin, QSize size, const TPictures& pictures,
                const TBoardView& view);
 // The same on a painter that paints the paint box itself at its designed size, its top left

@@ -14,8 +14,6 @@ class TPaintBoxWidget : public QWidget, public TPaintBox {
 public:
     explicit TPaintBoxWidget(QWidget* parent = nullptr);
 
-    bool IsEnabled() const override { return isEnabled(); }
-    void SetEnabled(bool enabled) override { setEnabled(enabled); }
     // Qt paints only inside paint events: the window asks for one when the box would show
     // something else than it shows now.
     void Redraw() override { emit RedrawAsked(this); }

@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "Filled.h"
 #include "SystemError.h"
+#include "Table.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -22,7 +24,9 @@
 namespace {
 
 const char* const BoardFile = "mirvel.jpg";
+// By TBall::ImageIndex: one for each colour a new ball takes.
 const char* const BallFiles[] = {"blue.jpg", "yellow.jpg", "red.jpg", "green.jpg"};
+static_assert(std::size(BallFiles) == BallColourCount, "a ball colour without its picture");
 
 // The picture of that name, from the first folder that has it as a regular file (a named pipe
 // by that name counts as missing there, and holds nothing up); foundAt, when given, is told

@@ -45,6 +45,7 @@
 
 #include "GameStore.h"
 #include "NameLength.h"
+#include "History.h"
 #include "SavedGame.h"
 #include "Table.h"
 

@@ -7,6 +7,7 @@
 
 #include "JsonScanner.h"
 #include "Physics.h"
+#include "Settings.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -233,13 +234,13 @@ struct TReader {
 
     bool Computer(std::optional<double> computer, std::optional<double> strength, TGameSettings& settings)
     {
-        const TNumberSetting& side = ComputerPlayerIndexSetting;
+        const TNumberRange& side = ComputerPlayerIndexRange;
         const std::optional<int> player = Whole(computer, side.DialogMin, side.DialogMax);
         if (!player)
             return Refuse(QCoreApplication::translate("GameFile", "A számítógépes játékos nem %1 és %2 közötti egész szám.")
                               .arg(side.DialogMin).arg(side.DialogMax));
         settings.ComputerPlayer = *player;
-        const TNumberSetting& degree = ComputerPlayerDegreeSetting;
+        const TNumberRange& degree = ComputerPlayerDegreeRange;
         const std::optional<int> level = Whole(strength, degree.DialogMin, degree.DialogMax);
         if (!level)
             return Refuse(QCoreApplication::translate("GameFile", "A számítógép erőssége nem %1 és %2 közötti egész szám.")

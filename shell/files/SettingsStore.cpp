@@ -6,7 +6,9 @@
 #include "IniValue.h"
 #include "NameLength.h"
 #include "ProgramName.h"
+#include "Settings.h"
 #include "SystemError.h"
+#include "ViewSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,10 +121,10 @@ QStringList ProgramKeys()
     QStringList keys{QString::fromLatin1(DebugFlagsKey)};
     for (int i = 0; i < 2; ++i)
         keys << options + ToQt(PlayerNameKey(i));
-    for (const TNumberValue& number : NumberSettings)
-        keys << options + QString::fromLatin1(number.Setting.Key);
-    for (const TFlagValue& flag : FlagSettings)
-        keys << options + QString::fromLatin1(flag.Setting.Key);
+    for (const TSettingDeclaration<TSettings>& setting : GameSettingDeclarations)
+        keys << options + QString::fromLatin1(setting.Key);
+    for (const TSettingDeclaration<TViewSettings>& setting : ViewSettingDeclarations)
+        keys << options + QString::fromLatin1(setting.Key);
     return keys;
 }
 

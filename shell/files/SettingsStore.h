@@ -20,7 +20,7 @@
 // the store for the rest of the run: later loads find them here before the file.
 #pragma once
 
-#include "Table.h"
+#include "SettingsKey.h"
 
 #include <QSet>
 #include <QString>

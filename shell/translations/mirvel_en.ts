@@ -507,6 +507,149 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>LinkEnd</name>
+    <message>
+        <source>a másik fél bezárta a kapcsolatot.</source>
+        <translation>the other side closed the connection.</translation>
+    </message>
+    <message>
+        <source>a gazda nem fogad kapcsolatot ezen a címen.</source>
+        <translation>the host takes no connection at this address.</translation>
+    </message>
+    <message>
+        <source>nincs ilyen nevű gép.</source>
+        <translation>there is no machine of that name.</translation>
+    </message>
+    <message>
+        <source>nem JSON (a hiba helye: %1. bájt)</source>
+        <translation>not JSON (at byte %1)</translation>
+    </message>
+    <message>
+        <source>nem JSON-objektum</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>ismeretlen kulcs: „%1”</source>
+        <translation>an unknown key: “%1”</translation>
+    </message>
+    <message>
+        <source>ismeretlen üzenetfajta: „%1”</source>
+        <translation>an unknown kind of message: “%1”</translation>
+    </message>
+    <message>
+        <source>A hálózati játék véget ért.</source>
+        <translation>The network game is over.</translation>
+    </message>
+    <message>
+        <source>A másik fél hibás üzenetet küldött (%1): „%2”</source>
+        <translation>The other side sent a faulty message (%1): “%2”</translation>
+    </message>
+    <message>
+        <source>A másik fél túl hosszú sort küldött (legfeljebb %1 bájt lehet): „%2…”</source>
+        <translation>The other side sent too long a line (at most %1 bytes are allowed): “%2…”</translation>
+    </message>
+    <message>
+        <source>A másik fél túl sok üzenetet küldött (másodpercenként legfeljebb %1 jöhet).</source>
+        <translation>The other side sent too many messages (at most %1 a second are allowed).</translation>
+    </message>
+    <message>
+        <source>A másik fél olyan üzenetet küldött, amely most nem jöhetett: „%1”</source>
+        <translation>The other side sent a message that has no place here now: “%1”</translation>
+    </message>
+    <message>
+        <source>A másik fél akkor lépett, amikor nem ő következett (%1. lépés, %2. gödör).</source>
+        <translation>The other side moved when it was not its turn (move %1, pit %2).</translation>
+    </message>
+    <message>
+        <source>A másik fél a mi gödrünkből lépett volna (%1. lépés, %2. gödör).</source>
+        <translation>The other side would have moved from one of our pits (move %1, pit %2).</translation>
+    </message>
+    <message>
+        <source>A másik fél szabálytalanul lépett (%1. lépés, %2. gödör).</source>
+        <translation>The other side made an illegal move (move %1, pit %2).</translation>
+    </message>
+    <message>
+        <source>A gazda nem igazolta a meghívókódot: talán nem a jó címre csatlakoztál.</source>
+        <translation>The host did not prove the invitation code: perhaps you connected to the wrong address.</translation>
+    </message>
+    <message>
+        <source>A két fél nem ugyanazt a játszmát tartja: a játék nem folytatható.</source>
+        <translation>The two sides do not hold the same game: it cannot go on.</translation>
+    </message>
+    <message>
+        <source>A gazda egy megszakadt játszmát folytatna a korábbi vendégével: új vendég nem csatlakozhat.</source>
+        <translation>The host would go on with an interrupted game with its earlier guest: a new guest cannot join.</translation>
+    </message>
+    <message>
+        <source>A másik fél kilépett a játékból.</source>
+        <translation>The other side has left the game.</translation>
+    </message>
+    <message>
+        <source>A meghívókód nem jó.</source>
+        <translation>The invitation code is wrong.</translation>
+    </message>
+    <message>
+        <source>A másik fél programja a hálózati játék olyan változatát beszéli, amelyet ez a program nem ismer.</source>
+        <translation>The other side&apos;s program speaks a version of the network game that this program does not know.</translation>
+    </message>
+    <message>
+        <source>A másik fél bontotta a kapcsolatot („%1”).</source>
+        <translation>The other side ended the connection (“%1”).</translation>
+    </message>
+    <message>
+        <source>A másik fél %1 másodperce nem jelentkezik: a kapcsolat megszakadt.</source>
+        <translation>The other side has not been heard from for %1 seconds: the connection is lost.</translation>
+    </message>
+    <message>
+        <source>Megszakadt a kapcsolat a másik féllel.</source>
+        <translation>The connection to the other side is lost.</translation>
+    </message>
+    <message>
+        <source>Megszakadt a kapcsolat a másik féllel: %1</source>
+        <translation>The connection to the other side is lost: %1</translation>
+    </message>
+    <message>
+        <source>A másik fél nem fogadja, amit küldünk: a kapcsolat megszakadt.</source>
+        <translation>The other side takes nothing of what is sent: the connection is lost.</translation>
+    </message>
+    <message>
+        <source>A másik fél %1 másodperc alatt nem mutatkozott be.</source>
+        <translation>The other side did not introduce itself within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Nem sikerült kapcsolódni a gazdához: %1</source>
+        <translation>Cannot connect to the host: %1</translation>
+    </message>
+    <message>
+        <source>Nem lehet vendéget várni: %1</source>
+        <translation>Cannot wait for a guest: %1</translation>
+    </message>
+    <message>
+        <source>rossz fajtájú érték: „%1”</source>
+        <translation>a value of the wrong kind: “%1”</translation>
+    </message>
+    <message>
+        <source>nem megengedett érték: „%1”</source>
+        <translation>a value not allowed: “%1”</translation>
+    </message>
+    <message>
+        <source>érvénytelen UTF-8 szöveg: „%1”</source>
+        <translation>text that is not valid UTF-8: “%1”</translation>
+    </message>
+    <message>
+        <source>kétszer szereplő kulcs: „%1”</source>
+        <translation>a key given twice: “%1”</translation>
+    </message>
+    <message>
+        <source>hiányzó kulcs: „%1”</source>
+        <translation>a missing key: “%1”</translation>
+    </message>
+    <message>
+        <source>A másik fél lépésének sorszáma hibás (jött: %1., várt: %2.).</source>
+        <translation>The other side&apos;s move came with the wrong number (%1 instead of %2).</translation>
+    </message>
+</context>
+<context>
     <name>MoveLineWords</name>
     <message numerus="yes">
         <source>%1: %2. gödör, %n golyó, az utolsó a tárba – újra lép</source>
@@ -638,6 +781,41 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>mirvel: a(z) %1 mérete %2 x %3, nem %4 x %5; helyette az 1x tábla nagyítva látszik</source>
         <translation>mirvel: %1 is %2 x %3, not %4 x %5; the 1x board is scaled instead</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>A meghívókód hat számjegy.</source>
+        <translation>The invitation code is six digits.</translation>
+    </message>
+    <message>
+        <source>Rossz meghívókóddal próbáltak csatlakozni innen: %1 (%2/%3).</source>
+        <translation>Someone tried to connect with a wrong invitation code from %1 (%2 of %3).</translation>
+    </message>
+    <message>
+        <source>%1 rossz meghívókód után a játék %2 másodpercig nem fogad kapcsolatot.</source>
+        <translation>After %1 wrong invitation codes the game takes no connection for %2 seconds.</translation>
+    </message>
+    <message>
+        <source>Egy csatlakozási kísérlet véget ért (%1): %2</source>
+        <translation>An attempt to connect has ended (%1): %2</translation>
+    </message>
+    <message>
+        <source>A játék újra várja a vendéget.</source>
+        <translation>The game waits for its guest again.</translation>
+    </message>
+    <message>
+        <source>nem jött válasz %1 másodperc alatt.</source>
+        <translation>no answer came within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>foglalt a port (%1).</source>
+        <translation>port %1 is in use.</translation>
+    </message>
+    <message>
+        <source>nem sikerült a porton figyelni (%1): %2</source>
+        <translation>cannot listen on port %1: %2</translation>
     </message>
 </context>
 <context>

@@ -539,8 +539,9 @@ saved-game)
     "$xprobe" close "$window"
     await_exit 5
 
-    # A name that is not UTF-8: "játék" in Latin-2, as an old disk may hold it.
-    latin2=$(printf 'j\341t\351k.mirvel')
+    # A name that is not UTF-8: "játék" in Latin-2, as an old disk may hold it, after the
+    # UTF-8 of U+FEFF (a byte order mark elsewhere, a character of the name here).
+    latin2=$(printf '\357\273\277j\341t\351k.mirvel')
     cp "$work/kept.mirvel" "$work/$latin2"
     start_game "$work" "$latin2"
     main_window

@@ -4,6 +4,7 @@
 // game it hands to its keeper, the computer's search on its thread (held there on a latch) with
 // Esc and closing, and the hint. Qt's core alone, with a 1 ms tick and the shortest pause.
 #include "Game.h"
+#include "MemoryStore.h"
 #include "SearchLatch.h"
 
 #include <QCoreApplication>
@@ -23,14 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A paint box that keeps whether it is enabled: the board counts enabled pits through it.
-struct TFakeBox : TPaintBox {
-    bool Enabled = false;
-    bool IsEnabled() const override { return Enabled; }
-    void SetEnabled(bool enabled) override { Enabled = enabled; }
-    void Redraw() override {}
-};
 
 // A store of games in memory: a file name holds a saved game; one named "full" cannot be
 // written, one named "silent" fails without saying why.
@@ -64,18 +57,6 @@ struct TMemoryKeeper : TGameKeeper {
     void Keep(TSavedGame game) override { Games.push_back(std::move(game)); }
     // The board's position in the game kept last.
     TBoardState Last() const { return *Games.back().Positions[Games.back().Current].Board; }
-};
-
-// A board's fourteen boxes, bound as the window's are.
-struct TFakeBoxes {
-    std::array<TFakeBox, FieldCount> Boxes;
-    std::vector<TTaggedControl> Controls()
-    {
-        std::vector<TTaggedControl> controls;
-        for (int field = 0; field < FieldCount; ++field)
-            controls.push_back({TagOfField(field), &Boxes[field], nullptr, IsPit(field) ? 74 : 80, IsPit(field) ? 100 : 220});
-        return controls;
-    }
 };
 
 // The game's numbers from a SplitMix64 of the test's own, each draw counted by the thread it
@@ -115,18 +96,26 @@ class GameTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TGame> Game;
-    std::array<TFakeBox, FieldCount> Boxes;
     TMemoryStore Store;
     TMemoryKeeper Keeper;
     // What the game told, in order, as "field 3", "ball pop", "pause 7", "hourglass" ...
     QStringList Told;
 
-    // A game of two humans (or with the computer playing player 1) on bound boxes, with the
-    // balls a pit, set up and at rest, what it told at its start forgotten.
-    void Start(int computer, int perPit = InitialNumOfPiecesSetting.Default)
+    // The settings of a game of two humans (computer -1), or with the computer playing that
+    // player, with the balls a pit; otherwise the defaults.
+    static TSettings Played(int computer, int perPit = TSettings{}.InitialNumOfPieces)
     {
-        MakeGame(computer);
-        InitialNumOfPieces = perPit;
+        TSettings settings;
+        settings.ComputerPlayerIndex = computer;
+        settings.InitialNumOfPieces = perPit;
+        return settings;
+    }
+
+    // A game of two humans (or with the computer playing player 1) on a board with nothing
+    // bound, with the balls a pit, set up and at rest, what it told at its start forgotten.
+    void Start(int computer, int perPit = TSettings{}.InitialNumOfPieces)
+    {
+        MakeGame(computer, perPit);
         Game->Start();
         QVERIFY(EventsUntil([this] { return Game->AtRest(); }));
         QCoreApplication::processEvents();  // the computer's turn that Start leaves for later
@@ -134,23 +123,17 @@ class GameTest : public QObject {
         Listen();
     }
 
-    // The game on bound boxes, with its store and keeper, not started yet.
-    void MakeGame(int computer)
+    // The game with its store and keeper and its settings (none stored), not started yet.
+    void MakeGame(int computer, int perPit = TSettings{}.InitialNumOfPieces)
     {
-        ResetSettings();
-        SettingsStore = nullptr;
         SeedRandom(77);
-        ComputerPlayerIndex = computer;
         Game = std::make_unique<TGame>();
+        Game->ApplySettings(Played(computer, perPit));
         Game->Timer.setInterval(1);
         Game->PauseLimit = 1;
         Game->Store = &Store;
         Game->Keeper = &Keeper;
         Keeper.Games.clear();
-        std::vector<TTaggedControl> controls;
-        for (int field = 0; field < FieldCount; ++field)
-            controls.push_back({TagOfField(field), &Boxes[field], nullptr, IsPit(field) ? 74 : 80, IsPit(field) ? 100 : 220});
-        Game->Board.BindControls(controls);
     }
 
     void Listen()
@@ -168,7 +151,7 @@ class GameTest : public QObject {
         connect(game, &TGame::FlowStarted, game, [this] { Told << "started"; });
         connect(game, &TGame::FlowEnded, game, [this] { Told << "ended"; });
         connect(game, &TGame::GameOver, game, [this, game](const TGameResult& result) {
-            Told << "over: " + QString::fromStdString(game->Board.ResultText());
+            Told << "over: " + QString::fromStdString(game->Board.ResultText(game->Settings().PlayerNames));
             QCOMPARE(result, game->Board.Result());
         });
         connect(game, &TGame::PositionLaid, game, [this] { Told << "laid"; });
@@ -181,23 +164,18 @@ class GameTest : public QObject {
 
     // One move from the end of the game: player 0's last ball lies in pit 5, next to his store,
     // and player 1 has two balls in each of pits 7 .. 11.
-    void LastMoveAhead()
-    {
-        for (int pit = 0; pit < PitCount; ++pit)
-            Game->Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        Game->Board.EnablePits();
-    }
+    void LastMoveAhead() { Game->SetUp({{0, 0, 0, 0, 0, 1, 0, 2, 2, 2, 2, 2, 0, 0}, 0}); }
 
-    // A game of two humans played elsewhere: two moves, its settings those in force.
-    static TSavedGame PlayedElsewhere()
+    // A game of two humans played elsewhere: two moves, saved with the game's settings.
+    TSavedGame PlayedElsewhere() const
     {
         TMirvelTable other;
-        other.NewGame();
-        const int computer = std::exchange(ComputerPlayerIndex, -1);
-        RunToEnd(PlayHumanMove(other, 2));
-        RunToEnd(PlayHumanMove(other, 7));
-        ComputerPlayerIndex = computer;
-        return TSavedGame::Of(other);
+        TGameHistory history;
+        TGivenSettings humans(Played(-1));
+        other.NewGame(6);
+        RunToEnd(PlayHumanMove(other, history, humans, 2));
+        RunToEnd(PlayHumanMove(other, history, humans, 7));
+        return history.Saved(other, TGameSettings::Of(Game->Settings()));
     }
 
     // The told results since the list was last cleared, each after the position it tells of
@@ -220,11 +198,7 @@ class GameTest : public QObject {
     }
 
 private slots:
-    void cleanup()
-    {
-        Game.reset();
-        ResetSettings();
-    }
+    void cleanup() { Game.reset(); }
 
     // Six balls from pit 0: each drop tells the fields it changed, then the ball's sound; the
     // last goes into store 0 and player 0 keeps the turn, so the player to move is not told.
@@ -369,11 +343,11 @@ private slots:
             game.PlayPit(pit);
             Settle();
         }
-        const TGameHistory& history = game.Board.History;
+        const TGameHistory& history = game.History;
         QCOMPARE(history.Positions.size(), std::size_t(3));
         const TBoardState end = TBoardState::Of(game.Board);
 
-        ComputerPlayerIndex = 0;  // the computer to move everywhere the human chose
+        game.ApplySettings(Played(0));  // the computer to move everywhere the human chose
         Told.clear();
         game.GoTo(0);
         QVERIFY(TBoardState::Of(game.Board) == *history.Positions[0].Board);
@@ -385,7 +359,7 @@ private slots:
         QCOMPARE(history.Positions.size(), std::size_t(4));  // the board's own, for redo
         game.GoTo(3);
         QVERIFY(TBoardState::Of(game.Board) == end);
-        ComputerPlayerIndex = 1;
+        game.ApplySettings(Played(1));
         game.GoTo(1);
 
         int pit = 0;
@@ -449,13 +423,14 @@ private slots:
         Told.clear();
         QVERIFY(EventsUntil([&] { return game.AtRest(); }));
         QVERIFY(TBoardState::Of(game.Board) == before);
-        QVERIFY(!game.Board.History.CanUndo());
+        QVERIFY(!game.History.CanUndo());
         QVERIFY(game.LastMove.Moves.empty());  // as it was before the move
         QVERIFY(!game.Play.Running());
         QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"default", "ended"}));
         QVERIFY(!Told.contains("ball pop"));
-        for (int pit = 0; pit < PitCount; ++pit)
-            QCOMPARE(Boxes[pit].Enabled, pit < PitsPerRow);
+        // The fields put back are told, so that a window enables pit 3 again.
+        for (int pit : {3, 4, 5})
+            QVERIFY2(Told.contains(QStringLiteral("field %1").arg(pit)), qPrintable(Told.join(", ")));
     }
 
     // Saving and opening at rest: the file becomes the game's, an opened position is laid at
@@ -521,14 +496,14 @@ private slots:
         QCOMPARE(game.Board.PlayerToMove, 0);
         QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"default", "ended"}));
 
-        TFakeBoxes boxes;
         TMirvelTable here;
-        here.BindControls(boxes.Controls());
+        TGameHistory hereHistory;
+        TGivenSettings hereSettings(game.Settings());
         start.PutOn(here);
         TDraws hereDraws(1234);
         ReplaceRandom(std::ref(hereDraws));
         TPlay play(here);
-        play.Start(PlayHumanMove(here, 2));
+        play.Start(PlayHumanMove(here, hereHistory, hereSettings, 2));
         play.Finish();
         ReplaceRandom(nullptr);
         QVERIFY(TBoardState::Of(here) == TBoardState::Of(game.Board));
@@ -557,13 +532,45 @@ private slots:
         QVERIFY(!game.Play.Running());
     }
 
+    // The settings come from the store as the game is given it; a value edited there by hand
+    // counts from the computer's next turn on, not before: at a human's move the game plays by
+    // what it had. A name edited so is told as the turn begins.
+    void aValueEditedByHandCountsFromTheComputersNextTurn()
+    {
+        MemoryStore store;
+        store.Values = {{"ProgramOptions/Name1", "Béla"}, {"ProgramOptions/ComputerPlayerIndex", "1"}};
+        MakeGame(1);
+        TGame& game = *Game;
+        game.UseSettings(&store, nullptr);
+        QCOMPARE(game.Settings().PlayerNames[1], std::string("Béla"));
+        game.Start();
+        Settle();
+        Listen();
+
+        store.Values["ProgramOptions/Name1"] = "Cili";
+        store.Values["ProgramOptions/ComputerPlayerIndex"] = "-1";
+        game.PlayPit(2);  // six balls, the last into pit 8: the turn passes to player 1, the computer's until now
+        QCOMPARE(game.Settings().PlayerNames[1], std::string("Béla"));
+        QCOMPARE(game.Settings().ComputerPlayerIndex, 1);
+        Settle();
+        QCOMPARE(game.Settings().ComputerPlayerIndex, -1);
+        QCOMPARE(game.Settings().PlayerNames[1], std::string("Cili"));
+        QCOMPARE(Told.count("names"), 1);
+        QVERIFY(Told.filter("pause").isEmpty());  // the computer played nothing
+        QCOMPARE(game.Board.PlayerToMove, 1);
+        QVERIFY(game.HumanMayPlay());
+        QCOMPARE(store.Writes, 0);
+    }
+
     // The master stops at Esc with its deepest finished iteration; held before it began, it
     // has none, and answers with its first iteration alone: the move a search of depth 1 gives.
     void escStopsTheMasterAtItsFinishedIteration()
     {
         Start(1);
         TGame& game = *Game;
-        ComputerPlayerMaster = true;
+        TSettings master = Played(1);
+        master.ComputerPlayerMaster = true;
+        game.ApplySettings(master);
         TLatch latch;
         HoldSearches(latch);
         game.PlayPit(2);
@@ -613,7 +620,9 @@ private slots:
         game.NewGame();
         QCOMPARE(hinted.size(), 4);
         QCOMPARE(hinted.last(), -1);
-        game.Board.PlayerToMove = 1;
+        TCountPosition computerToMove = TCountPosition::Of(TBoardState::Of(game.Board));
+        computerToMove.PlayerToMove = 1;
+        game.SetUp(computerToMove);
         game.Hint();
         QTest::qWait(20);
         QCOMPARE(hinted.size(), 4);
@@ -623,9 +632,7 @@ private slots:
     {
         Start(-1);
         TGame& game = *Game;
-        for (int pit = 0; pit < PitCount; ++pit)
-            game.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        game.Board.EnablePits();
+        LastMoveAhead();
         game.PlayPit(5);
         Settle();
         QCOMPARE(Told.filter("over: ").size(), 1);
@@ -670,7 +677,7 @@ private slots:
             QCOMPARE(Results(), QStringList{"over: Játékos 1 nyert, 1 : 0"});
             QVERIFY2(Told.lastIndexOf("laid") < Told.indexOf("over: Játékos 1 nyert, 1 : 0"), name);
             Told.clear();
-            game.OptionsClosed(true);
+            game.OptionsClosed(game.Settings());
             Settle();
             QVERIFY2(Results().isEmpty(), name);
         }
@@ -682,31 +689,35 @@ private slots:
     {
         Start(-1);
         TGame& game = *Game;
-        PlayerNames[0] = "Éva";
-        ComputerPlayerDegree = 4;
+        TSettings eva = Played(-1);
+        eva.PlayerNames[0] = "Éva";
+        eva.ComputerPlayerDegree = 4;
+        game.ApplySettings(eva);
         QString reason;
         QVERIFY(game.Save("éva", reason));
-        PlayerNames[0] = "Anna";
-        ComputerPlayerDegree = 1;
+        TSettings anna = Played(-1);
+        anna.PlayerNames[0] = "Anna";
+        anna.ComputerPlayerDegree = 1;
+        game.ApplySettings(anna);
         game.PlayPit(2);
         Settle();
         const TBoardState played = TBoardState::Of(game.Board);
         QVERIFY(game.Open("éva", reason));
-        QCOMPARE(PlayerNames[0], std::string("Éva"));
+        QCOMPARE(game.Settings().PlayerNames[0], std::string("Éva"));
         Told.clear();
         game.Undo();
         QVERIFY(TBoardState::Of(game.Board) == played);
-        QCOMPARE(PlayerNames[0], std::string("Anna"));
-        QCOMPARE(ComputerPlayerDegree, 1);
+        QCOMPARE(game.Settings().PlayerNames[0], std::string("Anna"));
+        QCOMPARE(game.Settings().ComputerPlayerDegree, 1);
         QCOMPARE(Told.count("names"), 1);
         game.Redo();
-        QCOMPARE(PlayerNames[0], std::string("Éva"));
-        QCOMPARE(ComputerPlayerDegree, 4);
+        QCOMPARE(game.Settings().PlayerNames[0], std::string("Éva"));
+        QCOMPARE(game.Settings().ComputerPlayerDegree, 4);
         QCOMPARE(Told.count("names"), 2);
         game.Undo();
         game.Undo();  // the move before the opening: no setting changes
         QCOMPARE(Told.count("names"), 3);
-        QCOMPARE(PlayerNames[0], std::string("Anna"));
+        QCOMPARE(game.Settings().PlayerNames[0], std::string("Anna"));
     }
 
     // After every change of the game at rest the keeper is handed the game as the board shows
@@ -737,7 +748,7 @@ private slots:
             QVERIFY2(Keeper.Games.size() > handed, name);
             handed = Keeper.Games.size();
             QVERIFY2(Keeper.Last() == TBoardState::Of(game.Board), name);
-            QCOMPARE(Keeper.Games.back().Current, game.Board.History.Now);
+            QCOMPARE(Keeper.Games.back().Current, game.History.Now);
         }
         game.PlayPit(0);
         QVERIFY(EventsUntil([&] { return game.Play.TicksLeft < TicksPerBall - 1; }));
@@ -768,7 +779,7 @@ private slots:
         QCOMPARE(Keeper.Games.back().Positions.size(), kept.Positions.size() + 1);
         Game->Undo();
         QVERIFY(TBoardState::Of(Game->Board) == *kept.Positions[kept.Current].Board);
-        QCOMPARE(Game->Board.History.Now, kept.Current);
+        QCOMPARE(Game->History.Now, kept.Current);
 
         // Nothing kept: the computer opens all the same.
         MakeGame(0);
@@ -780,7 +791,7 @@ private slots:
         QCoreApplication::processEvents();
         Settle();
         QVERIFY(Told.contains("ball pop"));
-        QVERIFY(!Game->Board.History.CanUndo());
+        QVERIFY(!Game->History.CanUndo());
     }
 
     // The first time the history's bound drops a position, one line on standard error says
@@ -815,7 +826,7 @@ private slots:
         QCOMPARE(lines.size(), 2);  // one line, and nothing after its end
         QCOMPARE(QString::fromUtf8(lines[0]),
                  QStringLiteral("mirvel: a visszavonás legfeljebb %1 állásig ér vissza; a legrégebbiek kimaradnak").arg(positions));
-        QCOMPARE(Game->Board.History.Positions.size() + 1, static_cast<std::size_t>(positions));  // and the board's own
+        QCOMPARE(Game->History.Positions.size() + 1, static_cast<std::size_t>(positions));  // and the board's own
     }
 };
 

@@ -28,7 +28,7 @@ class DebugLogTest : public QObject, TWindowUnderTest {
         if (!flags.isEmpty())
             TShellFixture::Write("DebugFlags", flags);
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        NewWindow().show();
+        NewWindow(Fixture->Store).show();
         QCoreApplication::processEvents();
         return *Window;
     }

@@ -13,8 +13,6 @@ namespace {
 struct Box : TPaintBox {
     int W, H;
     Box(int w, int h) : W(w), H(h) {}
-    bool IsEnabled() const override { return true; }
-    void SetEnabled(bool) override {}
     void Redraw() override {}
 };
 
@@ -124,7 +122,6 @@ class DrawingTest : public QObject {
 private slots:
     void init()
     {
-        DrawingEnabled = true;
         Pit = TField();
         Pit.Bind(&PitBox, PitBox.W, PitBox.H);
     }
@@ -214,9 +211,9 @@ private slots:
             image.fill(Qt::black);
             return image;
         }();
-        DrawingEnabled = false;
-        QCOMPARE(Drawn(Pit, Origin, Pictures), black);
-        DrawingEnabled = true;
+        TField unseen = Pit;
+        unseen.DrawingEnabled = false;
+        QCOMPARE(Drawn(unseen, Origin, Pictures), black);
         TField unbound = Pit;
         unbound.PaintBox = nullptr;
         QCOMPARE(Drawn(unbound, Origin, Pictures), black);

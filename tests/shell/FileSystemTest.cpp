@@ -65,7 +65,7 @@ class FileSystemTest : public QObject, TWindowUnderTest {
             qFatal("cannot write %s", qPrintable(SettingsFile()));
         file.close();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, OnDisk("config"));
-        NewWindow().show();
+        NewWindow(Fixture->Store).show();
         QCoreApplication::processEvents();
         return *Window;
     }
@@ -146,9 +146,13 @@ private slots:
                      qPrintable(line));
         QCOMPARE(Read(SettingsFile()), old);
         QCOMPARE(Holds(OnDisk("config/Quildar")), QStringList{"Mirvel.conf"});
-        TMirvelTable::LoadSettings();
-        QCOMPARE(PlayerNames[0], std::string("Anna"));  // the opened game's
-        QVERIFY(!SoundOn);
+        // A load finds them in the store.
+        TSettingsFile file;
+        file.Store = &Fixture->Store;
+        TSettings loaded;
+        QVERIFY(file.Load(loaded));
+        QCOMPARE(loaded.PlayerNames[0], std::string("Anna"));  // the opened game's
+        QVERIFY(!LoadViewSettings(&Fixture->Store).SoundOn);
 
         QFile::remove(OnDisk("filler"));
         ConfirmName("Cili");

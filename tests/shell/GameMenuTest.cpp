@@ -65,14 +65,15 @@ std::vector<TBoardState> Boards(const TGameHistory& history)
     return boards;
 }
 
-TGameState StateOf(const TMirvelTable& board)
+TGameState StateOf(const TGame& game)
 {
     QFile settings(TShellFixture::File().fileName());
     QByteArray text;
     if (settings.open(QIODevice::ReadOnly))
         text = settings.readAll();
-    return {TBoardState::Of(board), Boards(board.History), board.History.Now, {PlayerNames[0], PlayerNames[1]},
-            ComputerPlayerIndex, ComputerPlayerDegree, text};
+    const TSettings& now = game.Settings();
+    return {TBoardState::Of(game.Board), Boards(game.History), game.History.Now, {now.PlayerNames[0], now.PlayerNames[1]},
+            now.ComputerPlayerIndex, now.ComputerPlayerDegree, text};
 }
 
 // The state as an opened game of n positions left it: its own positions are the history's last
@@ -202,7 +203,7 @@ class GameMenuTest : public QObject, TWindowUnderTest {
 
     TMainForm& Start()
     {
-        NewWindow().show();
+        NewWindow(Fixture->Store).show();
         QCoreApplication::processEvents();  // the computer's opening, if it is to move
         Settle();
         return *Window;
@@ -233,12 +234,11 @@ class GameMenuTest : public QObject, TWindowUnderTest {
     TMainForm& Restart()
     {
         Window.reset();
-        ResetSettings();
         TShellFixture::File().sync();
-        TMainForm& window = NewWindow();
+        TMainForm& window = NewWindow(Fixture->Store);
         window.show();
         window.ResumeKeptGame();
-        if (!EventsUntil([&] { return window.Game.Board.History.CanUndo(); }, 20000))
+        if (!EventsUntil([&] { return window.Game.History.CanUndo(); }, 20000))
             QTest::qFail("no kept game came in", __FILE__, __LINE__);
         Settle();
         return window;
@@ -396,10 +396,10 @@ private slots:
         // it has read already.
         TShellFixture::Write("ProgramOptions/Name0", "Anna");
         TMainForm& window = Start();
-        PlayerNames[0] = "Éva Kiss";
+        ChangeSettings([](TSettings& settings) { settings.PlayerNames[0] = "Éva Kiss"; });
         const QString file = FilePath("eva.mirvel");
         QVERIFY(window.SaveGame(file));
-        PlayerNames[0] = "Anna";
+        ChangeSettings([](TSettings& settings) { settings.PlayerNames[0] = "Anna"; });
         Click(2);
         Settle();
         const TBoardState played = TBoardState::Of(window.Game.Board);
@@ -468,27 +468,31 @@ private slots:
         Click(ScriptedPit());
         Settle();
         window.Game.Undo();
-        PlayerNames[0] = "Éva";
-        ComputerPlayerDegree = 4;
-        const TGameState saved = StateOf(window.Game.Board);
+        ChangeSettings([](TSettings& settings) {
+            settings.PlayerNames[0] = "Éva";
+            settings.ComputerPlayerDegree = 4;
+        });
+        const TGameState saved = StateOf(window.Game);
         const QString file = FilePath("game.mirvel");
         QVERIFY(window.SaveGame(file));
         QCOMPARE(ReadJson(file).value("version").toInt(), 2);
 
         window.Form.NewGameMenuItem->trigger();
         Settle();
-        PlayerNames[0] = "Anna";
-        ComputerPlayerIndex = -1;
-        ComputerPlayerDegree = 0;
+        ChangeSettings([](TSettings& settings) {
+            settings.PlayerNames[0] = "Anna";
+            settings.ComputerPlayerIndex = -1;
+            settings.ComputerPlayerDegree = 0;
+        });
         QVERIFY(window.OpenGame(file));
         QVERIFY(!window.Game.Busy());
-        TGameState opened = OpenedPart(StateOf(window.Game.Board), saved.History.size());
+        TGameState opened = OpenedPart(StateOf(window.Game), saved.History.size());
         QVERIFY(opened.Board == saved.Board);
         QVERIFY(opened.History == saved.History);
         QCOMPARE(opened.Now, saved.Now);
-        QCOMPARE(PlayerNames[0], std::string("Éva"));
-        QCOMPARE(ComputerPlayerIndex, 1);
-        QCOMPARE(ComputerPlayerDegree, 4);
+        QCOMPARE(window.Game.Settings().PlayerNames[0], std::string("Éva"));
+        QCOMPARE(window.Game.Settings().ComputerPlayerIndex, 1);
+        QCOMPARE(window.Game.Settings().ComputerPlayerDegree, 4);
         QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Éva"));
         QCOMPARE(TShellFixture::Stored("ProgramOptions/Name0").toString(), QStringLiteral("Éva"));
         QCOMPARE(TShellFixture::Stored("ProgramOptions/ComputerPlayerDegree").toInt(), 4);
@@ -496,14 +500,13 @@ private slots:
 
         // After a restart.
         Window.reset();
-        ResetSettings();
         TMainForm& again = Start();
         QVERIFY(again.OpenGame(file));
-        opened = OpenedPart(StateOf(again.Game.Board), saved.History.size());
+        opened = OpenedPart(StateOf(again.Game), saved.History.size());
         QVERIFY(opened.Board == saved.Board);
         QVERIFY(opened.History == saved.History);
         again.Game.Redo();
-        QVERIFY(!again.Game.Board.History.CanRedo());
+        QVERIFY(!again.Game.History.CanRedo());
         again.Game.Undo();
         QVERIFY(TBoardState::Of(again.Game.Board) == saved.Board);
     }
@@ -641,19 +644,19 @@ private slots:
                 path = FilePath("none.mirvel");
             else
                 WriteBytes(path, c.Text);
-            const TGameState before = StateOf(window.Game.Board);
+            const TGameState before = StateOf(window.Game);
             TSeenBox seen;
             CloseNextBox(seen);
             QVERIFY2(!window.OpenGame(path), c.Name);
             QCOMPARE(seen.Title, QStringLiteral("Megnyitás"));
             QVERIFY2(seen.Text.contains(QDir::toNativeSeparators(path)), qPrintable(seen.Text));
             QVERIFY2(seen.Text.contains(c.Reason), qPrintable(QStringLiteral("%1: %2").arg(c.Name, seen.Text)));
-            QVERIFY2(StateOf(window.Game.Board) == before, c.Name);
+            QVERIFY2(StateOf(window.Game) == before, c.Name);
             QVERIFY(!window.Game.Busy());
         }
         // The walls themselves are inside: the good file with a ball on them opens, in either
         // version.
-        const TGameHistory& history = window.Game.Board.History;
+        const TGameHistory& history = window.Game.History;
         WriteBytes(good, Text(WithFirstBall(file, [](TFileBall& b) { b.Numbers[0] = -27, b.Numbers[1] = 40; })));
         QVERIFY(window.OpenGame(good));
         QCOMPARE(history.Positions[history.Now - 1].Board->Balls[0].X, -27.f);
@@ -700,31 +703,32 @@ private slots:
         TMainForm& window = Start();
         const std::string names[2] = {QString(MaxNameLength, QChar(1)).toStdString(), QString(MaxNameLength, QChar(u'"')).toStdString()};
         for (const int perPit : {6, MaxPiecesPerPit}) {
-            PlayerNames[0] = names[0];
-            PlayerNames[1] = names[1];
-            InitialNumOfPieces = perPit;
+            ChangeSettings([&](TSettings& settings) {
+                settings.PlayerNames = {names[0], names[1]};
+                settings.InitialNumOfPieces = perPit;
+            });
             window.Form.NewGameMenuItem->trigger();
             Settle();
-            TGameHistory& history = window.Game.Board.History;
+            TGameHistory& history = window.Game.History;
             for (std::size_t i = 0; i < MaxKeptPositions + 10; ++i) {
                 int pit = FirstPit(window.Game.Board.PlayerToMove) + static_cast<int>(i % 6);
                 history.HumanPlays(window.Game.Board, pit);
                 window.Game.Board.Pits[i % 12].Balls[0].X = static_cast<float>(i % 20);  // each a little different
             }
-            const TSavedGame saved = TSavedGame::Of(window.Game.Board);
+            const TSavedGame saved = window.Game.History.Saved(window.Game.Board, TGameSettings::Of(window.Game.Settings()));
             QVERIFY(saved.Positions.size() >= MaxKeptBalls / (12 * MaxPiecesPerPit));
             const QString file = FilePath("long.mirvel");
             QVERIFY(window.SaveGame(file));
             QVERIFY(QFileInfo(file).size() <= MaxGameFileBytes);
             QVERIFY(window.OpenGame(file));
-            const TGameHistory& opened = window.Game.Board.History;
+            const TGameHistory& opened = window.Game.History;
             QVERIFY(TBoardState::Of(window.Game.Board) == *saved.Positions[saved.Current].Board);
             const std::size_t first = opened.Positions.size() - saved.Positions.size();
             QCOMPARE(opened.Now - first, saved.Current);
             for (std::size_t i = 0; i < saved.Positions.size(); ++i)
                 QVERIFY2(opened.Positions[first + i] == saved.Positions[i], qPrintable(QStringLiteral("position %1").arg(i)));
-            QCOMPARE(PlayerNames[0], names[0]);
-            QCOMPARE(PlayerNames[1], names[1]);
+            QCOMPARE(window.Game.Settings().PlayerNames[0], names[0]);
+            QCOMPARE(window.Game.Settings().PlayerNames[1], names[1]);
         }
     }
 

@@ -43,14 +43,14 @@ struct TFailingLog : TMessageLog {
     std::string DecimalSeparator() const override { return "."; }
 };
 
-// A settings store that throws once, at the first opening, and then opens the real one.
+// A settings store that opens the real one; once armed, it throws once, at the next opening.
 struct TFailingStore : TSettingsStore {
     TSettingsStore& Real;
-    bool Thrown = false;
+    bool Armed = false;
     explicit TFailingStore(TSettingsStore& real) : Real(real) {}
     std::unique_ptr<TSettingsKey> OpenProgramKey() override
     {
-        if (!std::exchange(Thrown, true))
+        if (std::exchange(Armed, false))
             throw std::runtime_error("A beállítások nem olvashatók");
         return Real.OpenProgramKey();
     }
@@ -86,9 +86,10 @@ class HandlerErrorTest : public QObject, TWindowUnderTest {
 
     std::unique_ptr<TShellFixture> Fixture;
 
-    TMainForm& Start()
+    TMainForm& Start() { return Start(Fixture->Store); }
+    TMainForm& Start(TSettingsStore& store)
     {
-        NewWindow();
+        NewWindow(store);
         Application().HandlerFailed = [this] { Window->Game.HandlerFailed(); };
         Window->show();
         QCoreApplication::processEvents();
@@ -137,21 +138,21 @@ private slots:
         const TCounts before = CountsOf(window.Game.Board);
         TFailingLog failing;
         failing.What = thrown;
-        MessageLog = &failing;
+        window.Game.Board.Log = &failing;
         TSeenBox seen;
         CloseNextBox(seen);
         Click(0);
         QVERIFY(EventsUntil([&] { return seen.Seen && !window.Game.Busy(); }));
-        MessageLog = &window.Log;
+        window.Game.Board.Log = &window.Log;
         QCOMPARE(seen.Title, QStringLiteral("Mirvel"));
         QTEST(seen.Text, "text");
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         QCOMPARE(Application().Errors, 1);
         VerifyAtRest();
         QCOMPARE(CountsOf(window.Game.Board), before);
-        QVERIFY(!window.Game.Board.History.CanUndo());  // the history is as before the click too
+        QVERIFY(!window.Game.History.CanUndo());  // the history is as before the click too
         for (int pit = 0; pit < 12; ++pit)
-            QCOMPARE(window.Game.Board.Pits[pit].IsEnabled(), pit < 6);
+            QCOMPARE(PitBox(pit)->isEnabled(), pit < 6);
 
         Click(0);
         QVERIFY(window.Game.Busy());
@@ -166,10 +167,10 @@ private slots:
     // hourglass shown: the human's move is taken back with it, and the cursor restored.
     void aFailedComputerTurnEndsTheWholeFlow()
     {
-        TMainForm& window = Start();  // the computer plays player 1
-        const TCounts before = CountsOf(window.Game.Board);
         TFailingStore failing(Fixture->Store);
-        SettingsStore = &failing;
+        TMainForm& window = Start(failing);  // the computer plays player 1
+        const TCounts before = CountsOf(window.Game.Board);
+        failing.Armed = true;
         TSeenBox seen;
         CloseNextBox(seen);
         Click(2);  // six balls from pit 2: the last lands in pit 8 and the computer answers
@@ -190,7 +191,6 @@ private slots:
         for (int count : after.Fields)
             total += count;
         QCOMPARE(total, 72);
-        SettingsStore = &Fixture->Store;
     }
 };
 

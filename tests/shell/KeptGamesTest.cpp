@@ -37,22 +37,23 @@ TFieldSizes WindowFields()
 // A game of two humans after the given number of moves, on fields of the window's sizes.
 TSavedGame GameAfter(int moves)
 {
-    SettingsStore = nullptr;
-    ComputerPlayerIndex = -1;
+    TGivenSettings humans;
+    humans.Values.ComputerPlayerIndex = -1;
     TMirvelTable board;
+    TGameHistory history;
     const TFieldSizes fields = WindowFields();
     for (int f = 0; f < FieldCount; ++f) {
         board.Field(f).Width = fields.Width[f];
         board.Field(f).Height = fields.Height[f];
     }
-    board.NewGame();
+    board.NewGame(humans.Values.InitialNumOfPieces);
     for (int move = 0; move < moves; ++move) {
         int pit = FirstPit(board.PlayerToMove);
         while (board.Pits[pit].Count() == 0)
             ++pit;
-        RunToEnd(PlayHumanMove(board, pit));
+        RunToEnd(PlayHumanMove(board, history, humans, pit));
     }
-    return TSavedGame::Of(board);
+    return history.Saved(board, TGameSettings::Of(humans.Values));
 }
 
 // The game the keeper finds as the next start would: waits for its answer.

@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "Mnemonics.h"
 #include "PaintBox.h"
+#include "PlayerName.h"
 #include "Rules.h"
 #include "ShellFixture.h"
 
@@ -23,14 +24,19 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// The pixel of a pit box that the mark's dark line covers: the middle of its left side.
-QPoint OnTheMark(const QWidget* box) { return QPoint(FocusMarkInset + 1, box->height() / 2); }
+// The pixel of the board, beside the middle of the hollow's left side, that lies that far out
+// from its rim.
+QPoint OutFromTheRim(const THollow& hollow, double distance)
+{
+    return QPoint(int(std::floor(hollow.Left() - distance)), int(std::floor(hollow.CentreY)));
+}
 
 } // namespace
 
@@ -43,7 +49,7 @@ class KeysTest : public QObject, TWindowUnderTest {
     TMainForm& Start()
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        NewWindow().show();
+        NewWindow(Fixture->Store).show();
         Window->activateWindow();
         if (!QTest::qWaitForWindowActive(Window.get()))
             qWarning("the window did not become active");
@@ -62,10 +68,15 @@ class KeysTest : public QObject, TWindowUnderTest {
     // Player 1 to move, as after a move that passed the turn.
     void PlayerOneToMove() const
     {
-        Window->Game.Board.PlayerToMove = 1;
-        Window->Game.Board.UpdateView();
-        Window->Game.Board.EnablePits();
-        Window->Keys->Settle();
+        LayPits(PitCounts(Window->Game.Board), 1);
+    }
+
+    // The pit emptied, the other pits as they are.
+    void Empty(int pit) const
+    {
+        std::array<int, 12> pits = PitCounts(Window->Game.Board);
+        pits[pit] = 0;
+        LayPits(pits, Window->Game.Board.PlayerToMove);
     }
 
     // The rules window, as "Szabályok" shows it.
@@ -117,10 +128,8 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, played);
         TMainForm& window = Start();
-        if (emptyPit >= 0) {
-            window.Game.Board.Pits[emptyPit].Clear();
-            window.Game.Board.EnablePits();
-        }
+        if (emptyPit >= 0)
+            Empty(emptyPit);
         if (player == 1)
             PlayerOneToMove();
         const std::array<int, 12> before = PitCounts(window.Game.Board);
@@ -167,7 +176,7 @@ private slots:
 
         // The computer is to move (it will, at once, as its player): the keys are not the
         // human's.
-        ComputerPlayerIndex = 0;
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 0; });
         Press(Qt::Key_2);
         Press(Qt::Key_Return);
         QVERIFY(!window.Game.Busy());
@@ -198,8 +207,7 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(QList<int>, marks);
         TMainForm& window = Start();
-        window.Game.Board.Pits[2].Clear();
-        window.Game.Board.EnablePits();
+        Empty(2);
         if (player == 1)
             PlayerOneToMove();
         QCOMPARE(window.Keys->Current(), player == 0 ? 0 : 6);  // his first pit in sowing order
@@ -234,42 +242,64 @@ private slots:
         QCOMPARE(window.Keys->Current(), 7);
     }
 
-    // The mark is drawn on its pit while the board has the keyboard focus and the keyboard is
-    // in use: not for one who plays with the mouse. It covers only the edge of the box.
+    // The mark is drawn round its pit's hollow while the board has the keyboard focus and the
+    // keyboard is in use: not for one who plays with the mouse. It lies on the wood beyond the
+    // rim, so that no pixel of the hollow changes, not even of balls at the farthest places a
+    // pit's balls reach (their centres 10 pixels in from the box's edges and corners).
     void theMarkShowsWhileTheKeyboardIsUsed()
     {
         TMainForm& window = Start();
         QVERIFY(BoardWidget()->hasFocus());
         QVERIFY(BoardWidget()->focusPolicy() & Qt::TabFocus);
-        const auto shown = [this](int pit) { return Pixels(PitBox(pit)); };
-        const QPoint dark = OnTheMark(PitBox(0));
-        const QPoint light = dark + QPoint(FocusMarkDarkWidth, 0);
-        const QImage plain0 = shown(0), plain1 = shown(1);
+        TField& pit1 = window.Game.Board.Pits[1];
+        pit1.Clear();
+        for (float x : {-27.0f, 0.0f, 27.0f})
+            for (float y : {-40.0f, 0.0f, 40.0f}) {
+                pit1.Balls.emplace_back(int(pit1.Balls.size() % 4));
+                pit1.Balls.back().X = x;
+                pit1.Balls.back().Y = y;
+            }
+        pit1.Draw();
+        const THollow hollow = window.Marks->HollowPlace(1);
+        const QPoint dark = OutFromTheRim(hollow, FocusMarkGap + FocusMarkLightWidth + FocusMarkDarkWidth / 2);
+        const QPoint light = OutFromTheRim(hollow, FocusMarkGap + FocusMarkLightWidth / 2);
+        const QImage plain = Pixels(BoardWidget());
         QCOMPARE(window.Keys->Current(), 0);  // the current pit, not drawn before a key
         QVERIFY(!window.Keys->Marks(PitBox(0)));
-        QVERIFY(plain0.pixelColor(dark) != FocusMarkDark);
+        QCOMPARE(window.Marks->FocusedPit(), -1);
+        QVERIFY(plain.pixelColor(dark) != FocusMarkDark);
 
         Press(Qt::Key_Right);
-        const QImage marked = shown(1);
+        const QImage marked = Pixels(BoardWidget());
         marked.save(QDir::temp().filePath("mirvel-marked-pit.png"));
+        QCOMPARE(window.Marks->FocusedPit(), 1);
         QCOMPARE(marked.pixelColor(dark), FocusMarkDark);
         QCOMPARE(marked.pixelColor(light), FocusMarkLight);
-        const QRect inside = PitBox(1)->rect().adjusted(12, 12, -12, -12);
-        QCOMPARE(marked.copy(inside), plain1.copy(inside));
-        QCOMPARE(shown(0), plain0);
+        int hollowPixels = 0;
+        for (int y = int(hollow.Top()); y < hollow.Top() + hollow.Height(); ++y)
+            for (int x = int(hollow.Left()); x < hollow.Left() + hollow.Width(); ++x)
+                if (hollow.Distance(x + 0.5, y + 0.5) < 0) {
+                    ++hollowPixels;
+                    if (marked.pixel(x, y) != plain.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("the mark covers the hollow at %1, %2").arg(x).arg(y)));
+                }
+        QVERIFY(hollowPixels > 74 * 100);
+        // Pit 0, which had the current pit, is drawn as before.
+        const QRect pit0 = PitBox(0)->geometry().adjusted(-12, -12, 12, 12);
+        QCOMPARE(marked.copy(pit0), plain.copy(pit0));
 
         // A press of the mouse button on the board puts the mouse back in use.
         QTest::mousePress(PitBox(7), Qt::LeftButton);  // a pit that cannot be played
         QTest::mouseRelease(PitBox(7), Qt::LeftButton);
-        QCOMPARE(shown(1), plain1);
+        QCOMPARE(Pixels(BoardWidget()), plain);
         QCOMPARE(window.Keys->Current(), 1);
         // Tab to the board is the keyboard again; without the focus the mark goes.
         BoardWidget()->clearFocus();
         BoardWidget()->setFocus(Qt::TabFocusReason);
-        QCOMPARE(shown(1).pixelColor(dark), FocusMarkDark);
+        QCOMPARE(Pixels(BoardWidget()).pixelColor(dark), FocusMarkDark);
         BoardWidget()->clearFocus();
         QVERIFY(!window.Keys->Marks(PitBox(1)));
-        QCOMPARE(shown(1), plain1);
+        QCOMPARE(Pixels(BoardWidget()), plain);
     }
 
     // Ctrl+N and F2 start a new game, as "Új játék" does; not in the middle of a move.
@@ -376,8 +406,8 @@ private slots:
         TMainForm& window = Start();
         TRulesForm* rules = ShowRulesOf(window);
         const QImage sketch = rules->Picture->pixmap().toImage();
-        QCOMPARE(sketch.size(), window.Pictures.Board.size() / 2);
-        const QImage plain = window.Pictures.Board.scaled(sketch.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(sketch.size(), window.Screen->Pictures.Board.size() / 2);
+        const QImage plain = window.Screen->Pictures.Board.scaled(sketch.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         for (int pit = 0; pit < 12; ++pit) {
             const QPoint centre = PitBox(pit)->geometry().center() / 2;
             QVERIFY2(sketch.pixel(centre + QPoint(0, 8)) != plain.pixel(centre + QPoint(0, 8)), qPrintable(QString::number(pit)));
@@ -446,7 +476,9 @@ private slots:
         QCOMPARE(MnemonicFaults(bar).size(), 3);
         QCOMPARE(MnemonicFaults(bar).last(), QStringLiteral("the menu bar: \"égő\" and \"Ég\" share the letter É"));
         QCOMPARE(ShownText("Há&rom &&"), QStringLiteral("Három &"));
+        // The letter is the one Qt's menus take: none after "&&", none that cannot be printed.
         QCOMPARE(MnemonicOf("&&x"), QChar());
+        QCOMPARE(MnemonicOf("&\tx &ő"), QChar(u'Ő'));
     }
 
     // Alt with a letter runs the command or opens the menu that has it; the underlines show
@@ -521,22 +553,42 @@ private slots:
     // The texts of a field: its owner's name, its number in his row in sowing order, its count.
     void fieldTexts()
     {
-        ResetSettings();
-        QCOMPARE(PitTexts(0, 6).Name, QStringLiteral("Játékos 1, 1. gödör, 6 golyó"));
-        QCOMPARE(PitTexts(5, 0).Name, QStringLiteral("Játékos 1, 6. gödör, 0 golyó"));
-        QCOMPARE(PitTexts(6, 7).Name, QStringLiteral("Játékos 2, 1. gödör, 7 golyó"));
-        QCOMPARE(PitTexts(11, 12).Name, QStringLiteral("Játékos 2, 6. gödör, 12 golyó"));
-        QCOMPARE(PitTexts(9, 1).Description,
+        TPlayerNames names = TSettings{}.PlayerNames;
+        QCOMPARE(PitTexts(names, 0, 6).Name, QStringLiteral("Játékos 1, 1. gödör, 6 golyó"));
+        QCOMPARE(PitTexts(names, 5, 0).Name, QStringLiteral("Játékos 1, 6. gödör, 0 golyó"));
+        QCOMPARE(PitTexts(names, 6, 7).Name, QStringLiteral("Játékos 2, 1. gödör, 7 golyó"));
+        QCOMPARE(PitTexts(names, 11, 12).Name, QStringLiteral("Játékos 2, 6. gödör, 12 golyó"));
+        QCOMPARE(PitTexts(names, 9, 1).Description,
                  QStringLiteral("Játékos 2 sorának 4. gödre, 1 golyó. A 4-es billentyű játssza, amikor Játékos 2 lép."));
         // "Az" before the numbers read with a vowel first.
-        QCOMPARE(PitTexts(0, 6).Description,
+        QCOMPARE(PitTexts(names, 0, 6).Description,
                  QStringLiteral("Játékos 1 sorának 1. gödre, 6 golyó. Az 1-es billentyű játssza, amikor Játékos 1 lép."));
-        QCOMPARE(PitTexts(10, 0).Description,
+        QCOMPARE(PitTexts(names, 10, 0).Description,
                  QStringLiteral("Játékos 2 sorának 5. gödre, 0 golyó. Az 5-ös billentyű játssza, amikor Játékos 2 lép."));
-        QCOMPARE(StoreTexts(1, 3).Name, QStringLiteral("Játékos 2 tára, 3 golyó"));
-        PlayerNames[0] = "  ";
-        QCOMPARE(StoreTexts(0, 0).Name, QStringLiteral("1. játékos tára, 0 golyó"));
-        ResetSettings();
+        QCOMPARE(StoreTexts(names, 1, 3).Name, QStringLiteral("Játékos 2 tára, 3 golyó"));
+        names[0] = "  ";
+        QCOMPARE(StoreTexts(names, 0, 0).Name, QStringLiteral("1. játékos tára, 0 golyó"));
+    }
+
+    // The one rule for a name as the game shows it (PlayerName.h) takes away what Qt's own
+    // trimming takes, and nothing else: for every character of the Basic Multilingual Plane and
+    // every 97th beyond it, before and after a name and as a name by itself.
+    void aNameIsTrimmedAsQtTrimsIt()
+    {
+        for (char32_t c = 1; c <= 0x10ffff; c += c < 0x10000 ? 1 : 97) {
+            if (c >= 0xd800 && c <= 0xdfff)
+                continue;  // no character: a surrogate
+            const QString character = QString::fromUcs4(&c, 1);
+            for (const QString& name : {character + QStringLiteral("a") + character, character}) {
+                const std::string bytes = name.toStdString();
+                const std::string_view shown = ShownName(bytes);
+                if (QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())) != name.trimmed())
+                    QFAIL(qPrintable(QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))));
+            }
+        }
+        const TPlayerNames names{"\u00a0Anna\u3000", "\t \u2028"};
+        QCOMPARE(SpokenPlayerName(names[0], 0), QStringLiteral("Anna"));
+        QCOMPARE(SpokenPlayerName(names[1], 1), QStringLiteral("2. játékos"));
     }
 
     // A screen reader reads every field's count as it changes, and follows the mark as the

@@ -73,7 +73,7 @@ class MainFormTest : public QObject, TWindowUnderTest {
     // The same before the computer's opening.
     TMainForm& Create()
     {
-        NewWindow().show();
+        NewWindow(Fixture->Store).show();
         return *Window;
     }
 
@@ -90,7 +90,7 @@ private slots:
         TMainForm& window = Start();
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
         QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
-        QCOMPARE(window.Pictures.Board.size(), QSize(913, 313));
+        QCOMPARE(window.Screen->Pictures.Board.size(), QSize(913, 313));
         // The two commands come first, on the bar itself (as the menu shows them, their
         // shortcut letters aside); the menus follow them, "Játszma" first, then "Nézet".
         const QList<QAction*> commands = window.Form.MainMenu1->actions();
@@ -179,21 +179,36 @@ private slots:
         const TBoardCounts after = PositionOf(window.Game.Board);
         QCOMPARE(after, (TBoardCounts{{0, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6}, {1, 0}, 0}));
 
-        window.Game.State = TGame::TState::Searching;  // as while the computer searches
-        Click(1);
-        window.Form.NewGameMenuItem->trigger();
-        QCOMPARE(PositionOf(window.Game.Board), after);
-        window.Game.State = TGame::TState::Idle;
-
-        ComputerPlayerIndex = 0;  // the computer is to move: the human's click is not his
+        // The computer is to move: the human's click is not his.
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 0; });
         Click(1);
         QCOMPARE(PositionOf(window.Game.Board), after);
-        ComputerPlayerIndex = -1;
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = -1; });
         Click(6);  // player 1's pit, disabled
         QCOMPARE(PositionOf(window.Game.Board), after);
         Click(1);
         QCOMPARE(window.Game.Board.Pits[1].Count(), 0);
         Settle();
+
+        // The computer takes player 1's turn; while it searches, a click on his pit and the
+        // menu commands change nothing either.
+        const TBoardCounts searched = PositionOf(window.Game.Board);
+        QCOMPARE(searched.PlayerToMove, 1);
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 1; });
+        TLatch latch;
+        HoldSearches(window.Game.Searches, latch);
+        window.Game.ComputerLoop();
+        QTRY_VERIFY(latch.Held > 0);
+        QVERIFY(window.Game.Busy());
+        Click(6);
+        window.Form.NewGameMenuItem->trigger();
+        window.Form.OptionsMenuItem->trigger();
+        window.GameMenu.UndoMenuItem->trigger();
+        QCOMPARE(PositionOf(window.Game.Board), searched);
+        latch.Release();
+        Settle();
+        QVERIFY(PositionOf(window.Game.Board) != searched);  // its answer
+        QCOMPARE(window.Game.Board.PlayerToMove, 0);
     }
 
     void newGameStartsAgain()
@@ -204,7 +219,7 @@ private slots:
         Settle();
         QCOMPARE(window.Game.Board.PlayerToMove, 1);
         QVERIFY(window.Form.PlayerNameLabel2->font().bold());
-        InitialNumOfPieces = 5;
+        ChangeSettings([](TSettings& settings) { settings.InitialNumOfPieces = 5; });
         window.Form.NewGameMenuItem->trigger();
         QCOMPARE(PositionOf(window.Game.Board), (TBoardCounts{{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {0, 0}, 0}));
         QVERIFY(window.Form.PlayerNameLabel1->font().bold());
@@ -397,9 +412,7 @@ private slots:
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TMainForm& window = Start();
         window.Game.Timer.setInterval(40);
-        for (int pit = 0; pit < 12; ++pit)
-            window.Game.Board.Pits[pit].Fill(pit == 4 ? 2 : 0);  // the last ball goes into store 0
-        window.Game.Board.EnablePits();
+        LayPits({0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0});  // the last ball goes into store 0
         int ticksWhenClosed = -1;
         DuringTheAnimation([&] {
             ticksWhenClosed = window.Game.Play.TicksLeft;
@@ -425,25 +438,20 @@ private slots:
     void thePaintBoxesShowTheBoardAndTheBalls()
     {
         TMainForm& window = Start();
-        TField& pit = window.Game.Board.Pits[3];
-        pit.Clear();
-        QCOMPARE(Pixels(PitBox(3)), window.Pictures.Board.copy(510, 178, 74, 100));
+        window.Game.SetUp(WithField(3, {}));
+        QCOMPARE(Pixels(PitBox(3)), window.Screen->Pictures.Board.copy(510, 178, 74, 100));
 
-        TBall ball;
-        ball.X = -27;
-        ball.Y = 0;
-        ball.ImageIndex = 2;
-        pit.Balls = {ball};
+        window.Game.SetUp(WithField(3, {TLaidBall{2, -27, 0}}));
         const QImage shown = Pixels(PitBox(3));
-        QCOMPARE(shown.pixel(10, 50), window.Pictures.Balls[2].pixel(10, 10));
-        QCOMPARE(shown.pixel(5, 45), window.Pictures.Balls[2].pixel(5, 5));
-        QCOMPARE(shown.pixel(0, 40), window.Pictures.Board.pixel(510, 218));  // the square's corner
-        QCOMPARE(shown.pixel(21, 50), window.Pictures.Board.pixel(531, 228));
-        QCOMPARE(shown.copy(0, 0, 74, 40), window.Pictures.Board.copy(510, 178, 74, 40));
+        QCOMPARE(shown.pixel(10, 50), window.Screen->Pictures.Balls[2].pixel(10, 10));
+        QCOMPARE(shown.pixel(5, 45), window.Screen->Pictures.Balls[2].pixel(5, 5));
+        QCOMPARE(shown.pixel(0, 40), window.Screen->Pictures.Board.pixel(510, 218));  // the square's corner
+        QCOMPARE(shown.pixel(21, 50), window.Screen->Pictures.Board.pixel(531, 228));
+        QCOMPARE(shown.copy(0, 0, 74, 40), window.Screen->Pictures.Board.copy(510, 178, 74, 40));
 
         // Around the boxes the window shows the board picture itself.
         const QImage client = Pixels(window.Form.ClientArea);
-        QCOMPARE(client.copy(400, 140, 100, 30), window.Pictures.Board.copy(400, 140, 100, 30));
+        QCOMPARE(client.copy(400, 140, 100, 30), window.Screen->Pictures.Board.copy(400, 140, 100, 30));
     }
 
     // A field drawn again is painted again only when a ball would land on other pixels: its
@@ -451,7 +459,6 @@ private slots:
     void aPaintBoxIsPaintedAgainOnlyWhenItWouldLookOtherwise()
     {
         TMainForm& window = Start();
-        TField& pit = window.Game.Board.Pits[3];
         TPaintBoxWidget* box = PitBox(3);
         QTRY_VERIFY(box->Painted);
         int paints = 0;
@@ -462,18 +469,15 @@ private slots:
             int Paints;  // after drawing the field again
         };
         const Step steps[] = {{0.f, 0, 1}, {0.6f, 0, 1}, {1.f, 0, 2}, {1.f, 1, 3}, {1.f, 1, 3}};
-        pit.Balls.resize(1);
         for (const Step& step : steps) {
-            pit.Balls[0].X = step.X;
-            pit.Balls[0].ImageIndex = step.ImageIndex;
-            pit.Draw();
+            window.Game.SetUp(WithField(3, {TLaidBall{step.ImageIndex, step.X, 0}}));
             if (paints < step.Paints)
                 QTRY_COMPARE(paints, step.Paints);
             else
                 QTest::qWait(50);
             QCOMPARE(paints, step.Paints);
         }
-        pit.Clear();
+        window.Game.SetUp(WithField(3, {}));
         QTRY_COMPARE(paints, 4);
     }
 
@@ -495,9 +499,9 @@ private slots:
         QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Anna"));
         QCOMPARE(window.Form.PlayerNameLabel2->text(), QString());
         QVERIFY(window.Form.PlayerNameLabel1->font().bold());  // the mark stays where it was
-        QCOMPARE(ComputerPlayerIndex, -1);
-        QCOMPARE(ComputerPlayerDegree, 4);
-        QCOMPARE(InitialNumOfPieces, 4);
+        QCOMPARE(window.Game.Settings().ComputerPlayerIndex, -1);
+        QCOMPARE(window.Game.Settings().ComputerPlayerDegree, 4);
+        QCOMPARE(window.Game.Settings().InitialNumOfPieces, 4);
         QSettings file = TShellFixture::File();
         QCOMPARE(file.value("ProgramOptions/Name0").toString(), QStringLiteral("Anna"));
         QCOMPARE(file.value("ProgramOptions/Name1").toString(), QString());
@@ -534,9 +538,9 @@ private slots:
                     QTest::mouseClick(dialog.Form->Button2, Qt::LeftButton);
             });
             window.Form.OptionsMenuItem->trigger();
-            QCOMPARE(PlayerNames[0], std::string("Játékos 1"));
-            QCOMPARE(ComputerPlayerIndex, 1);
-            QCOMPARE(InitialNumOfPieces, 6);
+            QCOMPARE(window.Game.Settings().PlayerNames[0], std::string("Játékos 1"));
+            QCOMPARE(window.Game.Settings().ComputerPlayerIndex, 1);
+            QCOMPARE(window.Game.Settings().InitialNumOfPieces, 6);
             QCOMPARE(window.Form.PlayerNameLabel1->text(), QStringLiteral("Játékos 1"));
             QVERIFY(!QFile::exists(TShellFixture::File().fileName()));
             QCOMPARE(window.Game.Board.PlayerToMove, 0);  // asked, the computer had nothing to do
@@ -554,7 +558,7 @@ private slots:
         });
         window.Form.OptionsMenuItem->trigger();
         Settle();
-        QCOMPARE(ComputerPlayerIndex, 0);
+        QCOMPARE(window.Game.Settings().ComputerPlayerIndex, 0);
         QCOMPARE(TShellFixture::Stored("ProgramOptions/ComputerPlayerIndex").toInt(), 0);
         QCOMPARE(window.Game.Board.PlayerToMove, 1);  // player 0 has moved: the turn passed
         QVERIFY(!window.Game.Busy());
@@ -575,10 +579,14 @@ private slots:
             dialog.accept();
         });
         window.Form.OptionsMenuItem->trigger();
-        QCOMPARE(PlayerNames[1], std::string("Béla"));
+        QCOMPARE(window.Game.Settings().PlayerNames[1], std::string("Béla"));
+        QCOMPARE(window.Game.Settings().ComputerPlayerIndex, 1);
         QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Béla"));
-        TMirvelTable::LoadSettings();  // the next load finds nothing and keeps them
-        QCOMPARE(PlayerNames[1], std::string("Béla"));
+        Click(2);  // the computer's answer reads the settings again, finds nothing and keeps them
+        Settle();
+        QCOMPARE(window.Game.Board.PlayerToMove, 0);
+        QCOMPARE(window.Game.Settings().PlayerNames[1], std::string("Béla"));
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Béla"));
     }
 
     // Files edited by hand, or not settings files at all: the program starts, plays, and the
@@ -642,9 +650,9 @@ private slots:
         QTEST(degree, "degree");
         QTEST(balls, "balls");
         QCOMPARE(checked, computer);
-        QTEST(ComputerPlayerDegree, "degree");
-        QTEST(InitialNumOfPieces, "balls");
-        QCOMPARE(ComputerPlayerIndex, computer);
+        QTEST(window.Game.Settings().ComputerPlayerDegree, "degree");
+        QTEST(window.Game.Settings().InitialNumOfPieces, "balls");
+        QCOMPARE(window.Game.Settings().ComputerPlayerIndex, computer);
         window.Form.NewGameMenuItem->trigger();
         QTEST(PitCounts(window.Game.Board)[5], "balls");
     }
@@ -656,13 +664,12 @@ private slots:
         QDir::setCurrent(empty.path());
         QString message;
         try {
-            TMainForm window;
+            TMainForm window(&Fixture->Store);
         } catch (const std::runtime_error& error) {
             message = QString::fromStdString(error.what());
         }
         QDir::setCurrent(here);
         QVERIFY2(message.contains(QDir(empty.path()).filePath("mirvel.jpg")), qPrintable(message));
-        QCOMPARE(MessageLog, nullptr);  // the window left nothing behind
     }
 };
 

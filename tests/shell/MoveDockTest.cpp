@@ -3,8 +3,8 @@
 // (on a screen too narrow for both the window takes the screen's width and the board shrinks).
 // Its lines follow the game, the screen reader reads them, and choosing one lays its position.
 // The window runs offscreen, on a large screen and on the platform's own small one.
+#include "BoardKeys.h"
 #include "Main.h"
-#include "MoveWords.h"
 #include "ShellFixture.h"
 
 #include <QAccessible>
@@ -23,7 +23,7 @@ class MoveDockTest : public QObject, TWindowUnderTest {
 
     TMainForm& Start()
     {
-        NewWindow().show();
+        NewWindow(Fixture->Store).show();
         QCoreApplication::processEvents();
         return *Window;
     }
@@ -52,6 +52,24 @@ class MoveDockTest : public QObject, TWindowUnderTest {
         QTest::keyClick(View(), key);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+    }
+
+    // The pits that show the pointing hand, and those that a click would play.
+    QList<int> Hands() const
+    {
+        QList<int> pits;
+        for (int pit = 0; pit < 12; ++pit)
+            if (PitBox(pit)->cursor().shape() == Qt::PointingHandCursor)
+                pits << pit;
+        return pits;
+    }
+    QList<int> Playable() const
+    {
+        QList<int> pits;
+        for (int pit = 0; pit < 12; ++pit)
+            if (Window->Game.HumanMayPlay() && Window->Game.Board.IsPlayable(pit))
+                pits << pit;
+        return pits;
     }
 
     // The window's width with the list beside a board at the designed size, as far as the
@@ -101,10 +119,10 @@ private slots:
             QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowMoveList").toInt(), 1);
             if (WideWidth() == BothWidth()) {
                 QCOMPARE(window.Form.ClientArea->size(), board);
-                QCOMPARE(window.Layout.Scale, 1.0);
+                QCOMPARE(window.Screen->Layout.Scale, 1.0);
             } else {
                 // A screen too narrow for both: the window takes its width, the board the rest.
-                QVERIFY(window.Layout.Scale < 1.0);
+                QVERIFY(window.Screen->Layout.Scale < 1.0);
                 QVERIFY(window.frameGeometry().right() <= window.screen()->availableGeometry().right());
             }
             if (round == 0)
@@ -129,8 +147,9 @@ private slots:
 
     // The lines are the list of the game's history, each read by the screen reader, the
     // board's in bold. A click or Up and Down lays a line's position at once, without the
-    // computer; undo, redo and a new game move the board's line; a choice in the middle of a
-    // move is ignored; and a pit played from an earlier position drops the later lines.
+    // computer, the pointing hand over the pits a click plays there; undo, redo and a new game
+    // move the board's line; a choice in the middle of a move is ignored; and a pit played from
+    // an earlier position drops the later lines.
     void theLinesFollowTheGameAndChoosingOneShowsItsPosition()
     {
         TShellFixture::Write("ProgramOptions/ShowMoveList", 1);
@@ -163,22 +182,29 @@ private slots:
 
         const int lines = Rows();
         const TBoardState end = TBoardState::Of(game.Board);
-        ComputerPlayerIndex = 0;  // the computer would be to move where the human chose
+        // The computer would be to move where the human chose.
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 0; });
+        QVERIFY(!Hands().isEmpty());
         ClickRow(0);
-        QVERIFY(TBoardState::Of(game.Board) == *game.Board.History.Positions[0].Board);
+        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[0].Board);
         QVERIFY(game.AtRest());
         QCOMPARE(CurrentRow(), 0);
         QVERIFY(Bold(0));
         QCOMPARE(Rows(), lines);  // nothing dropped
-        ComputerPlayerIndex = 1;
+        QCOMPARE(Hands(), QList<int>());  // the computer's turn
+        QCOMPARE(window.Keys->Current(), -1);
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 1; });
         Key(Qt::Key_Down);
-        QVERIFY(TBoardState::Of(game.Board) == *game.Board.History.Positions[1].Board);
+        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[1].Board);
+        QCOMPARE(Hands(), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(Hands(), Playable());
+        QCOMPARE(window.Keys->Current(), 1);  // the first pit the player to move can play
         Key(Qt::Key_Down);  // the computer's answer: the position before the move it answers
-        QVERIFY(TBoardState::Of(game.Board) == *game.Board.History.Positions[1].Board);
+        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[1].Board);
         QCOMPARE(CurrentRow(), 2);
         Key(Qt::Key_Up);
         Key(Qt::Key_Up);
-        QVERIFY(TBoardState::Of(game.Board) == *game.Board.History.Positions[0].Board);
+        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[0].Board);
 
         game.Redo();
         QCOMPARE(CurrentRow(), 1);
@@ -190,7 +216,7 @@ private slots:
         DuringTheAnimation([this] { ClickRow(0); });
         Click(5);
         Settle();
-        QCOMPARE(game.Board.History.Now, game.Board.History.Positions.size());
+        QCOMPARE(game.History.Now, game.History.Positions.size());
         QCOMPARE(CurrentRow(), Rows() - 1);
         QVERIFY(Rows() > lines);
 

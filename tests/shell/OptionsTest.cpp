@@ -86,11 +86,12 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, degree);
         QFETCH(int, balls);
-        ComputerPlayerIndex = index;
-        ComputerPlayerDegree = degree;
-        InitialNumOfPieces = balls;
+        TSettings settings;
+        settings.ComputerPlayerIndex = index;
+        settings.ComputerPlayerDegree = degree;
+        settings.InitialNumOfPieces = balls;
         TOptionsForm dialog(nullptr);
-        dialog.Fill();
+        dialog.Fill(settings);
         const Ui::TOptionsForm& f = *dialog.Form;
         QCOMPARE(f.PlayerName1->text(), QString("Játékos 1"));
         QCOMPARE(f.PlayerName2->text(), QString("Játékos 2"));
@@ -100,10 +101,10 @@ private slots:
         QTEST(f.BallsTrackBar->value(), "shownBalls");
 
         // Confirming stores what is shown: the nearer end, -1 for no computer player.
-        dialog.Apply();
-        QCOMPARE(ComputerPlayerIndex, f.ComputerCheckBox1->isChecked() ? 0 : f.ComputerCheckBox2->isChecked() ? 1 : -1);
-        QTEST(ComputerPlayerDegree, "shownDegree");
-        QTEST(InitialNumOfPieces, "shownBalls");
+        const TSettings chosen = dialog.Chosen(settings);
+        QCOMPARE(chosen.ComputerPlayerIndex, f.ComputerCheckBox1->isChecked() ? 0 : f.ComputerCheckBox2->isChecked() ? 1 : -1);
+        QTEST(chosen.ComputerPlayerDegree, "shownDegree");
+        QTEST(chosen.InitialNumOfPieces, "shownBalls");
     }
 
     // "Mester" shows the switch, greys the strength's track bar while checked (which keeps its
@@ -111,19 +112,20 @@ private slots:
     void theMasterBoxGreysTheStrength()
     {
         for (const bool master : {false, true}) {
-            ComputerPlayerMaster = master;
-            ComputerPlayerDegree = 3;
+            TSettings settings;
+            settings.ComputerPlayerMaster = master;
+            settings.ComputerPlayerDegree = 3;
             TOptionsForm dialog(nullptr);
-            dialog.Fill();
+            dialog.Fill(settings);
             const Ui::TOptionsForm& f = *dialog.Form;
             QCOMPARE(f.MasterCheckBox->isChecked(), master);
             QCOMPARE(f.DegreeTrackBar->isEnabled(), !master);
             f.MasterCheckBox->click();
             QCOMPARE(f.DegreeTrackBar->isEnabled(), master);
             QCOMPARE(f.DegreeTrackBar->value(), 3);
-            dialog.Apply();
-            QCOMPARE(ComputerPlayerMaster, !master);
-            QCOMPARE(ComputerPlayerDegree, 3);
+            const TSettings chosen = dialog.Chosen(settings);
+            QCOMPARE(chosen.ComputerPlayerMaster, !master);
+            QCOMPARE(chosen.ComputerPlayerDegree, 3);
         }
     }
 
@@ -131,21 +133,21 @@ private slots:
     void namesAreBounded()
     {
         const QString longest(MaxNameLength, QChar(u'ő'));
-        PlayerNames[1] = longest.toStdString();
+        TSettings settings;
+        settings.PlayerNames[1] = longest.toStdString();
         TOptionsForm dialog(nullptr);
-        dialog.Fill();
+        dialog.Fill(settings);
         QCOMPARE(dialog.Form->PlayerName2->text(), longest);
         dialog.Form->PlayerName2->setFocus();
         dialog.Form->PlayerName2->end(false);
         QTest::keyClicks(dialog.Form->PlayerName2, "x");
-        dialog.Apply();
-        QCOMPARE(PlayerNames[1], longest.toStdString());
+        QCOMPARE(dialog.Chosen(settings).PlayerNames[1], longest.toStdString());
     }
 
     void atMostOneComputerBox()
     {
         TOptionsForm dialog(nullptr);
-        dialog.Fill();
+        dialog.Fill(TSettings{});
         dialog.show();
         QCheckBox* box1 = dialog.Form->ComputerCheckBox1;
         QCheckBox* box2 = dialog.Form->ComputerCheckBox2;
@@ -177,7 +179,7 @@ private slots:
     {
         QFETCH(QString, how);
         TOptionsForm dialog(nullptr);
-        dialog.Fill();
+        dialog.Fill(TSettings{});
         QTimer::singleShot(0, &dialog, [&] {
             QLineEdit* name = dialog.Form->PlayerName1;
             name->setFocus();
@@ -192,7 +194,6 @@ private slots:
         });
         QTEST(dialog.exec(), "result");
         QCOMPARE(dialog.Form->PlayerName1->text(), QString("Anna"));
-        QCOMPARE(PlayerNames[0], std::string("Játékos 1"));  // only the caller applies
     }
 };
 

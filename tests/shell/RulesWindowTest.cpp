@@ -22,7 +22,7 @@ class RulesWindowTest : public QObject, TWindowUnderTest {
 
     TRulesForm* ShowTheRules()
     {
-        NewWindow().show();
+        NewWindow(Fixture->Store).show();
         QCoreApplication::processEvents();
         Window->HelpMenu.RulesMenuItem->trigger();
         auto* rules = Window->findChild<TRulesForm*>();

@@ -118,7 +118,7 @@ class ScaledWindowTest : public QObject, TWindowUnderTest {
     TMainForm& Start(QPoint place = QPoint(0, 0))
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        NewWindow().move(place);
+        NewWindow(Fixture->Store).move(place);
         Window->show();
         QCoreApplication::processEvents();
         Ratio = Window->devicePixelRatioF();
@@ -150,7 +150,7 @@ private slots:
         TMainForm& window = Start();
         QCOMPARE(Ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
         QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
-        QCOMPARE(window.Layout.Scale, 1.0);
+        QCOMPARE(window.Screen->Layout.Scale, 1.0);
         QCOMPARE(window.Form.PaintBox1->geometry(), QRect(123, 178, 74, 100));
         QCOMPARE(window.Game.Board.Pits[0].Width, 74);
     }
@@ -163,12 +163,14 @@ private slots:
     void emptyFieldsShowTheBoardOfTheScreensScale()
     {
         TMainForm& window = Start();
-        window.Game.Board.Pits[3].Clear();     // PaintBox4 at 510, 178
-        window.Game.Board.Stores[1].Clear();   // PaintBox13 at 17, 48
+        std::array<int, 12> pits = PitCounts(window.Game.Board);
+        pits[3] = 0;  // PaintBox4 at 510, 178
+        LayPits(pits);
+        QCOMPARE(window.Game.Board.Stores[1].Count(), 0);  // PaintBox13 at 17, 48
         QCoreApplication::processEvents();
         const QImage shown = Grabbed(window.Form.ClientArea);
         QCOMPARE(shown.size(), (QSizeF(913, 313) * Ratio).toSize());
-        const QImage& board = window.Pictures.AtScale(Ratio).Board;
+        const QImage& board = window.Screen->Pictures.AtScale(Ratio).Board;
         for (const QRect& around : {QRect(500, 168, 94, 120), QRect(7, 38, 100, 240)}) {
             const QRect device = Device(around);
             QCOMPARE(shown.copy(device), board.copy(device));
@@ -206,8 +208,8 @@ private slots:
         QDir::setCurrent(folder.path());
         TMainForm& window = Start();
         QDir::setCurrent(here);
-        QVERIFY(window.Pictures.Larger(2).isNull() && window.Pictures.Larger(3).isNull());
-        window.Game.Board.Stores[1].Clear();
+        QVERIFY(window.Screen->Pictures.Larger(2).isNull() && window.Screen->Pictures.Larger(3).isNull());
+        QCOMPARE(window.Game.Board.Stores[1].Count(), 0);
         QCoreApplication::processEvents();
         const QRect store = Device(QRect(17, 48, 80, 220));
         const QImage shown = Grabbed(window.Form.ClientArea).copy(store);
@@ -254,13 +256,13 @@ private slots:
         QWidget* area = window.Form.ClientArea;
         window.resize(client + (window.size() - area->size()));
         QTRY_COMPARE(area->size(), client);
-        QCOMPARE(window.Layout.Scale, scale);
-        const QRectF board(window.Layout.Origin, QSizeF(913, 313) * scale);
+        QCOMPARE(window.Screen->Layout.Scale, scale);
+        const QRectF board(window.Screen->Layout.Origin, QSizeF(913, 313) * scale);
         QCOMPARE(board.center(), QRectF(QPointF(0, 0), QSizeF(client)).center());
         for (QWidget* control : {static_cast<QWidget*>(Box(1)), static_cast<QWidget*>(Box(14)),
                                  static_cast<QWidget*>(window.Form.PlayerNameLabel1)}) {
             const QRect designed = DesignedPlace(control);
-            const QRectF expected(window.Layout.Origin + QPointF(designed.topLeft()) * scale, QSizeF(designed.size()) * scale);
+            const QRectF expected(window.Screen->Layout.Origin + QPointF(designed.topLeft()) * scale, QSizeF(designed.size()) * scale);
             QVERIFY(std::abs(control->x() - expected.x()) <= 1 && std::abs(control->width() - expected.width()) <= 1);
             QVERIFY(std::abs(control->y() - expected.y()) <= 1 && std::abs(control->height() - expected.height()) <= 1);
         }
@@ -271,7 +273,7 @@ private slots:
         // Outside the board the window shows the colour of the board's edge, never white;
         // inside it shows the board.
         const QImage shown = Grabbed(area);
-        const QColor margin = window.Pictures.Margin;
+        const QColor margin = window.Screen->Pictures.Margin;
         QVERIFY(margin != QColor(Qt::white));
         QVERIFY2(AmongTheEdgesColours(margin, Picture("mirvel.jpg")), qPrintable(margin.name()));
         if (board.left() >= 2) {
@@ -285,7 +287,7 @@ private slots:
         QVERIFY(QColor(shown.pixel((board.center() * Ratio).toPoint())) != margin);
 
         // Pit 2 lies at 330, 178, 74 x 100 on the designed board.
-        const QPoint middle = (window.Layout.Origin + QPointF(330 + 37, 178 + 50) * scale).toPoint();
+        const QPoint middle = (window.Screen->Layout.Origin + QPointF(330 + 37, 178 + 50) * scale).toPoint();
         QWidget* under = area->childAt(middle);
         QCOMPARE(under, static_cast<QWidget*>(Box(3)));
         QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(area, middle));
@@ -326,7 +328,7 @@ private slots:
     void aBoxWithoutAWindowOpensInTheMiddleOfTheScreen()
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        TMainForm& window = NewWindow();
+        TMainForm& window = NewWindow(Fixture->Store);
         const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
         auto near = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1; };
         QTemporaryDir folder;

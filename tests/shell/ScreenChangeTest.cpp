@@ -39,14 +39,13 @@ class ScreenChangeTest : public QObject, TWindowUnderTest {
         return nullptr;
     }
 
-    // The window of a first start with two human players, store 1 emptied, shown on the screen
-    // and painted.
+    // The window of a first start with two human players (store 1 empty, as at every new game),
+    // shown on the screen and painted.
     TMainForm& StartOn(QScreen* screen)
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
-        NewWindow().move(screen->geometry().topLeft() + QPoint(50, 50));
+        NewWindow(Fixture->Store).move(screen->geometry().topLeft() + QPoint(50, 50));
         Window->show();
-        Window->Game.Board.Stores[1].Clear();
         WaitForPaint();
         return *Window;
     }
@@ -93,15 +92,15 @@ private slots:
         TMainForm& window = StartOn(Screen("plain"));
         QCOMPARE(window.devicePixelRatioF(), 1.0);
         QCOMPARE(ShownStore(Store), Picture("mirvel.jpg").copy(Store));
-        QVERIFY(!window.Pictures.HasRead(2));
-        QVERIFY(!window.Pictures.HasRead(3));
+        QVERIFY(!window.Screen->Pictures.HasRead(2));
+        QVERIFY(!window.Screen->Pictures.HasRead(3));
 
         MoveTo(Screen("dense"));
         WaitForPaint();
         QCOMPARE(window.devicePixelRatioF(), 2.0);
         QCOMPARE(ShownStore(Store2x), Picture("mirvel@2x.jpg").copy(Store2x));
-        QVERIFY(window.Pictures.HasRead(2));
-        QVERIFY(!window.Pictures.HasRead(3));
+        QVERIFY(window.Screen->Pictures.HasRead(2));
+        QVERIFY(!window.Screen->Pictures.HasRead(3));
 
         MoveTo(Screen("plain"));
         WaitForPaint();
@@ -114,7 +113,7 @@ private slots:
         TMainForm& window = StartOn(Screen("dense"));
         QCOMPARE(window.devicePixelRatioF(), 2.0);
         QCOMPARE(ShownStore(Store2x), Picture("mirvel@2x.jpg").copy(Store2x));
-        QVERIFY(!window.Pictures.HasRead(3));
+        QVERIFY(!window.Screen->Pictures.HasRead(3));
     }
 };
 

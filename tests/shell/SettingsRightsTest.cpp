@@ -102,9 +102,11 @@ private slots:
             return;
 
         // What is loaded.
-        auto window = std::make_unique<TMainForm>();
-        QCOMPARE(PlayerNames[0], loaded ? std::string("Anna") : DefaultPlayerName(0));
-        QCOMPARE(ComputerPlayerIndex, loaded ? -1 : ComputerPlayerIndexSetting.Default);
+        auto window = std::make_unique<TMainForm>(&Fixture->Store);
+        window->Game.Timer.setInterval(1);
+        window->Game.PauseLimit = 1;
+        QCOMPARE(window->Game.Settings().PlayerNames[0], loaded ? std::string("Anna") : DefaultPlayerName(0));
+        QCOMPARE(window->Game.Settings().ComputerPlayerIndex, loaded ? -1 : TSettings{}.ComputerPlayerIndex);
         QCOMPARE(window->Log.DebugFlags, loaded ? std::string("Ball=1;") : std::string());
         QCOMPARE(window->Log.DebugForm != nullptr, loaded);
 
@@ -127,6 +129,14 @@ private slots:
                 QVERIFY2(line.contains("nem írhatók a beállítások ide: " + File() + " (" + said + ")"), qPrintable(line));
             }
         }
+        // Saved or not, the values stay in use for the rest of the run: the computer plays
+        // player 1 from its next turn, which reads the settings again.
+        window->Game.PlayPit(2);  // six balls, the last into pit 8: player 1 to move
+        QVERIFY(EventsUntil([&] { return window->Game.AtRest(); }));
+        QCOMPARE(window->Game.Settings().PlayerNames[0], std::string("Béla"));
+        QCOMPARE(window->Game.Settings().ComputerPlayerIndex, 1);
+        QCOMPARE(window->Game.Board.PlayerToMove, 0);  // the computer has answered
+
         window.reset();
         if (QFileInfo(File()).isFile()) {
             QSettings file(File(), QSettings::IniFormat);
@@ -138,12 +148,6 @@ private slots:
         } else {
             QVERIFY(!saved);
         }
-
-        // Saved or not, the values stay in use for the rest of the run: the computer plays
-        // player 1 from its next turn, which loads the settings again.
-        TMirvelTable::LoadSettings();
-        QCOMPARE(PlayerNames[0], std::string("Béla"));
-        QCOMPARE(ComputerPlayerIndex, 1);
     }
 };
 

@@ -1,7 +1,10 @@
-// The settings store on the settings file, as the board loads it and the dialog will write it.
+// The settings store on the settings file, as the game loads and saves its settings and the
+// window its own.
 #include "DebugFlags.h"
 #include "NameLength.h"
+#include "SettingsFile.h"
 #include "ShellFixture.h"
+#include "ViewSettings.h"
 
 #include <QFile>
 #include <QTest>
@@ -12,21 +15,38 @@ class SettingsStoreTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TShellFixture> Fixture;
+    // The game's settings and the file they are kept in, on the fixture's store, as the game
+    // keeps them.
+    TSettings Settings;
+    std::unique_ptr<TSettingsFile> File;
+
+    void Load() { File->Load(Settings); }
+    void Save() { File->Save(Settings); }
 
 private slots:
-    void init() { Fixture = std::make_unique<TShellFixture>(); }
-    void cleanup() { Fixture.reset(); }
+    void init()
+    {
+        Fixture = std::make_unique<TShellFixture>();
+        Settings = TSettings();
+        File = std::make_unique<TSettingsFile>();
+        File->Store = &Fixture->Store;
+    }
+    void cleanup()
+    {
+        File.reset();
+        Fixture.reset();
+    }
 
     void aFirstStartLoadsTheDefaultsAndWritesNothing()
     {
-        PlayerNames[0] = "x";
-        InitialNumOfPieces = 4;
-        TMirvelTable::LoadSettings();
-        QCOMPARE(PlayerNames[0], std::string("Játékos 1"));
-        QCOMPARE(PlayerNames[1], std::string("Játékos 2"));
-        QCOMPARE(ComputerPlayerIndex, 1);
-        QCOMPARE(ComputerPlayerDegree, 2);
-        QCOMPARE(InitialNumOfPieces, 6);
+        Settings.PlayerNames[0] = "x";
+        Settings.InitialNumOfPieces = 4;
+        Load();
+        QCOMPARE(Settings.PlayerNames[0], std::string("Játékos 1"));
+        QCOMPARE(Settings.PlayerNames[1], std::string("Játékos 2"));
+        QCOMPARE(Settings.ComputerPlayerIndex, 1);
+        QCOMPARE(Settings.ComputerPlayerDegree, 2);
+        QCOMPARE(Settings.InitialNumOfPieces, 6);
         QVERIFY(!QFile::exists(Fixture->FilePath()));
     }
 
@@ -51,12 +71,12 @@ private slots:
         QVERIFY2(text.contains("[General]\nDebugFlags=\"Ball=1;\"\n"), qPrintable(text));
         QVERIFY2(text.contains("[ProgramOptions]\nComputerPlayerDegree=4\nComputerPlayerIndex=-1\n"), qPrintable(text));
 
-        TMirvelTable::LoadSettings();
-        QCOMPARE(PlayerNames[0], std::string("Őrsi Éva"));
-        QCOMPARE(PlayerNames[1], std::string(""));
-        QCOMPARE(ComputerPlayerIndex, -1);
-        QCOMPARE(ComputerPlayerDegree, 4);
-        QCOMPARE(InitialNumOfPieces, 5);
+        Load();
+        QCOMPARE(Settings.PlayerNames[0], std::string("Őrsi Éva"));
+        QCOMPARE(Settings.PlayerNames[1], std::string(""));
+        QCOMPARE(Settings.ComputerPlayerIndex, -1);
+        QCOMPARE(Settings.ComputerPlayerDegree, 4);
+        QCOMPARE(Settings.InitialNumOfPieces, 5);
         std::unique_ptr<TSettingsKey> key = Fixture->Store.OpenProgramKey();
         QCOMPARE(key->ReadString("DebugFlags"), std::string("Ball=1;"));
         QVERIFY(!key->ValueExists("Name0"));  // that one is in the group
@@ -71,12 +91,12 @@ private slots:
                            "ComputerPlayerIndex= 0\n"
                            "ComputerPlayerDegree=strong\n"
                            "InitialNumOfPieces=12\n");
-        TMirvelTable::LoadSettings();
-        QCOMPARE(PlayerNames[0], std::string("Kiss, Péter"));
-        QCOMPARE(PlayerNames[1], std::string("Játékos 2"));
-        QCOMPARE(ComputerPlayerIndex, 0);
-        QCOMPARE(ComputerPlayerDegree, 2);
-        QCOMPARE(InitialNumOfPieces, 12);  // used as it is
+        Load();
+        QCOMPARE(Settings.PlayerNames[0], std::string("Kiss, Péter"));
+        QCOMPARE(Settings.PlayerNames[1], std::string("Játékos 2"));
+        QCOMPARE(Settings.ComputerPlayerIndex, 0);
+        QCOMPARE(Settings.ComputerPlayerDegree, 2);
+        QCOMPARE(Settings.InitialNumOfPieces, 12);  // used as it is
     }
 
     // A second instance of the program shares the file, with a store of its own: what each
@@ -86,7 +106,7 @@ private slots:
     void twoInstancesKeepEachOthersChanges()
     {
         Fixture->WriteFile("[ProgramOptions]\nName0=Anna\nName1=Béla\nComputerPlayerIndex=-1\nSoundOn=1\n");
-        TMirvelTable::LoadSettings();
+        Load();
         TQSettingsStore other;
         const auto otherSaves = [&other](const char* name1, int soundOn) {
             std::unique_ptr<TSettingsKey> key = other.OpenProgramKey();
@@ -98,8 +118,8 @@ private slots:
         };
         otherSaves("Cili", 0);
 
-        PlayerNames[0] = "Dóra";  // this one's dialog, confirmed
-        TMirvelTable::SaveSettings();
+        Settings.PlayerNames[0] = "Dóra";  // this one's dialog, confirmed
+        Save();
         QSettings file = TShellFixture::File();
         QCOMPARE(file.value("ProgramOptions/Name0").toString(), QStringLiteral("Dóra"));
         QCOMPARE(file.value("ProgramOptions/Name1").toString(), QStringLiteral("Cili"));
@@ -109,17 +129,18 @@ private slots:
         // The other switches the sound on again, and this one switches the sound off: saved
         // last, this one's change stands; the other's name came with this one's last load.
         otherSaves("Cili", 1);
-        TMirvelTable::LoadSettings();
-        QCOMPARE(PlayerNames[1], std::string("Cili"));
-        QVERIFY(SoundOn);
+        Load();
+        QCOMPARE(Settings.PlayerNames[1], std::string("Cili"));
+        TViewSettings view = LoadViewSettings(&Fixture->Store);
+        QVERIFY(view.SoundOn);
         otherSaves("Ede", 1);
-        SoundOn = false;  // "Hang" switched off, as the menu does it
-        SaveFlagSetting(SoundOnSetting, false);
-        TMirvelTable::SaveSettings();
-        TMirvelTable::LoadSettings();
-        QCOMPARE(PlayerNames[0], std::string("Dóra"));
-        QCOMPARE(PlayerNames[1], std::string("Ede"));
-        QVERIFY(!SoundOn);
+        view.SoundOn = false;  // "Hang" switched off, as the menu does it
+        SaveViewSetting(&Fixture->Store, view, &TViewSettings::SoundOn);
+        Save();
+        Load();
+        QCOMPARE(Settings.PlayerNames[0], std::string("Dóra"));
+        QCOMPARE(Settings.PlayerNames[1], std::string("Ede"));
+        QVERIFY(!LoadViewSettings(&Fixture->Store).SoundOn);
     }
 
     // A value longer than its bound counts as missing (its default), said once, and stays in
@@ -131,24 +152,24 @@ private slots:
         const QByteArray flags = QByteArray("Ball=1;").repeated(MaxDebugFlagsLength / 7 + 1);
         Fixture->WriteFile("[General]\nDebugFlags=\"" + flags + "\"\n[ProgramOptions]\nName0=" +
                            QByteArray::fromStdString(longest) + "\nName1=" + tooLong + "\n");
-        const QStringList said = SaidWhile([] {
-            TMirvelTable::LoadSettings();
-            TMirvelTable::LoadSettings();
-            QVERIFY(!SettingsStore->OpenProgramKey()->ValueExists("DebugFlags"));
+        const QStringList said = SaidWhile([this] {
+            Load();
+            Load();
+            QVERIFY(!Fixture->Store.OpenProgramKey()->ValueExists("DebugFlags"));
         });
-        QCOMPARE(PlayerNames[0], longest);
-        QCOMPARE(PlayerNames[1], DefaultPlayerName(1));
+        QCOMPARE(Settings.PlayerNames[0], longest);
+        QCOMPARE(Settings.PlayerNames[1], DefaultPlayerName(1));
         QCOMPARE(said.size(), 2);
         QVERIFY2(said[0].contains("ProgramOptions/Name1") && said[0].contains(Fixture->FilePath()), qPrintable(said[0]));
         QVERIFY2(said[1].contains("DebugFlags"), qPrintable(said[1]));
 
-        TMirvelTable::SaveSettings();
+        Save();
         QCOMPARE(TShellFixture::Stored("ProgramOptions/Name1").toByteArray(), tooLong);
         QCOMPARE(TShellFixture::Stored("DebugFlags").toByteArray(), flags);
 
         // Nor is such a value written: it would not be read again.
-        const QStringList refused = SaidWhile([&flags] {
-            SettingsStore->OpenProgramKey()->WriteString("DebugFlags", flags.toStdString() + "x=0;");
+        const QStringList refused = SaidWhile([this, &flags] {
+            Fixture->Store.OpenProgramKey()->WriteString("DebugFlags", flags.toStdString() + "x=0;");
         });
         QCOMPARE(refused.size(), 1);
         QVERIFY2(refused[0].contains("nem írhatók a beállítások") && refused[0].contains("DebugFlags"), qPrintable(refused[0]));
@@ -164,9 +185,9 @@ private slots:
         plain.close();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, plain.fileName() + "/below");
         QVERIFY(!Fixture->Store.OpenProgramKey());
-        InitialNumOfPieces = 5;
-        TMirvelTable::LoadSettings();
-        QCOMPARE(InitialNumOfPieces, 5);
+        Settings.InitialNumOfPieces = 5;
+        Load();
+        QCOMPARE(Settings.InitialNumOfPieces, 5);
     }
 };
 

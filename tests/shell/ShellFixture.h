@@ -59,17 +59,10 @@ struct TShellFixture {
         qputenv("HOME", Home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
-        ResetSettings();
-        DrawingEnabled = true;
         ReplaceRandom({});
         SeedRandom(2024);
-        SettingsStore = &Store;
     }
-    ~TShellFixture()
-    {
-        SettingsStore = nullptr;
-        qputenv("HOME", UsersHome);
-    }
+    ~TShellFixture() { qputenv("HOME", UsersHome); }
     TShellFixture(const TShellFixture&) = delete;
     TShellFixture& operator=(const TShellFixture&) = delete;
 
@@ -115,14 +108,23 @@ struct TShellFixture {
 struct TWindowUnderTest {
     std::unique_ptr<TMainForm> Window;
 
-    // A new window, not shown yet, with a fast animation: a tick of the given length and the
-    // shortest pause before the computer's move.
-    TMainForm& NewWindow(int tickMilliseconds = 1)
+    // A new window on the settings store, not shown yet, with a fast animation: a tick of the
+    // given length and the shortest pause before the computer's move.
+    TMainForm& NewWindow(TSettingsStore& store, int tickMilliseconds = 1)
     {
-        Window = std::make_unique<TMainForm>();
+        Window = std::make_unique<TMainForm>(&store);
         Window->Game.Timer.setInterval(tickMilliseconds);
         Window->Game.PauseLimit = 1;
         return *Window;
+    }
+
+    // Changes the game's settings as a confirmed options dialog does (they are stored), but
+    // without the computer's turn after it.
+    void ChangeSettings(const std::function<void(TSettings&)>& change) const
+    {
+        TSettings settings = Window->Game.Settings();
+        change(settings);
+        Window->Game.ApplySettings(settings);
     }
 
     // The box of pit 0 .. 11.
@@ -137,14 +139,39 @@ struct TWindowUnderTest {
     // waits for it.
     void Settle() const { QVERIFY(EventsUntil([this] { return !Window->Game.Busy(); })); }
 
+    // Sets the board up with these counts of the pits, the stores' as they are, and the
+    // player to move (TGame::SetUp).
+    void LayPits(const std::array<int, 12>& pits, int player = 0) const
+    {
+        TCountPosition position;
+        for (int field = 0; field < FieldCount; ++field)
+            position.Counts[field] = IsPit(field) ? pits[field] : Window->Game.Board.Field(field).Count();
+        position.PlayerToMove = player;
+        Window->Game.SetUp(position);
+    }
+
+    // The board as it lies now, with the balls of one field replaced.
+    TBoardState WithField(int field, const std::vector<TLaidBall>& balls) const
+    {
+        const TBoardState now = TBoardState::Of(Window->Game.Board);
+        TBoardState with = now;
+        with.Balls.clear();
+        auto next = now.Balls.begin();
+        for (int f = 0; f < FieldCount; ++f) {
+            const auto end = next + now.Counts[f];
+            if (f == field)
+                with.Balls.insert(with.Balls.end(), balls.begin(), balls.end());
+            else
+                with.Balls.insert(with.Balls.end(), next, end);
+            next = end;
+        }
+        with.Counts[field] = static_cast<int>(balls.size());
+        return with;
+    }
+
     // One move from the end of the game: player 0's last ball lies in pit 5, next to his
     // store, and player 1 has two balls in each of pits 7 .. 11.
-    void LastMoveAhead() const
-    {
-        for (int pit = 0; pit < 12; ++pit)
-            Window->Game.Board.Pits[pit].Fill(pit == 5 ? 1 : pit > 6 ? 2 : 0);
-        Window->Game.Board.EnablePits();
-    }
+    void LastMoveAhead() const { LayPits({0, 0, 0, 0, 0, 1, 0, 2, 2, 2, 2, 2}); }
 
     // Runs the action once, at the first tick of the next animation: in the middle of a move.
     void DuringTheAnimation(std::function<void()> action) const

@@ -49,7 +49,7 @@ class ViewTest : public QObject, TWindowUnderTest {
     // The window of a start with these settings, shown, with a fast animation.
     TMainForm& Start(int tickMilliseconds = 1)
     {
-        NewWindow(tickMilliseconds).show();
+        NewWindow(Fixture->Store, tickMilliseconds).show();
         QCoreApplication::processEvents();
         return *Window;
     }
@@ -156,18 +156,18 @@ private slots:
             const QRect band = window.Marks->CountPlace(field);
             QVERIFY(window.Form.ClientArea->rect().contains(band));
             QVERIFY(!band.intersects(FieldBox(field)->geometry()));
-            QCOMPARE(plain.copy(band), window.Pictures.Board.copy(band));
+            QCOMPARE(plain.copy(band), window.Screen->Pictures.Board.copy(band));
         }
         QVERIFY(!window.Marks->isVisible());
 
         window.ViewMenu->ShowCountsItem->trigger();
-        QVERIFY(ShowBallCounts);
+        QVERIFY(window.View.ShowBallCounts);
         QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowBallCounts").toInt(), 1);
         QVERIFY(window.Marks->isVisible());
         const QImage counted = Shown();
         for (int field = 0; field < FieldCount; ++field) {
             const QRect band = window.Marks->CountPlace(field);
-            QVERIFY2(Differ(counted.copy(band), window.Pictures.Board.copy(band)), qPrintable(QString::number(field)));
+            QVERIFY2(Differ(counted.copy(band), window.Screen->Pictures.Board.copy(band)), qPrintable(QString::number(field)));
             // The fields themselves are left alone.
             const QRect box = FieldBox(field)->geometry().adjusted(0, 2, 0, -2);
             QCOMPARE(counted.copy(box), plain.copy(box));
@@ -193,13 +193,13 @@ private slots:
         QCOMPARE(after.copy(unchanged), counted.copy(unchanged));
 
         window.ViewMenu->ShowCountsItem->trigger();
-        QVERIFY(!ShowBallCounts);
+        QVERIFY(!window.View.ShowBallCounts);
         QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowBallCounts").toInt(), 0);
         QVERIFY(!window.Marks->isVisible());
         const QImage off = Shown();
         for (int field = 0; field < FieldCount; ++field) {
             const QRect place = window.Marks->CountPlace(field);
-            QCOMPARE(off.copy(place), window.Pictures.Board.copy(place));
+            QCOMPARE(off.copy(place), window.Screen->Pictures.Board.copy(place));
         }
     }
 
@@ -221,7 +221,7 @@ private slots:
         TMainForm& window = Start();
         if (fast)
             window.ViewMenu->FastBallsItem->trigger();
-        QCOMPARE(FastBalls, fast);
+        QCOMPARE(window.View.FastBalls, fast);
         QCOMPARE(window.Game.Play.BallTicks, ticksPerBall);
         int ticks = 0, ticksLeftAtFirst = -1;
         DuringTheAnimation([&] { ticksLeftAtFirst = window.Game.Play.TicksLeft; });
@@ -253,7 +253,7 @@ private slots:
 
         sounds.clear();
         window.ViewMenu->SoundItem->trigger();
-        QVERIFY(!SoundOn);
+        QVERIFY(!window.View.SoundOn);
         QCOMPARE(TShellFixture::Stored("ProgramOptions/SoundOn").toInt(), 0);
         bool switchedOn = false;
         DuringTheAnimation([&] {
@@ -265,7 +265,7 @@ private slots:
         Settle();
         QVERIFY(switchedOn);
         QCOMPARE(sounds.size(), 6);
-        QVERIFY(SoundOn);
+        QVERIFY(window.View.SoundOn);
         QCOMPARE(TShellFixture::Stored("ProgramOptions/SoundOn").toInt(), 1);
     }
 
@@ -294,13 +294,11 @@ private slots:
             QCOMPARE(PitBox(pit)->cursor().shape(), Qt::ArrowCursor);
 
         // With the computer playing player 1, its pits are enabled but not the human's to play.
-        ComputerPlayerIndex = 1;
-        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", 1);  // read again at its turn
+        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 1; });
         window.Form.NewGameMenuItem->trigger();
         Settle();
         QCOMPARE(hands(), playerZero);
-        window.Game.Board.PlayerToMove = 1;
-        window.Game.Board.EnablePits();
+        LayPits(PitCounts(window.Game.Board), 1);
         window.Game.ComputerLoop();
         QVERIFY(window.Game.Busy());
         QCOMPARE(hands(), QList<bool>(12, false));
@@ -411,9 +409,10 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
 
         // The computer plays player 1; an empty name is said as its number.
-        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", 1);
-        TShellFixture::Write("ProgramOptions/Name1", "");
-        TMirvelTable::LoadSettings();
+        ChangeSettings([](TSettings& settings) {
+            settings.ComputerPlayerIndex = 1;
+            settings.PlayerNames[1] = "";
+        });
         window.Form.NewGameMenuItem->trigger();
         Settle();
         QString computer;
@@ -435,7 +434,7 @@ private slots:
         Click(0);  // six balls, the last into store 0: player 0 plays again
         Settle();
         PointerOffTheBoard();
-        QVERIFY(!MarkLastMove);
+        QVERIFY(!window.View.MarkLastMove);
         QVERIFY(window.Marks->LastMovePits().empty());
         QVERIFY(!window.Marks->isVisible());
         QCOMPARE(window.Game.LastMove.Pits(), std::vector<int>{0});  // kept all the same
@@ -443,7 +442,7 @@ private slots:
         QCOMPARE(Shown().copy(box0), Pixels(PitBox(0)));
 
         window.ViewMenu->MarkLastMoveItem->trigger();
-        QVERIFY(MarkLastMove);
+        QVERIFY(window.View.MarkLastMove);
         QCOMPARE(TShellFixture::Stored("ProgramOptions/MarkLastMove").toInt(), 1);
         QCOMPARE(window.Marks->LastMovePits(), std::vector<int>{0});
         QVERIFY(window.Marks->isVisible());
@@ -463,7 +462,7 @@ private slots:
         QVERIFY(MarkPixels(shown, box1) > 40);
 
         window.ViewMenu->MarkLastMoveItem->trigger();
-        QVERIFY(!MarkLastMove);
+        QVERIFY(!window.View.MarkLastMove);
         QCOMPARE(TShellFixture::Stored("ProgramOptions/MarkLastMove").toInt(), 0);
         QVERIFY(!window.Marks->isVisible());
         QCOMPARE(Shown().copy(box1), Pixels(PitBox(1)));
@@ -477,11 +476,7 @@ private slots:
         TShellFixture::Write("ProgramOptions/ComputerPlayerDegree", 1);
         TMainForm& window = Start();  // the computer plays player 1
         // Pit 11 ends in the computer's store and keeps its turn; pit 9 then passes it.
-        const int counts[12] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
-        for (int pit = 0; pit < 12; ++pit)
-            window.Game.Board.Pits[pit].Fill(counts[pit]);
-        window.Game.Board.PlayerToMove = 1;
-        window.Game.Board.EnablePits();
+        LayPits({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 1);
         window.Game.ComputerLoop();
         Settle();
         QCOMPARE(window.Marks->LastMovePits(), (std::vector<int>{11, 9}));
@@ -531,14 +526,14 @@ private slots:
         for (const char* key : {"ShowBallCounts", "FastBalls", "SoundOn", "MarkLastMove"})
             TShellFixture::Write(QStringLiteral("ProgramOptions/%1").arg(key), stored);
         TMainForm& window = Start();
-        QCOMPARE(ShowBallCounts, counts);
-        QCOMPARE(FastBalls, fast);
-        QCOMPARE(SoundOn, sound);
+        QCOMPARE(window.View.ShowBallCounts, counts);
+        QCOMPARE(window.View.FastBalls, fast);
+        QCOMPARE(window.View.SoundOn, sound);
         QCOMPARE(window.ViewMenu->ShowCountsItem->isChecked(), counts);
         QCOMPARE(window.ViewMenu->FastBallsItem->isChecked(), fast);
         QCOMPARE(window.ViewMenu->SoundItem->isChecked(), sound);
         // The last move's mark is off by default, as the counts are.
-        QCOMPARE(MarkLastMove, counts);
+        QCOMPARE(window.View.MarkLastMove, counts);
         QCOMPARE(window.ViewMenu->MarkLastMoveItem->isChecked(), counts);
         QCOMPARE(window.Marks->CountsShown(), counts);
         QCOMPARE(window.Marks->isVisible(), counts);

@@ -5,12 +5,10 @@ namespace {
 
 TEST_F(TableTest, NewGameFillsEveryPitWithBallsAtRest)
 {
-    InitialNumOfPieces = 5;
     TMirvelTable board;
     board.Stores[1].Fill(7);
     board.PlayerToMove = 1;
-    board.Moves = {3, 4};
-    board.NewGame();
+    board.NewGame(5);
     for (const TField& pit : board.Pits) {
         ASSERT_EQ(pit.Count(), 5);
         EXPECT_TRUE(pit.SimulationEnabled);
@@ -23,7 +21,6 @@ TEST_F(TableTest, NewGameFillsEveryPitWithBallsAtRest)
     EXPECT_EQ(board.Stores[0].Count(), 0);
     EXPECT_EQ(board.Stores[1].Count(), 0);
     EXPECT_EQ(board.PlayerToMove, 0);
-    EXPECT_EQ(board.Moves, (std::vector<int>{3, 4}));
     EXPECT_FALSE(board.IsGameOver());
 }
 
@@ -37,12 +34,10 @@ TEST_F(TableTest, NewGameTakesAnyBallCountThatFitsAPit)
     };
     for (const Case& c : {Case{0, 0, true}, Case{-3, 0, true}, Case{1, 1, false}, Case{9, 9, false},
                           Case{1 << 30, MaxPiecesPerPit, false}}) {
-        InitialNumOfPieces = c.Setting;
         TMirvelTable board;
-        board.NewGame();
+        board.NewGame(c.Setting);
         EXPECT_EQ(PitCounts(board)[7], c.PerPit) << c.Setting;
         EXPECT_EQ(board.IsGameOver(), c.Over) << c.Setting;
-        EXPECT_EQ(InitialNumOfPieces, c.Setting);  // the setting itself is kept
     }
 }
 
@@ -51,14 +46,13 @@ TEST_F(TableTest, ACopyOfTheBoardIsDeep)
     FakeWindow window;
     TMirvelTable board;
     board.BindControls(window.Controls());
-    board.NewGame();
-    RunToEnd(board.Move(2));
-    board.Moves = {2};
+    board.NewGame(6);
+    RunToEnd(board.Move(2, false));
 
     TMirvelTable copy;
     copy = board;
     EXPECT_EQ(copy.PlayerToMove, board.PlayerToMove);
-    EXPECT_EQ(copy.Moves, board.Moves);
+    EXPECT_EQ(copy.PlayerLabels, board.PlayerLabels);
     for (int i = 0; i < 12; ++i) {
         ASSERT_EQ(copy.Pits[i].Count(), board.Pits[i].Count());
         EXPECT_EQ(copy.Pits[i].PaintBox, board.Pits[i].PaintBox);
@@ -73,14 +67,12 @@ TEST_F(TableTest, ACopyOfTheBoardIsDeep)
         }
     }
 
-    DrawingEnabled = false;
-    RunToEnd(copy.Move(8));
+    copy.SetDrawingEnabled(false);
+    RunToEnd(copy.Move(8, false));
     copy.Pits[0].Balls[0].X = 99;
-    copy.Moves.push_back(8);
-    DrawingEnabled = true;
     EXPECT_EQ(board.Pits[8].Count(), 7);
     EXPECT_NE(board.Pits[0].Ball(0).X, 99);
-    EXPECT_EQ(board.Moves.size(), 1u);
+    EXPECT_TRUE(board.Pits[8].DrawingEnabled);
 
     const TMirvelTable constructed(board);
     EXPECT_EQ(PitCounts(constructed), PitCounts(board));
@@ -101,12 +93,11 @@ TEST_F(TableTest, BindControlsFollowsTheTags)
     EXPECT_EQ(board.Stores[1].PaintBox, &store1);
     EXPECT_EQ(board.Stores[1].Width, 80);
     EXPECT_EQ(board.Stores[1].Height, 220);
-    EXPECT_EQ(PlayerLabels[0], &label0);
-    EXPECT_EQ(PlayerLabels[1], &label1);
+    EXPECT_EQ(board.PlayerLabels[0], &label0);
+    EXPECT_EQ(board.PlayerLabels[1], &label1);
     for (int i = 1; i < 12; ++i) {
         EXPECT_EQ(board.Pits[i].PaintBox, nullptr);
         EXPECT_EQ(board.Pits[i].Width, 200);
-        EXPECT_FALSE(board.Pits[i].IsEnabled());
     }
     EXPECT_EQ(board.Stores[0].PaintBox, nullptr);
 
@@ -138,11 +129,11 @@ TEST_F(TableTest, UpdateViewDrawsEveryFieldAndMarksThePlayerToMove)
     EXPECT_TRUE(window.Labels[0].Bold);
     EXPECT_FALSE(window.Labels[1].Bold);
 
-    DrawingEnabled = false;
+    board.SetDrawingEnabled(false);
     board.UpdateView();
     board.Pits[3].Fill(2);
     EXPECT_EQ(window.Pits[3].Redraws, 2);
-    DrawingEnabled = true;
+    board.SetDrawingEnabled(true);
     board.DrawAll();
     EXPECT_EQ(window.Pits[3].Redraws, 3);
 }
@@ -151,7 +142,7 @@ TEST_F(TableTest, UpdateViewWorksWithoutLabels)
 {
     TMirvelTable board;
     board.UpdateView();
-    EXPECT_EQ(PlayerLabels[0], nullptr);
+    EXPECT_EQ(board.PlayerLabels[0], nullptr);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TField HeadOn()
 TEST_F(SimulationTest, HeadOnTheMovingBallStopsAndTheOtherTakesItsSpeed)
 {
     TField pit = HeadOn();
-    const float time = pit.TouchingTime(1);
+    const float time = pit.TouchingTime(1, &Log);
     EXPECT_NEAR(time, 0.8996444, 2e-6);
     EXPECT_EQ(pit.TouchingBall1, 0);
     EXPECT_EQ(pit.TouchingBall2, 1);
@@ -67,13 +67,13 @@ TEST_F(SimulationTest, TheHeadOnTickLogsEveryStepInOrder)
 // whole degrees, with the user's separator; nothing at all while "Ball" is off.
 TEST_F(SimulationTest, ABallsLineShowsItsPlaceAndMotion)
 {
-    BallAt(-5, 0).Log(0);
-    BallAt(26.99996f, -40, 0.7351768f, 2 * Pi / 3).Log(11);
-    BallAt(0.0004f, -0.0004f, 5, -Pi).Log(3);
+    BallAt(-5, 0).Log(0, &Log);
+    BallAt(26.99996f, -40, 0.7351768f, 2 * Pi / 3).Log(11, &Log);
+    BallAt(0.0004f, -0.0004f, 5, -Pi).Log(3, &Log);
     Log.Separator = ",";
-    BallAt(15.435f, 0, 2.89f, Pi).Log(1);
+    BallAt(15.435f, 0, 2.89f, Pi).Log(1, &Log);
     Log.Separator = "";
-    BallAt(15.435f, 0, 2.89f, Pi).Log(1);
+    BallAt(15.435f, 0, 2.89f, Pi).Log(1, &Log);
     EXPECT_EQ(Log.Lines, (std::vector<std::string>{
                              "\t0\t-5.000\t0.000\t0.000\t0",
                              "\t11\t27.000\t-40.000\t0.735\t120",
@@ -86,7 +86,7 @@ TEST_F(SimulationTest, ABallsLineShowsItsPlaceAndMotion)
     Log.Lines.clear();
     Log.SeparatorAsked = 0;
     Log.Lookups = 0;
-    BallAt(1, 2, 3, 4).Log(0);
+    BallAt(1, 2, 3, 4).Log(0, &Log);
     EXPECT_TRUE(Log.Lines.empty());
     EXPECT_EQ(Log.SeparatorAsked, 0);
     EXPECT_EQ(Log.Lookups, 1);
@@ -134,7 +134,7 @@ TEST_F(SimulationTest, TouchingTimeIsJustBeforeTheContactWithinTheStep)
 TEST_F(SimulationTest, TheSearchKeepsTheEarliestContactInVisitingOrder)
 {
     TField pit = Pit({BallAt(-25, 0, 10, 0), BallAt(3, 0), BallAt(0, 0), BallAt(10, 0)});
-    EXPECT_NEAR(pit.TouchingTime(1), 0.49999, 2e-6);
+    EXPECT_NEAR(pit.TouchingTime(1, &Log), 0.49999, 2e-6);
     EXPECT_EQ(pit.TouchingBall1, 0);
     EXPECT_EQ(pit.TouchingBall2, 2);
     EXPECT_EQ(Log.Lines, (std::vector<std::string>{
@@ -148,14 +148,14 @@ TEST_F(SimulationTest, TheSearchKeepsTheEarliestContactInVisitingOrder)
 
     // A moving ball is tried against a ball at rest of lower index, with the moving ball first.
     TField reversed = Pit({BallAt(15, 0), BallAt(-7.6f, 0, 2.89f, 0)});
-    EXPECT_NEAR(reversed.TouchingTime(1), 0.8996444, 2e-6);
+    EXPECT_NEAR(reversed.TouchingTime(1, &Log), 0.8996444, 2e-6);
     EXPECT_EQ(reversed.TouchingBall1, 1);
     EXPECT_EQ(reversed.TouchingBall2, 0);
 
     // Fewer than two balls, or no contact: the whole step, and no pair.
     for (TField field : {Pit({}), Pit({BallAt(0, 0, 5, 0)}), Pit({BallAt(-20, 0, 1, Pi), BallAt(20, 0, 1, 0)})}) {
         field.TouchingBall1 = field.TouchingBall2 = 3;
-        EXPECT_EQ(field.TouchingTime(0.75f), 0.75f);
+        EXPECT_EQ(field.TouchingTime(0.75f, &Log), 0.75f);
         EXPECT_EQ(field.TouchingBall1, -1);
         EXPECT_EQ(field.TouchingBall2, -1);
     }
@@ -166,12 +166,12 @@ TEST_F(SimulationTest, TheSearchKeepsTheEarliestContactInVisitingOrder)
 TEST_F(SimulationTest, OfTwoContactsAtTheSameMomentTheFirstPairWins)
 {
     TField pit = Pit({BallAt(-25, -30, 5, 0), BallAt(-3, -30), BallAt(-25, 30, 5, 0), BallAt(-3, 30)});
-    EXPECT_NEAR(pit.TouchingTime(1), 0.39999, 2e-6);
+    EXPECT_NEAR(pit.TouchingTime(1, &Log), 0.39999, 2e-6);
     EXPECT_EQ(pit.TouchingBall1, 0);
     EXPECT_EQ(pit.TouchingBall2, 1);
 
     Log.Lines.clear();
-    pit.Step(1);
+    pit.Step(1, &Log);
     std::vector<std::string> knocked;
     for (std::size_t i = 0; i + 2 < Log.Lines.size(); ++i)
         if (Log.Lines[i] == "Before first knocking:")
@@ -241,7 +241,7 @@ TEST_F(SimulationTest, BallsTwentyApartOrCloserTouch)
 TEST_F(SimulationTest, AKnockPassesThroughARowOfTouchingBalls)
 {
     TField pit = Pit({BallAt(-27, 0, 4, 0), BallAt(-5, 0), BallAt(15, 0)});
-    const float time = pit.TouchingTime(1);
+    const float time = pit.TouchingTime(1, &Log);
     EXPECT_NEAR(time, 0.49999, 2e-6);
     EXPECT_EQ(pit.TouchingBall1, 0);
     EXPECT_EQ(pit.TouchingBall2, 1);
@@ -249,7 +249,7 @@ TEST_F(SimulationTest, AKnockPassesThroughARowOfTouchingBalls)
         ball.Advance(time, pit.Width, pit.Height);
 
     Log.Lines.clear();
-    pit.Knocking();
+    pit.Knocking(&Log);
     EXPECT_EQ(Log.Lines, (std::vector<std::string>{
                              "Before first knocking:",
                              "\t0\t-25.000\t0.000\t4.000\t0",
@@ -280,7 +280,7 @@ TEST_F(SimulationTest, TheChainKnocksEachTouchingBallOnceInListOrder)
                       BallAt(10, 15)});
     pit.TouchingBall1 = 1;
     pit.TouchingBall2 = 0;
-    pit.Knocking();
+    pit.Knocking(&Log);
     const std::vector<std::string> touching = Log.LinesStartingWith("  Before touching knocking:");
     ASSERT_EQ(touching.size(), 1u);
     const auto at = std::find(Log.Lines.begin(), Log.Lines.end(), "  Before touching knocking:");
@@ -297,7 +297,7 @@ TEST_F(SimulationTest, TheChainKnocksEachTouchingBallOnceInListOrder)
     TField row = Pit({BallAt(40, 0), BallAt(-20, 0, 3, 0), BallAt(0, 0), BallAt(20, 0)}, 200, 100);
     row.TouchingBall1 = 1;
     row.TouchingBall2 = 2;
-    row.Knocking();
+    row.Knocking(&Log);
     std::vector<std::string> pairs;
     for (std::size_t i = 0; i + 2 < Log.Lines.size(); ++i)
         if (Log.Lines[i] == "  Before touching knocking:")
@@ -313,12 +313,12 @@ TEST_F(SimulationTest, TheChainKnocksEachTouchingBallOnceInListOrder)
 TEST_F(SimulationTest, KnockingWithoutAPairDoesNothing)
 {
     TField pit = HeadOn();
-    EXPECT_EQ(pit.TouchingTime(0.5f), 0.5f);  // no contact within half a tick
+    EXPECT_EQ(pit.TouchingTime(0.5f, &Log), 0.5f);  // no contact within half a tick
     Log.Lines.clear();
-    pit.Knocking();
+    pit.Knocking(&Log);
     pit.TouchingBall1 = 0;
     pit.TouchingBall2 = 2;
-    pit.Knocking();
+    pit.Knocking(&Log);
     EXPECT_TRUE(Log.Lines.empty());
     EXPECT_EQ(pit.Balls[0].Speed, 2.89f);
     EXPECT_EQ(pit.Balls[1].Speed, 0);

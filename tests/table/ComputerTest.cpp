@@ -3,6 +3,7 @@
 #include "Fakes.h"
 
 #include "Position.h"
+#include "SettingsFile.h"
 
 #include <algorithm>
 #include <climits>
@@ -19,10 +20,32 @@ struct CountingStore : MemoryStore {
     }
 };
 
+// Settings read from the store again as each turn of the computer begins, as the controller
+// reads them.
+struct StoredSettings : TSettingsSource {
+    TSettings Values;
+    TSettingsFile File;
+
+    explicit StoredSettings(TSettingsStore& store) { File.Store = &store; }
+    const TSettings& Current() const override { return Values; }
+    const TSettings& Refreshed() override
+    {
+        File.Load(Values);
+        return Values;
+    }
+};
+
 class ComputerTest : public TableTest {
 protected:
     TMirvelTable Board;
+    TGameHistory History;
+    // The computer plays player 1 at the default degree.
+    TGivenSettings Settings;
     FlowRecorder Recorder{&Board};
+
+    // One turn of the computer, by the fixture's settings or the source's.
+    bool Turn() { return Recorder.Run(ComputerTurn(Board, History, Settings)); }
+    bool Turn(TSettingsSource& source) { return Recorder.Run(ComputerTurn(Board, History, source)); }
 
     // Every draw of the generator gives the same number: the computer's choice is then a
     // pure function of the position.
@@ -48,12 +71,12 @@ TEST_F(ComputerTest, DoesNothingWhenItIsNotTheComputersTurn)
     };
     for (const Case c : {Case{1, 0}, Case{0, 1}, Case{-1, 0}, Case{-1, 1}}) {
         CountingStore store;
-        SettingsStore = &store;
-        ComputerPlayerIndex = c.Computer;
+        StoredSettings settings(store);
+        settings.Values.ComputerPlayerIndex = c.Computer;
         Setup({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, c.PlayerToMove);
         Recorder.Events.clear();
 
-        EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
+        EXPECT_FALSE(Turn(settings));
 
         EXPECT_TRUE(Recorder.Events.empty()) << "computer " << c.Computer;
         EXPECT_EQ(store.Opens, 0);
@@ -65,7 +88,7 @@ TEST_F(ComputerTest, DoesNothingWhenItIsNotTheComputersTurn)
 TEST_F(ComputerTest, WithAnEmptyRowPlaysNothingAndSetsTheCursorBack)
 {
     Setup({3, 0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 1);
-    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
+    EXPECT_FALSE(Turn());
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "default"}));
     EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{3, 0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
 }
@@ -74,7 +97,7 @@ TEST_F(ComputerTest, PlaysItsOnlyNonEmptyPitAndStopsBeforeTheOpponentsReply)
 {
     // Pit 10 sows one ball into pit 11 and the turn passes. At degree 1 the line goes on with
     // the opponent's reply from pit 0, which is searched but not played.
-    ComputerPlayerDegree = 1;
+    Settings.Values.ComputerPlayerDegree = 1;
     Setup({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, 1);
     const std::optional<TPosition> line = [&] {
         TSearch search = TSearch::For(1, 1);
@@ -85,7 +108,7 @@ TEST_F(ComputerTest, PlaysItsOnlyNonEmptyPitAndStopsBeforeTheOpponentsReply)
     EXPECT_EQ(line->Moves[0], 10);
     EXPECT_EQ(line->Moves[1], 0);
 
-    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
+    EXPECT_FALSE(Turn());
 
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "pause 500", "default", "pop"}));
     EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
@@ -97,10 +120,10 @@ TEST_F(ComputerTest, ReplaysItsExtraTurnsUpToTheOpponentsFirstMove)
     // Pit 11 ends in the store (+1) and keeps the turn; pit 9 then passes it. Playing pit 9
     // first gains nothing. The chosen line is 11, 9 and the opponent's 0; the replay plays
     // 11 and 9 and leaves the opponent to move.
-    ComputerPlayerDegree = 1;
+    Settings.Values.ComputerPlayerDegree = 1;
     Setup({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 1);
 
-    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
+    EXPECT_FALSE(Turn());
 
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "pause 500", "default", "cling",
                                                          "pause 500", "default", "pop"}));
@@ -118,10 +141,10 @@ TEST_F(ComputerTest, AmongEqualRatingsPlaysTheLowestPit)
 {
     // No line within reach touches a store, so every rating is 0 whatever the random factors:
     // pit 7 must win over pit 8.
-    ComputerPlayerDegree = 1;
+    Settings.Values.ComputerPlayerDegree = 1;
     Setup({1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0}, 1);
 
-    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
+    EXPECT_FALSE(Turn());
 
     EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{1, 1, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0}));
 }
@@ -133,23 +156,22 @@ TEST_F(ComputerTest, AtDegreeZeroReplaysTwoOwnMovesAndIsCalledAgain)
     // turn (+1). The line 5, 4 leaves one ball in pit 5 and the computer to move: the window
     // calls again, pit 5 goes to the store, and the third call finds the row empty.
     ConstantRandom();
-    ComputerPlayerIndex = 0;
-    ComputerPlayerDegree = 0;
+    Settings = ComputerPlays(0, 0);
     Setup({0, 0, 0, 0, 2, 1, 3, 3, 3, 3, 3, 3}, 0);
 
-    EXPECT_TRUE(Recorder.Run(Board.ComputerTurn()));
+    EXPECT_TRUE(Turn());
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "pause 500", "default", "cling",
                                                          "pause 500", "default", "pop", "cling"}));
     EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{0, 0, 0, 0, 0, 1, 3, 3, 3, 3, 3, 3}));
     EXPECT_EQ(Board.Stores[0].Count(), 2);
 
     Recorder.Events.clear();
-    EXPECT_TRUE(Recorder.Run(Board.ComputerTurn()));
+    EXPECT_TRUE(Turn());
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "pause 500", "default", "cling"}));
     EXPECT_EQ(Board.Stores[0].Count(), 3);
 
     Recorder.Events.clear();
-    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
+    EXPECT_FALSE(Turn());
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "default"}));
 }
 
@@ -157,16 +179,16 @@ TEST_F(ComputerTest, PlaysTheLastBallOfPit11IntoItsStoreAndThenFindsNoMove)
 {
     // Player 1 at degree 0 with one ball in pit 11: it reaches pit 0, player 1's last-ball pit,
     // so it goes into store 1, and the empty row ends the line there.
-    ComputerPlayerDegree = 0;
+    Settings.Values.ComputerPlayerDegree = 0;
     Setup({2, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 1);
 
-    EXPECT_TRUE(Recorder.Run(Board.ComputerTurn()));
+    EXPECT_TRUE(Turn());
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "pause 500", "default", "cling"}));
     EXPECT_EQ(Board.Stores[1].Count(), 1);
     EXPECT_EQ(Board.PlayerToMove, 1);
 
     Recorder.Events.clear();
-    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
+    EXPECT_FALSE(Turn());
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "default"}));
 }
 
@@ -187,15 +209,14 @@ TEST_F(ComputerTest, TheLongestLineOfEachDegreeIsAChainOfExtraTurns)
     };
     ConstantRandom();
     for (const Case c : cases) {
-        ComputerPlayerDegree = c.Degree;
+        Settings.Values.ComputerPlayerDegree = c.Degree;
         Setup({2, 2, 2, 2, 2, 2, 0, 5, 3, 1, 1, 1}, 1);
         Recorder.Events.clear();
 
-        EXPECT_TRUE(Recorder.Run(Board.ComputerTurn())) << "degree " << c.Degree;
+        EXPECT_TRUE(Turn()) << "degree " << c.Degree;
 
         EXPECT_EQ(Recorder.Pauses(), c.Longest) << "degree " << c.Degree;
         EXPECT_EQ(Board.Stores[1].Count(), c.Longest) << "degree " << c.Degree;
-        EXPECT_EQ(ComputerPlayerDegree, c.Degree);  // the setting itself stays as it was
     }
 }
 
@@ -204,16 +225,15 @@ TEST_F(ComputerTest, ReadsTheSettingsOnceAtTheStartOfItsTurn)
     // The store says degree 0, so the chain above stops after two moves.
     CountingStore store;
     store.Values["ProgramOptions/ComputerPlayerDegree"] = "0";
-    SettingsStore = &store;
-    ComputerPlayerDegree = 4;
+    StoredSettings settings(store);
+    settings.Values.ComputerPlayerDegree = 4;
     ConstantRandom();
     Setup({2, 2, 2, 2, 2, 2, 0, 5, 3, 1, 1, 1}, 1);
-    store.Opens = 0;
 
-    EXPECT_TRUE(Recorder.Run(Board.ComputerTurn()));
+    EXPECT_TRUE(Turn(settings));
 
     EXPECT_EQ(store.Opens, 1);
-    EXPECT_EQ(ComputerPlayerDegree, 0);
+    EXPECT_EQ(settings.Values.ComputerPlayerDegree, 0);
     EXPECT_EQ(Recorder.Pauses(), 2);
 }
 
@@ -221,13 +241,13 @@ TEST_F(ComputerTest, WhenTheStoreTakesTheTurnAwayPlaysNothingAndSetsTheCursorBac
 {
     MemoryStore store;
     store.Values["ProgramOptions/ComputerPlayerIndex"] = "-1";
-    SettingsStore = &store;
+    StoredSettings settings(store);
     Setup({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 1);
 
-    EXPECT_FALSE(Recorder.Run(Board.ComputerTurn()));
+    EXPECT_FALSE(Turn(settings));
 
     EXPECT_EQ(Recorder.Events, (std::vector<std::string>{"hourglass", "default"}));
-    EXPECT_EQ(ComputerPlayerIndex, -1);
+    EXPECT_EQ(settings.Values.ComputerPlayerIndex, -1);
     EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
 }
 
@@ -276,8 +296,7 @@ TEST_F(ComputerTest, SilentMoveSowsAsMoveDoes)
     Board.BindControls(window.Controls());
     for (int game = 0; game < 40; ++game) {
         SeedRandom(500 + game);
-        InitialNumOfPieces = 4 + game % 3;
-        Board.NewGame();
+        Board.NewGame(4 + game % 3);
         for (int move = 0; move < 300 && !Board.IsGameOver(); ++move) {
             const int first = FirstPit(Board.PlayerToMove);
             int pit = first + RandomBelow(6);
@@ -287,7 +306,7 @@ TEST_F(ComputerTest, SilentMoveSowsAsMoveDoes)
             const int player = Board.PlayerToMove;
 
             const bool passed = position.SilentMove(pit);
-            RunToEnd(Board.Move(pit));
+            RunToEnd(Board.Move(pit, false));
 
             const TPosition after = TPosition::Of(Board);
             ASSERT_EQ(position.Pits, after.Pits);

@@ -66,12 +66,12 @@ struct TGameHashes {
 TGameHashes PlayTheGame()
 {
     SeedRandom(20261221);
-    ComputerPlayerIndex = -1;
-    InitialNumOfPieces = 6;
+    TGivenSettings humans = TwoHumans();
     FakeWindow window;
     TMirvelTable board;
+    TGameHistory history;
     board.BindControls(window.Controls());
-    board.NewGame();
+    board.NewGame(6);
     TGameHashes hashes;
     THash game;
     AddBalls(game, board);
@@ -81,7 +81,7 @@ TGameHashes PlayTheGame()
             if (board.Pits[pit].Count() > 0)
                 playable.push_back(pit);
         const int pit = playable[hashes.Moves % playable.size()];
-        PlayAsShown(board, PlayHumanMove(board, pit));
+        PlayAsShown(board, PlayHumanMove(board, history, humans, pit));
         ++hashes.Moves;
         AddBalls(game, board);
         if (hashes.Moves == 1) {

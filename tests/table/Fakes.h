@@ -2,7 +2,9 @@
 // did to them, and a driver that plays a flow at once, recording what it waited for.
 #pragma once
 
+#include "MemoryStore.h"
 #include "MessageLog.h"
+#include "Play.h"
 #include "Table.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +18,10 @@
 
 struct FakePaintBox : TPaintBox {
     int W = 74, H = 100;
-    bool Enabled = true;
     int Redraws = 0;
 
     FakePaintBox() = default;
     FakePaintBox(int w, int h) : W(w), H(h) {}
-    bool IsEnabled() const override { return Enabled; }
-    void SetEnabled(bool enabled) override { Enabled = enabled; }
     void Redraw() override { ++Redraws; }
 };
 
@@ -111,89 +110,34 @@ struct FlowRecorder : TBoardObserver {
     }
 };
 
-// The settings store in memory. Values are text, as in a settings file.
-struct MemoryStore : TSettingsStore {
-    std::map<std::string, std::string> Values;  // "key/name" -> text
-    bool CanOpen = true;
-    bool CanOpenOptions = true;
-    int Writes = 0;
-    std::set<std::string> Unchanged;  // the values written as not changed since the last load or save
-
-    struct Key : TSettingsKey {
-        MemoryStore& Store;
-        std::string Path;
-        explicit Key(MemoryStore& store) : Store(store) {}
-
-        bool OpenKey(const std::string& name) override
-        {
-            if (name == "ProgramOptions" && !Store.CanOpenOptions)
-                return false;
-            Path += name + "/";
-            return true;
-        }
-        bool ValueExists(const std::string& name) override { return Store.Values.count(Path + name) > 0; }
-        std::string ReadString(const std::string& name) override { return Store.Values[Path + name]; }
-        std::optional<int> ReadInteger(const std::string& name) override
-        {
-            const auto it = Store.Values.find(Path + name);
-            if (it == Store.Values.end())
-                return std::nullopt;
-            try {
-                size_t used = 0;
-                const int value = std::stoi(it->second, &used);
-                if (used == it->second.size())
-                    return value;
-            } catch (const std::exception&) {
-            }
-            return std::nullopt;
-        }
-        void WriteString(const std::string& name, const std::string& value) override
-        {
-            Store.Values[Path + name] = value;
-            ++Store.Writes;
-        }
-        void WriteInteger(const std::string& name, int value) override { WriteString(name, std::to_string(value)); }
-        void WriteUnchangedString(const std::string& name, const std::string& value) override
-        {
-            WriteString(name, value);
-            Store.Unchanged.insert(Path + name);
-        }
-        void WriteUnchangedInteger(const std::string& name, int value) override
-        {
-            WriteUnchangedString(name, std::to_string(value));
-        }
-    };
-
-    std::unique_ptr<TSettingsKey> OpenProgramKey() override
-    {
-        if (!CanOpen)
-            return nullptr;
-        return std::make_unique<Key>(*this);
-    }
-};
-
-// Puts the program-wide state back as it is at start-up, with a fixed seed.
+// Puts the random generator, the program's one state, back as it is at start-up, with a fixed
+// seed.
 class TableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
-        PlayerLabels = {};
-        DrawingEnabled = true;
-        BallColourCount = 4;
-        MessageLog = nullptr;
-        SettingsStore = nullptr;
         ReplaceRandom({});
         SeedRandom(12345);
     }
-    void TearDown() override
-    {
-        MessageLog = nullptr;
-        SettingsStore = nullptr;
-        PlayerLabels = {};
-        ReplaceRandom({});
-    }
+    void TearDown() override { ReplaceRandom({}); }
 };
+
+// The settings of two humans, otherwise the defaults.
+inline TGivenSettings TwoHumans()
+{
+    TGivenSettings settings;
+    settings.Values.ComputerPlayerIndex = -1;
+    return settings;
+}
+
+// The computer playing the player at the degree, otherwise the defaults.
+inline TGivenSettings ComputerPlays(int player, int degree = TSettings{}.ComputerPlayerDegree)
+{
+    TGivenSettings settings;
+    settings.Values.ComputerPlayerIndex = player;
+    settings.Values.ComputerPlayerDegree = degree;
+    return settings;
+}
 
 // The ball counts of the twelve pits.
 inline std::array<int, 12> PitCounts(const TMirvelTable& board)

@@ -36,14 +36,39 @@ class HistoryTest : public TableTest {
 protected:
     FakeWindow Window;
     TMirvelTable Board;
+    TGameHistory History;
+    // What the game is played by: the defaults, and what the openings bring.
+    TGivenSettings Settings;
     FlowRecorder Recorder{&Board};
 
     void SetUp() override
     {
         TableTest::SetUp();
         Board.BindControls(Window.Controls());
-        Board.NewGame();
+        Board.NewGame(Settings.Values.InitialNumOfPieces);
     }
+
+    // The history's steps as the controller takes them: the settings that an opening brings
+    // back or brings again are applied to the game's.
+    TStepKind Undo() { return Applied(History.Undo(Board)); }
+    TStepKind Redo() { return Applied(History.Redo(Board)); }
+    // Whether an opening was crossed.
+    bool GoTo(std::size_t position)
+    {
+        const std::optional<TGameSettings> settings = History.GoTo(Board, position);
+        if (settings)
+            settings->ApplyTo(Settings.Values);
+        return settings.has_value();
+    }
+    void Open(const TSavedGame& game)
+    {
+        History.Open(Board, game, InForce());
+        game.Settings.ApplyTo(Settings.Values);
+    }
+    void NewGame() { History.NewGame(Board, Settings.Values.InitialNumOfPieces); }
+    void ComputerTurns() { RunToEnd(PlayComputerTurns(Board, History, Settings)); }
+    // The game's part of the settings.
+    TGameSettings InForce() const { return TGameSettings::Of(Settings.Values); }
 
     // A pit of the player to move chosen by a fixed rule from the move's number: a scripted
     // human, the same in every run.
@@ -63,7 +88,7 @@ protected:
     void HumanMove(int pit)
     {
         TPlay play(Board);
-        play.Start(PlayHumanMove(Board, pit));
+        play.Start(PlayHumanMove(Board, History, Settings, pit));
         play.Finish();
     }
 
@@ -80,6 +105,14 @@ protected:
         before.push_back(LaidOf(Board));
         return before;
     }
+
+private:
+    TStepKind Applied(const TGameHistory::TStepTaken& taken)
+    {
+        if (taken.Settings)
+            taken.Settings->ApplyTo(Settings.Values);
+        return taken.Kind;
+    }
 };
 
 // Against the computer (player 1): every undo goes back to where the human chose his last
@@ -87,10 +120,10 @@ protected:
 // computer's answer left the board, ball for ball. Neither searches nor draws a number.
 TEST_F(HistoryTest, UndoAndRedoOverAGameAgainstTheComputer)
 {
-    ComputerPlayerDegree = 1;
+    Settings.Values.ComputerPlayerDegree = 1;
     const std::vector<TLaid> seen = PlayScript(8);
     ASSERT_EQ(seen.size(), 9u);
-    ASSERT_EQ(Board.History.Positions.size(), 8u);
+    ASSERT_EQ(History.Positions.size(), 8u);
     const auto thought = std::count(Recorder.Events.begin(), Recorder.Events.end(), "hourglass");
     ASSERT_GE(thought, 4);  // the computer answered most of the moves
 
@@ -99,19 +132,19 @@ TEST_F(HistoryTest, UndoAndRedoOverAGameAgainstTheComputer)
     SeedRandom(99);
     Recorder.Events.clear();
     for (int step = 7; step >= 0; --step) {
-        ASSERT_TRUE(Board.History.CanUndo());
-        Board.History.Undo(Board);
+        ASSERT_TRUE(History.CanUndo());
+        Undo();
         EXPECT_TRUE(LaidOf(Board) == seen[step]) << "undo to before move " << step;
         EXPECT_EQ(Board.PlayerToMove, 0);  // the human is to move
     }
-    EXPECT_FALSE(Board.History.CanUndo());
+    EXPECT_FALSE(History.CanUndo());
     for (int step = 1; step <= 8; ++step) {
-        ASSERT_TRUE(Board.History.CanRedo());
-        Board.History.Redo(Board);
+        ASSERT_TRUE(History.CanRedo());
+        Redo();
         EXPECT_TRUE(LaidOf(Board) == seen[step]) << "redo to after move " << step;
     }
-    EXPECT_FALSE(Board.History.CanRedo());
-    EXPECT_TRUE(Board.History.CanUndo());
+    EXPECT_FALSE(History.CanRedo());
+    EXPECT_TRUE(History.CanUndo());
     EXPECT_EQ(RandomNumber(), next);       // no number was drawn
     EXPECT_TRUE(Recorder.Events.empty());  // and the computer did not think
 }
@@ -123,9 +156,9 @@ TEST_F(HistoryTest, AGameGoesOnAfterUndoAndRedoAsWithout)
     PlayScript(6);
     TMirvelTable straight = Board;
     for (int i = 0; i < 4; ++i)
-        Board.History.Undo(Board);
+        Undo();
     for (int i = 0; i < 4; ++i)
-        Board.History.Redo(Board);
+        Redo();
     ASSERT_TRUE(LaidOf(Board) == LaidOf(straight));
 
     SeedRandom(7);
@@ -141,7 +174,7 @@ TEST_F(HistoryTest, AGameGoesOnAfterUndoAndRedoAsWithout)
 // gives him another turn is a move of its own.
 TEST_F(HistoryTest, WithTwoHumansEachUndoTakesBackOneMove)
 {
-    ComputerPlayerIndex = -1;
+    Settings.Values.ComputerPlayerIndex = -1;
     const TLaid start = LaidOf(Board);
     HumanMove(0);  // six balls from pit 0: the last goes into store 0, player 0 again
     ASSERT_EQ(Board.PlayerToMove, 0);
@@ -151,13 +184,13 @@ TEST_F(HistoryTest, WithTwoHumansEachUndoTakesBackOneMove)
     const TLaid passed = LaidOf(Board);
     HumanMove(7);
 
-    Board.History.Undo(Board);
+    Undo();
     EXPECT_TRUE(LaidOf(Board) == passed);
-    Board.History.Undo(Board);
+    Undo();
     EXPECT_TRUE(LaidOf(Board) == again);
-    Board.History.Undo(Board);
+    Undo();
     EXPECT_TRUE(LaidOf(Board) == start);
-    EXPECT_FALSE(Board.History.CanUndo());
+    EXPECT_FALSE(History.CanUndo());
 }
 
 // A new move after an undo drops what could have been redone, and its own undo goes back to
@@ -165,17 +198,17 @@ TEST_F(HistoryTest, WithTwoHumansEachUndoTakesBackOneMove)
 TEST_F(HistoryTest, ANewMoveAfterAnUndoDropsTheRedo)
 {
     PlayScript(3);
-    Board.History.Undo(Board);
-    Board.History.Undo(Board);
-    ASSERT_TRUE(Board.History.CanRedo());
+    Undo();
+    Undo();
+    ASSERT_TRUE(History.CanRedo());
     const TLaid chosen = LaidOf(Board);
     HumanMove(ScriptedPit(11));
     const TLaid played = LaidOf(Board);
-    EXPECT_FALSE(Board.History.CanRedo());
-    EXPECT_EQ(Board.History.Positions.size(), 2u);
-    Board.History.Undo(Board);
+    EXPECT_FALSE(History.CanRedo());
+    EXPECT_EQ(History.Positions.size(), 2u);
+    Undo();
     EXPECT_TRUE(LaidOf(Board) == chosen);
-    Board.History.Redo(Board);
+    Redo();
     EXPECT_TRUE(LaidOf(Board) == played);
 }
 
@@ -184,33 +217,33 @@ TEST_F(HistoryTest, ANewMoveAfterAnUndoDropsTheRedo)
 // move before them.
 TEST_F(HistoryTest, TheComputerPlayingAfterAnUndoDropsTheRedo)
 {
-    ComputerPlayerIndex = -1;
+    Settings.Values.ComputerPlayerIndex = -1;
     HumanMove(2);  // player 1 to move
     const TLaid beforeOne = LaidOf(Board);
     HumanMove(7);  // player 0 to move
-    Board.History.Undo(Board);
+    Undo();
     ASSERT_EQ(Board.PlayerToMove, 1);
 
-    RunToEnd(PlayComputerTurns(Board));  // nobody's computer: nothing happens
-    EXPECT_TRUE(Board.History.CanRedo());
+    ComputerTurns();  // nobody's computer: nothing happens
+    EXPECT_TRUE(History.CanRedo());
     EXPECT_TRUE(LaidOf(Board) == beforeOne);
 
-    ComputerPlayerIndex = 1;
-    RunToEnd(PlayComputerTurns(Board));
+    Settings.Values.ComputerPlayerIndex = 1;
+    ComputerTurns();
     EXPECT_NE(Board.PlayerToMove, 1);
-    EXPECT_FALSE(Board.History.CanRedo());
-    ASSERT_TRUE(Board.History.CanUndo());
-    Board.History.Undo(Board);
+    EXPECT_FALSE(History.CanRedo());
+    ASSERT_TRUE(History.CanUndo());
+    Undo();
     EXPECT_EQ(Board.PlayerToMove, 0);
     EXPECT_EQ(Board.Pits[2].Count(), 6);  // back to the start, before player 0's move
-    EXPECT_FALSE(Board.History.CanUndo());
+    EXPECT_FALSE(History.CanUndo());
 }
 
 // A whole game against the computer keeps one position per human move, about 1.5 kB each,
 // and every one of them can be gone back to.
 TEST_F(HistoryTest, AWholeGameFitsInTheHistory)
 {
-    ComputerPlayerDegree = 0;
+    Settings.Values.ComputerPlayerDegree = 0;
     std::vector<TLaid> seen;
     int moves = 0;
     for (; !Board.IsGameOver() && moves < 1000; ++moves) {
@@ -219,14 +252,14 @@ TEST_F(HistoryTest, AWholeGameFitsInTheHistory)
     }
     ASSERT_TRUE(Board.IsGameOver());
     ASSERT_GT(moves, 20);
-    EXPECT_EQ(Board.History.Positions.size(), static_cast<std::size_t>(moves));
+    EXPECT_EQ(History.Positions.size(), static_cast<std::size_t>(moves));
     // The size of a position is known when the program is built: checked then.
     constexpr std::size_t perPosition = sizeof(TBoardState) + 72 * sizeof(TLaidBall);
     static_assert(perPosition <= 1600, "a position of 72 balls takes more than about 1.5 kB");
-    EXPECT_LE(Board.History.Bytes(), 2 * moves * perPosition);
+    EXPECT_LE(History.Bytes(), 2 * moves * perPosition);
 
     for (int move = moves - 1; move >= 0; --move) {
-        Board.History.Undo(Board);
+        Undo();
         ASSERT_TRUE(LaidOf(Board) == seen[move]) << "move " << move;
     }
 }
@@ -242,40 +275,40 @@ TCountPosition CountsOf(const TMirvelTable& board)
 // again; a move after the undo drops the new game from what could be redone.
 TEST_F(HistoryTest, ANewGameIsTakenBackAndBroughtAgain)
 {
-    ComputerPlayerIndex = -1;
+    Settings.Values.ComputerPlayerIndex = -1;
     const std::vector<TLaid> seen = PlayScript(3);
-    const TGameSettings settings = TGameSettings::InForce();
-    Board.History.NewGame(Board);
+    const TGameSettings settings = InForce();
+    NewGame();
     const TLaid fresh = LaidOf(Board);
     EXPECT_EQ(PitCounts(Board), (std::array<int, 12>{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
 
-    ASSERT_TRUE(Board.History.CanUndo());
-    EXPECT_EQ(Board.History.UndoKind(), TStepKind::NewGame);
-    EXPECT_EQ(Board.History.Undo(Board), TStepKind::NewGame);
+    ASSERT_TRUE(History.CanUndo());
+    EXPECT_EQ(History.UndoKind(), TStepKind::NewGame);
+    EXPECT_EQ(Undo(), TStepKind::NewGame);
     EXPECT_TRUE(LaidOf(Board) == seen[3]);
-    EXPECT_TRUE(TGameSettings::InForce() == settings);
-    EXPECT_EQ(Board.History.RedoKind(), TStepKind::NewGame);
-    EXPECT_EQ(Board.History.Redo(Board), TStepKind::NewGame);
+    EXPECT_TRUE(InForce() == settings);
+    EXPECT_EQ(History.RedoKind(), TStepKind::NewGame);
+    EXPECT_EQ(Redo(), TStepKind::NewGame);
     EXPECT_TRUE(LaidOf(Board) == fresh);
-    EXPECT_FALSE(Board.History.CanRedo());
+    EXPECT_FALSE(History.CanRedo());
 
     // Behind the played game its own moves, one by one, and forward again to the new game.
-    Board.History.Undo(Board);
+    Undo();
     for (int step = 2; step >= 0; --step) {
-        EXPECT_EQ(Board.History.Undo(Board), TStepKind::Move);
+        EXPECT_EQ(Undo(), TStepKind::Move);
         EXPECT_TRUE(LaidOf(Board) == seen[step]) << "before move " << step;
     }
-    EXPECT_FALSE(Board.History.CanUndo());
+    EXPECT_FALSE(History.CanUndo());
     for (int step = 1; step <= 3; ++step)
-        Board.History.Redo(Board);
+        Redo();
     EXPECT_TRUE(LaidOf(Board) == seen[3]);
-    EXPECT_EQ(Board.History.RedoKind(), TStepKind::NewGame);
+    EXPECT_EQ(History.RedoKind(), TStepKind::NewGame);
 
     HumanMove(ScriptedPit(3));
-    EXPECT_FALSE(Board.History.CanRedo());
-    Board.History.Undo(Board);
+    EXPECT_FALSE(History.CanRedo());
+    Undo();
     EXPECT_TRUE(LaidOf(Board) == seen[3]);
-    EXPECT_EQ(Board.History.RedoKind(), TStepKind::Move);
+    EXPECT_EQ(History.RedoKind(), TStepKind::Move);
 }
 
 class OpeningTest : public HistoryTest {
@@ -286,27 +319,25 @@ protected:
     // back, so that it has undo steps and a redo of its own.
     TSavedGame SavedElsewhere()
     {
-        const TGameSettings here = TGameSettings::InForce();
         TMirvelTable other;
+        TGameHistory history;
+        TGivenSettings settings;
+        settings.Values.PlayerNames = {"Éva", "Ádám"};
+        settings.Values.ComputerPlayerIndex = -1;
+        settings.Values.ComputerPlayerDegree = 4;
+        settings.Values.ComputerPlayerMaster = true;
         other.BindControls(OtherWindow.Controls());
-        other.NewGame();
-        PlayerNames[0] = "Éva";
-        PlayerNames[1] = "Ádám";
-        ComputerPlayerIndex = -1;
-        ComputerPlayerDegree = 4;
-        ComputerPlayerMaster = true;
+        other.NewGame(6);
         for (int move = 0; move < 3; ++move) {
             TPlay play(other);
             int pit = FirstPit(other.PlayerToMove);
             while (other.Pits[pit].Count() == 0)
                 ++pit;
-            play.Start(PlayHumanMove(other, pit));
+            play.Start(PlayHumanMove(other, history, settings, pit));
             play.Finish();
         }
-        other.History.Undo(other);
-        TSavedGame saved = TSavedGame::Of(other);
-        here.PutInForce();
-        return saved;
+        history.Undo(other);
+        return history.Saved(other, TGameSettings::Of(settings.Values));
     }
 };
 
@@ -321,44 +352,44 @@ TEST_F(OpeningTest, AnOpenedGameIsTakenBackWithTheSettingsBeforeIt)
     ASSERT_EQ(saved.Positions.size(), 4u);
     PlayScript(2);
     const TLaid replaced = LaidOf(Board);
-    const TGameSettings before = TGameSettings::InForce();
+    const TGameSettings before = InForce();
 
-    Board.History.Open(Board, saved);
+    Open(saved);
     const TLaid opened = LaidOf(Board);
     EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[2].Board);
-    EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
-    EXPECT_EQ(PlayerNames[0], "Éva");
-    EXPECT_TRUE(ComputerPlayerMaster);  // the opened game's, and before it the switch was off
+    EXPECT_TRUE(InForce() == saved.Settings);
+    EXPECT_EQ(Settings.Values.PlayerNames[0], "Éva");
+    EXPECT_TRUE(Settings.Values.ComputerPlayerMaster);  // the opened game's, and before it the switch was off
     EXPECT_FALSE(before.ComputerMaster);
-    ASSERT_TRUE(Board.History.CanRedo());  // the opened game's own redo
-    EXPECT_EQ(Board.History.RedoKind(), TStepKind::Move);
+    ASSERT_TRUE(History.CanRedo());  // the opened game's own redo
+    EXPECT_EQ(History.RedoKind(), TStepKind::Move);
 
     for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(Board.History.UndoKind(), TStepKind::Open);
-        EXPECT_EQ(Board.History.Undo(Board), TStepKind::Open);
+        EXPECT_EQ(History.UndoKind(), TStepKind::Open);
+        EXPECT_EQ(Undo(), TStepKind::Open);
         EXPECT_TRUE(LaidOf(Board) == replaced);
-        EXPECT_TRUE(TGameSettings::InForce() == before);
-        EXPECT_EQ(Board.History.RedoKind(), TStepKind::Open);
-        EXPECT_EQ(Board.History.Redo(Board), TStepKind::Open);
+        EXPECT_TRUE(InForce() == before);
+        EXPECT_EQ(History.RedoKind(), TStepKind::Open);
+        EXPECT_EQ(Redo(), TStepKind::Open);
         EXPECT_TRUE(LaidOf(Board) == opened);
-        EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
+        EXPECT_TRUE(InForce() == saved.Settings);
     }
 
     // Played on: the opened game's own steps, then the opening.
     HumanMove(ScriptedPit(0));
-    Board.History.Undo(Board);
+    Undo();
     EXPECT_TRUE(LaidOf(Board) == opened);
     for (int step = 1; step >= 0; --step) {
-        EXPECT_EQ(Board.History.Undo(Board), TStepKind::Move);
+        EXPECT_EQ(Undo(), TStepKind::Move);
         EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[step].Board);
-        EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
+        EXPECT_TRUE(InForce() == saved.Settings);
     }
-    EXPECT_EQ(Board.History.Undo(Board), TStepKind::Open);
+    EXPECT_EQ(Undo(), TStepKind::Open);
     EXPECT_TRUE(LaidOf(Board) == replaced);
-    EXPECT_TRUE(TGameSettings::InForce() == before);
-    EXPECT_EQ(Board.History.Redo(Board), TStepKind::Open);
+    EXPECT_TRUE(InForce() == before);
+    EXPECT_EQ(Redo(), TStepKind::Open);
     EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[0].Board);
-    EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
+    EXPECT_TRUE(InForce() == saved.Settings);
 }
 
 // An opened game that gives the computer the turn goes on at once; undo still takes the
@@ -368,17 +399,17 @@ TEST_F(OpeningTest, TheComputersMovesAfterAnOpeningAreTakenBackWithIt)
     TSavedGame saved = SavedElsewhere();
     saved.Settings.ComputerPlayer = saved.Positions[saved.Current].Board->PlayerToMove;
     const TLaid replaced = LaidOf(Board);
-    Board.History.Open(Board, saved);
-    RunToEnd(PlayComputerTurns(Board));
+    Open(saved);
+    ComputerTurns();
     ASSERT_NE(Board.PlayerToMove, saved.Settings.ComputerPlayer);
     const TLaid answered = LaidOf(Board);
 
-    EXPECT_EQ(Board.History.Undo(Board), TStepKind::Open);
+    EXPECT_EQ(Undo(), TStepKind::Open);
     EXPECT_TRUE(LaidOf(Board) == replaced);
-    EXPECT_EQ(ComputerPlayerIndex, 1);
-    EXPECT_EQ(Board.History.Redo(Board), TStepKind::Open);
+    EXPECT_EQ(Settings.Values.ComputerPlayerIndex, 1);
+    EXPECT_EQ(Redo(), TStepKind::Open);
     EXPECT_TRUE(LaidOf(Board) == answered);
-    EXPECT_EQ(ComputerPlayerIndex, saved.Settings.ComputerPlayer);
+    EXPECT_EQ(Settings.Values.ComputerPlayerIndex, saved.Settings.ComputerPlayer);
 }
 
 // Going to a kept position is undo or redo repeated: the board lies as they would lay it, with
@@ -389,47 +420,47 @@ TEST_F(OpeningTest, GoingToAPositionIsUndoAndRedoRepeated)
 {
     const TSavedGame saved = SavedElsewhere();
     const std::vector<TLaid> seen = PlayScript(2);
-    const TGameSettings before = TGameSettings::InForce();
-    Board.History.Open(Board, saved);
+    const TGameSettings before = InForce();
+    Open(saved);
     const TLaid opened = LaidOf(Board);
     // [ seen 0 | seen 1 | replaced | saved 0 | saved 1 | opened | its redo ]
-    TGameHistory& history = Board.History;
+    TGameHistory& history = History;
     ASSERT_EQ(history.Now, 5u);
 
     // Right after the opening the jump passes over the opened game's earlier positions: going
     // to one of them steps through the opened game from then on.
-    EXPECT_FALSE(history.GoTo(Board, 3));
+    EXPECT_FALSE(GoTo(3));
     EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[0].Board);
-    history.Redo(Board);
+    Redo();
     EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[1].Board);
-    history.Undo(Board);
-    EXPECT_EQ(history.Undo(Board), TStepKind::Open);
+    Undo();
+    EXPECT_EQ(Undo(), TStepKind::Open);
     EXPECT_TRUE(LaidOf(Board) == seen[2]);
-    EXPECT_TRUE(TGameSettings::InForce() == before);
-    EXPECT_TRUE(history.GoTo(Board, 4));
+    EXPECT_TRUE(InForce() == before);
+    EXPECT_TRUE(GoTo(4));
     EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[1].Board);
-    EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
+    EXPECT_TRUE(InForce() == saved.Settings);
     EXPECT_EQ(history.Positions.size(), 7u);
 
-    history.GoTo(Board, 5);
+    GoTo(5);
     ASSERT_TRUE(LaidOf(Board) == opened);
     HumanMove(ScriptedPit(0));
     const TLaid board = LaidOf(Board);
     // [ seen 0 | seen 1 | replaced | saved 0 | saved 1 | opened | board ]
     ASSERT_EQ(history.Now, 6u);
     ASSERT_EQ(history.Positions.size(), 6u);
-    EXPECT_TRUE(history.GoTo(Board, 1));
+    EXPECT_TRUE(GoTo(1));
     EXPECT_TRUE(LaidOf(Board) == seen[1]);
-    EXPECT_TRUE(TGameSettings::InForce() == before);
+    EXPECT_TRUE(InForce() == before);
     EXPECT_EQ(history.Positions.size(), 7u);  // the board's own position, for redo
-    EXPECT_FALSE(history.GoTo(Board, 0));
+    EXPECT_FALSE(GoTo(0));
     EXPECT_TRUE(LaidOf(Board) == seen[0]);
-    EXPECT_TRUE(history.GoTo(Board, 4));
+    EXPECT_TRUE(GoTo(4));
     EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[1].Board);
-    EXPECT_TRUE(TGameSettings::InForce() == saved.Settings);
-    EXPECT_FALSE(history.GoTo(Board, 6));
+    EXPECT_TRUE(InForce() == saved.Settings);
+    EXPECT_FALSE(GoTo(6));
     EXPECT_TRUE(LaidOf(Board) == board);
-    EXPECT_FALSE(history.GoTo(Board, 5));
+    EXPECT_FALSE(GoTo(5));
     EXPECT_TRUE(LaidOf(Board) == opened);
     EXPECT_EQ(history.Positions.size(), 7u);
 }
@@ -445,21 +476,21 @@ TEST_F(OpeningTest, TheKeptGameIsOneUndoBehindTheFirstGame)
     HumanMove(ScriptedPit(0));
     const TLaid played = LaidOf(Board);
 
-    Board.History.Resume(kept, Board);
+    History.Resume(kept, Board);
     EXPECT_TRUE(LaidOf(Board) == played);
-    ASSERT_FALSE(Board.History.CanRedo());
-    EXPECT_EQ(Board.History.Undo(Board), TStepKind::Move);
+    ASSERT_FALSE(History.CanRedo());
+    EXPECT_EQ(Undo(), TStepKind::Move);
     EXPECT_TRUE(LaidOf(Board) == start);
-    EXPECT_EQ(Board.History.UndoKind(), TStepKind::NewGame);
-    EXPECT_EQ(Board.History.Undo(Board), TStepKind::NewGame);
+    EXPECT_EQ(History.UndoKind(), TStepKind::NewGame);
+    EXPECT_EQ(Undo(), TStepKind::NewGame);
     EXPECT_TRUE(TBoardState::Of(Board) == left);
     for (int step = 1; step >= 0; --step) {
-        EXPECT_EQ(Board.History.Undo(Board), TStepKind::Move);
+        EXPECT_EQ(Undo(), TStepKind::Move);
         EXPECT_TRUE(TBoardState::Of(Board) == *kept.Positions[step].Board);
     }
-    EXPECT_FALSE(Board.History.CanUndo());
-    EXPECT_EQ(Board.History.Positions.size(), 5u);  // the kept three, this run's start, the board
-    EXPECT_EQ(PlayerNames[0], DefaultPlayerName(0));  // the kept game's settings are not put in force
+    EXPECT_FALSE(History.CanUndo());
+    EXPECT_EQ(History.Positions.size(), 5u);  // the kept three, this run's start, the board
+    EXPECT_EQ(Settings.Values.PlayerNames[0], DefaultPlayerName(0));  // the kept game brings no settings
 }
 
 // Every step keeps its moves, each with its pit, its player and whether the computer chose it:
@@ -468,23 +499,23 @@ TEST_F(OpeningTest, TheKeptGameIsOneUndoBehindTheFirstGame)
 // undo, a new game that the computer opens, and an opening.
 TEST_F(OpeningTest, TheMovesOfEveryStepLeadToTheNextPosition)
 {
-    ComputerPlayerDegree = 1;
+    Settings.Values.ComputerPlayerDegree = 1;
     PlayScript(4);
-    Board.History.Undo(Board);
-    ComputerPlayerIndex = 0;  // the computer takes over the human's side after the undo
-    RunToEnd(PlayComputerTurns(Board));
-    ComputerPlayerIndex = 1;
+    Undo();
+    Settings.Values.ComputerPlayerIndex = 0;  // the computer takes over the human's side after the undo
+    ComputerTurns();
+    Settings.Values.ComputerPlayerIndex = 1;
     PlayScript(2, 4);
-    ComputerPlayerIndex = 0;
-    Board.History.NewGame(Board);
-    RunToEnd(PlayComputerTurns(Board));  // the computer opens the new game
-    ComputerPlayerIndex = 1;
+    Settings.Values.ComputerPlayerIndex = 0;
+    NewGame();
+    ComputerTurns();  // the computer opens the new game
+    Settings.Values.ComputerPlayerIndex = 1;
     PlayScript(2, 6);
-    Board.History.Open(Board, SavedElsewhere());
-    ComputerPlayerIndex = 0;
+    Open(SavedElsewhere());
+    Settings.Values.ComputerPlayerIndex = 0;
     PlayScript(1, 8);
 
-    const TGameHistory& history = Board.History;
+    const TGameHistory& history = History;
     ASSERT_EQ(history.Now, history.Positions.size());
     int human = 0, computer = 0;
     for (std::size_t i = 0; i < history.Positions.size(); ++i) {
@@ -519,41 +550,41 @@ TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
     for (std::size_t game = 0; game < MaxKeptPositions + 100; ++game) {
         if (game >= MaxKeptPositions + 97)
             last.push_back(LaidOf(Board));
-        Board.History.NewGame(Board);
+        NewGame();
     }
-    EXPECT_EQ(Board.History.Positions.size() + 1, MaxKeptPositions);
-    EXPECT_EQ(Board.History.Dropped, 101u);
+    EXPECT_EQ(History.Positions.size() + 1, MaxKeptPositions);
+    EXPECT_EQ(History.Dropped, 101u);
     for (int game = 2; game >= 0; --game) {
-        Board.History.Undo(Board);
+        Undo();
         EXPECT_TRUE(LaidOf(Board) == last[game]) << "the game before the last " << 2 - game;
     }
     for (int game = 0; game < 3; ++game)
-        Board.History.Redo(Board);
-    const std::size_t full = Board.History.Bytes();
+        Redo();
+    const std::size_t full = History.Bytes();
     EXPECT_LE(full, MaxKeptPositions * 2000);
     for (int game = 0; game < 1000; ++game)
-        Board.History.NewGame(Board);
-    EXPECT_EQ(Board.History.Positions.size() + 1, MaxKeptPositions);
-    EXPECT_LE(Board.History.Bytes(), full + full / 100);
+        NewGame();
+    EXPECT_EQ(History.Positions.size() + 1, MaxKeptPositions);
+    EXPECT_LE(History.Bytes(), full + full / 100);
 
-    InitialNumOfPieces = MaxPiecesPerPit;
+    Settings.Values.InitialNumOfPieces = MaxPiecesPerPit;
     for (int game = 0; game < 700; ++game)
-        Board.History.NewGame(Board);
+        NewGame();
     std::size_t balls = 0;
-    for (const TKeptPosition& kept : Board.History.Positions)
+    for (const TKeptPosition& kept : History.Positions)
         balls += kept.Board->Balls.size();
     EXPECT_LE(balls + 12 * MaxPiecesPerPit, MaxKeptBalls);
-    EXPECT_EQ(Board.History.Positions.size() + 1, MaxKeptBalls / (12 * MaxPiecesPerPit));
+    EXPECT_EQ(History.Positions.size() + 1, MaxKeptBalls / (12 * MaxPiecesPerPit));
     // The balls, and at most the room of MaxKeptPositions positions beside them.
-    EXPECT_LE(Board.History.Bytes(),
+    EXPECT_LE(History.Bytes(),
               MaxKeptBalls * sizeof(TLaidBall) + MaxKeptPositions * (sizeof(TKeptPosition) + sizeof(TBoardState) + 64));
 
     for (std::size_t move = 0; move < MaxStepMoves; ++move)
-        Board.History.ComputerPlays(Board, FirstPit(Board.PlayerToMove));
-    EXPECT_TRUE(Board.History.Positions.back().Next.MovesKnown);
-    Board.History.ComputerPlays(Board, FirstPit(Board.PlayerToMove));
-    EXPECT_FALSE(Board.History.Positions.back().Next.MovesKnown);
-    EXPECT_TRUE(Board.History.Positions.back().Next.Moves.empty());
+        History.ComputerPlays(Board, FirstPit(Board.PlayerToMove));
+    EXPECT_TRUE(History.Positions.back().Next.MovesKnown);
+    History.ComputerPlays(Board, FirstPit(Board.PlayerToMove));
+    EXPECT_FALSE(History.Positions.back().Next.MovesKnown);
+    EXPECT_TRUE(History.Positions.back().Next.Moves.empty());
 }
 
 // An opened game that alone fills the bound: what is kept stays within it, the oldest going
@@ -562,20 +593,21 @@ TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
 TEST_F(OpeningTest, AnOpenedGameOfTheWholeBoundStaysWithinIt)
 {
     TMirvelTable other;
+    TGameHistory otherHistory;
     other.BindControls(OtherWindow.Controls());
-    other.NewGame();
-    while (other.History.Positions.size() + 1 < MaxKeptPositions)
-        other.History.NewGame(other);
-    TSavedGame full = TSavedGame::Of(other);
+    other.NewGame(6);
+    while (otherHistory.Positions.size() + 1 < MaxKeptPositions)
+        otherHistory.NewGame(other, 6);
+    TSavedGame full = otherHistory.Saved(other, InForce());
     ASSERT_EQ(full.Positions.size(), MaxKeptPositions);
     for (const std::size_t current : {full.Positions.size() - 1, std::size_t(0)}) {
         full.Current = current;
         PlayScript(2);
-        Board.History.Open(Board, full);
+        Open(full);
         EXPECT_TRUE(TBoardState::Of(Board) == *full.Positions[current].Board) << "current " << current;
-        EXPECT_EQ(Board.History.Positions.size(), MaxKeptPositions) << "current " << current;
-        EXPECT_LE(TSavedGame::Of(Board).Positions.size(), MaxKeptPositions);
-        EXPECT_TRUE(Board.History.CanUndo() || current == 0);
+        EXPECT_EQ(History.Positions.size(), MaxKeptPositions) << "current " << current;
+        EXPECT_LE(History.Saved(Board, InForce()).Positions.size(), MaxKeptPositions);
+        EXPECT_TRUE(History.CanUndo() || current == 0);
     }
 }
 

@@ -139,7 +139,7 @@ TEST_F(SimulationTest, AFourthSubStepStopsThePitAndSwitchesItOff)
 TEST_F(SimulationTest, TwoContactsInATickEndItNormally)
 {
     TField pit = Pit({BallAt(-25, -30, 5, 0), BallAt(-3, -30), BallAt(-25, 0, 5, 0), BallAt(-2, 0)});
-    pit.Step(1);
+    pit.Step(1, &Log);
 
     EXPECT_EQ(Log.LinesStartingWith("MovingTime:"),
               (std::vector<std::string>{"MovingTime:0.39999", "MovingTime:0.2", "MovingTime:0.40001"}));
@@ -191,10 +191,9 @@ TEST_F(SimulationTest, LoggingOffChangesNothingButTheLog)
 
     MessageHost off;
     off.BallOn = false;
-    MessageLog = &off;
     TField quiet = crowded();
     for (int tick = 0; tick < 3; ++tick)
-        Tick(quiet);
+        Tick(quiet, &off);
     EXPECT_TRUE(off.Lines.empty());
     EXPECT_EQ(off.SeparatorAsked, 0);
     EXPECT_GT(off.Lookups, 0);  // the category is still asked for, message by message
@@ -212,6 +211,7 @@ TEST_F(SimulationTest, TheBoardMovesAndStopsThePitsOnly)
     TMirvelTable board;
     FakeWindow window;
     board.BindControls(window.Controls());
+    board.Log = &Log;
     for (int p = 0; p < 12; ++p)
         board.Pits[p].Balls = {BallAt(0, 0, 2 + p % 3, 0.5f * p)};
     board.Pits[4].SimulationEnabled = false;
@@ -244,10 +244,12 @@ TEST_F(SimulationTest, AnimatedMovesKeepEveryBallInsideItsPit)
     TMirvelTable board;
     FakeWindow window;
     board.BindControls(window.Controls());
-    board.NewGame();
+    board.Log = &Log;
+    board.NewGame(6);
 
     Log.BallOn = false;
-    ComputerPlayerIndex = -1;  // two humans: each flow is one move
+    TGivenSettings humans = TwoHumans();  // each flow is one move
+    TGameHistory history;
     TPlay play(board);
     int drops = 0;
 
@@ -256,7 +258,7 @@ TEST_F(SimulationTest, AnimatedMovesKeepEveryBallInsideItsPit)
         int pit = first;
         while (board.Pits[pit].Count() == 0)
             ++pit;
-        play.Start(PlayHumanMove(board, pit));
+        play.Start(PlayHumanMove(board, history, humans, pit));
         while (play.Running()) {
             ASSERT_EQ(play.Waiting().Kind, TWait::TKind::Ball);
             ++drops;

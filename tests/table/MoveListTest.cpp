@@ -1,10 +1,9 @@
 // The list of moves, read from the history: its lines against the moves the board told as it
 // played them, through the computer's chains of extra turns, undo and redo, new games and
-// openings; and the Hungarian text of a line.
+// openings.
 #include "Fakes.h"
 
 #include "MoveList.h"
-#include "MoveWords.h"
 #include "Play.h"
 #include "SavedGame.h"
 
@@ -14,17 +13,33 @@ class MoveListTest : public TableTest {
 protected:
     FakeWindow Window;
     TMirvelTable Board;
+    TGameHistory History;
+    TGivenSettings Settings;
     FlowRecorder Recorder{&Board};
 
     void SetUp() override
     {
         TableTest::SetUp();
-        PlayerNames[0] = "Anna";
-        PlayerNames[1] = "Béla";
-        ComputerPlayerDegree = 1;
+        Settings.Values.PlayerNames = {"Anna", "Béla"};
+        Settings.Values.ComputerPlayerDegree = 1;
         Board.BindControls(Window.Controls());
-        Board.NewGame();
+        Board.NewGame(6);
     }
+
+    // The list of the board's history, with the settings the game is played by now.
+    TMoveList List() const { return TMoveList::Of(History, Board, TGameSettings::Of(Settings.Values)); }
+    // The history's steps as the controller takes them, the settings of an opening applied.
+    void Undo()
+    {
+        if (const std::optional<TGameSettings> settings = History.Undo(Board).Settings)
+            settings->ApplyTo(Settings.Values);
+    }
+    void Open(const TSavedGame& game)
+    {
+        History.Open(Board, game, TGameSettings::Of(Settings.Values));
+        game.Settings.ApplyTo(Settings.Values);
+    }
+    TSavedGame Saved() const { return History.Saved(Board, TGameSettings::Of(Settings.Values)); }
 
     // The human plays the first pit of his row that holds balls, counted from a place that
     // turns with the move's number; the computer answers; all of it at once.
@@ -35,11 +50,11 @@ protected:
         while (Board.Pits[pit].Count() == 0)
             pit = pit == first + 5 ? first : pit + 1;
         TPlay play(Board);
-        play.Start(PlayHumanMove(Board, pit));
+        play.Start(PlayHumanMove(Board, History, Settings, pit));
         play.Finish();
     }
 
-    void ComputerTurns() { RunToEnd(PlayComputerTurns(Board)); }
+    void ComputerTurns() { RunToEnd(PlayComputerTurns(Board, History, Settings)); }
 
     // The lines of the moves, in order.
     static std::vector<TMoveLine> MovesOf(const TMoveList& list)
@@ -71,7 +86,7 @@ TEST_F(MoveListTest, TheLinesAreTheMovesPlayed)
 {
     for (int move = 0; !Board.IsGameOver(); ++move)
         HumanMove(move);
-    const TMoveList list = TMoveList::Of(Board);
+    const TMoveList list = List();
     const std::vector<TMoveLine> moves = MovesOf(list);
     ExpectTold(moves, Recorder.Sown);
 
@@ -90,7 +105,7 @@ TEST_F(MoveListTest, TheLinesAreTheMovesPlayed)
 
     const TMoveLine& end = list.Lines.back();
     EXPECT_EQ(end.Kind, TMoveLineKind::End);
-    EXPECT_EQ(end.Position, Board.History.Positions.size());
+    EXPECT_EQ(end.Position, History.Positions.size());
     EXPECT_TRUE(end.GameOver);
     EXPECT_EQ(end.Stores[0], Board.Stores[0].Count());
     EXPECT_EQ(end.Stores[1], Board.Stores[1].Count());
@@ -104,32 +119,32 @@ TEST_F(MoveListTest, TheListFollowsUndoRedoAndTheMoveAfterThem)
 {
     for (int move = 0; move < 6; ++move)
         HumanMove(move);
-    const TMoveList played = TMoveList::Of(Board);
-    Board.History.Undo(Board);
-    Board.History.Undo(Board);
-    const TMoveList undone = TMoveList::Of(Board);
+    const TMoveList played = List();
+    Undo();
+    Undo();
+    const TMoveList undone = List();
     ExpectTold(MovesOf(undone), Recorder.Sown);
     EXPECT_EQ(undone.Now, 4u);
     EXPECT_EQ(undone.Lines[undone.Current].Position, 4u);
     EXPECT_FALSE(undone.Lines[undone.Current].Computer);  // the human's move of that step
     EXPECT_EQ(undone.Lines.back().Position, 6u);          // the board as it was, for redo
-    Board.History.Redo(Board);
-    EXPECT_EQ(TMoveList::Of(Board).Lines[TMoveList::Of(Board).Current].Position, 5u);
+    History.Redo(Board);
+    EXPECT_EQ(List().Lines[List().Current].Position, 5u);
 
     // A computer's line shows the position before the human move it answers.
     const std::vector<TMoveLine> moves = MovesOf(played);
     const auto answer = std::find_if(moves.begin(), moves.end(), [](const TMoveLine& line) { return line.Computer; });
     ASSERT_NE(answer, moves.end());
-    Board.History.GoTo(Board, answer->Position);
-    EXPECT_TRUE(TBoardState::Of(Board) == *Board.History.Positions[answer->Position].Board);
+    History.GoTo(Board, answer->Position);
+    EXPECT_TRUE(TBoardState::Of(Board) == *History.Positions[answer->Position].Board);
     EXPECT_EQ(Board.PlayerToMove, 0);
-    EXPECT_EQ(MovesOf(TMoveList::Of(Board)).size(), moves.size());  // nothing dropped yet
+    EXPECT_EQ(MovesOf(List()).size(), moves.size());  // nothing dropped yet
 
     const std::size_t before = static_cast<std::size_t>(
         std::count_if(moves.begin(), moves.end(), [&](const TMoveLine& line) { return line.Position < answer->Position; }));
     Recorder.Sown.resize(before);
     HumanMove(3);
-    ExpectTold(MovesOf(TMoveList::Of(Board)), Recorder.Sown);
+    ExpectTold(MovesOf(List()), Recorder.Sown);
 }
 
 // In the middle of a move the board holds balls apart: the line of the board tells the position
@@ -137,18 +152,18 @@ TEST_F(MoveListTest, TheListFollowsUndoRedoAndTheMoveAfterThem)
 // the game goes on.
 TEST_F(MoveListTest, TheBoardsLineInTheMiddleOfAMoveIsWhereItLeads)
 {
-    ComputerPlayerIndex = -1;
+    Settings.Values.ComputerPlayerIndex = -1;
     for (int pit = 0; pit < PitCount; ++pit)
         Board.Pits[pit].Fill(pit == 5 ? 2 : pit >= 6 ? 3 : 0);
     HumanMove(5);
     ASSERT_EQ(Board.PlayerToMove, 1);
-    Board.History.Undo(Board);
+    Undo();
     TMoveLine during;
-    RunToEnd(PlayHumanMove(Board, 5), [&](const TWait&) {
+    RunToEnd(PlayHumanMove(Board, History, Settings, 5), [&](const TWait&) {
         if (during.Kind != TMoveLineKind::End)
-            during = TMoveList::Of(Board).Lines.back();
+            during = List().Lines.back();
     });
-    const TMoveLine after = TMoveList::Of(Board).Lines.back();
+    const TMoveLine after = List().Lines.back();
     ASSERT_EQ(during.Kind, TMoveLineKind::End);
     EXPECT_FALSE(during.GameOver);
     EXPECT_EQ(during.Player, 1);
@@ -164,14 +179,14 @@ TEST_F(MoveListTest, ANewGameIsALineAndNumbersItsMovesAgain)
     HumanMove(0);
     HumanMove(1);
     const std::size_t firstGame = Recorder.Sown.size();
-    ComputerPlayerIndex = 0;
-    Board.History.NewGame(Board);
+    Settings.Values.ComputerPlayerIndex = 0;
+    History.NewGame(Board, 6);
     ComputerTurns();  // the computer opens the new game
     const std::size_t opening = Recorder.Sown.size() - firstGame;
     ASSERT_GT(opening, 0u);
     HumanMove(2);
 
-    const TMoveList list = TMoveList::Of(Board);
+    const TMoveList list = List();
     ExpectTold(MovesOf(list), Recorder.Sown);
     const auto newGame = std::find_if(list.Lines.begin(), list.Lines.end(),
                                       [](const TMoveLine& line) { return line.Kind == TMoveLineKind::NewGame; });
@@ -188,13 +203,14 @@ TEST_F(MoveListTest, ANewGameIsALineAndNumbersItsMovesAgain)
     EXPECT_EQ(newGame[opening + 1].Position, 3u);
 
     // The last run's game goes in before it all.
-    TSavedGame kept = TSavedGame::Of(Board);
+    TSavedGame kept = Saved();
     TMirvelTable next;
+    TGameHistory nextHistory;
     FakeWindow nextWindow;
     next.BindControls(nextWindow.Controls());
-    next.NewGame();
-    next.History.Resume(kept, next);
-    const TMoveList resumed = TMoveList::Of(next);
+    next.NewGame(6);
+    nextHistory.Resume(kept, next);
+    const TMoveList resumed = TMoveList::Of(nextHistory, next, TGameSettings::Of(Settings.Values));
     EXPECT_EQ(MovesOf(resumed).size(), Recorder.Sown.size());
     EXPECT_EQ(resumed.Lines[resumed.Lines.size() - 2].Kind, TMoveLineKind::NewGame);
 }
@@ -205,19 +221,19 @@ TEST_F(MoveListTest, ANewGameIsALineAndNumbersItsMovesAgain)
 TEST_F(MoveListTest, AnOpenedGameKeepsItsNamesAndAVersionOneGameHasNoLines)
 {
     HumanMove(0);
-    TSavedGame saved = TSavedGame::Of(Board);
+    TSavedGame saved = Saved();
     saved.Settings.Names[0] = "Éva";
     saved.Settings.Names[1] = "Ádám";
     HumanMove(1);
-    Board.History.Open(Board, saved);
-    TMoveList list = TMoveList::Of(Board);
+    Open(saved);
+    TMoveList list = List();
     ASSERT_EQ(list.Lines[Recorder.Sown.size()].Kind, TMoveLineKind::Open);
     for (int undone = 0; undone < 2; ++undone) {
-        EXPECT_EQ(SpokenName(list.Settings[list.Lines.front().Settings], 0), "Anna") << "undone " << undone;
-        EXPECT_EQ(SpokenName(list.Settings[list.Lines.back().Settings], 0), "Éva") << "undone " << undone;
-        Board.History.Undo(Board);
-        list = TMoveList::Of(Board);
-        EXPECT_EQ(PlayerNames[0], "Anna");
+        EXPECT_EQ(list.Settings[list.Lines.front().Settings].Names[0], "Anna") << "undone " << undone;
+        EXPECT_EQ(list.Settings[list.Lines.back().Settings].Names[0], "Éva") << "undone " << undone;
+        Undo();
+        list = List();
+        EXPECT_EQ(Settings.Values.PlayerNames[0], "Anna");
     }
 
     TSavedGame old = saved;
@@ -226,76 +242,23 @@ TEST_F(MoveListTest, AnOpenedGameKeepsItsNamesAndAVersionOneGameHasNoLines)
         kept.Next.MovesKnown = false;
     }
     TMirvelTable fresh;
+    TGameHistory freshHistory;
+    TGivenSettings freshSettings;
     FakeWindow freshWindow;
     fresh.BindControls(freshWindow.Controls());
-    fresh.NewGame();
-    fresh.History.Open(fresh, old);
-    list = TMoveList::Of(fresh);
+    fresh.NewGame(6);
+    freshHistory.Open(fresh, old, TGameSettings::Of(freshSettings.Values));
+    old.Settings.ApplyTo(freshSettings.Values);
+    list = TMoveList::Of(freshHistory, fresh, TGameSettings::Of(freshSettings.Values));
     ASSERT_EQ(list.Lines.size(), 2u);
     EXPECT_EQ(list.Lines[0].Kind, TMoveLineKind::Open);
     EXPECT_EQ(list.Lines[1].Kind, TMoveLineKind::End);
     EXPECT_EQ(list.Current, 1u);
 
     TPlay play(fresh);
-    play.Start(PlayHumanMove(fresh, FirstPit(fresh.PlayerToMove) + 2));
+    play.Start(PlayHumanMove(fresh, freshHistory, freshSettings, FirstPit(fresh.PlayerToMove) + 2));
     play.Finish();
-    EXPECT_EQ(MovesOf(TMoveList::Of(fresh)).front().Number, 0);
-}
-
-// The text of a line: the number, the player with the computer marked, the pit as the keys
-// count it, the balls, where the last ball went with the article the number needs, an extra
-// turn; the other lines; a blank name called by the player's number.
-TEST(MoveWordsTest, ALineSaysWhatWasPlayed)
-{
-    TMoveList list;
-    list.Settings = {TGameSettings{{"Anna", "Béla"}, 1, 2, false}, TGameSettings{{"  ", "Ádám"}, -1, 2, false}};
-    auto move = [](int number, int player, bool computer, int pit, int balls, int last) {
-        TMoveLine line;
-        line.Number = number;
-        line.Player = player;
-        line.Computer = computer;
-        line.Pit = pit;
-        line.Balls = balls;
-        line.LastField = last;
-        line.Again = last >= 12;
-        return line;
-    };
-    auto end = [](std::size_t settings, int player, bool computer, bool again) {
-        TMoveLine line;
-        line.Kind = TMoveLineKind::End;
-        line.Settings = settings;
-        line.Player = player;
-        line.Computer = computer;
-        line.Again = again;
-        return line;
-    };
-    TMoveLine won = end(0, 1, false, false), drawn = won;
-    won.GameOver = drawn.GameOver = true;
-    won.Stores = {11, 25};
-    drawn.Stores = {18, 18};
-    TMoveLine newGame, opened, unnamed = move(2, 0, false, 0, 4, 10);
-    newGame.Kind = TMoveLineKind::NewGame;
-    opened.Kind = TMoveLineKind::Open;
-    unnamed.Settings = 1;
-
-    const std::pair<TMoveLine, const char*> cases[] = {
-        {move(3, 1, true, 8, 5, 13), "3. Béla (számítógép): 3. gödör, 5 golyó, az utolsó a tárba – újra lép"},
-        {move(4, 0, false, 0, 2, 2), "4. Anna: 1. gödör, 2 golyó, az utolsó a 3. gödrébe"},
-        {move(5, 0, false, 1, 3, 4), "5. Anna: 2. gödör, 3 golyó, az utolsó az 5. gödrébe"},
-        {move(6, 1, true, 11, 13, 6), "6. Béla (számítógép): 6. gödör, 13 golyó, az utolsó az 1. gödrébe"},
-        {move(7, 0, false, 5, 1, 6), "7. Anna: 6. gödör, 1 golyó, az utolsó Béla 1. gödrébe"},
-        {move(0, 1, false, 6, 6, 0), "Béla: 1. gödör, 6 golyó, az utolsó Anna 1. gödrébe"},
-        {unnamed, "2. 1. játékos: 1. gödör, 4 golyó, az utolsó Ádám 5. gödrébe"},
-        {end(0, 0, false, false), "Most Anna lép"},
-        {end(0, 1, true, true), "Most Béla (számítógép) újra lép"},
-        {end(1, 0, false, false), "Most 1. játékos lép"},
-        {won, "Vége: Béla nyert, 25 : 11"},
-        {drawn, "Vége: döntetlen"},
-        {newGame, "Új játék"},
-        {opened, "Megnyitott játszma"},
-    };
-    for (const auto& [line, text] : cases)
-        EXPECT_EQ(MoveLineText(list, line), text);
+    EXPECT_EQ(MovesOf(TMoveList::Of(freshHistory, fresh, TGameSettings::Of(freshSettings.Values))).front().Number, 0);
 }
 
 } // namespace

@@ -44,8 +44,10 @@ TEST_P(MoveTest, SowsEveryBallAndPassesTheTurnByTheLastBallRule)
     SetPits(board, before);
     board.Stores[0].Fill(3);
     board.PlayerToMove = c.Player;
+    // The computer plays player 1, as by default: its moves are told as the computer's.
+    const bool byComputer = c.Player == 1;
 
-    host.Run(board.Move(c.Pit));
+    host.Run(board.Move(c.Pit, byComputer));
 
     std::array<int, 12> expected = before;
     for (int i = 0; i < 12; ++i)
@@ -70,13 +72,13 @@ TEST_P(MoveTest, SowsEveryBallAndPassesTheTurnByTheLastBallRule)
 
     // The move is told as it begins, and as its last ball drops, before that ball is shown:
     // where the ball went, and whether the mover plays again.
-    const TMoveRecord begun{c.Player, c.Pit, c.Balls, ComputerPlayerIndex == c.Player};
+    const TMoveRecord begun{c.Player, c.Pit, c.Balls, byComputer};
     ASSERT_EQ(host.Begun, std::vector<TMoveRecord>{begun});
     TMoveRecord sown = begun;
     sown.Again = intoStore;
     int lastPit = c.Pit;
     for (int i = 0; i < c.Balls; ++i)
-        lastPit = TMirvelTable::NextPit(lastPit);
+        lastPit = PitAfter(lastPit);
     sown.LastField = intoStore ? StoreField(c.Player) : lastPit;
     ASSERT_EQ(host.Sown, std::vector<TMoveRecord>{sown});
     EXPECT_EQ(host.DropsBeforeSown, std::vector<int>{c.Balls - 1});
@@ -88,7 +90,7 @@ TEST_F(TableTest, AnEmptyPitIsNoMoveAndNothingIsTold)
     TMirvelTable board;
     FlowRecorder host(&board);
     SetPits(board, {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
-    host.Run(board.Move(0));
+    host.Run(board.Move(0, false));
     EXPECT_TRUE(host.Begun.empty());
     EXPECT_TRUE(host.Sown.empty());
 }
@@ -111,7 +113,7 @@ TEST_F(TableTest, BallsLeaveFromTheLastOneAndKeepTheirColours)
         ball.ImageIndex = colour;
         board.Pits[0].Balls.push_back(ball);
     }
-    RunToEnd(board.Move(0));
+    RunToEnd(board.Move(0, false));
     // Balls 3, 2, 1, 0 reach pits 1, 2, 3, 4.
     for (int pit = 1; pit <= 4; ++pit) {
         ASSERT_EQ(board.Pits[pit].Count(), 1);
@@ -128,7 +130,7 @@ TEST_F(TableTest, MoveFromAnEmptyPitOnlyClearsIt)
     SetPits(board, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     const int redraws = window.Pits[0].Redraws;
 
-    EXPECT_EQ(host.Run(board.Move(0)), 1);
+    EXPECT_EQ(host.Run(board.Move(0, false)), 1);
     EXPECT_EQ(board.PlayerToMove, 0);
     EXPECT_TRUE(host.Drops.empty());
     EXPECT_EQ(PitCounts(board), (std::array<int, 12>{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
@@ -142,49 +144,47 @@ TEST_F(TableTest, MoveShowsTheNewPlayerAndHisPitsWhileTheLastBallRolls)
     board.BindControls(window.Controls());
     SetPits(board, {1, 0, 0, 0, 0, 2, 0, 0, 3, 0, 0, 0});
     struct Watcher {
+        TMirvelTable* Board;
         FakeWindow* Window;
-        std::vector<std::array<bool, 12>> Enabled;
+        std::vector<std::array<bool, 12>> Playable;
         std::vector<std::array<bool, 2>> Bold;
         void operator()(const TWait&)
         {
-            std::array<bool, 12> enabled{};
+            std::array<bool, 12> playable{};
             for (int i = 0; i < 12; ++i)
-                enabled[i] = Window->Pits[i].Enabled;
-            Enabled.push_back(enabled);
+                playable[i] = Board->IsPlayable(i);
+            Playable.push_back(playable);
             Bold.push_back({Window->Labels[0].Bold, Window->Labels[1].Bold});
         }
-    } watcher{&window, {}, {}};
+    } watcher{&board, &window, {}, {}};
 
     // Pit 5's two balls go to pits 6 and 7; the turn passes with the second.
-    EXPECT_EQ(RunToEnd(board.Move(5), std::ref(watcher)), 3);  // pits 6, 7 and 8 of player 1 hold balls
-    ASSERT_EQ(watcher.Enabled.size(), 2u);
+    EXPECT_EQ(RunToEnd(board.Move(5, false), std::ref(watcher)), 3);  // pits 6, 7 and 8 of player 1 hold balls
+    ASSERT_EQ(watcher.Playable.size(), 2u);
     EXPECT_EQ(watcher.Bold[0], (std::array<bool, 2>{true, false}));
     EXPECT_EQ(watcher.Bold[1], (std::array<bool, 2>{false, true}));
-    EXPECT_EQ(watcher.Enabled[0], (std::array<bool, 12>{true}));  // pit 0 only
-    EXPECT_EQ(watcher.Enabled[1], (std::array<bool, 12>{false, false, false, false, false, false, true, true, true}));
+    EXPECT_EQ(watcher.Playable[0], (std::array<bool, 12>{true}));  // pit 0 only
+    EXPECT_EQ(watcher.Playable[1], (std::array<bool, 12>{false, false, false, false, false, false, true, true, true}));
 }
 
-TEST_F(TableTest, EnablePitsEnablesTheMoversNonEmptyPits)
+// The rules work from the counts alone: a board with nothing bound knows its playable pits as
+// a bound one does.
+TEST_F(TableTest, PlayablePitsAreTheMoversNonEmptyPits)
 {
     FakeWindow window;
-    TMirvelTable board;
-    board.BindControls(window.Controls());
-    SetPits(board, {0, 3, 0, 1, 0, 0, 2, 2, 0, 0, 0, 5});
-    window.Stores[0].Enabled = false;
-
-    EXPECT_EQ(board.EnablePits(), 2);
-    for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(window.Pits[i].Enabled, i == 1 || i == 3) << i;
-    board.PlayerToMove = 1;
-    EXPECT_EQ(board.EnablePits(), 3);
-    for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(window.Pits[i].Enabled, i == 6 || i == 7 || i == 11) << i;
-    EXPECT_FALSE(window.Stores[0].Enabled);  // stores are left alone
-    EXPECT_TRUE(window.Stores[1].Enabled);
-
-    TMirvelTable unbound;
-    SetPits(unbound, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(unbound.EnablePits(), 0);
+    TMirvelTable bound, unbound;
+    bound.BindControls(window.Controls());
+    for (TMirvelTable* board : {&bound, &unbound}) {
+        SetPits(*board, {0, 3, 0, 1, 0, 0, 2, 2, 0, 0, 0, 5});
+        board->Stores[0].Fill(4);
+        EXPECT_EQ(board->PlayablePits(), 2);
+        for (int field = 0; field < FieldCount; ++field)
+            EXPECT_EQ(board->IsPlayable(field), field == 1 || field == 3) << field;  // never a store
+        board->PlayerToMove = 1;
+        EXPECT_EQ(board->PlayablePits(), 3);
+        for (int field = -1; field <= FieldCount; ++field)
+            EXPECT_EQ(board->IsPlayable(field), field == 6 || field == 7 || field == 11) << field;
+    }
 }
 
 TEST_F(TableTest, GameIsOverWhenThePlayerToMoveHasNoBall)
@@ -214,12 +214,10 @@ TEST_F(TableTest, ResultTextPutsTheWinnersScoreFirst)
         {"", "Béla", 3, 2, " nyert, 3 : 2"},
     };
     for (const Case& c : cases) {
-        PlayerNames[0] = c.Name0;
-        PlayerNames[1] = c.Name1;
         TMirvelTable board;
         board.Stores[0].Fill(c.Store0);
         board.Stores[1].Fill(c.Store1);
-        EXPECT_EQ(board.ResultText(), c.Text);
+        EXPECT_EQ(board.ResultText({c.Name0, c.Name1}), c.Text);
     }
 }
 

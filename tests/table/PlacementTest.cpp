@@ -1,6 +1,9 @@
 // Where a ball lands in a field, and the random numbers behind it.
 #include "Fakes.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <cmath>
 #include <deque>
 
@@ -182,17 +185,16 @@ TEST_F(TableTest, AFieldSwitchedOffTakesBallsAtRest)
 
 TEST_F(TableTest, ANewBallTakesOneOfTheWindowsPictures)
 {
-    BallColourCount = 2;
-    bool seen[2] = {};
+    bool seen[BallColourCount] = {};
     for (int i = 0; i < 200; ++i) {
         const TBall ball;
         ASSERT_GE(ball.ImageIndex, 0);
-        ASSERT_LT(ball.ImageIndex, 2);
+        ASSERT_LT(ball.ImageIndex, BallColourCount);
         seen[ball.ImageIndex] = true;
         EXPECT_EQ(ball.X, 0);
         EXPECT_EQ(ball.Speed, 0);
     }
-    EXPECT_TRUE(seen[0] && seen[1]);
+    EXPECT_TRUE(std::all_of(std::begin(seen), std::end(seen), [](bool picture) { return picture; }));
 }
 
 } // namespace

@@ -48,11 +48,12 @@ TRun PlayGame(Setup setup, Start start, int finishAfter)
     SeedRandom(4242);
     FakeWindow window;
     TMirvelTable board;
+    TGameHistory history;
     board.BindControls(window.Controls());
-    board.NewGame();
+    board.NewGame(6);
     setup(board);
     TPlay play(board);
-    play.Start(start(board));
+    play.Start(start(board, history));
     TRun run;
     while (play.Running()) {
         if (run.Steps == finishAfter) {
@@ -72,15 +73,57 @@ TRun PlayGame(Setup setup, Start start, int finishAfter)
     return run;
 }
 
+// A board with nothing bound, as a host without a window has it, plays a whole game against
+// the computer at each of its strengths: the computer answers every move of the human while it
+// is to move, until the game is over. (When the rules counted the enabled controls, such a
+// board never let the computer answer.)
+TEST_F(TableTest, ABoardWithNothingBoundPlaysAWholeGameAgainstTheComputer)
+{
+    struct TStrength {
+        int Degree;
+        bool Master;
+    };
+    for (const TStrength strength : {TStrength{0, false}, {1, false}, {2, false}, {3, false}, {4, false},
+                                     {5, false}, {6, false}, {0, true}}) {
+        SCOPED_TRACE(strength.Master ? "master" : "degree " + std::to_string(strength.Degree));
+        SeedRandom(77);
+        TGivenSettings computer = ComputerPlays(1, strength.Degree);
+        computer.Values.ComputerPlayerMaster = strength.Master;
+        TMirvelTable board;
+        TGameHistory history;
+        FlowRecorder host(&board);
+        board.NewGame(6);
+        TPlay play(board);
+        play.Searcher.MasterLimits.Time = {};
+        play.Searcher.MasterLimits.Nodes = 20000;
+        for (int turn = 0; turn < 200 && !board.IsGameOver(); ++turn) {
+            ASSERT_EQ(board.PlayerToMove, 0);  // the computer has answered
+            int pit = FirstPit(0);
+            while (!board.IsPlayable(pit))
+                ++pit;
+            play.Start(PlayHumanMove(board, history, computer, pit));
+            play.Finish();
+        }
+        EXPECT_TRUE(board.IsGameOver());
+        const auto byComputer = std::count_if(host.Begun.begin(), host.Begun.end(), [](const TMoveRecord& move) {
+            return move.ByComputer;
+        });
+        EXPECT_GT(byComputer, 0);
+        for (const TMoveRecord& move : host.Begun)
+            EXPECT_EQ(move.ByComputer, move.Player == 1);
+    }
+}
+
 TEST_F(TableTest, EachBallIsShownForTwentyTicksOfNineteenSteps)
 {
-    ComputerPlayerIndex = -1;
+    TGivenSettings humans = TwoHumans();
     FakeWindow window;
     TMirvelTable board;
+    TGameHistory history;
     board.BindControls(window.Controls());
-    board.NewGame();
+    board.NewGame(6);
     TPlay play(board);
-    play.Start(PlayHumanMove(board, 0));  // six balls, the last into store 0
+    play.Start(PlayHumanMove(board, history, humans, 0));  // six balls, the last into store 0
     int ticks = 0;
     std::vector<TDropKind> drops;
     while (play.Running()) {
@@ -110,9 +153,11 @@ TEST_F(TableTest, EachBallIsShownForTwentyTicksOfNineteenSteps)
 // leaves the generator where it would be.
 TEST_F(TableTest, FinishingAMoveEndsWhereWatchingItWould)
 {
-    ComputerPlayerIndex = -1;
+    TGivenSettings humans = TwoHumans();
     const auto newGame = [](TMirvelTable&) {};
-    const auto move = [](TMirvelTable& board) { return PlayHumanMove(board, 2); };
+    const auto move = [&humans](TMirvelTable& board, TGameHistory& history) {
+        return PlayHumanMove(board, history, humans, 2);
+    };
     const TRun watched = PlayGame(newGame, move, -1);
     ASSERT_EQ(watched.Steps, 6 * TicksPerBall);
     for (int finishAfter : {0, 1, 19, 20, 47, 6 * TicksPerBall - 1}) {
@@ -126,15 +171,16 @@ TEST_F(TableTest, FinishingAMoveEndsWhereWatchingItWould)
 // first pause, in a ball, in a later pause, and at the last tick.
 TEST_F(TableTest, FinishingTheComputersChainEndsWhereWatchingItWould)
 {
-    ComputerPlayerIndex = 1;
-    ComputerPlayerDegree = 2;
+    TGivenSettings computer = ComputerPlays(1, 2);
     // Pit 6 + k holding 6 - k balls reaches pit 0 with its last ball: every one of the
     // computer's pits gives it another turn.
     const auto staircase = [](TMirvelTable& board) {
         SetPits(board, {3, 3, 3, 3, 3, 3, 6, 5, 4, 3, 2, 1});
         board.PlayerToMove = 1;
     };
-    const auto turns = [](TMirvelTable& board) { return PlayComputerTurns(board); };
+    const auto turns = [&computer](TMirvelTable& board, TGameHistory& history) {
+        return PlayComputerTurns(board, history, computer);
+    };
     const TRun watched = PlayGame(staircase, turns, -1);
     ASSERT_GE(watched.Pauses, 3);
     // The first step is the pause; the second pause follows the first move's balls.

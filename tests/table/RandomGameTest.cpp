@@ -15,16 +15,13 @@ int Total(const TMirvelTable& board)
 TEST_F(TableTest, RandomGamesKeepEveryBall)
 {
     FlowRecorder host;
-    FakeWindow window;
     int finished = 0;
     for (int game = 0; game < 300; ++game) {
         SeedRandom(1000 + game);
-        InitialNumOfPieces = 4 + game % 3;
+        const int perPit = 4 + game % 3;
         TMirvelTable board;
-        board.BindControls(window.Controls());
-        board.NewGame();
-        board.EnablePits();
-        const int balls = 12 * InitialNumOfPieces;
+        board.NewGame(perPit);
+        const int balls = 12 * perPit;
         ASSERT_EQ(Total(board), balls);
         for (int move = 0; move < 2000 && !board.IsGameOver(); ++move) {
             const int first = FirstPit(board.PlayerToMove);
@@ -32,7 +29,7 @@ TEST_F(TableTest, RandomGamesKeepEveryBall)
             for (int pit = first; pit < first + 6; ++pit) {
                 if (board.Pits[pit].Count() > 0) {
                     playable.push_back(pit);
-                    ASSERT_TRUE(window.Pits[pit].Enabled);
+                    ASSERT_TRUE(board.IsPlayable(pit));
                 }
             }
             const int pit = playable[RandomBelow(static_cast<int>(playable.size()))];
@@ -41,7 +38,7 @@ TEST_F(TableTest, RandomGamesKeepEveryBall)
             const int store1 = board.Stores[1].Count();
             const std::size_t drops = host.Drops.size();
 
-            const int enabled = host.Run(board.Move(pit));
+            const int playableAfter = host.Run(board.Move(pit, false));
 
             ASSERT_EQ(Total(board), balls);
             ASSERT_EQ(static_cast<int>(host.Drops.size() - drops), sown);
@@ -52,7 +49,7 @@ TEST_F(TableTest, RandomGamesKeepEveryBall)
             int nonEmpty = 0;
             for (int i = next; i < next + 6; ++i)
                 nonEmpty += board.Pits[i].Count() > 0;
-            ASSERT_EQ(enabled, nonEmpty);
+            ASSERT_EQ(playableAfter, nonEmpty);
         }
         finished += board.IsGameOver();
     }

@@ -66,16 +66,17 @@ TEST_F(SearchJobTest, EscKeepsADegreesMovesAndACancelLeavesNone)
     EXPECT_LT(draws, 200);  // the search ended soon after (it draws thousands in full)
 }
 
-// With ComputerPlayerMaster the turn plays the master's line (its moves up to the first that
+// With the master's switch on the turn plays the master's line (its moves up to the first that
 // passes the turn), each after its pause; the search draws not a single number.
 TEST_F(SearchJobTest, TheMastersTurnPlaysItsLineAndDrawsNothing)
 {
-    ComputerPlayerIndex = 1;
-    ComputerPlayerMaster = true;
+    TGivenSettings master = ComputerPlays(1);
+    master.Values.ComputerPlayerMaster = true;
     FakeWindow window;
     TMirvelTable board;
+    TGameHistory history;
     board.BindControls(window.Controls());
-    board.NewGame();
+    board.NewGame(6);
     board.PlayerToMove = 1;
     const TMasterResult expected = TMaster().Search(TPosition::Of(board), Budget());
     ASSERT_FALSE(expected.Line.empty());
@@ -83,7 +84,7 @@ TEST_F(SearchJobTest, TheMastersTurnPlaysItsLineAndDrawsNothing)
     TPlay play(board);
     play.SearchesHere = false;
     play.Searcher.MasterLimits = Budget();
-    play.Start(PlayComputerTurns(board));
+    play.Start(PlayComputerTurns(board, history, master));
     ASSERT_TRUE(play.Running());
     ASSERT_EQ(play.Waiting().Kind, TWait::TKind::Search);
     int draws = 0;

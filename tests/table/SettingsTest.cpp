@@ -1,99 +1,106 @@
-// Loading the game settings from the store.
+// The game's settings in the store: loading, saving what changed, holding saves, the default
+// names; and the declarations that loading and saving go by.
 #include "Fakes.h"
+
+#include "SettingsFile.h"
 
 namespace {
 
 class SettingsTest : public TableTest {
 protected:
     MemoryStore Store;
+    TSettingsFile File;
+    TSettings Settings;
+
     void SetUp() override
     {
         TableTest::SetUp();
-        SettingsStore = &Store;
+        File.Store = &Store;
     }
 };
 
 TEST_F(SettingsTest, AnEmptyStoreGivesTheDefaults)
 {
-    PlayerNames[0] = "x";
-    ComputerPlayerDegree = 4;
-    ComputerPlayerMaster = true;
-    TMirvelTable::LoadSettings();
-    EXPECT_EQ(PlayerNames[0], "Játékos 1");
-    EXPECT_EQ(PlayerNames[1], "Játékos 2");
-    EXPECT_EQ(ComputerPlayerIndex, 1);
-    EXPECT_EQ(ComputerPlayerDegree, 2);
-    EXPECT_EQ(InitialNumOfPieces, 6);
-    EXPECT_FALSE(ComputerPlayerMaster);
+    Settings.PlayerNames[0] = "x";
+    Settings.ComputerPlayerDegree = 4;
+    Settings.ComputerPlayerMaster = true;
+    EXPECT_TRUE(File.Load(Settings));
+    EXPECT_EQ(Settings.PlayerNames[0], "Játékos 1");
+    EXPECT_EQ(Settings.PlayerNames[1], "Játékos 2");
+    EXPECT_EQ(Settings.ComputerPlayerIndex, 1);
+    EXPECT_EQ(Settings.ComputerPlayerDegree, 2);
+    EXPECT_EQ(Settings.InitialNumOfPieces, 6);
+    EXPECT_FALSE(Settings.ComputerPlayerMaster);
+    EXPECT_TRUE(Settings == TSettings{});
     EXPECT_EQ(Store.Writes, 0);
 }
 
-TEST_F(SettingsTest, EveryBoardLoadsWhatTheStoreHolds)
+TEST_F(SettingsTest, EveryLoadTakesWhatTheStoreHolds)
 {
     Store.Values = {{"ProgramOptions/Name0", "Éva"},
                     {"ProgramOptions/Name1", ""},
                     {"ProgramOptions/ComputerPlayerIndex", "-1"},
                     {"ProgramOptions/ComputerPlayerDegree", "7"},
                     {"ProgramOptions/InitialNumOfPieces", "4"}};
-    TMirvelTable board;
-    EXPECT_EQ(PlayerNames[0], "Éva");
-    EXPECT_EQ(PlayerNames[1], "");
-    EXPECT_EQ(ComputerPlayerIndex, -1);
-    EXPECT_EQ(ComputerPlayerDegree, 7);  // used as loaded
-    EXPECT_EQ(InitialNumOfPieces, 4);
+    File.Load(Settings);
+    EXPECT_EQ(Settings.PlayerNames[0], "Éva");
+    EXPECT_EQ(Settings.PlayerNames[1], "");
+    EXPECT_EQ(Settings.ComputerPlayerIndex, -1);
+    EXPECT_EQ(Settings.ComputerPlayerDegree, 7);  // used as loaded
+    EXPECT_EQ(Settings.InitialNumOfPieces, 4);
 
     Store.Values["ProgramOptions/InitialNumOfPieces"] = "5";
-    TMirvelTable another;
-    EXPECT_EQ(InitialNumOfPieces, 5);
+    File.Load(Settings);
+    EXPECT_EQ(Settings.InitialNumOfPieces, 5);
     EXPECT_EQ(Store.Writes, 0);
 }
 
 TEST_F(SettingsTest, ANumberThatIsNotANumberTakesItsDefault)
 {
     Store.Values = {{"ProgramOptions/ComputerPlayerIndex", "abc"}, {"ProgramOptions/InitialNumOfPieces", "4x"}};
-    ComputerPlayerIndex = 0;
-    InitialNumOfPieces = 5;
-    TMirvelTable::LoadSettings();
-    EXPECT_EQ(ComputerPlayerIndex, 1);
-    EXPECT_EQ(InitialNumOfPieces, 6);
+    Settings.ComputerPlayerIndex = 0;
+    Settings.InitialNumOfPieces = 5;
+    File.Load(Settings);
+    EXPECT_EQ(Settings.ComputerPlayerIndex, 1);
+    EXPECT_EQ(Settings.InitialNumOfPieces, 6);
 }
 
 TEST_F(SettingsTest, AStoreThatCannotBeOpenedChangesNothing)
 {
     Store.Values = {{"ProgramOptions/Name0", "Éva"}, {"ProgramOptions/InitialNumOfPieces", "4"}};
-    PlayerNames[0] = "Ádám";
-    InitialNumOfPieces = 5;
+    Settings.PlayerNames[0] = "Ádám";
+    Settings.InitialNumOfPieces = 5;
     for (int which = 0; which < 2; ++which) {
         Store.CanOpen = which != 0;
         Store.CanOpenOptions = which != 1;
-        TMirvelTable::LoadSettings();
-        EXPECT_EQ(PlayerNames[0], "Ádám");
-        EXPECT_EQ(InitialNumOfPieces, 5);
+        EXPECT_FALSE(File.Load(Settings));
+        EXPECT_EQ(Settings.PlayerNames[0], "Ádám");
+        EXPECT_EQ(Settings.InitialNumOfPieces, 5);
     }
-    SettingsStore = nullptr;
-    TMirvelTable::LoadSettings();
-    EXPECT_EQ(InitialNumOfPieces, 5);
+    File.Store = nullptr;
+    EXPECT_FALSE(File.Load(Settings));
+    EXPECT_EQ(Settings.InitialNumOfPieces, 5);
 }
 
 TEST_F(SettingsTest, SavedSettingsLoadBack)
 {
-    PlayerNames[0] = "Éva";
-    PlayerNames[1] = "";
-    ComputerPlayerIndex = -1;
-    ComputerPlayerDegree = 0;
-    InitialNumOfPieces = 4;
-    TMirvelTable::SaveSettings();
+    Settings.PlayerNames = {"Éva", ""};
+    Settings.ComputerPlayerIndex = -1;
+    Settings.ComputerPlayerDegree = 0;
+    Settings.InitialNumOfPieces = 4;
+    Settings.ComputerPlayerMaster = true;
+    File.Save(Settings);
     EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "Éva");
     EXPECT_EQ(Store.Values["ProgramOptions/ComputerPlayerIndex"], "-1");
+    EXPECT_EQ(Store.Values["ProgramOptions/ComputerPlayerMaster"], "1");
 
-    PlayerNames[0] = PlayerNames[1] = "x";
-    ComputerPlayerIndex = ComputerPlayerDegree = InitialNumOfPieces = 9;
-    TMirvelTable::LoadSettings();
-    EXPECT_EQ(PlayerNames[0], "Éva");
-    EXPECT_EQ(PlayerNames[1], "");
-    EXPECT_EQ(ComputerPlayerIndex, -1);
-    EXPECT_EQ(ComputerPlayerDegree, 0);
-    EXPECT_EQ(InitialNumOfPieces, 4);
+    TSettings loaded;
+    loaded.PlayerNames = {"x", "x"};
+    loaded.ComputerPlayerIndex = loaded.ComputerPlayerDegree = loaded.InitialNumOfPieces = 9;
+    TSettingsFile other;
+    other.Store = &Store;
+    other.Load(loaded);
+    EXPECT_TRUE(loaded == Settings);
 }
 
 TEST_F(SettingsTest, SavingToAStoreThatCannotBeOpenedWritesNothing)
@@ -101,106 +108,26 @@ TEST_F(SettingsTest, SavingToAStoreThatCannotBeOpenedWritesNothing)
     for (int which = 0; which < 2; ++which) {
         Store.CanOpen = which != 0;
         Store.CanOpenOptions = which != 1;
-        TMirvelTable::SaveSettings();
+        File.Save(Settings);
         EXPECT_EQ(Store.Writes, 0);
     }
 }
 
-// A switch is on for 1 and off for 0; whatever else the store holds under its key takes the
-// switch's default.
-TEST_F(SettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
+// The master's switch is on for 1 and off for 0; whatever else the store holds under its key
+// takes its default, off.
+TEST_F(SettingsTest, TheMastersSwitchIsOneOrZeroAndAnythingElseIsOff)
 {
-    struct Case {
-        const char* Stored;  // null: no value at all
-        bool ShowBallCounts, SoundOn;  // defaults: off, on (the other switches: off, as the counts)
-    };
-    const Case cases[] = {
-        {"1", true, true}, {"0", false, false}, {nullptr, false, true}, {"2", false, true},
-        {"-1", false, true}, {"", false, true}, {"true", false, true}, {"1x", false, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Stored ? c.Stored : "(none)");
-        Store.Values.clear();
-        if (c.Stored) {
-            Store.Values["ProgramOptions/ShowBallCounts"] = c.Stored;
-            Store.Values["ProgramOptions/SoundOn"] = c.Stored;
-            Store.Values["ProgramOptions/MarkLastMove"] = c.Stored;
-            Store.Values["ProgramOptions/ShowMoveList"] = c.Stored;
-            Store.Values["ProgramOptions/ComputerPlayerMaster"] = c.Stored;
-        }
-        ShowBallCounts = !c.ShowBallCounts;
-        SoundOn = !c.SoundOn;
-        MarkLastMove = !c.ShowBallCounts;
-        ShowMoveList = !c.ShowBallCounts;
-        ComputerPlayerMaster = !c.ShowBallCounts;
-        TMirvelTable::LoadSettings();
-        EXPECT_EQ(ShowBallCounts, c.ShowBallCounts);
-        EXPECT_EQ(SoundOn, c.SoundOn);
-        EXPECT_EQ(MarkLastMove, c.ShowBallCounts);
-        EXPECT_EQ(ShowMoveList, c.ShowBallCounts);
-        EXPECT_EQ(ComputerPlayerMaster, c.ShowBallCounts);
-        EXPECT_FALSE(FastBalls);
-    }
-}
-
-// The language is 0 (the desktop's), 1 or 2; anything else the store holds takes the default.
-// Chosen in the menu it is written alone.
-TEST_F(SettingsTest, TheLanguageIsAChoiceAndAnythingElseTakesTheDefault)
-{
-    const std::pair<const char*, int> cases[] = {{"2", 2}, {"1", 1}, {"0", 0}, {nullptr, 0},
-                                                 {"3", 0}, {"-1", 0}, {"en", 0}, {"", 0}};
-    for (const auto& [stored, expected] : cases) {
+    const std::pair<const char*, bool> cases[] = {{"1", true}, {"0", false}, {nullptr, false}, {"2", false},
+                                                  {"-1", false}, {"", false}, {"true", false}, {"1x", false}};
+    for (const auto& [stored, on] : cases) {
         SCOPED_TRACE(stored ? stored : "(none)");
         Store.Values.clear();
         if (stored)
-            Store.Values["ProgramOptions/Language"] = stored;
-        LanguageChoice = 1 - expected;
-        TMirvelTable::LoadSettings();
-        EXPECT_EQ(LanguageChoice, expected);
+            Store.Values["ProgramOptions/ComputerPlayerMaster"] = stored;
+        Settings.ComputerPlayerMaster = !on;
+        File.Load(Settings);
+        EXPECT_EQ(Settings.ComputerPlayerMaster, on);
     }
-    // Loaded alone, nothing else is read.
-    Store.Values = {{"ProgramOptions/Language", "2"}, {"ProgramOptions/Name0", "Anna"}};
-    LanguageChoice = 0;
-    LoadLanguageChoice();
-    EXPECT_EQ(LanguageChoice, 2);
-    EXPECT_EQ(PlayerNames[0], DefaultPlayerName(0));
-
-    Store.Values.clear();
-    SaveLanguageChoice(2);
-    EXPECT_EQ(Store.Values, (std::map<std::string, std::string>{{"ProgramOptions/Language", "2"}}));
-}
-
-// The player's switch is written alone, so that nothing else the store holds is touched; the
-// options dialog's saving writes the switches with the rest.
-TEST_F(SettingsTest, ASwitchIsWrittenAloneAndWithTheOtherSettings)
-{
-    Store.Values = {{"ProgramOptions/Name0", "edited by hand"}};
-    SaveFlagSetting(FastBallsSetting, true);
-    EXPECT_EQ(Store.Writes, 1);
-    EXPECT_EQ(Store.Values["ProgramOptions/FastBalls"], "1");
-    EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "edited by hand");
-    TMirvelTable::LoadSettings();
-    EXPECT_TRUE(FastBalls);
-
-    SoundOn = false;
-    ComputerPlayerMaster = true;
-    TMirvelTable::SaveSettings();
-    EXPECT_EQ(Store.Values["ProgramOptions/SoundOn"], "0");
-    EXPECT_EQ(Store.Values["ProgramOptions/ShowBallCounts"], "0");
-    EXPECT_EQ(Store.Values["ProgramOptions/FastBalls"], "1");
-    EXPECT_EQ(Store.Values["ProgramOptions/ComputerPlayerMaster"], "1");
-    ComputerPlayerMaster = false;
-    TMirvelTable::LoadSettings();
-    EXPECT_TRUE(ComputerPlayerMaster);
-
-    ResetSettings();
-    EXPECT_FALSE(FastBalls);
-    EXPECT_TRUE(SoundOn);
-    EXPECT_FALSE(ComputerPlayerMaster);
-    Store.CanOpenOptions = false;
-    const int writes = Store.Writes;
-    SaveFlagSetting(SoundOnSetting, false);
-    EXPECT_EQ(Store.Writes, writes);
 }
 
 // A save tells the store which values this program changed since it last loaded or saved
@@ -208,27 +135,24 @@ TEST_F(SettingsTest, ASwitchIsWrittenAloneAndWithTheOtherSettings)
 // start every value counts as changed.
 TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
 {
-    TMirvelTable::SaveSettings();
+    File.Save(Settings);
     EXPECT_TRUE(Store.Unchanged.empty());
+    EXPECT_EQ(Store.Writes, 6);
 
     Store.Values["ProgramOptions/Name1"] = "Béla";
-    TMirvelTable::LoadSettings();
-    PlayerNames[0] = "Anna";
-    FastBalls = true;
+    File.Load(Settings);
+    Settings.PlayerNames[0] = "Anna";
+    Settings.ComputerPlayerMaster = true;
     Store.Unchanged.clear();
-    TMirvelTable::SaveSettings();
+    File.Save(Settings);
     EXPECT_EQ(Store.Unchanged, (std::set<std::string>{"ProgramOptions/Name1", "ProgramOptions/ComputerPlayerIndex",
-                                                      "ProgramOptions/ComputerPlayerDegree", "ProgramOptions/InitialNumOfPieces",
-                                                      "ProgramOptions/ShowBallCounts", "ProgramOptions/SoundOn",
-                                                      "ProgramOptions/MarkLastMove", "ProgramOptions/ShowMoveList",
-                                                      "ProgramOptions/ComputerPlayerMaster", "ProgramOptions/Language"}));
+                                                      "ProgramOptions/ComputerPlayerDegree",
+                                                      "ProgramOptions/InitialNumOfPieces"}));
 
-    // A switch saved alone is not changed any more for the next save.
-    SoundOn = false;
-    SaveFlagSetting(SoundOnSetting, false);
+    // Saved, nothing counts as changed any more.
     Store.Unchanged.clear();
-    TMirvelTable::SaveSettings();
-    EXPECT_EQ(Store.Unchanged.size(), 12u);
+    File.Save(Settings);
+    EXPECT_EQ(Store.Unchanged.size(), 6u);
 }
 
 // The start-up holds the save of an opened game's settings until its window is painted; the
@@ -236,28 +160,110 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
 TEST_F(SettingsTest, AHeldSaveWritesWhenReleasedOrBeforeALoad)
 {
     Store.Values = {{"ProgramOptions/Name0", "Régi"}};
-    HoldSettingsSaves();
-    PlayerNames[0] = "Éva";
-    TMirvelTable::SaveSettings();
+    File.HoldSaves();
+    Settings.PlayerNames[0] = "Éva";
+    File.Save(Settings);
     EXPECT_EQ(Store.Writes, 0);
 
-    TMirvelTable::LoadSettings();
-    EXPECT_EQ(PlayerNames[0], "Éva");
+    TSettings loaded;
+    File.Load(loaded);
+    EXPECT_EQ(loaded.PlayerNames[0], "Éva");
     EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "Éva");
 
     // Still held after the load; the release writes what waits, and only once.
-    PlayerNames[0] = "Anna";
-    TMirvelTable::SaveSettings();
+    Settings.PlayerNames[0] = "Anna";
+    File.Save(Settings);
     EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "Éva");
-    ReleaseSettingsSaves();
+    File.ReleaseSaves();
     EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "Anna");
     const int writes = Store.Writes;
-    ReleaseSettingsSaves();
+    File.ReleaseSaves();
     EXPECT_EQ(Store.Writes, writes);
     // Released, a save writes at once.
-    PlayerNames[0] = "Béla";
-    TMirvelTable::SaveSettings();
+    Settings.PlayerNames[0] = "Béla";
+    File.Save(Settings);
     EXPECT_EQ(Store.Values["ProgramOptions/Name0"], "Béla");
+}
+
+std::string EnglishName(int player)
+{
+    return "Player " + std::to_string(player + 1);
+}
+
+// A name the store does not hold is the default one, as the window words it when it loads and
+// when its wording changes; a name the store holds stays. Following the wording changes
+// nothing a save would count as changed.
+TEST_F(SettingsTest, TheNamesNotStoredFollowTheWording)
+{
+    Store.Values = {{"ProgramOptions/Name1", "Béla"}};
+    File.DefaultNames = EnglishName;
+    File.Load(Settings);
+    EXPECT_EQ(Settings.PlayerNames[0], "Player 1");
+    EXPECT_EQ(Settings.PlayerNames[1], "Béla");
+
+    File.DefaultNames = nullptr;
+    File.FollowDefaultNames(Settings);
+    EXPECT_EQ(Settings.PlayerNames[0], "Játékos 1");
+    EXPECT_EQ(Settings.PlayerNames[1], "Béla");
+    EXPECT_EQ(Store.Writes, 0);
+    File.Save(Settings);
+    EXPECT_TRUE(Store.Unchanged.count("ProgramOptions/Name0"));
+
+    Store.CanOpen = false;
+    File.DefaultNames = EnglishName;
+    File.FollowDefaultNames(Settings);
+    EXPECT_EQ(Settings.PlayerNames[0], "Játékos 1");  // nothing is known of what is stored
+}
+
+// The declarations themselves, on values of their own: a number as it is stored, a switch of
+// 1 or 0, a choice among its numbers; anything else, or nothing, the field's default.
+struct TDeclared {
+    int Number = 7;
+    bool On = true;
+    int Choice = 1;
+};
+constexpr TSettingDeclaration<TDeclared> Declarations[] = {
+    NumberSetting("Number", &TDeclared::Number),
+    SwitchSetting("On", &TDeclared::On),
+    ChoiceSetting("Choice", &TDeclared::Choice, 3),
+};
+
+TEST_F(SettingsTest, EachDeclaredValueTakesWhatItsKindTakes)
+{
+    struct Case {
+        const char* Stored;  // null: no value at all
+        int Number;
+        bool On;
+        int Choice;
+    };
+    const Case cases[] = {
+        {"0", 0, false, 0},       {"1", 1, true, 1},        {"2", 2, true, 2},     {"3", 3, true, 1},
+        {"-1", -1, true, 1},      {nullptr, 7, true, 1},    {"", 7, true, 1},      {"true", 7, true, 1},
+        {"1x", 7, true, 1},       {"-2147483648", INT_MIN, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Stored ? c.Stored : "(none)");
+        Store.Values.clear();
+        if (c.Stored)
+            for (const char* key : {"Number", "On", "Choice"})
+                Store.Values[std::string("ProgramOptions/") + key] = c.Stored;
+        TDeclared values{-5, false, 0};
+        LoadDeclared(*OpenProgramOptions(&Store), values, Declarations);
+        EXPECT_EQ(values.Number, c.Number);
+        EXPECT_EQ(values.On, c.On);
+        EXPECT_EQ(values.Choice, c.Choice);
+    }
+
+    // Saved as numbers, each told changed or not against the values synced.
+    Store.Values.clear();
+    const TDeclared saved{12, false, 2};
+    const TDeclared synced{12, true, 2};
+    SaveDeclared(*OpenProgramOptions(&Store), saved, &synced, Declarations);
+    EXPECT_EQ(Store.Values, (std::map<std::string, std::string>{
+                                {"ProgramOptions/Number", "12"}, {"ProgramOptions/On", "0"}, {"ProgramOptions/Choice", "2"}}));
+    EXPECT_EQ(Store.Unchanged, (std::set<std::string>{"ProgramOptions/Number", "ProgramOptions/Choice"}));
+    EXPECT_EQ(DeclarationOf(&TDeclared::On, Declarations), &Declarations[1]);
+    EXPECT_EQ(DeclarationOf(&TDeclared::Choice, Declarations), &Declarations[2]);
 }
 
 } // namespace

@@ -51,11 +51,13 @@ class SimulationTest : public TableTest {
 protected:
     MessageHost Log;
 
-    void SetUp() override
+    // One tick of a pit, as the board runs it, its messages written to the log.
+    void Tick(TField& pit, TMessageLog* log) const
     {
-        TableTest::SetUp();
-        MessageLog = &Log;
+        pit.Step(1, log);
+        pit.Roll();
     }
+    void Tick(TField& pit) { Tick(pit, &Log); }
 };
 
 inline TBall BallAt(float x, float y, float speed = 0, float direction = 0)
@@ -76,13 +78,6 @@ inline TField Pit(std::vector<TBall> balls, int width = 74, int height = 100)
     pit.Height = height;
     pit.Balls = std::move(balls);
     return pit;
-}
-
-// One tick of a pit, as the board runs it.
-inline void Tick(TField& pit)
-{
-    pit.Step(1);
-    pit.Roll();
 }
 
 constexpr float Pi = 3.14159265358979f;

@@ -5,12 +5,12 @@
 # a check that could not fail would fail here:
 #   case-clash      no two paths differ only by case (on a case-insensitive file system, as on
 #                   macOS or Windows, one would overwrite the other); folders count too
-#   include-cycles  no unit of shell/ or game/ (a header with its source file) includes,
-#                   through others or directly, a unit that includes it back; and no two units
-#                   share a name, which the includes by bare name could not tell apart
-#   main-header     the main window's header, shell/Main.h, is included only by the window's
-#                   own files (Main.cpp, GameActions.cpp) and by the program's start, which
-#                   makes the window
+#   include-cycles  no unit of table/, game/, net/ or shell/ (a header with its source file)
+#                   includes, through others or directly, a unit that includes it back; and no
+#                   two units share a name, which the includes by bare name could not tell apart
+#   main-header     the main window's header, shell/window/Main.h, is included only by the
+#                   window's own files (Main.cpp, GameActions.cpp, ViewActions.cpp) and by the
+#                   program's start, which makes the window
 set -eu
 
 case=$1
@@ -138,23 +138,29 @@ case-clash)
 include-cycles)
     broken=$(mktemp -d)
     trap 'rm -rf "$broken"' EXIT
-    mkdir -p "$broken/shell/a" "$broken/shell/b"
+    mkdir -p "$broken/shell/a" "$broken/shell/b" "$broken/table"
     printf '#include "Two.h"\n' >"$broken/shell/a/One.h"
     printf '#include "Three.h"\n' >"$broken/shell/b/Two.cpp"
     printf '#include "One.h"\n' >"$broken/shell/Three.cpp"
     printf '#include "Two.h"\n' >"$broken/shell/Four.h"
-    found=$(include_edges "$broken" shell | include_cycles)
+    # In the table: a header whose own source file includes a header that includes it.
+    printf '#include "Field.h"\n' >"$broken/table/Board.h"
+    printf '#include "Board.h"\n' >"$broken/table/Field.cpp"
+    printf '#include "Board.h"\n' >"$broken/table/Game.h"
+    found=$(include_edges "$broken" table game shell | include_cycles)
     echo "$found" | grep -q 'One' || fail "the check misses a cycle of three units"
     echo "$found" | grep -q 'Four' && fail "the check takes a unit that only includes for a cycle"
+    echo "$found" | grep -q 'table/Board' || fail "the check misses a cycle in table/"
+    echo "$found" | grep -q 'table/Game' && fail "the check takes a unit of table/ that only includes for a cycle"
     printf '\n' >"$broken/shell/b/One.cpp"
-    include_edges "$broken" shell | include_cycles | grep -q 'shared' || fail "the check misses a shared name"
-    cycles=$(include_edges "$source" shell game | include_cycles)
+    include_edges "$broken" table game shell | include_cycles | grep -q 'shared' || fail "the check misses a shared name"
+    cycles=$(include_edges "$source" table game net shell | include_cycles)
     [ -z "$cycles" ] || fail "units that include one another in a circle: $cycles"
-    echo "$(include_edges "$source" shell game | wc -l) includes between units, none in a circle"
+    echo "$(include_edges "$source" table game net shell | wc -l) includes between units, none in a circle"
     ;;
 main-header)
     includers=$(cd "$source" && grep -rl --include='*.h' --include='*.cpp' '^#include "Main.h"' shell game | sort)
-    allowed=$(printf 'shell/GameActions.cpp\nshell/Main.cpp\nshell/app/Start.cpp\n')
+    allowed=$(printf 'shell/app/Start.cpp\nshell/window/GameActions.cpp\nshell/window/Main.cpp\nshell/window/ViewActions.cpp\n')
     [ "$includers" = "$allowed" ] || fail "Main.h is included by: $(echo $includers)"
     echo "Main.h is included by the window's own files and the program's start alone"
     ;;

@@ -1,7 +1,7 @@
 #include "Match.h"
 
 #include "Master.h"
-#include "Table.h"
+#include "Play.h"
 
 #include <algorithm>
 #include <chrono>
@@ -65,7 +65,7 @@ int PlayOpening(TMirvelTable& board, const TMatchOptions& options, int game)
         for (int pit = FirstPit(board.PlayerToMove); pit <= LastPit(board.PlayerToMove); ++pit)
             if (board.Pits[pit].Count() > 0)
                 pits[count++] = pit;
-        RunToEnd(board.Move(pits[draw() % static_cast<std::uint64_t>(count)]));
+        RunToEnd(board.Move(pits[draw() % static_cast<std::uint64_t>(count)], false));
     }
     return move;
 }
@@ -82,7 +82,6 @@ int PiecesOfGame(const TMatchOptions& options, int game)
 TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatchOptions& options)
 {
     MatchClock host;
-    SettingsStore = nullptr;
     const TPlayer* players[2] = {&first, &second};
     // Each master keeps its own table from decision to decision, as the window's would.
     std::unique_ptr<TMaster> masters[2];
@@ -99,11 +98,13 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
     TMatchResult result;
     for (int game = 0; game < options.Games; ++game) {
         SeedRandom(options.Seed + game);
-        InitialNumOfPieces = PiecesOfGame(options, game);
+        // The settings of each turn are those of the computer of the side to move.
+        TGivenSettings settings;
         // seat[side]: which of the two players plays that side in this game.
         const int seat[2] = {game % 2, 1 - game % 2};
         TMirvelTable board;
-        board.NewGame();
+        TGameHistory history;
+        board.NewGame(PiecesOfGame(options, game));
         for (const std::unique_ptr<TMaster>& master : masters)
             if (master)
                 master->Clear();
@@ -114,7 +115,7 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
             const int who = seat[side];
             const TPlayer& player = *players[who];
             if (player.Random) {
-                RunToEnd(board.Move(RandomPit(board)));
+                RunToEnd(board.Move(RandomPit(board), false));
                 ++moves;
                 continue;
             }
@@ -134,17 +135,17 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
                 }
                 stuck = decision.Line.empty();
                 for (const int pit : decision.Line) {
-                    RunToEnd(board.Move(pit));
+                    RunToEnd(board.Move(pit, true));
                     ++moves;
                 }
                 continue;
             }
-            ComputerPlayerIndex = side;
-            ComputerPlayerDegree = player.Degree;
+            settings.Values.ComputerPlayerIndex = side;
+            settings.Values.ComputerPlayerDegree = player.Degree;
             host.Pauses = 0;
             const Clock::time_point start = Clock::now();
             const double startProcessor = ProcessorSeconds();
-            RunToEnd(board.ComputerTurn(), std::ref(host));
+            RunToEnd(ComputerTurn(board, history, settings), std::ref(host));
             const Clock::time_point end = host.Pauses > 0 ? host.FirstPause : Clock::now();
             const double endProcessor = host.Pauses > 0 ? host.FirstPauseProcessor : ProcessorSeconds();
             result.DecisionSeconds[who].push_back(std::chrono::duration<double>(end - start).count());

@@ -25,9 +25,10 @@ bool PlayGame(int game, std::uint64_t seed, int moveLimit, TSoakResult& result)
     const int degrees[2] = {game % 5, game / 5 % 5};
     const int pieces = game / 25 % 3 + 4;
     SeedRandom(seed + game);
-    InitialNumOfPieces = pieces;
     TMirvelTable board;
-    board.NewGame();
+    TGameHistory history;
+    TGivenSettings settings;
+    board.NewGame(pieces);
     const int balls = PitCount * pieces;
     int moves = 0;
     const auto counted = [&] {
@@ -44,9 +45,9 @@ bool PlayGame(int game, std::uint64_t seed, int moveLimit, TSoakResult& result)
     // before each move it plays (its pause) the move before has ended.
     TPlay play(board);
     while (!board.IsGameOver() && moves < moveLimit) {
-        ComputerPlayerIndex = board.PlayerToMove;
-        ComputerPlayerDegree = degrees[board.PlayerToMove];
-        play.Start(PlayComputerTurns(board));
+        settings.Values.ComputerPlayerIndex = board.PlayerToMove;
+        settings.Values.ComputerPlayerDegree = degrees[board.PlayerToMove];
+        play.Start(PlayComputerTurns(board, history, settings));
         bool played = false;
         while (play.Running()) {
             if (play.Waiting().Kind == TWait::TKind::Ball) {
@@ -81,7 +82,6 @@ bool PlayGame(int game, std::uint64_t seed, int moveLimit, TSoakResult& result)
 
 TSoakResult Soak(double seconds, std::uint64_t seed, int moveLimit)
 {
-    SettingsStore = nullptr;
     TSoakResult result;
     const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     for (int game = 0; Clock::now() < end; ++game)

@@ -44,26 +44,28 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: mirvel-long-game FILE [POSITIONS]\n");
         return 2;
     }
-    SettingsStore = nullptr;
-    ComputerPlayerIndex = -1;
     SeedRandom(Seed);
 
+    // Two humans.
+    TGivenSettings settings;
+    settings.Values.ComputerPlayerIndex = -1;
     TMirvelTable board;
+    TGameHistory history;
     for (TField& pit : board.Pits)
         pit.Width = PitWidth, pit.Height = PitHeight;
     for (TField& store : board.Stores)
         store.Width = StoreWidth, store.Height = StoreHeight;
     TPlay play(board);
-    board.NewGame();
-    while (board.History.Positions.size() + 1 < static_cast<std::size_t>(wanted)) {
+    board.NewGame(settings.Values.InitialNumOfPieces);
+    while (history.Positions.size() + 1 < static_cast<std::size_t>(wanted)) {
         if (board.IsGameOver()) {
-            board.History.NewGame(board);
+            history.NewGame(board, settings.Values.InitialNumOfPieces);
             continue;
         }
-        play.Start(PlayHumanMove(board, RandomPit(board)));
+        play.Start(PlayHumanMove(board, history, settings, RandomPit(board)));
         play.Finish();
     }
-    const TSavedGame game = TSavedGame::Of(board);
+    const TSavedGame game = history.Saved(board, TGameSettings::Of(settings.Values));
 
     const QString file = QString::fromLocal8Bit(argv[1]);
     if (const std::optional<QString> reason = WriteGameFile(file, game)) {

@@ -1,9 +1,0 @@
-// The result of a game as the window tells it, in the interface's language: in Hungarian
-// "Anna nyert, 25 : 11" or "Döntetlen", as the board's ResultText has it.
-#pragma once
-
-#include "Table.h"
-
-#include <QString>
-
-QString ResultWords(const TGameResult& result);

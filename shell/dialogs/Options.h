@@ -1,0 +1,35 @@
+// The options dialog "Beállítások". Made for one use: filled from the game's settings, shown
+// modally, and on "Ok" its choices are the settings the game takes.
+#pragma once
+
+#include "Settings.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TOptionsForm;
+}
+class QCheckBox;
+
+class TOptionsForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TOptionsForm(QWidget* owner);
+    ~TOptionsForm() override;
+
+    // Shows the settings: the names, the box of the computer's player (neither when there is
+    // no computer player), the strength and the balls per pit, each out-of-range number at the
+    // nearer end of its track bar, and the master's box ("Mester"), which greys the strength's
+    // track bar while it is checked.
+    void Fill(const TSettings& settings);
+    // The settings with the dialog's choices in them; the rest as they are.
+    TSettings Chosen(TSettings settings) const;
+
+    // Keeps at most one of the two computer boxes checked.
+    void ComputerCheck(QCheckBox* clicked);
+
+    std::unique_ptr<Ui::TOptionsForm> Form;
+};

@@ -1,0 +1,79 @@
+// The main window's "Játszma" menu: undo, redo, saving and opening a game, and the hint. The
+// game acts on each only while no flow runs, and its entry is greyed while it cannot act.
+#include "Main.h"
+
+#include "MessageBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void TMainForm::BuildGameMenu()
+{
+    GameMenu = AddGameMenu(Form.MainMenu1);
+    connect(GameMenu.UndoMenuItem, &QAction::triggered, &Game, &TGame::Undo);
+    connect(GameMenu.RedoMenuItem, &QAction::triggered, &Game, &TGame::Redo);
+    connect(GameMenu.SaveMenuItem, &QAction::triggered, this, &TMainForm::SaveActionExecute);
+    connect(GameMenu.OpenMenuItem, &QAction::triggered, this, &TMainForm::OpenActionExecute);
+    connect(GameMenu.HintMenuItem, &QAction::triggered, &Game, &TGame::Hint);
+    UpdateGameMenu();
+}
+
+// The entries say what undo and redo act on even while a move runs and they are greyed.
+void TMainForm::UpdateGameMenu()
+{
+    const bool atRest = Game.AtRest();
+    const TGameHistory& history = Game.History;
+    GameMenu.UndoMenuItem->setEnabled(atRest && history.CanUndo());
+    GameMenu.RedoMenuItem->setEnabled(atRest && history.CanRedo());
+    ShowSteps(GameMenu, history.CanUndo() ? std::optional(history.UndoKind()) : std::nullopt,
+              history.CanRedo() ? std::optional(history.RedoKind()) : std::nullopt);
+    GameMenu.SaveMenuItem->setEnabled(atRest);
+    GameMenu.OpenMenuItem->setEnabled(atRest);
+    GameMenu.HintMenuItem->setEnabled(Game.HumanMayPlay() && !Game.Board.IsGameOver());
+}
+
+void TMainForm::SaveActionExecute()
+{
+    if (!Game.AtRest())
+        return;
+    const QString file = AskFileToSave(this, Game.File);
+    if (!file.isEmpty())
+        SaveGame(file);
+}
+
+void TMainForm::OpenActionExecute()
+{
+    if (!Game.AtRest())
+        return;
+    const QString file = AskFileToOpen(this, Game.File);
+    if (!file.isEmpty())
+        OpenGame(file);
+}
+
+bool TMainForm::SaveGame(const QString& file)
+{
+    QString reason;
+    if (Game.Save(file, reason))
+        return true;
+    if (!reason.isEmpty())
+        ShowFileError(tr("Mentés"), tr("A játszma nem menthető ebbe a fájlba:"), file, reason);
+    return false;
+}
+
+bool TMainForm::OpenGame(const QString& file)
+{
+    QString reason;
+    if (Game.Open(file, reason))
+        return true;
+    if (!reason.isEmpty())
+        ShowFileError(tr("Megnyitás"), tr("Ebből a fájlból nem nyitható meg játszma:"), file, reason);
+    return false;
+}
+
+void TMainForm::ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason)
+{
+    const QString text = QStringLiteral("%1\n%2\n\n%3").arg(what, QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), reason);
+    TMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

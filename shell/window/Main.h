@@ -1,0 +1,140 @@
+// The main window: the board's fourteen paint boxes and two name labels, the menu with
+// "Új játék" and "Beállítások" (then "Játszma", "Nézet" and "Súgó"), the board drawn on the
+// boxes (BoardScreen.h), and the sound of every dropped ball.
+//
+// The game itself is the controller's (Game.h): a click, a key or a menu command is handed to
+// it as a command, and the window shows what its signals tell. While a flow runs the controller
+// ignores the commands; the window greys the entries of "Játszma" then, and shows the pointing
+// hand over no pit.
+#pragma once
+
+#include "BallSounds.h"
+#include "BoardMarks.h"
+#include "BoardScreen.h"
+#include "DebugLog.h"
+#include "Game.h"
+#include "GameFile.h"
+#include "GameMenu.h"
+#include "HelpMenu.h"
+#include "KeptGames.h"
+#include "MoveDock.h"
+#include "ViewMenu.h"
+#include "ViewSettings.h"
+#include "ui_Main.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
+
+class TBoardKeys;
+class TPaintBoxWidget;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the window and sets up the first game, with the settings of the game and of the
+    // window read from the store, where they are kept (none: the defaults, kept nowhere).
+    // Throws std::runtime_error, naming the file and the reason, when a picture cannot be
+    // loaded.
+    explicit TMainForm(TSettingsStore* store, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    Ui::TMainForm Form;
+    // The game: the board the user sees, its flow, its timers, its state and its settings.
+    TGame Game;
+    // The window's own settings: the switches of "Nézet" and the language.
+    TViewSettings View;
+    // The message log and the debug window.
+    TDebugLog Log;
+    // The board on the client area: its pictures, its layout, its paint boxes by field.
+    std::unique_ptr<TBoardScreen> Screen;
+    // The counts and the computer's ring over the board, and the menus after the two commands.
+    TBoardMarks* Marks = nullptr;
+    TGameMenu GameMenu;
+    TViewMenu* ViewMenu = nullptr;
+    THelpMenu HelpMenu;
+    // "Lépések", the list of moves beside the board; hidden unless its switch is on, and null
+    // until it is first shown.
+    TMoveDock* MoveDock = nullptr;
+    // The board's keys and focus mark (BoardKeys.h).
+    std::unique_ptr<TBoardKeys> Keys;
+
+    // The handlers of the two commands of the menu bar.
+    void NewGameActionExecute();
+    void OptionsActionExecute();
+    // Saves the game with its history in the file; false, after saying why, when it cannot.
+    bool SaveGame(const QString& file);
+    // Opens the game kept in the file; false, after saying why, when it is not a game, and
+    // the game on the board is left as it was.
+    bool OpenGame(const QString& file);
+    // Reads the game kept by the last run, which goes in one undo behind the first game. The
+    // program asks for it as soon as the window is shown; the computer waits with its opening
+    // until it has come. Without it the last run's game is not read (a test's first start).
+    void ResumeKeptGame();
+    // The kept game is written only once released (start-up releases it after the first
+    // paint); a window closed before that writes it as it goes.
+    void HoldKeptGameWrites();
+    void ReleaseKeptGameWrites();
+
+signals:
+    // The window has started the sound of a dropped ball, named as its file ("pop.wav",
+    // "cling.wav"); where the file is missing, that is silence.
+    void SoundStarted(const QString& name);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // A click on a pit's box.
+    void StepActionExecute(TPaintBoxWidget* sender);
+    // "Játszma" (GameActions.cpp).
+    void BuildGameMenu();
+    void SaveActionExecute();
+    void OpenActionExecute();
+    void UpdateGameMenu();
+    void ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason);
+
+    // What the controller tells.
+    void BallDropped(TDropKind drop);
+    void FlowStarted();
+    void FlowEnded();
+    void ShowResult(const TGameResult& result);
+    void ShowPlayerNames();
+    // The title: whose turn it is, or the result.
+    void ShowTitle();
+    // The last move's mark as the switch has it, and the title.
+    void ShowLastMove();
+    // The labels' room for a long name.
+    void GiveTheNamesRoom();
+    void SetCursor(TCursor cursor);
+
+    // "Nézet" (ViewActions.cpp).
+    // Shows the switches of "Nézet" as the settings have them: the menu's marks and the counts.
+    void ShowViewSettings();
+    // The list of moves shown or hidden as its switch has it, the window widened or narrowed
+    // by its room.
+    void ShowMoveDock();
+    void MakeMoveDock();
+    // The player has turned one of them over; turning the sound off silences a sound at once.
+    void ViewChanged();
+    // The player has chosen a language in "Nyelv": the interface takes it at once.
+    void LanguageChosen();
+    // Every text of the window and its menus again, in the language now in use; the game
+    // goes on as it is.
+    void Retranslate();
+    // The rules' picture of the board, with the fields where the boxes lie on it.
+    QImage RulesSketch() const;
+
+    TSettingsStore* Store;
+    TGameFileStore GameFiles;
+    // This run's kept game, written after every change of the game at rest.
+    TKeptGames Kept{KeptGamesFolder()};
+    // Started after the window's first paint or at the first drop, whichever comes first.
+    TBallSounds Sound;
+    bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
+    std::optional<TGameResult> ShownResult;  // the result the title keeps; none while none stands
+    int WidthBeforeList = -1;      // the window's width before the list took some of the board's; -1: it took none
+};

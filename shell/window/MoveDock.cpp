@@ -1,0 +1,191 @@
+#include "MoveDock.h"
+
+#include "Game.h"
+#include "MoveLineWords.h"
+
+#include <QAbstractButton>
+#include <QAbstractListModel>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QListView>
+
+namespace {
+
+// Above and below the two lines of a row, together.
+constexpr int RowMargin = 6;
+
+} // namespace
+
+// The lines of the list as the view shows them and the screen reader reads them.
+class TMoveListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    TMoveList List;
+    // Every row's size: two lines of text, which a move's line fills in the panel's width. The
+    // same for all, so that the view lays out thousands of rows without measuring each.
+    QSize RowSize;
+
+    void Replace(TMoveList list)
+    {
+        beginResetModel();
+        List = std::move(list);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(List.Lines.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount({}))
+            return {};
+        const TMoveLine& line = List.Lines[static_cast<std::size_t>(index.row())];
+        const bool current = List.IsCurrent(line);
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:  // the whole of a line that its two lines cut short
+            return MoveLineWords(List, line);
+        case Qt::AccessibleTextRole: {
+            const QString text = MoveLineWords(List, line);
+            return current ? CurrentLineWords(text) : text;
+        }
+        case Qt::SizeHintRole:
+            return RowSize;
+        case Qt::FontRole: {
+            if (!current)
+                return {};
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        default:
+            return {};
+        }
+    }
+};
+
+namespace {
+
+// The list asks for the panel's width: the window lays the panel out so as it first shows it.
+class TMoveListView : public QListView {
+public:
+    using QListView::QListView;
+
+    QSize sizeHint() const override { return {TMoveDock::Width, QListView::sizeHint().height()}; }
+};
+
+} // namespace
+
+TMoveDock::TMoveDock(TGame& game, QWidget* parent)
+    : QDockWidget(parent), Game(game), Model(new TMoveListModel(this))
+{
+    setObjectName(QStringLiteral("MoveDock"));
+    setFeatures(QDockWidget::DockWidgetClosable);
+    setAllowedAreas(Qt::RightDockWidgetArea);
+    View = new TMoveListView(this);
+    View->setObjectName(QStringLiteral("MoveList"));
+    NameDock();
+    View->setModel(Model);
+    View->setWordWrap(true);
+    View->setUniformItemSizes(true);
+    View->setTextElideMode(Qt::ElideRight);
+    View->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    View->setSelectionMode(QAbstractItemView::SingleSelection);
+    View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidget(View);
+    Model->RowSize = QSize(Width, 2 * View->fontMetrics().lineSpacing() + RowMargin);
+    // The choice is taken up once the view has done with the click or the key: laying the
+    // position reads the list again.
+    auto choose = [this](const QModelIndex& index) {
+        if (!Following)
+            QMetaObject::invokeMethod(this, [this, row = index.row()] { Choose(row); }, Qt::QueuedConnection);
+    };
+    connect(View, &QListView::clicked, this, choose);
+    connect(View->selectionModel(), &QItemSelectionModel::currentChanged, this, choose);
+}
+
+const TMoveList& TMoveDock::List() const
+{
+    return Model->List;
+}
+
+void TMoveDock::Follow()
+{
+    if (isHidden())
+        return;
+    const int chosen = View->currentIndex().row();
+    Following = true;
+    Model->Replace(TMoveList::Of(Game.History, Game.Board, TGameSettings::Of(Game.Settings())));
+    Following = false;
+    ShowCurrentRow(chosen);
+}
+
+void TMoveDock::ShowCurrentRow(int chosen)
+{
+    const TMoveList& list = Model->List;
+    std::size_t row = list.Current;
+    if (chosen >= 0 && static_cast<std::size_t>(chosen) < list.Lines.size() && list.IsCurrent(list.Lines[chosen]))
+        row = static_cast<std::size_t>(chosen);
+    const QModelIndex index = Model->index(static_cast<int>(row));
+    Following = true;
+    View->setCurrentIndex(index);
+    Following = false;
+    View->scrollTo(index);
+}
+
+// The game lays the position and tells it (PositionLaid), and the window has the list follow;
+// a choice the game ignores (a move runs) leaves the board's line shown.
+void TMoveDock::Choose(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= Model->List.Lines.size())
+        return;
+    if (!Game.AtRest()) {
+        ShowCurrentRow(-1);
+        return;
+    }
+    Game.GoTo(Model->List.Lines[static_cast<std::size_t>(row)].Position);
+}
+
+void TMoveDock::NameDock()
+{
+    setWindowTitle(tr("Lépések"));
+    View->setAccessibleName(tr("Lépések"));
+    // Qt gives its title buttons their texts once, from its own translation, as the panel is
+    // made: they are given them again in the language now shown.
+    const struct {
+        const char* Button;
+        const char* Name;
+        const char* Description;
+    } buttons[] = {
+        {"qt_dockwidget_floatbutton", "Float", "Undocks and re-attaches the dock widget"},
+        {"qt_dockwidget_closebutton", "Close", "Closes the dock widget"},
+    };
+    for (const auto& button : buttons)
+        if (auto* widget = findChild<QAbstractButton*>(QString::fromLatin1(button.Button), Qt::FindDirectChildrenOnly)) {
+            const QString name = QCoreApplication::translate("QDockWidget", button.Name);
+            widget->setToolTip(name);
+            widget->setAccessibleName(name);
+            widget->setAccessibleDescription(QCoreApplication::translate("QDockWidget", button.Description));
+        }
+}
+
+// The title and the lines in the language now shown.
+void TMoveDock::changeEvent(QEvent* event)
+{
+    QDockWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        NameDock();
+        Follow();
+    }
+}
+
+// The switch of "Nézet" is what hides the panel, and gives its room back.
+void TMoveDock::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit CloseAsked();
+}

@@ -1,6 +1,0 @@
-#include "MessageLog.h"
-
-#include "Table.h"
-
-TMessageLog* MessageLog = nullptr;
-TSettingsStore* SettingsStore = nullptr;
