@@ -3,12 +3,15 @@
 #include "EndgameFile.h"
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,18 +86,57 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t length)
     return true;
 }
 
-// A new file beside the target by a name no other file has, "<target>.<pid>-<n>": its
-// descriptor, or -1 with errno set.
+// The temporary files of a file are named as the program's checked writer names its own,
+// "<file>.tmp-XXXXXX", six letters and digits drawn at random, and held locked (flock) from their
+// making until they are renamed or removed: one that a process ended in the middle of a write
+// left behind is unlocked.
+constexpr char TemporaryInfix[] = ".tmp-";
+constexpr std::size_t RandomCharacters = 6;
+constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// A new temporary file of the target, locked: its descriptor, or -1 with errno set.
 int CreateTemporary(const std::string& target, std::string& temporary)
 {
-    static std::atomic<unsigned> made = 0;
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof Letters - 2);
     for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
-        temporary = target + '.' + std::to_string(::getpid()) + '-' + std::to_string(made++);
+        temporary = target + TemporaryInfix;
+        for (std::size_t i = 0; i < RandomCharacters; ++i)
+            temporary += Letters[letter(device)];
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd >= 0) {
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+        return fd;
     }
+    errno = EEXIST;
     return -1;
+}
+
+// Removes the file's temporary files that no writer holds.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& file)
+{
+    const std::string name = file.substr(file.rfind('/') + 1) + TemporaryInfix;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view found = entry->d_name;
+        if (found.size() != name.size() + RandomCharacters || found.substr(0, name.size()) != name ||
+            found.substr(name.size()).find_first_not_of(Letters) != std::string_view::npos)
+            continue;
+        const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat status{};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 std::string FolderOf(const std::string& file)
@@ -182,6 +224,7 @@ std::optional<TEndgameFileFailure> WriteEndgameFile(const std::string& file, con
     if (made)
         return TEndgameFileFailure{folder, made.value()};
 
+    RemoveStaleTemporaries(folder, file);
     std::string temporary;
     const int fd = CreateTemporary(file, temporary);
     if (fd < 0)
@@ -191,14 +234,15 @@ std::optional<TEndgameFileFailure> WriteEndgameFile(const std::string& file, con
     if (!WriteAll(fd, header.data(), header.size()) || !WriteAll(fd, table.Codes().data(), table.Codes().size()) ||
         ::fsync(fd) != 0)
         error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    // Renamed, or removed, while it is still held. Its bytes are on the disk by then, so that
+    // the close cannot lose any.
     if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0)
         error = errno;
-    if (error != 0) {
+    if (error != 0)
         ::unlink(temporary.c_str());
+    ::close(fd);
+    if (error != 0)
         return TEndgameFileFailure{file, error};
-    }
     // The rename itself made lasting; a folder that cannot be synced changes nothing.
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {

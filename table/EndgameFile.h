@@ -16,8 +16,10 @@
 // balls give, nor before the header and the file's length agree with them.
 //
 // The file is written as every file of the program is: into a temporary file in the same
-// folder, every write checked, synced to the disk, then renamed over the old one; on a failure
-// the temporary file is removed and the old file stays as it was.
+// folder ("<file>.tmp-XXXXXX", locked while it is open), every write checked, synced to the
+// disk, then renamed over the old one; on a failure the temporary file is removed and the old
+// file stays as it was. A temporary file of the table that a process ended in the middle of a
+// write left behind, which no writer holds, goes before the next write.
 #pragma once
 
 #include "EndgameTable.h"

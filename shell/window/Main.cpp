@@ -99,6 +99,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
 
     Log.Open();
     Game.Board.Log = &Log;
+    Sound.TellTo(&Log);
     // The random generator has been seeded once, by the program's start. When a picture cannot
     // be loaded the window is not made, and its log is gone with it.
     Screen->Pictures = LoadPictures();
@@ -245,7 +246,6 @@ void TMainForm::ShowResult(const TGameResult& result)
 {
     TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), ResultWords(result, Game.Settings().PlayerNames), QMessageBox::Ok,
                     this);
-    box.setTextFormat(Qt::PlainText);
     box.exec();
     ShownResult = result;
     ShowTitle();

@@ -259,6 +259,23 @@ private slots:
         QVERIFY(StillHungarian(WindowTexts()).size() > 20);
     }
 
+    // A settings file that cannot be opened (a folder stands in its place) loads nothing: the
+    // default names are worded in the interface's language all the same, at the start and
+    // after "Nyelv" changes it.
+    void theDefaultNamesFollowTheLanguageWhateverTheFile()
+    {
+        QVERIFY(QDir().mkpath(Fixture->FilePath()));
+        InterfaceTexts().Use(TLanguage::English);
+        TMainForm& window = Start();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Player 1 to move"));
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Player 2"));
+
+        window.ViewMenu->LanguageItems[int(TLanguageChoice::Hungarian)]->trigger();
+        LanguageSettles();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Játékos 2"));
+    }
+
     // The text of a line in either language: the number, the player with the computer marked,
     // the pit as the keys count it, the balls, where the last ball went (with the article the
     // number needs in Hungarian), an extra turn; the other lines; a blank name called by the

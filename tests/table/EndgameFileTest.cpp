@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,9 +63,22 @@ TEST_F(EndgameFileTest, IsReadAgainWhole)
     ASSERT_TRUE(read.Table);
     EXPECT_EQ(read.Table->Balls(), Balls);
     EXPECT_EQ(read.Table->Codes(), Table().Codes());
-    // Written again over the old one, and nothing left beside it.
+    // Written again over the old one, and nothing left beside it: not a temporary file that an
+    // earlier write ended in the middle left, which no writer holds, either; another writer's,
+    // held locked, stays, and so does a file of another name.
+    std::ofstream(File + ".tmp-a1B2c3") << "left";
+    std::ofstream(File + ".tmp-no.one") << "a name of its own";
+    const std::string held = File + ".tmp-Held01";
+    const int holder = ::open(held.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
     ASSERT_EQ(WriteEndgameFile(File, Table()), std::nullopt);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder + "/cache"), {}), 1);
+    ::close(holder);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder + "/cache"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"endgame.table", "endgame.table.tmp-Held01", "endgame.table.tmp-no.one"}));
 }
 
 TEST_F(EndgameFileTest, DamagedOrOfAnotherVersionGivesNoTable)
