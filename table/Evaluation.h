@@ -34,20 +34,22 @@
 // the games, which the search does not foresee either. (Each estimate played some of the games.)
 //
 // What the fit found, read along a row: a pit's balls short of its ready count (c < d) are worth
-// about half a ball each to its owner, balls that his sowing can still bring to his store, more
-// so with few balls left; the ready count of the opponent's pit (c = d) goes on that line, a
-// ball he takes next unless the mover spoils it; one ball more (c = d + 1) loses most of the
-// pit's worth, for its sowing will cross into the other row, and from there the worth grows
-// again slowly with the count (a pit that sows round the board feeds its owner's row too). The
+// nearly a ball each to its owner with few balls left (0.9 on the average), a fifth of a ball or
+// less with many: balls that his sowing can still bring to his store; the ready count of the
+// opponent's pit (c = d) goes on that line, a ball he takes next unless the mover spoils it; one
+// ball more (c = d + 1) loses most of the pit's worth, for its sowing will cross into the other
+// row, and from there the worth grows again slowly with the count (a pit that sows round the
+// board feeds its owner's row too). The
 // mover's own pits are never ready here, the chain has played them: those entries (c = d, and
 // c = d + 12 where that is below 15) are never read, and are 0.
 //
 // Checked by matches, both masters with the endgame table, 4 to 6 balls a pit, 4 random moves
-// first, sides alternating, at 30,000 positions a decision: one table of worths against the
-// estimate before scored 74.6 % of 800 games, the two tables against one 61.6 % of 800. And
-// against itself at ten times the positions, which shows how near it plays to what more search
-// would find: 300,000 positions against 3 million scored 21.8 % of 200 games with the estimate
-// before, 31.3 % of 300 with one table of worths.
+// first, sides alternating, at 30,000 positions a decision: against the master with the estimate
+// before, 93.3 % of 800 games; the two tables against one table of worths fitted to the same
+// games, 61.6 % of 800. And against itself at ten times the positions, which shows how near it
+// plays to what more search would find: 300,000 positions against 3 million scored 21.8 % of 200
+// games with the estimate before, 32.5 % of 300 with this one (README, "How near the master
+// plays to more search", for 50 ms against 500 ms).
 //
 // A ball is BallValue points, so that those parts are whole numbers. The values of a whole game
 // stay within +-MaxBallsInPlay balls (the chain takes balls that are in the pits) and the worths
