@@ -120,11 +120,22 @@ void TGameHistory::ComputerPlays(const TMirvelTable& board, int pit)
     Bound(board);
 }
 
-void TGameHistory::NewGame(TMirvelTable& board, int piecesPerPit)
+// The demo's first move is the computer's, but a step of its own: undo and redo stop there.
+void TGameHistory::DemoPlays(const TMirvelTable& board, int pit)
 {
     Jump.reset();
     KeepBoard(board);
-    board.NewGame(piecesPerPit);
+    TStep step = MovePlayed(board, pit, true);
+    step.OwnStep = true;
+    Add(std::move(step));
+    Bound(board);
+}
+
+void TGameHistory::NewGame(TMirvelTable& board, int piecesPerPit, int firstPlayer)
+{
+    Jump.reset();
+    KeepBoard(board);
+    board.NewGame(piecesPerPit, firstPlayer);
     Add(GameBegun(TStepKind::NewGame, CountsOf(board)));
     Bound(board);
 }
@@ -204,7 +215,7 @@ TGameHistory::TTarget TGameHistory::UndoTarget() const
     if (Jump && Jump->To == Now)
         return {Jump->From, TStepKind::Open, Positions[JumpOpened()].Step.Opening.get()};
     std::size_t at = Now;
-    while (Positions[at].Step.IsComputersMove() && Positions[at].Parent != NoPosition)
+    while (Positions[at].Step.IsAnswer() && Positions[at].Parent != NoPosition)
         at = Positions[at].Parent;
     const TKeptPosition& crossed = Positions[at];
     if (crossed.Parent == NoPosition)
@@ -222,7 +233,7 @@ TGameHistory::TTarget TGameHistory::RedoTarget() const
     if (at == NoPosition)
         return {};
     const TTarget target{at, Positions[at].Step.Kind, Positions[at].Step.Opening.get()};
-    while (Positions[at].Redo != NoPosition && Positions[Positions[at].Redo].Step.IsComputersMove())
+    while (Positions[at].Redo != NoPosition && Positions[Positions[at].Redo].Step.IsAnswer())
         at = Positions[at].Redo;
     return {at, target.Kind, target.Opening};
 }
@@ -343,11 +354,11 @@ void TGameHistory::Bound(const TMirvelTable& board)
     std::vector<std::size_t> way{Now};
     stays[Now] = 1;
     for (std::size_t at = Now; Positions[at].Parent != NoPosition;) {
-        const bool computers = Positions[at].Step.IsComputersMove();
+        const bool answer = Positions[at].Step.IsAnswer();
         at = Positions[at].Parent;
         stays[at] = 1;
         way.push_back(at);
-        if (!computers)
+        if (!answer)
             break;
     }
     std::vector<std::size_t> ahead;

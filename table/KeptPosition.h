@@ -90,10 +90,17 @@ struct TStep {
     bool MovesKnown = true;
     // An opening's settings; null for the other kinds.
     std::shared_ptr<const TOpening> Opening;
+    // A step of its own for undo and redo, though the computer chose its first move: the first
+    // move of the demo, which one undo takes back with all the demo played after it; or a
+    // step of a file of version 2 that began so.
+    bool OwnStep = false;
 
-    // A move the computer chose, played after the human's or its own: undo and redo pass over
-    // it to where a human chose.
-    bool IsComputersMove() const { return Kind == TStepKind::Move && MovesKnown && !Moves.empty() && Moves.front().Computer; }
+    // The computer's answer: a move it chose, after the human's or its own, that undo and redo
+    // pass over to where a human chose.
+    bool IsAnswer() const
+    {
+        return Kind == TStepKind::Move && MovesKnown && !Moves.empty() && Moves.front().Computer && !OwnStep;
+    }
     bool operator==(const TStep& other) const;
 };
 

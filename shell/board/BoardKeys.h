@@ -63,6 +63,10 @@ public:
     // those that take them for their own.
     void TakeKeysWithin(QWidget* window);
 
+signals:
+    // A digit named the pit, which was not played (it is empty, or nothing may be played now).
+    void Refused(int pit);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -45,7 +45,9 @@
 // computer's answer), with no position kept between them. They begin at the parent's counts,
 // or at "from", which a new game, an opening and a root have (the counts of the new game's first
 // position, of the opened game's first); replayed by the sowing rule they lead to the position.
-// A step without "moves" does not know its moves.
+// A step without "moves" does not know its moves. "ownStep": true marks a move of the
+// computer's that is a step of its own, where undo and redo stop (the demo's first move);
+// otherwise undo and redo pass over the computer's moves to where a human chose.
 //
 // A kept game's journal: after the game's line, records, each one line of compact JSON and its
 // newline, appended and synced one by one (KeptFile.h), each what changed after it:
@@ -72,7 +74,7 @@
 // or "redo", the positions one after another, each with the step that led from it to the next
 // ("next": "move", "newGame" or "open", with "from", "moves" and "opened" as above), the board's
 // at "current" (the ones after it what redo laid on the board again). It is read as a tree of
-// one line. Version 1 kept the balls of each position as numbers, in "pits" (12 lists) and
+// one line, each step a step of its own for undo and redo. Version 1 kept the balls of each position as numbers, in "pits" (12 lists) and
 // "stores" (2 lists) of [picture, x, y, speed, direction], and neither steps nor moves nor the
 // master switch: its steps are moves not known.
 #pragma once

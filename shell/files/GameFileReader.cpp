@@ -326,7 +326,11 @@ struct TReader {
     static void LineToTree(std::vector<TKeptPosition>& positions)
     {
         for (std::size_t i = positions.size(); i-- > 1;) {
-            positions[i].Step = std::move(positions[i - 1].Step);
+            TStep& step = positions[i].Step;
+            step = std::move(positions[i - 1].Step);
+            // Every step of the line was one undo: one that the computer began (the demo's)
+            // too.
+            step.OwnStep = step.Kind == TStepKind::Move && step.MovesKnown && !step.Moves.empty() && step.Moves.front().Computer;
             positions[i].Parent = i - 1;
             positions[i - 1].Redo = i;
         }
@@ -439,6 +443,9 @@ struct TReader {
             } else if (version == 3 && key == "parent") {
                 read = PositionNumber(Number(), kept.Parent) ||
                        Refuse(QCoreApplication::translate("GameFile", "a szülőállása nem egy előtte álló állás"));
+            } else if (version == 3 && key == "ownStep") {
+                read = Scanner.Boolean(step.OwnStep) ||
+                       Refuse(QCoreApplication::translate("GameFile", "a saját lépés jelzője nem igaz vagy hamis"));
             } else if (version == 3 && key == "redo") {
                 read = PositionNumber(Number(), kept.Redo) ||
                        Refuse(QCoreApplication::translate("GameFile", "a folytatása nem egy belőle elért állás"));

@@ -168,6 +168,10 @@ struct TTextWriter {
             }
             Raw(']');
         }
+        if (step.OwnStep) {
+            Key("ownStep");
+            Boolean(true);
+        }
         if (step.Kind == TStepKind::Open && step.Opening) {
             Key("opened");
             Raw('{');

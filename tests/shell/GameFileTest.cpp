@@ -196,8 +196,8 @@ private slots:
     // at its end.
     void aVersionTwoFileIsReadIntoATree()
     {
-        // Three positions: a move of the human's with the computer's answer, then a new game
-        // the computer opens, then the board.
+        // Four positions: a move of the human's with the computer's answer, a new game the
+        // computer opens, the demo's move, then the board.
         const auto position = [](std::array<int, FieldCount> counts, int player, const char* next, QJsonObject more) {
             const int balls = std::accumulate(counts.begin(), counts.end(), 0);
             more["playerToMove"] = player;
@@ -223,11 +223,12 @@ private slots:
              QJsonArray{position(start, 0, "move", {{"moves", QJsonArray{QJsonArray{1, 0, 0}, QJsonArray{8, 1, 1}}}}),
                         position(answered, 0, "newGame",
                                  {{"from", QJsonObject{{"playerToMove", 1}, {"counts", fresh}}}, {"moves", QJsonArray{QJsonArray{6, 1, 1}}}}),
-                        position(opened, 0, "move", {{"moves", QJsonArray{}}})}}};
+                        position(opened, 0, "move", {{"moves", QJsonArray{QJsonArray{1, 0, 1}}}}),
+                        position(answered, 1, "move", {{"moves", QJsonArray{}}})}}};
         QString reason;
         const std::optional<TSavedGame> read = ReadGameText(QJsonDocument(file).toJson(), WindowFields(), reason);
         QVERIFY2(read, qPrintable(reason));
-        QCOMPARE(read->Positions.size(), 3u);
+        QCOMPARE(read->Positions.size(), 4u);
         QCOMPARE(read->Current, 1u);
         const std::vector<TKeptPosition>& tree = read->Positions;
         QCOMPARE(tree[0].Parent, NoPosition);
@@ -235,7 +236,8 @@ private slots:
         QCOMPARE(tree[2].Parent, 1u);
         QCOMPARE(tree[0].Redo, 1u);
         QCOMPARE(tree[1].Redo, 2u);
-        QCOMPARE(tree[2].Redo, NoPosition);
+        QCOMPARE(tree[2].Redo, 3u);
+        QCOMPARE(tree[3].Redo, NoPosition);
         QVERIFY(tree[0].Step.Kind == TStepKind::NewGame && tree[0].Step.Moves.empty());
         QVERIFY(tree[1].Step.Kind == TStepKind::Move);
         QVERIFY(tree[1].Step.From == TCountPosition::Of(*tree[0].Board));
@@ -244,6 +246,8 @@ private slots:
         QVERIFY((tree[2].Step.From == TCountPosition{start, 1}));
         QVERIFY((tree[2].Step.Moves == std::vector<TMove>{{6, 1, true}}));
         QVERIFY(tree[2].Board->Counts == opened);
+        // A step the computer began (the demo's) was one undo: a step of its own.
+        QVERIFY(!tree[1].Step.OwnStep && tree[3].Step.OwnStep);
 
         TMirvelTable board;
         board.NewGame(1);
@@ -258,12 +262,15 @@ private slots:
         QVERIFY(history.RedoKind() == TStepKind::NewGame);
         history.Redo(board);
         QVERIFY(TBoardState::Of(board) == *tree[2].Board);
+        history.Redo(board);
+        history.Undo(board);
+        QVERIFY(TBoardState::Of(board) == *tree[2].Board);
         const TMoveList list = TMoveList::Of(history, board, read->Settings);
         std::vector<std::pair<std::size_t, bool>> lines;
         for (const TMoveLine& line : list.Lines)
             if (line.Kind == TMoveLineKind::Move)
-                lines.push_back({line.Position - (history.Positions.size() - 3), line.Last});
-        QVERIFY((lines == std::vector<std::pair<std::size_t, bool>>{{1, false}, {1, true}, {2, true}}));
+                lines.push_back({line.Position - (history.Positions.size() - 4), line.Last});
+        QVERIFY((lines == std::vector<std::pair<std::size_t, bool>>{{1, false}, {1, true}, {2, true}, {3, true}}));
     }
 
     // The manual pages and the README give the limit the reader keeps.

@@ -358,6 +358,9 @@ private slots:
         keep("a redo");
         game.History.NewGame(game.Board, 6);
         keep("a new game");
+        game.History.DemoPlays(game.Board, 2);
+        RunToEnd(game.Board.Move(2, true));
+        keep("the demo's first move");
         TPlayed other;
         other.Move();
         other.Settings.Values.PlayerNames = {"Éva", "Ádám"};
