@@ -105,6 +105,17 @@ void TGameHistory::NewGame(TMirvelTable& board, int piecesPerPit)
     Bound(board);
 }
 
+void TGameHistory::NewGame(TMirvelTable& board, const TCountPosition& start)
+{
+    Jump.reset();
+    KeepBoardPosition(board, TStepKind::NewGame);
+    for (int field = 0; field < FieldCount; ++field)
+        board.Field(field).Fill(start.Counts[field]);
+    board.PlayerToMove = start.PlayerToMove;
+    Positions.back().Next.From = start;
+    Bound(board);
+}
+
 // The opened game's positions are shared with the saved game, not copied.
 void TGameHistory::Open(TMirvelTable& board, const TSavedGame& game, const TGameSettings& before)
 {

@@ -84,6 +84,9 @@ struct TGameHistory {
     // "Új játék": keeps the game on the board, then starts the new one on it with the balls
     // per pit.
     void NewGame(TMirvelTable& board, int piecesPerPit);
+    // The same from a start given as counts (a network game's, which the host gives): each
+    // field filled anew with as many balls at rest, and the player to move there.
+    void NewGame(TMirvelTable& board, const TCountPosition& start);
     // Keeps the game on the board, with the settings it was played by, then lays the opened
     // game with its history on it. Its settings are the caller's to apply.
     void Open(TMirvelTable& board, const TSavedGame& game, const TGameSettings& before);

@@ -192,9 +192,9 @@ void TMainForm::OptionsActionExecute()
     std::optional<TSettings> chosen;
     {
         TOptionsForm dialog(this);
-        dialog.Fill(Game.Settings());
+        dialog.Fill(Game.StoredSettings());
         if (dialog.exec() == QDialog::Accepted)
-            chosen = dialog.Chosen(Game.Settings());
+            chosen = dialog.Chosen(Game.StoredSettings());
     }
     Game.OptionsClosed(chosen);
 }

@@ -257,14 +257,14 @@ int Join(const QString& host, quint16 port, const QString& code, const std::stri
         return ClosedWith(peer, "flood") ? 0 : 1;
     }
     if (scenario == "out-of-turn") {
-        peer.Send(TMove{1, 6});
+        peer.Send(TMoveMessage{1, 6});
         return ClosedWith(peer, "out-of-turn") ? 0 : 1;
     }
     if (scenario == "illegal-move") {
-        const TMove* move = Expect<TMove>(peer, "move");
+        const TMoveMessage* move = Expect<TMoveMessage>(peer, "move");
         if (!move)
             return 1;
-        peer.Send(TMove{move->Number + 1, 6});
+        peer.Send(TMoveMessage{move->Number + 1, 6});
         return ClosedWith(peer, "illegal-move") ? 0 : 1;
     }
     if (scenario == "play") {
@@ -272,8 +272,8 @@ int Join(const QString& host, quint16 port, const QString& code, const std::stri
             const std::optional<TMessage> message = peer.Receive();
             if (!message)
                 return 1;
-            if (const TMove* move = std::get_if<TMove>(&*message)) {
-                peer.Send(TMove{move->Number + 1, 6 + moves});
+            if (const TMoveMessage* move = std::get_if<TMoveMessage>(&*message)) {
+                peer.Send(TMoveMessage{move->Number + 1, 6 + moves});
                 ++moves;
             }
         }
