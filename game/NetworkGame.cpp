@@ -425,13 +425,15 @@ void TNetworkGame::BeginLine()
 {
     LineStart = Game.History.Now;
     DroppedAtStart = Game.History.Dropped;
+    PutBeforeAtStart = Game.History.PutBefore;
     BoardMoves = 0;
 }
 
-// The bound of the history drops its oldest positions first: the line's move up with them.
+// The bound of the history drops its oldest positions first, and the game kept from the last
+// run goes in before them all: the line's positions move with both.
 std::size_t TNetworkGame::LinePosition(std::size_t moves) const
 {
     const std::size_t dropped = Game.History.Dropped - DroppedAtStart;
-    const std::size_t start = LineStart > dropped ? LineStart - dropped : 0;
-    return start + moves;
+    const std::size_t start = LineStart + (Game.History.PutBefore - PutBeforeAtStart);
+    return (start > dropped ? start - dropped : 0) + moves;
 }

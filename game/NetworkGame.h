@@ -153,6 +153,7 @@ private:
     // then; the moves of the line played on the board.
     std::size_t LineStart = 0;
     std::size_t DroppedAtStart = 0;
+    std::size_t PutBeforeAtStart = 0;
     std::size_t BoardMoves = 0;
     // A move of the other side that came while the board was busy, and an agreement.
     std::optional<int> PendingMove;

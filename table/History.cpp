@@ -144,6 +144,7 @@ void TGameHistory::Resume(const TSavedGame& kept, const TMirvelTable& board)
     joined.insert(joined.end(), std::make_move_iterator(Positions.begin()), std::make_move_iterator(Positions.end()));
     Positions = std::move(joined);
     Now += added;
+    PutBefore += added;
     if (Jump) {
         Jump->From += added;
         Jump->To += added;

@@ -69,8 +69,10 @@ struct TGameHistory {
         std::size_t To = 0;
     };
     std::optional<TJump> Jump;
-    // The positions the bound has dropped so far.
+    // The positions the bound has dropped so far, and those a kept game has put in before all
+    // the others (Resume): an index kept from earlier moves by both.
     std::size_t Dropped = 0;
+    std::size_t PutBefore = 0;
 
     // A fresh history: nothing to undo or redo.
     void Clear();

@@ -1,5 +1,7 @@
 #include "NameLabel.h"
 
+#include "BoardLayout.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void TNameLabel::SetRoom(const QRect& room, Qt::Alignment corner)
 {
@@ -15,6 +18,17 @@ void TNameLabel::SetRoom(const QRect& room, Qt::Alignment corner)
     Corner = corner;
     DesignedText = text();
     setGeometry(room);
+}
+
+void TNameLabel::SwapRooms(TNameLabel& other)
+{
+    std::swap(NameBox, other.NameBox);
+    std::swap(RoomHeight, other.RoomHeight);
+    std::swap(Corner, other.Corner);
+    std::swap(DesignedText, other.DesignedText);
+    SwapDesignedPlaces(this, &other);
+    update();
+    other.update();
 }
 
 // The label scales with the board: its name box and the designed text with it, at the label's

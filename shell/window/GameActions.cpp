@@ -1,5 +1,6 @@
 // The main window's "Játszma" menu: undo, redo, saving and opening a game, and the hint. The
-// game acts on each only while no flow runs, and its entry is greyed while it cannot act.
+// game acts on each only while no flow runs, and its entry is greyed while it cannot act. In a
+// network game undo and opening are proposals to the other side (NetworkActions.cpp).
 #include "Main.h"
 
 #include "MessageBox.h"
@@ -10,11 +11,12 @@
 void TMainForm::BuildGameMenu()
 {
     GameMenu = AddGameMenu(Form.MainMenu1);
-    connect(GameMenu.UndoMenuItem, &QAction::triggered, &Game, &TGame::Undo);
-    connect(GameMenu.RedoMenuItem, &QAction::triggered, &Game, &TGame::Redo);
+    connect(GameMenu.UndoMenuItem, &QAction::triggered, this, &TMainForm::UndoActionExecute);
+    connect(GameMenu.RedoMenuItem, &QAction::triggered, this, &TMainForm::RedoActionExecute);
     connect(GameMenu.SaveMenuItem, &QAction::triggered, this, &TMainForm::SaveActionExecute);
     connect(GameMenu.OpenMenuItem, &QAction::triggered, this, &TMainForm::OpenActionExecute);
     connect(GameMenu.HintMenuItem, &QAction::triggered, &Game, &TGame::Hint);
+    connect(GameMenu.NetworkMenuItem, &QAction::triggered, this, &TMainForm::NetworkActionExecute);
     UpdateGameMenu();
 }
 
@@ -23,13 +25,21 @@ void TMainForm::UpdateGameMenu()
 {
     const bool atRest = Game.AtRest();
     const TGameHistory& history = Game.History;
+    GameMenu.SaveMenuItem->setEnabled(atRest);
+    GameMenu.HintMenuItem->setEnabled(Game.HumanMayPlay() && !Game.Board.IsGameOver());
+    GameMenu.NetworkMenuItem->setEnabled(atRest);
+    if (Net.Active() && Net.Stage() != TNetworkGame::TStage::Over) {
+        GameMenu.UndoMenuItem->setEnabled(Net.MayProposeUndo());
+        GameMenu.RedoMenuItem->setEnabled(false);
+        ShowSteps(GameMenu, Net.MayProposeUndo() ? std::optional(TStepKind::Move) : std::nullopt, std::nullopt);
+        GameMenu.OpenMenuItem->setEnabled(Net.MayPropose());
+        return;
+    }
     GameMenu.UndoMenuItem->setEnabled(atRest && history.CanUndo());
     GameMenu.RedoMenuItem->setEnabled(atRest && history.CanRedo());
     ShowSteps(GameMenu, history.CanUndo() ? std::optional(history.UndoKind()) : std::nullopt,
               history.CanRedo() ? std::optional(history.RedoKind()) : std::nullopt);
-    GameMenu.SaveMenuItem->setEnabled(atRest);
     GameMenu.OpenMenuItem->setEnabled(atRest);
-    GameMenu.HintMenuItem->setEnabled(Game.HumanMayPlay() && !Game.Board.IsGameOver());
 }
 
 void TMainForm::SaveActionExecute()
@@ -46,8 +56,29 @@ void TMainForm::OpenActionExecute()
     if (!Game.AtRest())
         return;
     const QString file = AskFileToOpen(this, Game.File);
-    if (!file.isEmpty())
+    if (file.isEmpty())
+        return;
+    if (LeaveEndedNetworkGame() || !Net.Active()) {
         OpenGame(file);
+        return;
+    }
+    QString reason;
+    if (!Net.ProposeOpen(file, reason) && !reason.isEmpty())
+        ShowFileError(tr("Megnyitás"), tr("Ebből a fájlból nem nyitható meg játszma:"), file, reason);
+}
+
+void TMainForm::UndoActionExecute()
+{
+    if (LeaveEndedNetworkGame() || !Net.Active())
+        Game.Undo();
+    else
+        Net.ProposeUndo();
+}
+
+void TMainForm::RedoActionExecute()
+{
+    if (LeaveEndedNetworkGame() || !Net.Active())
+        Game.Redo();
 }
 
 bool TMainForm::SaveGame(const QString& file)

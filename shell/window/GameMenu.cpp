@@ -115,6 +115,7 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     menu.Menu->addSeparator();
     menu.HintMenuItem = menu.Menu->addAction(QString());
     menu.HintMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    menu.NetworkMenuItem = menu.Menu->addAction(QString());
     NameGameMenu(menu);
     return menu;
 }
@@ -126,6 +127,7 @@ void NameGameMenu(const TGameMenu& menu)
     menu.SaveMenuItem->setText(QCoreApplication::translate("GameMenu", "&Mentés…"));
     menu.OpenMenuItem->setText(QCoreApplication::translate("GameMenu", "Meg&nyitás…"));
     menu.HintMenuItem->setText(QCoreApplication::translate("GameMenu", "&Tipp"));
+    menu.NetworkMenuItem->setText(QCoreApplication::translate("GameMenu", "&Hálózati játék…"));
 }
 
 void ShowSteps(const TGameMenu& menu, std::optional<TStepKind> undo, std::optional<TStepKind> redo)

@@ -1,6 +1,6 @@
 // The "Játszma" menu, third in the menu bar after the two commands "Új játék" and
 // "Beállítások": taking a move back and forward again, saving the game and opening one, with
-// the file dialogs they ask through, and a hint of the best move.
+// the file dialogs they ask through, a hint of the best move, and a game over the network.
 #pragma once
 
 #include "History.h"
@@ -21,6 +21,7 @@ struct TGameMenu {
     QAction* SaveMenuItem = nullptr;  // "Mentés…", Ctrl+S
     QAction* OpenMenuItem = nullptr;  // "Megnyitás…", Ctrl+O
     QAction* HintMenuItem = nullptr;  // "Tipp", Ctrl+T
+    QAction* NetworkMenuItem = nullptr;  // "Hálózati játék…"
 };
 
 // Adds the menu at the end of the menu bar.

@@ -105,6 +105,9 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     // The sound once the board is on the screen.
     AfterFirstPaint(*this, [this] { Sound.Start(); });
 
+    // The network game, and the bar above the board that it speaks in.
+    BuildNetwork();
+
     // The first game.
     Game.Board.BindControls(Screen->TaggedControls());
     ShowPlayerNames();
@@ -122,6 +125,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
 // The debug window goes before the game: the board is told so.
 TMainForm::~TMainForm()
 {
+    Net.Close();
     Game.Close();
     Game.Board.Log = nullptr;
 }
@@ -167,8 +171,8 @@ void TMainForm::ShowTitle()
     if (!sowing && Game.Board.IsGameOver())
         setWindowTitle(ProgramTitle);
     else
-        setWindowTitle(TurnTitle(SpokenPlayerName(Game.Settings().PlayerNames[player], player),
-                                 Game.Settings().ComputerPlayerIndex == player, Game.LastMove.AnotherTurn));
+        setWindowTitle(TurnTitle(SpokenPlayerName(Game.Settings().PlayerNames[player], player), KindOf(player),
+                                 Game.LastMove.AnotherTurn));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -181,7 +185,10 @@ void TMainForm::StepActionExecute(TPaintBoxWidget* sender)
 
 void TMainForm::NewGameActionExecute()
 {
-    Game.NewGame();
+    if (LeaveEndedNetworkGame() || !Net.Active())
+        Game.NewGame();
+    else
+        Net.ProposeNewGame();
 }
 
 // The dialog, then the computer, whether or not the dialog was confirmed.
@@ -283,6 +290,7 @@ QImage TMainForm::RulesSketch() const
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    Net.Close();
     Game.Close();
     event->accept();
 }

@@ -6,18 +6,19 @@
 
 namespace {
 
-// By whether the player is the computer, then by whether he plays again.
-const char* const TurnTitles[2][2] = {
+// By who plays the side (TPlayerKind), then by whether he plays again.
+const char* const TurnTitles[3][2] = {
     {QT_TRANSLATE_NOOP("Title", "Mirvel – %1 lép"), QT_TRANSLATE_NOOP("Title", "Mirvel – %1 újra lép")},
     {QT_TRANSLATE_NOOP("Title", "Mirvel – %1 (számítógép) lép"),
      QT_TRANSLATE_NOOP("Title", "Mirvel – %1 (számítógép) újra lép")},
+    {QT_TRANSLATE_NOOP("Title", "Mirvel – %1 lép (hálózat)"), QT_TRANSLATE_NOOP("Title", "Mirvel – %1 újra lép (hálózat)")},
 };
 
 } // namespace
 
-QString TurnTitle(const QString& name, bool computer, bool again)
+QString TurnTitle(const QString& name, TPlayerKind kind, bool again)
 {
-    return Filled(QCoreApplication::translate("Title", TurnTitles[computer][again]), {name});
+    return Filled(QCoreApplication::translate("Title", TurnTitles[static_cast<int>(kind)][again]), {name});
 }
 
 QString ResultTitle(const QString& result)
