@@ -11,7 +11,7 @@
 #include "MessageBox.h"
 #include "NetworkDialog.h"
 
-#include <QStyle>
+#include <QLayout>
 #include <QToolBar>
 
 #include <algorithm>
@@ -200,11 +200,14 @@ void TMainForm::ShowNetwork()
 }
 
 // The window grows by the bar's height as it shows, and gives it back as it hides, so that the
-// board keeps its size; a maximised or full-screen window keeps its own.
+// board keeps its size; a maximised or full-screen window keeps its own. The bar's height is
+// taken with its words and buttons of now in place.
 void TMainForm::ShowOfferRoom()
 {
     const bool shown = !OfferBar->isHidden();
     OfferRoom->setHidden(!shown);
+    OfferBar->layout()->activate();
+    OfferRoom->layout()->invalidate();
     const int height = shown ? OfferRoom->sizeHint().height() : 0;
     if (height == BarHeight)
         return;

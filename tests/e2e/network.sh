@@ -2,7 +2,7 @@
 # End-to-end tests of the network game: real programs in an X server of their own (Xvfb, no
 # window manager), each with settings and kept games of its own.
 #
-#   tests/support/with-xvfb.sh sh network.sh CASE PROGRAM XPROBE DATA NETPEER
+#   tests/support/with-xvfb.sh sh network.sh CASE PROGRAM XPROBE DATA NETPEER A11YPROBE
 #
 # CASE is one of:
 #   loopback-game     a host (--host) and a guest (--join) on loopback play a whole game, each
@@ -21,8 +21,9 @@
 #                     and takes a key, says so on its bar, and closes within 0.3 s with exit
 #                     status 0
 # PROGRAM is the built program, XPROBE the helper of tests/support/xprobe, DATA the folder with
-# the original pictures, NETPEER the scripted peer. Traffic goes only to loopback and to the
-# namespaces the case makes.
+# the original pictures, NETPEER the scripted peer, A11YPROBE the helper that reads what a screen
+# reader hears (the bar's words). Traffic goes only to loopback and to the namespaces the case
+# makes.
 set -eu
 
 case_name=$1
@@ -30,14 +31,15 @@ program=$(realpath "$2")
 xprobe=$(realpath "$3")
 data=$(realpath "$4")
 netpeer=$(realpath "$5")
+a11yprobe=$(realpath "$6")
 folder=$(dirname "$program")
 code=246801
 
 . "$(dirname "$0")/../support/game-driver.sh"
 . "$(dirname "$0")/../support/netns-link.sh"
-host_pid="" guest_pid="" peer_pid=""
+host_pid="" guest_pid="" peer_pid="" helpers=""
 end_all() {
-    for pid in $host_pid $guest_pid $peer_pid; do
+    for pid in $host_pid $guest_pid $peer_pid $helpers; do
         kill "$pid" 2>/dev/null || true
     done
     link_down
@@ -132,8 +134,14 @@ result_box() {
 # Plays the game to its end from the keys of whichever side is to move: the one whose title does
 # not say "(hálózat)". Each move waits until both sides keep it. SECONDS bounds every move.
 play_to_the_end() {
+    play_moves 1000 "$1"
+}
+
+# Plays so many moves, or to the end of the game.
+play_moves() {
     moves=$(line_of host | wc -l)
-    while :; do
+    last=$((moves + $1))
+    while [ "$moves" -lt "$last" ]; do
         if [ -n "$(result_box "$host_pid")" ] && [ -n "$(result_box "$guest_pid")" ]; then
             return 0
         fi
@@ -152,6 +160,7 @@ play_to_the_end() {
         lines_agree "$moves" "$1" || { grab "$host_window" host-stuck; grab "$guest_window" guest-stuck; false; } || fail "move $moves is not on both sides: $(line_of host | tr '\n' ' ') | $(line_of guest | tr '\n' ' ')"
         [ "$moves" -lt 200 ] || fail "the game does not end"
     done
+    return 0
 }
 
 # Closes the result boxes, then the windows; each program ends with exit status 0.
@@ -169,6 +178,96 @@ close_both() {
         eval "${side}_pid=''"
     done
     game_pid=""
+}
+
+# The buses of a desktop session of its own, with a screen reader said to run: what the programs
+# started afterwards show, the bar's words among it, can be read (a11yprobe tree).
+start_accessibility() {
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+    helpers="$helpers $!"
+    for _ in $(seq 100); do
+        [ -s "$work/bus" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/bus" ] || fail "no session bus: $(cat "$work/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/launcher.log" &
+    helpers="$helpers $!"
+    "$a11yprobe" enable || fail "no accessibility bus: $(cat "$work/launcher.log")"
+}
+
+# Waits up to the given seconds for a text of the program's windows, as a screen reader reads
+# them, that holds the words.
+says() {
+    for _ in $(seq $(($2 * 4))); do
+        "$a11yprobe" tree 2>/dev/null | grep -qF -- "$1" && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+now_ms() {
+    date +%s%3N
+}
+
+# The scripted peer joins the host with the scenario and must end as it expects; meanwhile the
+# host's window paints, takes a key (F1, the rules, and Esc), and says on its bar what came.
+hostile() {
+    start_accessibility
+    start_host
+    host_window=$(window_of "$host_pid") || fail "no host window: $(cat "$work/host/stderr")"
+    "$netpeer" join "127.0.0.1:$port" "$code" "$1" >"$work/peer.log" 2>&1 &
+    peer_pid=$!
+    # The host plays its first moves as the peer waits for them (a key before the guest's line
+    # has come is dropped: it is pressed again).
+    if [ "$1" = empty-pit ]; then
+        for keys in 1 2; do
+            for _ in $(seq 100); do
+                before=$(line_of host | wc -l)
+                xdotool windowfocus --sync "$host_window" key "$keys"
+                sleep 0.3
+                [ "$(line_of host | wc -l)" -gt "$before" ] && break
+            done
+            # The peer's answer.
+            for _ in $(seq 100); do
+                [ "$(line_of host | wc -l)" -gt $((before + 1)) ] && break
+                sleep 0.05
+            done
+        done
+    fi
+    # Meanwhile: the board is painted, and the rules come at F1.
+    window=$host_window
+    painted=""
+    for _ in $(seq 50); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        menu=$((HEIGHT - 313))
+        grab "$window" responsive
+        board_shows responsive 400 140 110 36 && { painted=1; break; }
+        sleep 0.1
+    done
+    [ -n "$painted" ] || fail "the host's window does not paint"
+    xdotool windowfocus --sync "$host_window" key F1
+    rules=$(xdotool search --sync --all --onlyvisible --pid "$host_pid" --name '^Szabályok$' | head -n 1) ||
+        fail "F1 shows no rules"
+    xdotool windowfocus --sync "$rules" key Escape
+    peer_status=0
+    wait "$peer_pid" || peer_status=$?
+    peer_pid=""
+    [ "$peer_status" = 0 ] || fail "the peer did not end as it expects ($peer_status): $(cat "$work/peer.log")"
+    says "$2" 20 || fail "the host's bar does not say \"$2\"; the peer: $(cat "$work/peer.log")"
+    grab "$host_window" said
+    # Closed, the window goes within 0.3 s.
+    start=$(now_ms)
+    "$xprobe" close "$host_window"
+    game_pid=$host_pid
+    window_gone "$host_window" || fail "the host's window does not close"
+    closed=$(($(now_ms) - start))
+    [ "$closed" -le 300 ] || fail "the host's window took $closed ms to close"
+    await_exit 5
+    [ "$status" = 0 ] || fail "the host ends with exit status $status: $(tail -n 5 "$work/host/stderr")"
+    host_pid="" game_pid=""
+    echo "the peer: $(tr '\n' ';' <"$work/peer.log"); the window closed in $closed ms"
 }
 
 # A whole game, host and guest in the namespaces given (none: on this machine), the guest
@@ -200,6 +299,21 @@ whole_game() {
     grab "$guest_window" guest-start
     eval "$(xdotool getwindowgeometry --shell "$guest_window")"
     menu=$((HEIGHT - 313))
+    if [ "${5:-}" = reset ]; then
+        play_moves 3 10
+        # Both ends of the link reset at once; the host's port stays.
+        before=$(ss -Htn state established "( sport = :$port )" | awk '{print $4}')
+        ss -K state established "( sport = :$port or dport = :$port )" >/dev/null
+        for _ in $(seq 200); do
+            after=$(ss -Htn state established "( sport = :$port )" | awk '{print $4}')
+            [ -n "$after" ] && [ "$after" != "$before" ] && break
+            sleep 0.05
+        done
+        [ -n "$after" ] && [ "$after" != "$before" ] || fail "the guest does not come back: $(tail -n 3 "$work/guest/stderr")"
+        grab "$host_window" host-resumed
+        grab "$guest_window" guest-resumed
+        echo "the guest came back, from $after"
+    fi
     play_to_the_end "${4:-10}"
     grab "$host_window" host-end
     grab "$guest_window" guest-end
@@ -216,6 +330,18 @@ delayed-game)
     link_up 200 5 || exit 77
     whole_game "$link_host" "$link_guest" "$link_host_address" 20
     ;;
+reconnect)
+    address=127.0.0.1
+    ip -6 addr show dev lo 2>/dev/null | grep -q 'inet6 ::1/' && address='[::1]'
+    whole_game "" "" "$address" 10 reset
+    ;;
+hostile-garbage) hostile garbage "hibás üzenetet küldött" ;;
+hostile-long-line) hostile long-line "túl hosszú sort küldött" ;;
+hostile-flood) hostile flood "túl sok üzenetet küldött" ;;
+hostile-out-of-turn) hostile out-of-turn "amikor nem ő következett" ;;
+hostile-empty-pit) hostile empty-pit "szabálytalanul lépett" ;;
+hostile-wrong-code-4) hostile wrong-code-4 "60 másodpercig nem fogad kapcsolatot" ;;
+hostile-silent) hostile silent "10 másodperc alatt nem mutatkozott be" ;;
 *)
     echo "no such case: $case_name" >&2
     exit 2
