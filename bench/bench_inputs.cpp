@@ -32,7 +32,7 @@
 // bench-inputs` runs it in the build's folder of the program. It needs a display; without
 // one, QT_QPA_PLATFORM=offscreen.
 #include "Main.h"
-#include "MoveWords.h"
+#include "MoveLineWords.h"
 #include "SettingsStore.h"
 
 #include <QApplication>
@@ -287,7 +287,7 @@ void MoveListOf(benchmark::State& state)
     for (auto _ : state) {
         const TMoveList list = TMoveList::Of(history, board, settings);
         for (const TMoveLine& line : list.Lines)
-            bytes += MoveLineText(list, line).size();
+            bytes += static_cast<std::size_t>(MoveLineWords(list, line).size());
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["lines"] = static_cast<double>(TMoveList::Of(history, board, settings).Lines.size());

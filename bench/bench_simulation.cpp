@@ -4,8 +4,17 @@
 // mean over a drop's animation, in which crowded pits soon use up their sub-steps and stop.
 // With an argument of 1 they are dropped anew before every tick: the first tick after a drop,
 // all 72 balls moving, the dearest tick there is.
+//
+// BM_BallNumbers: the numbers of the "Ball" messages alone, one at a time, in their three
+// formats: a coordinate or a speed with three decimals, a direction in whole degrees, a time
+// in the general format.
 #include "MessageLog.h"
+#include "NumberFormat.h"
 #include "Table.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
 
 #include <benchmark/benchmark.h>
 
@@ -76,8 +85,43 @@ void BM_SimulateStep_BallMessagesOn(benchmark::State& state)
     RunTicks(state, &log);
 }
 
+// Values as a pit's balls give them: coordinates within +-40, speeds up to 5, directions
+// within +-360 degrees, times from 1e-6 to 1; drawn once, by a fixed generator.
+struct TBallNumbers {
+    std::array<float, 64> Places, Degrees, Times;
+
+    TBallNumbers()
+    {
+        std::uint32_t state = 2024;
+        auto unit = [&state] {  // 0 .. 1
+            state = state * 1664525u + 1013904223u;
+            return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+        };
+        for (std::size_t i = 0; i < Places.size(); ++i) {
+            Places[i] = i % 4 == 3 ? unit() * 5 : (unit() - 0.5f) * 80;
+            Degrees[i] = (unit() - 0.5f) * 720;
+            Times[i] = static_cast<float>(std::pow(10.0, -6 * unit()));
+        }
+    }
+};
+
+// state.range(0): 0 three decimals, 1 whole degrees, 2 the general format.
+void BM_BallNumbers(benchmark::State& state)
+{
+    const TBallNumbers numbers;
+    const int format = static_cast<int>(state.range(0));
+    const auto& values = format == 0 ? numbers.Places : format == 1 ? numbers.Degrees : numbers.Times;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const float value = values[i++ % values.size()];
+        std::string text = format == 2 ? FormatGeneral(value, 5, 3, ".") : FormatFixed(value, 5, format == 0 ? 3 : 0, ".");
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_BallNumbers)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_SimulateStep_LoggingOff)->Arg(19)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulateStep_BallMessagesOn)->Arg(19)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
-// Numbers as the message log writes them: rounded to a number of significant digits, in plain
-// or scientific notation, with a decimal separator chosen by the caller.
+// Numbers as the message log writes them: rounded to a number of significant digits (1 to 17),
+// halfway cases away from zero, in plain or scientific notation, with a decimal separator
+// chosen by the caller.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "FirstPaint.h"
+#include "InPlaceJournal.h"
 #include "Language.h"
 #include "Main.h"
 #include "MessageBox.h"
@@ -30,7 +31,6 @@ void ShowStartupError(const QString& message)
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     QApplication::setWindowIcon(WindowIcon(AppId));
     TMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -57,6 +57,21 @@ void StartNetworkGame(TMainForm& window, const TCommandLine& commandLine)
     }
 }
 
+// What the journals of interrupted writes did at the start, on standard error.
+void SayPutBack(const std::vector<TPutBack>& putBack)
+{
+    for (const TPutBack& found : putBack) {
+        const QString text =
+            found.Error == 0
+                ? InterfaceTexts().Early("Start", QT_TRANSLATE_NOOP("Start", "%1: egy félbeszakadt felülírás előtti tartalma visszaállt")).arg(found.File)
+                : InterfaceTexts()
+                      .Early("Start", QT_TRANSLATE_NOOP("Start", "%1: egy félbeszakadt felülírás előtti tartalma nem állítható vissza "
+                                                                 "(%2); a naplója megmarad: %3"))
+                      .arg(found.File, qt_error_string(found.Error), found.Journal);
+        std::fprintf(stderr, "mirvel: %s\n", text.toLocal8Bit().constData());
+    }
+}
+
 // The game's window until it is closed, with the settings in the store; the exit status.
 // Everything it made is gone when it returns.
 int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore& store, int language)
@@ -68,6 +83,8 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore
     InterfaceTexts().Release();
     TApplication application(argc, argv);
     display.reset();
+    if (QuitAsked())
+        return 0;  // ended before there was a window to close
     QGuiApplication::setDesktopFileName(AppId);
 
     // The program's texts and Qt's own (standard buttons, context menus), dates and numbers
@@ -103,9 +120,15 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
         StartNetworkGame(window, commandLine);
-        window.show();
-        window.ResumeKeptGame();
-        status = QApplication::exec();
+        // A signal to end that came during the start (while the box said that the game cannot
+        // be opened, say) ends the program as a close of the window does, before it shows.
+        if (QuitAsked()) {
+            window.close();
+        } else {
+            window.show();
+            window.ResumeKeptGame();
+            status = QApplication::exec();
+        }
         // A window closed before its first paint.
         window.Game.ReleaseSettingsSaves();
         application.HandlerFailed = nullptr;
@@ -122,12 +145,19 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore
 
 int main(int argc, char* argv[])
 {
+    // SIGTERM, SIGHUP and SIGINT end the program at any moment of its life as a close does.
+    CatchQuitSignals();
+    // What an end in the middle of a write left goes first: a file written over in place is
+    // put back whole (InPlaceJournal.h), and the temporary files no writer holds are removed.
+    const std::vector<TPutBack> putBack = RecoverInPlaceWrites();
+    TQSettingsStore::Tidy();
     // The language the player has chosen ("Nyelv") first, in which --help and an error of
-    // the command line are said too; the rest of the settings are loaded with the window.
-    // Loading writes nothing.
+    // the command line are said too, and what the journals did; the rest of the settings are
+    // loaded with the window. Loading writes nothing.
     TQSettingsStore store;
     const int language = LoadLanguageChoice(&store);
     InterfaceTexts().Use(ChosenLanguage(language));
+    SayPutBack(putBack);
 
     // The command line: --help and --version need no display.
     const TCommandLine commandLine = ReadCommandLine(argc, argv);

@@ -1,6 +1,7 @@
 #include "BoardKeys.h"
 
 #include "BoardAccessibility.h"
+#include "BoardMarks.h"
 #include "Game.h"
 #include "PaintBox.h"
 
@@ -9,8 +10,8 @@
 
 #include <algorithm>
 
-TBoardKeys::TBoardKeys(TGame& game, const TBoardBoxes& boxes, QWidget* board)
-    : Game(game), Boxes(boxes), Board(board)
+TBoardKeys::TBoardKeys(TGame& game, const TBoardBoxes& boxes, QWidget* board, TBoardMarks& marks)
+    : Game(game), Boxes(boxes), Board(board), BoardMarks(marks)
 {
     Board->setFocusPolicy(Qt::StrongFocus);
     Board->installEventFilter(this);
@@ -98,9 +99,7 @@ void TBoardKeys::SetCurrent(int pit, bool shown)
     const int now = Current();
     if (now == before)
         return;
-    for (const int changed : {before, now})
-        if (TPaintBoxWidget* box = Boxes.Pit(changed))
-            box->update();
+    ShowMark();
     SetCurrentItem(Board, Boxes.Pit(now));
 }
 
@@ -109,8 +108,14 @@ void TBoardKeys::UseKeyboard(bool used)
     if (used == KeyboardUsed)
         return;
     KeyboardUsed = used;
-    if (TPaintBoxWidget* box = Boxes.Pit(Current()))
-        box->update();
+    ShowMark();
+}
+
+// Qt has made the board the focus widget, or another one, before it tells the board so: the
+// focus seen here is the one being told.
+void TBoardKeys::ShowMark()
+{
+    BoardMarks.MarkFocus(KeyboardUsed && Board->hasFocus() ? Current() : -1);
 }
 
 bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
@@ -127,8 +132,7 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         // The mark shows only while the board has the focus; Tab to the board is the keyboard.
-        if (TPaintBoxWidget* box = Boxes.Pit(Current()))
-            box->update();
+        ShowMark();
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)

@@ -11,7 +11,8 @@
 // the player to move can play, and is the board's current item for screen readers
 // (BoardAccessibility.h). It is drawn while the board has the focus and the player uses the
 // keyboard: from his first key on the board (or Tab to it) until he presses a mouse button
-// on it, so that the board looks as ever to one who plays with the mouse.
+// on it, so that the board looks as ever to one who plays with the mouse. The board's marks
+// draw it (BoardMarks.h), round the pit's hollow.
 //
 // After a move the mark stays on its pit when that pit can still be played; otherwise it goes
 // on, in sowing order, to the next pit of the same player that can, or to the first such pit of
@@ -26,6 +27,7 @@
 
 class QKeyEvent;
 class QWidget;
+class TBoardMarks;
 class TGame;
 class TPaintBoxWidget;
 
@@ -34,8 +36,8 @@ class TBoardKeys : public QObject {
 
 public:
     // Takes the keys of the board widget, which holds the boxes, and makes it focusable and
-    // accessible; the keys play on the game.
-    TBoardKeys(TGame& game, const TBoardBoxes& boxes, QWidget* board);
+    // accessible; the keys play on the game, and the mark is drawn by the board's marks.
+    TBoardKeys(TGame& game, const TBoardBoxes& boxes, QWidget* board, TBoardMarks& marks);
 
     // The marked pit; -1 while there is none (a flow runs, the computer is to move, or the
     // player to move can play nothing).
@@ -66,10 +68,13 @@ private:
     void SetCurrent(int pit, bool shown);
     // The keyboard is in use, or the mouse is again: the mark is drawn, or not.
     void UseKeyboard(bool used);
+    // Has the board's marks draw the mark where it shows now, or nowhere.
+    void ShowMark();
 
     TGame& Game;
     const TBoardBoxes& Boxes;
     QWidget* Board;
+    TBoardMarks& BoardMarks;
     // The pit of the mark; kept while it is not shown, so that it goes on from there.
     int CurrentPit = -1;
     bool Shown = false;

@@ -1,7 +1,7 @@
 #include "BoardMarks.h"
 
 #include "BoardLayout.h"
-
+#include "FocusMark.h"
 #include "Font.h"
 #include "HintMark.h"
 #include "LastMoveMark.h"
@@ -104,6 +104,16 @@ QRect TBoardMarks::RingPlace(int pit) const
     return BoxPlace(pit).adjusted(inset, inset, -inset, -inset);
 }
 
+// The hollow lies round the box as it lies round the box's designed place, scaled with it.
+THollow TBoardMarks::HollowPlace(int field) const
+{
+    const QRect box = BoxPlace(field);
+    const double scale = Scale(field);
+    const THollowCut cut = IsPit(field) ? PitCut : StoreCut;
+    return HollowAround(box.left(), box.top(), box.width(), box.height(),
+                        THollowCut{cut.Side * scale, cut.End * scale, cut.CornerRadius * scale});
+}
+
 void TBoardMarks::ShowCounts(bool shown)
 {
     if (shown == Counts)
@@ -156,9 +166,28 @@ QRect TBoardMarks::HintPlace(int pit) const
     return HintMarkPlace(RingPlace(pit), Scale(pit)).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
+void TBoardMarks::MarkFocus(int pit)
+{
+    if (!IsPit(pit) || !Boxes.Pit(pit))
+        pit = -1;
+    if (pit == Focused)
+        return;
+    const QRect changed = FocusPlace(Focused).united(FocusPlace(pit));
+    Focused = pit;
+    setVisible(HasMarks());
+    update(changed);
+}
+
+QRect TBoardMarks::FocusPlace(int pit) const
+{
+    if (!IsPit(pit) || !Boxes.Pit(pit))
+        return QRect();
+    return FocusMarkPlace(HollowPlace(pit), Scale(pit)).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 bool TBoardMarks::HasMarks() const
 {
-    return Counts || Marked >= 0 || !LastMove.empty() || Hinted >= 0;
+    return Counts || Marked >= 0 || !LastMove.empty() || Hinted >= 0 || Focused >= 0;
 }
 
 QRegion TBoardMarks::PitsPlace(const std::vector<int>& pits) const
@@ -201,6 +230,8 @@ void TBoardMarks::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (Focused >= 0 && event->region().intersects(FocusPlace(Focused)))
+        DrawFocusMark(painter, HollowPlace(Focused), Scale(Focused));
     if (Counts)
         for (int field = 0; field < FieldCount; ++field)
             if (event->region().intersects(CountPlace(field)))

@@ -1,8 +1,10 @@
 // What the window marks on the board beyond the fields themselves: each field's ball count,
 // always as the tooltip of its box ("7 golyó") and, when the player asks for it ("Számok
 // mutatása"), drawn small beside the field; the last move, when the player asks for it
-// ("Utolsó lépés jelölése", LastMoveMark.h); the pit of a hint ("Tipp", HintMark.h); and a soft
-// ring round the pit the computer is about to play, for the length of its pause, over the rest.
+// ("Utolsó lépés jelölése", LastMoveMark.h); the pit of a hint ("Tipp", HintMark.h); a soft
+// ring round the pit the computer is about to play, for the length of its pause, over the rest;
+// and, under them all, the keyboard's frame round the pit Enter would play (FocusMark.h, put
+// there by the board's keys).
 //
 // The counts and the ring are drawn on a see-through layer over the whole client area, which
 // takes no mouse events (clicks, tooltips and the pointer belong to the boxes under it) and is
@@ -12,6 +14,7 @@
 #pragma once
 
 #include "BoardBoxes.h"
+#include "Hollows.h"
 #include "Table.h"
 
 #include <QString>
@@ -46,6 +49,9 @@ public:
     // Marks the pit (0 .. 11) that the hint names; -1 takes the mark away.
     void MarkHint(int pit);
     int HintedPit() const { return Hinted; }
+    // Frames the pit (0 .. 11) for the keyboard; -1 takes the frame away.
+    void MarkFocus(int pit);
+    int FocusedPit() const { return Focused; }
     // The field's count has changed: its tooltip, and its count where it is drawn, follow it.
     void FieldChanged(int field);
 
@@ -55,6 +61,9 @@ public:
     QRect CountPlace(int field) const;
     // Where the ring round a pit is drawn: the pit's box, a little inside its edges.
     QRect RingPlace(int pit) const;
+    // Where the field's hollow lies on the board picture under the layer (Hollows.h), in the
+    // layer's coordinates.
+    THollow HollowPlace(int field) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,6 +86,8 @@ private:
     bool HasMarks() const;
     // The part of the layer the hint's mark of the pit lies on (-1: none).
     QRect HintPlace(int pit) const;
+    // The part of the layer the keyboard's frame round the pit lies on (-1: none).
+    QRect FocusPlace(int pit) const;
     // The pointer is at that point of the screen: the tooltip of a disabled box under it.
     void Hovered(QPoint global);
     void ShowTip();
@@ -87,6 +98,7 @@ private:
     int Marked = -1;
     std::vector<int> LastMove;
     int Hinted = -1;
+    int Focused = -1;
     QWidget* TipBox = nullptr;         // the disabled box under the pointer, or null
     QTimer TipTimer;                   // until its tooltip shows
     bool TipShown = false;             // its tooltip is up

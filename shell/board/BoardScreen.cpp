@@ -1,7 +1,5 @@
 #include "BoardScreen.h"
 
-#include "BoardKeys.h"
-#include "FocusMark.h"
 #include "Game.h"
 #include "NameLabel.h"
 #include "PaintBox.h"
@@ -100,8 +98,6 @@ void TBoardScreen::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)
     const QRect& designed = sender->Designed;
     DrawField(painter, shown, designed.topLeft(), designed.size(), Pictures,
               TBoardView{Layout.Origin - QPointF(sender->pos()), Layout.Scale});
-    if (Keys && Keys->Marks(sender))
-        DrawFocusMark(painter, sender->rect());
     SpotsOf(shown, designed.topLeft(), sender->Shown);
     sender->Painted = true;
 }

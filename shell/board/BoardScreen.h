@@ -20,7 +20,6 @@
 
 class QPainter;
 class QWidget;
-class TBoardKeys;
 class TGame;
 class TPaintBoxWidget;
 
@@ -38,8 +37,6 @@ public:
     TBoardLayout Layout;
     // The paint boxes by field.
     TBoardBoxes Boxes;
-    // The board's keys, whose focus mark a box draws over its field; null until they are made.
-    const TBoardKeys* Keys = nullptr;
 
     // The paint boxes and labels with their tags, in the window's order, for BindControls.
     std::vector<TTaggedControl> TaggedControls() const;

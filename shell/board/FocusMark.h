@@ -1,20 +1,25 @@
-// The focus mark: the frame around the pit that Enter or Space would play.
+// The focus mark: the frame round the pit that Enter or Space would play.
 #pragma once
 
+#include "Hollows.h"
+
 #include <QColor>
-#include <QRect>
+#include <QRectF>
 
 class QPainter;
 
-// The frame's lines, in pixels of the box: a dark one with a light one inside it, so that it
-// shows on the light wood and on the dark hollow of a pit alike.
-constexpr int FocusMarkInset = 2;       // from the box's edge to the dark line's outer edge
-constexpr int FocusMarkDarkWidth = 3;
-constexpr int FocusMarkLightWidth = 2;
-constexpr int FocusMarkCornerRadius = 10;
+// The frame's lines, in pixels of the designed board (a larger board scales them): a light one
+// a little beyond the pit's hollow with a dark one round it, so that it shows on the light and
+// the dark grain of the wood alike. It lies wholly on the wood round the hollow, where no ball
+// ever lies (Hollows.h), and follows the hollow's rounded rim.
+constexpr double FocusMarkGap = 2;  // from the hollow's rim to the light line's inner edge
+constexpr double FocusMarkLightWidth = 2;
+constexpr double FocusMarkDarkWidth = 3;
 inline const QColor FocusMarkDark(40, 24, 8);
 inline const QColor FocusMarkLight(255, 250, 235);
 
-// Draws the mark over everything else on the paint box whose rectangle is given, in the box's
-// own pixels, whatever the painter's transform was.
-void DrawFocusMark(QPainter& painter, const QRect& box);
+// Draws the mark round the hollow, both in the painter's coordinates; scale is how many of
+// its pixels one pixel of the designed board takes.
+void DrawFocusMark(QPainter& painter, const THollow& hollow, double scale);
+// Where the mark may draw.
+QRectF FocusMarkPlace(const THollow& hollow, double scale);

@@ -1,6 +1,7 @@
 #include "NameLabel.h"
 
 #include "BoardLayout.h"
+#include "PlainText.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -78,7 +79,7 @@ bool TNameLabel::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         if (IsShortened())
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+            ShowPlainToolTip(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
         else
             QToolTip::hideText();
         return true;

@@ -1,56 +1,52 @@
 #include "FileName.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 // The first character that a byte stands for when it is no part of UTF-8.
 constexpr char16_t LoneByteBase = 0xdc00;
 
-// The length of the UTF-8 sequence at i and its character, or 0 when the bytes there are no
-// such sequence: a lead byte with the right number of continuation bytes (10xxxxxx), in its
-// shortest form, no surrogate and no character beyond U+10FFFF.
-int Sequence(const QByteArray& bytes, qsizetype i, char32_t& character)
+// The longest UTF-8 sequence: four bytes.
+constexpr qsizetype LongestSequence = 4;
+
+// Qt's decoder of UTF-8, which tells whether the bytes were all UTF-8: sequences in their
+// shortest form, no surrogate, nothing beyond U+10FFFF, none cut short at the end (Stateless).
+// A byte order mark at the start is a character of the name like any other.
+QStringDecoder Utf8Decoder()
 {
-    const auto byte = [&bytes](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
-    const unsigned char lead = byte(i);
-    int length = 0;
-    char32_t value = 0, least = 0;
-    if (lead < 0x80)
-        return character = lead, 1;
-    if ((lead & 0xe0) == 0xc0)
-        length = 2, value = lead & 0x1f, least = 0x80;
-    else if ((lead & 0xf0) == 0xe0)
-        length = 3, value = lead & 0x0f, least = 0x800;
-    else if ((lead & 0xf8) == 0xf0)
-        length = 4, value = lead & 0x07, least = 0x10000;
-    else
-        return 0;
-    if (i + length > bytes.size())
-        return 0;
-    for (int k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xc0) != 0x80)
-            return 0;
-        value = (value << 6) | (byte(i + k) & 0x3f);
-    }
-    if (value < least || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff))
-        return 0;
-    character = value;
-    return length;
+    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
 }
 
 } // namespace
 
 QString FileNameText(const QByteArray& name)
 {
-    QString text;
+    QStringDecoder whole = Utf8Decoder();
+    QString text = whole(name);
+    if (!whole.hasError())
+        return text;
+
+    // Some bytes are no part of UTF-8. The decoder writes U+FFFD for each, as it does for
+    // U+FFFD itself, so the name is gone through sequence by sequence: at each byte the
+    // shortest run of bytes that decodes without an error is one character (a shorter one is
+    // cut short), and a byte that begins none stands for itself.
+    text.clear();
     text.reserve(name.size());
     for (qsizetype i = 0; i < name.size();) {
-        char32_t character = 0;
-        const int length = Sequence(name, i, character);
-        if (length == 0) {
+        qsizetype length = 1;
+        QString character;
+        for (; length <= LongestSequence && i + length <= name.size(); ++length) {
+            QStringDecoder one = Utf8Decoder();
+            character = one(QByteArrayView(name).sliced(i, length));
+            if (!one.hasError())
+                break;
+        }
+        if (length > LongestSequence || i + length > name.size()) {
             text += QChar(static_cast<char16_t>(LoneByteBase + static_cast<unsigned char>(name[i])));
             ++i;
         } else {
-            text += QString::fromUcs4(&character, 1);
+            text += character;
             i += length;
         }
     }

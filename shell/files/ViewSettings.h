@@ -45,6 +45,7 @@ inline constexpr TSettingDeclaration<TViewSettings> ViewSettingDeclarations[] = 
 TViewSettings LoadViewSettings(TSettingsStore* store);
 // The language alone, as the start needs it before anything else is said: nothing else is read.
 int LoadLanguageChoice(TSettingsStore* store);
-// Writes the one value of the field, alone. Nothing when the store cannot be opened.
+// Writes the one value of the field, alone. Where the store cannot be opened, it holds the
+// value for a later write, or, when it does not keep values, says that it was not written.
 void SaveViewSetting(TSettingsStore* store, const TViewSettings& view, bool TViewSettings::*field);
 void SaveViewSetting(TSettingsStore* store, const TViewSettings& view, int TViewSettings::*field);

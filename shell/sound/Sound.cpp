@@ -2,6 +2,8 @@
 
 #include "SoundOutput.h"
 
+#include "MessageLog.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -25,6 +27,8 @@ constexpr auto KeptForGoodAfter = 35s;
 constexpr int MostThreadsLeft = 3;
 // At the end the audio thread closes its stream within this time, unless the server keeps it.
 constexpr int EndWaitMs = 500;
+// The message log's category of what the sound tells.
+const char* const SoundCategory = "Sound";
 
 // The audio threads that the server kept: left running (and reachable from here) until the
 // process ends, which does not wait for them.
@@ -103,6 +107,14 @@ void TSoundPlayer::Ask(TSoundRequest request)
         const QString text = QCoreApplication::translate(
             "Sound", "mirvel: a hangkiszolgáló nem válaszol; amíg nem válaszol, a játék hang nélkül folytatódik");
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+    if (Output->ServerGone() && !GoneSaid) {
+        GoneSaid = true;
+        const QString text = QCoreApplication::translate(
+            "Sound", "mirvel: a hangkiszolgáló nem érhető el; amíg vissza nem tér, a játék hang nélkül folytatódik");
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        if (Log)
+            Log->DebugLog(text.toStdString(), SoundCategory);
     }
     if (busy >= KeptForGoodAfter && ThreadsLeft < MostThreadsLeft) {
         LeaveAudioThread();

@@ -530,6 +530,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>hibás szám</source>
         <translation>a wrong number</translation>
     </message>
+    <message>
+        <source>egy kulcs kétszer áll ugyanabban az objektumban</source>
+        <translation>a key stands twice in the same object</translation>
+    </message>
 </context>
 <context>
     <name>KeptGames</name>
@@ -917,6 +921,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>mirvel: a hangkiszolgáló nem válaszol; amíg nem válaszol, a játék hang nélkül folytatódik</source>
         <translation>mirvel: the sound server does not answer; until it does, the game goes on without sound</translation>
     </message>
+    <message>
+        <source>mirvel: a hangkiszolgáló nem érhető el; amíg vissza nem tér, a játék hang nélkül folytatódik</source>
+        <translation>mirvel: the sound server is gone; until it is back, the game goes on without sound</translation>
+    </message>
 </context>
 <context>
     <name>SoundModule</name>
@@ -942,6 +950,14 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>mirvel: hálózati játék a %1 porton, a meghívókód: %2</source>
         <translation>mirvel: network game on port %1, the invitation code: %2</translation>
+    </message>
+    <message>
+        <source>%1: egy félbeszakadt felülírás előtti tartalma visszaállt</source>
+        <translation>%1: the content it had before an interrupted overwrite is back</translation>
+    </message>
+    <message>
+        <source>%1: egy félbeszakadt felülírás előtti tartalma nem állítható vissza (%2); a naplója megmarad: %3</source>
+        <translation>%1: the content it had before an interrupted overwrite cannot be put back (%2); its journal stays: %3</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1001,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>Ez egy mappa</source>
         <translation>Is a folder</translation>
+    </message>
+    <message>
+        <source>Túl nagy ahhoz, hogy a helyén biztonságosan felülírható legyen, a mappájába pedig nem írható új fájl</source>
+        <translation>Too large to be written over safely where it lies, and its folder takes no new file</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,5 @@ void TMainForm::ShowFileError(const QString& caption, const QString& what, const
 {
     const QString text = QStringLiteral("%1\n%2\n\n%3").arg(what, QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), reason);
     TMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

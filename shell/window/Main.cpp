@@ -99,6 +99,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
 
     Log.Open();
     Game.Board.Log = &Log;
+    Sound.TellTo(&Log);
     // The random generator has been seeded once, by the program's start. When a picture cannot
     // be loaded the window is not made, and its log is gone with it.
     Screen->Pictures = LoadPictures();
@@ -117,8 +118,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     if (MoveDock)
         MoveDock->Follow();
     // The keyboard: the board's keys and focus mark, the window's commands.
-    Keys = std::make_unique<TBoardKeys>(Game, Screen->Boxes, Form.ClientArea);
-    Screen->Keys = Keys.get();
+    Keys = std::make_unique<TBoardKeys>(Game, Screen->Boxes, Form.ClientArea, *Marks);
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
 }
 
@@ -253,7 +253,6 @@ void TMainForm::ShowResult(const TGameResult& result)
 {
     TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), ResultWords(result, Game.Settings().PlayerNames), QMessageBox::Ok,
                     this);
-    box.setTextFormat(Qt::PlainText);
     box.exec();
     ShownResult = result;
     ShowTitle();

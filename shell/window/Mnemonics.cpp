@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleOptionMenuItem>
@@ -12,18 +13,14 @@
 
 QChar MnemonicOf(const QString& text)
 {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
-        if (text[i + 1] == u'&') {
-            ++i;  // an ampersand shown as it is
-            continue;
-        }
-        return text[i + 1].toUpper();
-    }
-    return QChar();
+    // Qt's own reading of the text: the first '&' before a printable character (the menu bar
+    // takes Alt with it, an open menu the letter alone), upper-cased, the accented letters
+    // too; "&&" is skipped.
+    const QKeySequence letter = QKeySequence::mnemonic(text);
+    return letter.isEmpty() ? QChar() : QChar(static_cast<char16_t>(letter[0].key()));
 }
 
+// QAction::iconText() is not this: it drops "..." too, and keeps the keys after a tab.
 QString ShownText(const QString& text)
 {
     QString shown;

@@ -16,8 +16,10 @@
 
 class QMenuBar;
 
-// The shortcut letter of a menu text, in upper case; a null QChar when it has none. ("&&" is
-// an ampersand, not a mark.)
+// The shortcut letter of a menu text, in upper case, as Qt's menus take it
+// (QKeySequence::mnemonic); a null QChar when it has none. ("&&" is an ampersand, not a
+// mark.) What this file adds to Qt is the rule below: Qt lets two entries share a letter
+// (the letter then only moves between them), and underlines the letters always.
 QChar MnemonicOf(const QString& text);
 // The text as the menu shows it: without the mark, and without the keys that a tab may put
 // after it (the menu shows them in its column of keys).

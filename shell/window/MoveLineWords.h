@@ -1,5 +1,5 @@
 // A line of the list of moves ("Lépések") in the interface's language, as the list shows it
-// and the screen reader reads it. In Hungarian it is the table's own text (MoveWords.h):
+// and the screen reader reads it:
 //
 //     3. Anna (számítógép): 4. gödör, 5 golyó, az utolsó a tárba – újra lép
 //     4. Anna: 1. gödör, 2 golyó, az utolsó Béla 1. gödrébe

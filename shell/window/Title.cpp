@@ -1,6 +1,7 @@
 #include "Title.h"
 
 #include "Filled.h"
+#include "PlainText.h"
 
 #include <QCoreApplication>
 
@@ -16,12 +17,13 @@ const char* const TurnTitles[3][2] = {
 
 } // namespace
 
+// The name, and the result that holds one, stand in the title as they are.
 QString TurnTitle(const QString& name, TPlayerKind kind, bool again)
 {
-    return Filled(QCoreApplication::translate("Title", TurnTitles[static_cast<int>(kind)][again]), {name});
+    return Filled(QCoreApplication::translate("Title", TurnTitles[static_cast<int>(kind)][again]), {TitlePart(name)});
 }
 
 QString ResultTitle(const QString& result)
 {
-    return Filled(QCoreApplication::translate("Title", "Mirvel – %1"), {result});
+    return Filled(QCoreApplication::translate("Title", "Mirvel – %1"), {TitlePart(result)});
 }

@@ -69,6 +69,21 @@
 #                      SIGHUP: the next start is a new game, and Ctrl+Z brings back the game
 #                      left; closed in the middle of a move, the game as that move found it;
 #                      SIGTERM with the options dialog open ends the program cleanly
+#   killed-mid-write   run by a user without privileges on a settings file of 8 MB in a folder
+#                      that takes no new file, the program killed (SIGKILL) again and again while
+#                      it writes the names of a game opened from the command line over it: the
+#                      next start puts it back, and it is whole, as one of the writes left it
+#   names-as-they-stand  (on a screen with room beside the board) names of a game file that
+#                      markup would take for pictures and tags (and Qt's mark of a changed
+#                      document in a title) stand as they are in the title, on the labels, for
+#                      the screen reader, in the list of moves and in the tooltips, and no
+#                      picture they name is opened
+#   signals-end-it     SIGTERM, SIGHUP and SIGINT end the program within 2 s with exit status 0:
+#                      while the start-up box says that a game cannot be opened (no window
+#                      shows then), while the options dialog is open, and just after the start
+#   leftovers-removed  the temporary files that writes ended in the middle left beside the
+#                      settings and the kept games are removed at the start, unless a writer
+#                      holds them; a user's backup of the settings stays
 #   kept-damaged       a damaged kept game is said on standard error in one line, and the game
 #                      starts and plays
 #   kept-unreadable    run by a user without privileges, a kept game he may not read is said on
@@ -135,6 +150,21 @@ until_readable() {
     done
     echo "no \"$missing\" among the accessible objects: $(cat "$work/tree")"
     return 1
+}
+
+# Waits up to 5 s for every line given to begin a line among the accessible objects of the
+# running game (ROLE<TAB>NAME<TAB> and its states).
+readable() {
+    for _ in $(seq 50); do
+        "$a11yprobe" tree >"$work/tree" || fail "cannot read the accessible objects"
+        missing=""
+        for line in "$@"; do
+            cut -f1,2 "$work/tree" | sed "s/\$/$tab/" | grep -qxF "$line" || missing="$line"
+        done
+        [ -z "$missing" ] && return 0
+        sleep 0.1
+    done
+    fail "no \"$missing\" among the accessible objects: $(cut -c1-300 "$work/tree")"
 }
 
 # Whether the window's middle is the screen's, give or take a pixel.
@@ -539,8 +569,9 @@ saved-game)
     "$xprobe" close "$window"
     await_exit 5
 
-    # A name that is not UTF-8: "játék" in Latin-2, as an old disk may hold it.
-    latin2=$(printf 'j\341t\351k.mirvel')
+    # A name that is not UTF-8: "játék" in Latin-2, as an old disk may hold it, after the
+    # UTF-8 of U+FEFF (a byte order mark elsewhere, a character of the name here).
+    latin2=$(printf '\357\273\277j\341t\351k.mirvel')
     cp "$work/kept.mirvel" "$work/$latin2"
     start_game "$work" "$latin2"
     main_window
@@ -1002,6 +1033,197 @@ kept-game)
     window_named "Beállítások" >/dev/null || fail "no options dialog"
     kill -TERM "$game_pid"
     ends_cleanly 5 "SIGTERM with the options dialog open"
+    ;;
+killed-mid-write)
+    # Root writes any file: the program runs as "nobody", from a copy that user can reach.
+    if [ "$(id -u)" = 0 ]; then
+        chmod 755 "$work"
+        mkdir "$work/game"
+        cp "$program" "$folder"/*.jpg "$folder"/*.wav "$folder"/*.so "$work/game/"
+        program=$work/game/$(basename "$program")
+        folder=$work/game
+        config=$work/home/config
+        cache=$work/home/cache
+        mkdir -p "$config" "$cache" "$work/home/data" "$work/runtime"
+        chmod 700 "$work/runtime"
+        chown -R nobody:nogroup "$work/home" "$work/runtime"
+        run_as="env HOME=$work/home XDG_CONFIG_HOME=$config XDG_CACHE_HOME=$cache XDG_DATA_HOME=$work/home/data
+                XDG_RUNTIME_DIR=$work/runtime setpriv --reuid=nobody --regid=nogroup --clear-groups"
+    else
+        config=$XDG_CONFIG_HOME
+        cache=$XDG_CACHE_HOME
+    fi
+    settings=$config/Quildar/Mirvel.conf
+    journals=$cache/Quildar/Mirvel
+    # Two games of one position (a ball for each player), the players' names their only
+    # difference: opened from the command line, each makes its names the settings.
+    balls=$(head -c 34 /dev/zero | base64 -w 0)
+    for names in Anna,Bela Cili,Dora; do
+        printf '{"format":"mirvel","version":2,"names":["%s","%s"],"computerPlayer":-1,"computerStrength":2,' \
+            "${names%,*}" "${names#*,}" >"$work/$names.mirvel"
+        printf '"computerMaster":false,"current":0,"positions":[{"playerToMove":0,"counts":[1,0,0,0,0,0,1,0,0,0,0,0,0,0],' \
+            >>"$work/$names.mirvel"
+        printf '"stopped":[],"balls":"%s","next":"move","moves":[]}]}' "$balls" >>"$work/$names.mirvel"
+        chmod 644 "$work/$names.mirvel"
+    done
+    # A settings file of 8 MB (notes of another program's beside the game's values), in a folder
+    # that takes no new file: each save writes it over where it lies.
+    {
+        printf '[ProgramOptions]\nName0=Anna\nName1=Bela\nComputerPlayerIndex=-1\n[Notes]\n'
+        for i in $(seq 80); do
+            printf 'Note%d=' "$i"
+            head -c 100000 /dev/zero | tr '\0' n
+            echo
+        done
+    } >"$work/settings.conf"
+    chmod 644 "$work/settings.conf"
+    $run_as sh -c "mkdir -p '$config/Quildar' && cp '$work/settings.conf' '$settings' && chmod 666 '$settings' &&
+                   chmod 555 '$config/Quildar'"
+    # The file as a whole save of each game's names leaves it.
+    for names in Cili,Dora Anna,Bela; do
+        start_game "$folder" "$work/$names.mirvel"
+        main_window
+        for _ in $(seq 100); do
+            grep -q "^Name0=${names%,*}\$" "$settings" && [ -z "$(ls "$journals" 2>/dev/null)" ] && break
+            sleep 0.05
+        done
+        close_window 5 "closing"
+        grep -q "^Name0=${names%,*}\$" "$settings" || fail "the names of $names.mirvel were not written: $(head -n 3 "$settings")"
+        cp "$settings" "$work/$names.conf"
+    done
+    # Each start opens the other game, and the program is killed at a random moment of the
+    # write of its names, which begins as its journal is made.
+    hits=0
+    for run in $(seq 8); do
+        names=Cili,Dora
+        [ $((run % 2)) = 0 ] && names=Anna,Bela
+        start_game "$folder" "$work/$names.mirvel"
+        for _ in $(seq 5000); do
+            [ -n "$(ls "$journals" 2>/dev/null)" ] && break
+            kill -0 "$game_pid" 2>/dev/null || fail "the program ended before it wrote the settings"
+        done
+        ms=$(shuf -i 0-40 -n 1)
+        sleep "0.$(printf %03d "$ms")"
+        kill -KILL "$game_pid"
+        await_exit 5
+        [ -n "$(ls "$journals" 2>/dev/null)" ] && hits=$((hits + 1))
+    done
+    echo "$hits of 8 kills came while the settings were being written over"
+    [ "$hits" -gt 0 ] || fail "no kill came in the middle of a write"
+    # The next start puts the file back as it was before the write that was cut short.
+    start_game "$folder"
+    main_window
+    close_window 5 "closing"
+    cmp -s "$settings" "$work/Anna,Bela.conf" || cmp -s "$settings" "$work/Cili,Dora.conf" ||
+        fail "the settings are torn: $(wc -c <"$settings") bytes, beginning $(head -c 80 "$settings")"
+    [ -z "$(ls "$journals" 2>/dev/null)" ] || fail "journals are left: $(ls "$journals")"
+    ;;
+names-as-they-stand)
+    # Names of a game file that markup would take for pictures and tags, each read back as the
+    # title bar shows it and the screen reader reads it (the labels, the pits, the lines of the
+    # list of moves and their tooltips): the very text of the file. The pictures name a named
+    # pipe, which a writer waits at again and again: a reader opening it would be seen.
+    start_accessibility
+    pipe=$work/pipe
+    mkfifo "$pipe"
+    (while :; do : 3>"$pipe"; echo opened >>"$work/opened"; done) &
+    helpers="$helpers $!"
+    long=$(printf '<img src="%s"><b>&amp;' "$pipe"; head -c 900 /dev/zero | tr '\0' x; printf '</b>')
+    balls=$(head -c 34 /dev/zero | base64 -w 0)
+    for pair in 1 2; do
+        case $pair in
+        1) name0="<img src=\"$pipe\">Anna" name1="<b>x</b>" ;;
+        *) name0="&lt; [*]" name1=$long ;;
+        esac
+        json0=$(printf '%s' "$name0" | sed 's/"/\\"/g')
+        json1=$(printf '%s' "$name1" | sed 's/"/\\"/g')
+        printf '{"format":"mirvel","version":2,"names":["%s","%s"],"computerPlayer":-1,"computerStrength":2,' "$json0" "$json1" \
+            >"$work/names.mirvel"
+        printf '"computerMaster":false,"current":0,"positions":[{"playerToMove":0,"counts":[1,0,0,0,0,0,1,0,0,0,0,0,0,0],' \
+            >>"$work/names.mirvel"
+        printf '"stopped":[],"balls":"%s","next":"move","moves":[]}]}' "$balls" >>"$work/names.mirvel"
+        write_settings ComputerPlayerIndex=-1
+        rm -rf "$kept"  # the list of moves holds this game alone
+        start_game "$folder" "$work/names.mirvel"
+        main_window
+        title_is "Mirvel – $name0 lép" || fail "the title is $(xdotool getwindowname "$window")"
+        readable "label$tab$name0$tab" "label$tab$name1$tab" "push button$tab$name0, 1. gödör, 1 golyó$tab" \
+            "push button$tab$name1, 1. gödör, 1 golyó$tab"
+        # A move of each, with the list of moves shown.
+        click_pit 0
+        title_is "Mirvel – $name1 lép" || fail "the title is $(xdotool getwindowname "$window")"
+        sleep 1
+        click_pit 6
+        title_is "Mirvel – $name0 lép" || fail "the title is $(xdotool getwindowname "$window")"
+        sleep 1
+        xdotool windowfocus --sync "$window" key ctrl+l
+        readable "list item${tab}1. $name0: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab" \
+            "list item${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        xdotool mousemove --window "$window" $((WIDTH - 150)) $((menu + 85))  # the third line, the second move
+        readable "tool tip${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
+        if [ "$pair" = 2 ]; then
+            # The long name is shortened on its label, and whole in the label's tooltip.
+            xdotool mousemove --window "$window" 30 $((menu + 10))
+            readable "tool tip$tab$name1$tab"
+        fi
+        close_window 5 "closing"
+    done
+    [ ! -s "$work/opened" ] || fail "the named pipe of a name's picture was opened"
+    ;;
+signals-end-it)
+    # SIGTERM, SIGHUP and SIGINT end the program with exit status 0 within 2 s at any moment:
+    # while the start-up box says that the game named cannot be opened (the window would show
+    # after it, and the program go on), while the options dialog is open, and at once after the
+    # start.
+    printf 'not a game' >"$work/not-a-game.mirvel"
+    for signal in TERM HUP INT; do
+        start_game "$folder" "$work/not-a-game.mirvel"
+        window_named "Megnyitás" >/dev/null || fail "no box says that the game cannot be opened"
+        sent=$(date +%s%N)
+        kill -"$signal" "$game_pid"
+        ends_cleanly 2 "SIG$signal while the start-up box is up"
+        echo "SIG$signal ended the program $((($(date +%s%N) - sent) / 1000000)) ms after it came, the start-up box up"
+
+        start_game "$folder"
+        main_window
+        xdotool mousemove --window "$window" 95 $((menu / 2)) click 1  # "Beállítások"
+        window_named "Beállítások" >/dev/null || fail "no options dialog"
+        sent=$(date +%s%N)
+        kill -"$signal" "$game_pid"
+        ends_cleanly 2 "SIG$signal while the options dialog is open"
+        echo "SIG$signal ended the program $((($(date +%s%N) - sent) / 1000000)) ms after it came, the options dialog open"
+
+        start_game "$folder"
+        sleep 0.05
+        kill -"$signal" "$game_pid"
+        ends_cleanly 2 "SIG$signal at the start"
+    done
+    ;;
+leftovers-removed)
+    # What writes ended in the middle left beside the settings and the kept games: the
+    # temporary files that no writer holds go at the start, a live one stays; so do the earlier
+    # versions' temporary files when they are over a day old, and a user's backup stays.
+    config=$XDG_CONFIG_HOME/Quildar
+    mkdir -p "$config" "$kept"
+    for file in "$config/Mirvel.conf.tmp-Ab3dEf" "$config/Mirvel.conf.tmp-Live01" "$kept/kept-1.mirvel.tmp-Ab3dEf"; do
+        echo left >"$file"
+    done
+    printf '[ProgramOptions]\nName0=Anna\n' >"$config/Mirvel.conf.xB3kQz"
+    printf '[ProgramOptions]\nName0=Anna\n' >"$config/Mirvel.conf.backup"
+    printf '{"format":"mirvel","version":2,' >"$kept/kept-1.mirvel.a0Bc9D"
+    touch -d '2 days ago' "$config/Mirvel.conf.xB3kQz" "$config/Mirvel.conf.backup" "$kept/kept-1.mirvel.a0Bc9D"
+    exec 9<"$config/Mirvel.conf.tmp-Live01"
+    flock 9  # held by this shell until it ends
+    touch "$work/started"
+    start_game "$folder"
+    main_window
+    kept_game_in
+    close_window 5 "closing"
+    left=$(cd "$config" && ls | tr '\n' ' ')
+    [ "$left" = "Mirvel.conf Mirvel.conf.backup Mirvel.conf.tmp-Live01 " ] || fail "the settings' folder holds: $left"
+    left=$(cd "$kept" && ls | grep -v '^kept-[0-9-]*\.[0-9]*-[0-9]*\.mirvel$' | tr '\n' ' ')
+    [ -z "$left" ] || fail "the kept games' folder holds: $left"
     ;;
 kept-damaged)
     mkdir -p "$kept"

@@ -24,14 +24,19 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// The pixel of a pit box that the mark's dark line covers: the middle of its left side.
-QPoint OnTheMark(const QWidget* box) { return QPoint(FocusMarkInset + 1, box->height() / 2); }
+// The pixel of the board, beside the middle of the hollow's left side, that lies that far out
+// from its rim.
+QPoint OutFromTheRim(const THollow& hollow, double distance)
+{
+    return QPoint(int(std::floor(hollow.Left() - distance)), int(std::floor(hollow.CentreY)));
+}
 
 } // namespace
 
@@ -237,42 +242,64 @@ private slots:
         QCOMPARE(window.Keys->Current(), 7);
     }
 
-    // The mark is drawn on its pit while the board has the keyboard focus and the keyboard is
-    // in use: not for one who plays with the mouse. It covers only the edge of the box.
+    // The mark is drawn round its pit's hollow while the board has the keyboard focus and the
+    // keyboard is in use: not for one who plays with the mouse. It lies on the wood beyond the
+    // rim, so that no pixel of the hollow changes, not even of balls at the farthest places a
+    // pit's balls reach (their centres 10 pixels in from the box's edges and corners).
     void theMarkShowsWhileTheKeyboardIsUsed()
     {
         TMainForm& window = Start();
         QVERIFY(BoardWidget()->hasFocus());
         QVERIFY(BoardWidget()->focusPolicy() & Qt::TabFocus);
-        const auto shown = [this](int pit) { return Pixels(PitBox(pit)); };
-        const QPoint dark = OnTheMark(PitBox(0));
-        const QPoint light = dark + QPoint(FocusMarkDarkWidth, 0);
-        const QImage plain0 = shown(0), plain1 = shown(1);
+        TField& pit1 = window.Game.Board.Pits[1];
+        pit1.Clear();
+        for (float x : {-27.0f, 0.0f, 27.0f})
+            for (float y : {-40.0f, 0.0f, 40.0f}) {
+                pit1.Balls.emplace_back(int(pit1.Balls.size() % 4));
+                pit1.Balls.back().X = x;
+                pit1.Balls.back().Y = y;
+            }
+        pit1.Draw();
+        const THollow hollow = window.Marks->HollowPlace(1);
+        const QPoint dark = OutFromTheRim(hollow, FocusMarkGap + FocusMarkLightWidth + FocusMarkDarkWidth / 2);
+        const QPoint light = OutFromTheRim(hollow, FocusMarkGap + FocusMarkLightWidth / 2);
+        const QImage plain = Pixels(BoardWidget());
         QCOMPARE(window.Keys->Current(), 0);  // the current pit, not drawn before a key
         QVERIFY(!window.Keys->Marks(PitBox(0)));
-        QVERIFY(plain0.pixelColor(dark) != FocusMarkDark);
+        QCOMPARE(window.Marks->FocusedPit(), -1);
+        QVERIFY(plain.pixelColor(dark) != FocusMarkDark);
 
         Press(Qt::Key_Right);
-        const QImage marked = shown(1);
+        const QImage marked = Pixels(BoardWidget());
         marked.save(QDir::temp().filePath("mirvel-marked-pit.png"));
+        QCOMPARE(window.Marks->FocusedPit(), 1);
         QCOMPARE(marked.pixelColor(dark), FocusMarkDark);
         QCOMPARE(marked.pixelColor(light), FocusMarkLight);
-        const QRect inside = PitBox(1)->rect().adjusted(12, 12, -12, -12);
-        QCOMPARE(marked.copy(inside), plain1.copy(inside));
-        QCOMPARE(shown(0), plain0);
+        int hollowPixels = 0;
+        for (int y = int(hollow.Top()); y < hollow.Top() + hollow.Height(); ++y)
+            for (int x = int(hollow.Left()); x < hollow.Left() + hollow.Width(); ++x)
+                if (hollow.Distance(x + 0.5, y + 0.5) < 0) {
+                    ++hollowPixels;
+                    if (marked.pixel(x, y) != plain.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("the mark covers the hollow at %1, %2").arg(x).arg(y)));
+                }
+        QVERIFY(hollowPixels > 74 * 100);
+        // Pit 0, which had the current pit, is drawn as before.
+        const QRect pit0 = PitBox(0)->geometry().adjusted(-12, -12, 12, 12);
+        QCOMPARE(marked.copy(pit0), plain.copy(pit0));
 
         // A press of the mouse button on the board puts the mouse back in use.
         QTest::mousePress(PitBox(7), Qt::LeftButton);  // a pit that cannot be played
         QTest::mouseRelease(PitBox(7), Qt::LeftButton);
-        QCOMPARE(shown(1), plain1);
+        QCOMPARE(Pixels(BoardWidget()), plain);
         QCOMPARE(window.Keys->Current(), 1);
         // Tab to the board is the keyboard again; without the focus the mark goes.
         BoardWidget()->clearFocus();
         BoardWidget()->setFocus(Qt::TabFocusReason);
-        QCOMPARE(shown(1).pixelColor(dark), FocusMarkDark);
+        QCOMPARE(Pixels(BoardWidget()).pixelColor(dark), FocusMarkDark);
         BoardWidget()->clearFocus();
         QVERIFY(!window.Keys->Marks(PitBox(1)));
-        QCOMPARE(shown(1), plain1);
+        QCOMPARE(Pixels(BoardWidget()), plain);
     }
 
     // Ctrl+N and F2 start a new game, as "Új játék" does; not in the middle of a move.
@@ -449,7 +476,9 @@ private slots:
         QCOMPARE(MnemonicFaults(bar).size(), 3);
         QCOMPARE(MnemonicFaults(bar).last(), QStringLiteral("the menu bar: \"égő\" and \"Ég\" share the letter É"));
         QCOMPARE(ShownText("Há&rom &&"), QStringLiteral("Három &"));
+        // The letter is the one Qt's menus take: none after "&&", none that cannot be printed.
         QCOMPARE(MnemonicOf("&&x"), QChar());
+        QCOMPARE(MnemonicOf("&\tx &ő"), QChar(u'Ő'));
     }
 
     // Alt with a letter runs the command or opens the menu that has it; the underlines show

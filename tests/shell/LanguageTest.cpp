@@ -8,7 +8,6 @@
 #include "Language.h"
 #include "Mnemonics.h"
 #include "MoveLineWords.h"
-#include "MoveWords.h"
 #include "Options.h"
 #include "Rules.h"
 #include "ShellFixture.h"
@@ -260,9 +259,101 @@ private slots:
         QVERIFY(StillHungarian(WindowTexts()).size() > 20);
     }
 
-    // Every line of the list of moves, in Hungarian, is the table's own text: moves of a human
-    // and of the computer, into a store, into one's own pit and into the other's, a player
-    // without a name, a new game and whose turn it is. In English none is left Hungarian.
+    // A settings file that cannot be opened (a folder stands in its place) loads nothing: the
+    // default names are worded in the interface's language all the same, at the start and
+    // after "Nyelv" changes it.
+    void theDefaultNamesFollowTheLanguageWhateverTheFile()
+    {
+        QVERIFY(QDir().mkpath(Fixture->FilePath()));
+        InterfaceTexts().Use(TLanguage::English);
+        TMainForm& window = Start();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Player 1 to move"));
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Player 2"));
+
+        window.ViewMenu->LanguageItems[int(TLanguageChoice::Hungarian)]->trigger();
+        LanguageSettles();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép"));
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Játékos 2"));
+    }
+
+    // The text of a line in either language: the number, the player with the computer marked,
+    // the pit as the keys count it, the balls, where the last ball went (with the article the
+    // number needs in Hungarian), an extra turn; the other lines; a blank name called by the
+    // player's number, and a default name kept with the line in the language shown.
+    void aLineSaysWhatWasPlayed()
+    {
+        TMoveList list;
+        list.Settings = {TGameSettings{{"Anna", "Béla"}, 1, 2, false}, TGameSettings{{"  ", "Ádám"}, -1, 2, false},
+                         TGameSettings{{"Játékos 1", "Béla"}, -1, 2, false}};
+        auto move = [](int number, int player, bool computer, int pit, int balls, int last, bool again) {
+            TMoveLine line;
+            line.Number = number;
+            line.Player = player;
+            line.Computer = computer;
+            line.Pit = pit;
+            line.Balls = balls;
+            line.LastField = last;
+            line.Again = again;
+            return line;
+        };
+        auto end = [](std::size_t settings, int player, bool computer, bool again) {
+            TMoveLine line;
+            line.Kind = TMoveLineKind::End;
+            line.Settings = settings;
+            line.Player = player;
+            line.Computer = computer;
+            line.Again = again;
+            return line;
+        };
+        TMoveLine won = end(0, 1, false, false), drawn = won;
+        won.GameOver = drawn.GameOver = true;
+        won.Stores = {11, 25};
+        drawn.Stores = {18, 18};
+        TMoveLine newGame, opened, unnamed = move(2, 0, false, 0, 4, 10, false);
+        newGame.Kind = TMoveLineKind::NewGame;
+        opened.Kind = TMoveLineKind::Open;
+        unnamed.Settings = 1;
+
+        const struct {
+            TMoveLine Line;
+            const char* Hungarian;
+            const char* English;
+        } cases[] = {
+            {move(3, 1, true, 8, 5, 13, true), "3. Béla (számítógép): 3. gödör, 5 golyó, az utolsó a tárba – újra lép",
+             "3. Béla (computer): pit 3, 5 balls, the last into the store – moves again"},
+            {move(9, 0, false, 4, 3, 12, false), "9. Anna: 5. gödör, 3 golyó, az utolsó a tárba",
+             "9. Anna: pit 5, 3 balls, the last into the store"},
+            {move(4, 0, false, 0, 2, 2, false), "4. Anna: 1. gödör, 2 golyó, az utolsó a 3. gödrébe",
+             "4. Anna: pit 1, 2 balls, the last into own pit 3"},
+            {move(5, 0, false, 1, 3, 4, false), "5. Anna: 2. gödör, 3 golyó, az utolsó az 5. gödrébe",
+             "5. Anna: pit 2, 3 balls, the last into own pit 5"},
+            {move(6, 1, true, 11, 13, 6, false), "6. Béla (számítógép): 6. gödör, 13 golyó, az utolsó az 1. gödrébe",
+             "6. Béla (computer): pit 6, 13 balls, the last into own pit 1"},
+            {move(7, 0, false, 5, 1, 6, false), "7. Anna: 6. gödör, 1 golyó, az utolsó Béla 1. gödrébe",
+             "7. Anna: pit 6, 1 ball, the last into Béla's pit 1"},
+            {move(0, 1, false, 6, 6, 0, false), "Béla: 1. gödör, 6 golyó, az utolsó Anna 1. gödrébe",
+             "Béla: pit 1, 6 balls, the last into Anna's pit 1"},
+            {unnamed, "2. 1. játékos: 1. gödör, 4 golyó, az utolsó Ádám 5. gödrébe",
+             "2. Player 1: pit 1, 4 balls, the last into Ádám's pit 5"},
+            {end(0, 0, false, false), "Most Anna lép", "Now Anna to move"},
+            {end(0, 1, true, true), "Most Béla (számítógép) újra lép", "Now Béla (computer) moves again"},
+            {end(1, 0, false, false), "Most 1. játékos lép", "Now Player 1 to move"},
+            {end(2, 0, false, true), "Most Játékos 1 újra lép", "Now Player 1 moves again"},
+            {won, "Vége: Béla nyert, 25 : 11", "End: Béla won, 25 : 11"},
+            {drawn, "Vége: döntetlen", "End: a draw"},
+            {newGame, "Új játék", "New game"},
+            {opened, "Megnyitott játszma", "Opened game"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(MoveLineWords(list, c.Line), QString::fromUtf8(c.Hungarian));
+        InterfaceTexts().Use(TLanguage::English);
+        for (const auto& c : cases)
+            QCOMPARE(MoveLineWords(list, c.Line), QString::fromUtf8(c.English));
+    }
+
+    // The lines of a game played in the window: moves of a human and of the computer, into a
+    // store, into one's own pit and into the other's, a player without a name, a new game and
+    // whose turn it is. In English none is left Hungarian.
     void theListOfMovesIsWordedInTheLanguage()
     {
         TShellFixture::Write("ProgramOptions/Name1", " ");
@@ -280,10 +371,8 @@ private slots:
         const TMoveList list = TMoveList::Of(window.Game.History, window.Game.Board, TGameSettings::Of(window.Game.Settings()));
         QVERIFY(list.Lines.size() > 6);
         QSet<QString> kinds;
-        for (const TMoveLine& line : list.Lines) {
-            QCOMPARE(MoveLineWords(list, line), QString::fromStdString(MoveLineText(list, line)));
+        for (const TMoveLine& line : list.Lines)
             kinds << MoveLineWords(list, line).section(QStringLiteral(", az utolsó "), 1).left(3);
-        }
         // Into a store, into a pit of one's own ("az"/"a") and the other's ("2. ").
         QVERIFY2(kinds.size() >= 3, qPrintable(QStringList(kinds.values()).join('|')));
 

@@ -5,7 +5,6 @@
 // The window runs offscreen, on a large screen and on the platform's own small one.
 #include "BoardKeys.h"
 #include "Main.h"
-#include "MoveWords.h"
 #include "ShellFixture.h"
 
 #include <QAccessible>

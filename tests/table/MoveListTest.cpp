@@ -1,10 +1,9 @@
 // The list of moves, read from the history: its lines against the moves the board told as it
 // played them, through the computer's chains of extra turns, undo and redo, new games and
-// openings; and the Hungarian text of a line.
+// openings.
 #include "Fakes.h"
 
 #include "MoveList.h"
-#include "MoveWords.h"
 #include "Play.h"
 #include "SavedGame.h"
 
@@ -230,8 +229,8 @@ TEST_F(MoveListTest, AnOpenedGameKeepsItsNamesAndAVersionOneGameHasNoLines)
     TMoveList list = List();
     ASSERT_EQ(list.Lines[Recorder.Sown.size()].Kind, TMoveLineKind::Open);
     for (int undone = 0; undone < 2; ++undone) {
-        EXPECT_EQ(SpokenName(list.Settings[list.Lines.front().Settings], 0), "Anna") << "undone " << undone;
-        EXPECT_EQ(SpokenName(list.Settings[list.Lines.back().Settings], 0), "Éva") << "undone " << undone;
+        EXPECT_EQ(list.Settings[list.Lines.front().Settings].Names[0], "Anna") << "undone " << undone;
+        EXPECT_EQ(list.Settings[list.Lines.back().Settings].Names[0], "Éva") << "undone " << undone;
         Undo();
         list = List();
         EXPECT_EQ(Settings.Values.PlayerNames[0], "Anna");
@@ -260,62 +259,6 @@ TEST_F(MoveListTest, AnOpenedGameKeepsItsNamesAndAVersionOneGameHasNoLines)
     play.Start(PlayHumanMove(fresh, freshHistory, freshSettings, FirstPit(fresh.PlayerToMove) + 2));
     play.Finish();
     EXPECT_EQ(MovesOf(TMoveList::Of(freshHistory, fresh, TGameSettings::Of(freshSettings.Values))).front().Number, 0);
-}
-
-// The text of a line: the number, the player with the computer marked, the pit as the keys
-// count it, the balls, where the last ball went with the article the number needs, an extra
-// turn; the other lines; a blank name called by the player's number.
-TEST(MoveWordsTest, ALineSaysWhatWasPlayed)
-{
-    TMoveList list;
-    list.Settings = {TGameSettings{{"Anna", "Béla"}, 1, 2, false}, TGameSettings{{"  ", "Ádám"}, -1, 2, false}};
-    auto move = [](int number, int player, bool computer, int pit, int balls, int last) {
-        TMoveLine line;
-        line.Number = number;
-        line.Player = player;
-        line.Computer = computer;
-        line.Pit = pit;
-        line.Balls = balls;
-        line.LastField = last;
-        line.Again = last >= 12;
-        return line;
-    };
-    auto end = [](std::size_t settings, int player, bool computer, bool again) {
-        TMoveLine line;
-        line.Kind = TMoveLineKind::End;
-        line.Settings = settings;
-        line.Player = player;
-        line.Computer = computer;
-        line.Again = again;
-        return line;
-    };
-    TMoveLine won = end(0, 1, false, false), drawn = won;
-    won.GameOver = drawn.GameOver = true;
-    won.Stores = {11, 25};
-    drawn.Stores = {18, 18};
-    TMoveLine newGame, opened, unnamed = move(2, 0, false, 0, 4, 10);
-    newGame.Kind = TMoveLineKind::NewGame;
-    opened.Kind = TMoveLineKind::Open;
-    unnamed.Settings = 1;
-
-    const std::pair<TMoveLine, const char*> cases[] = {
-        {move(3, 1, true, 8, 5, 13), "3. Béla (számítógép): 3. gödör, 5 golyó, az utolsó a tárba – újra lép"},
-        {move(4, 0, false, 0, 2, 2), "4. Anna: 1. gödör, 2 golyó, az utolsó a 3. gödrébe"},
-        {move(5, 0, false, 1, 3, 4), "5. Anna: 2. gödör, 3 golyó, az utolsó az 5. gödrébe"},
-        {move(6, 1, true, 11, 13, 6), "6. Béla (számítógép): 6. gödör, 13 golyó, az utolsó az 1. gödrébe"},
-        {move(7, 0, false, 5, 1, 6), "7. Anna: 6. gödör, 1 golyó, az utolsó Béla 1. gödrébe"},
-        {move(0, 1, false, 6, 6, 0), "Béla: 1. gödör, 6 golyó, az utolsó Anna 1. gödrébe"},
-        {unnamed, "2. 1. játékos: 1. gödör, 4 golyó, az utolsó Ádám 5. gödrébe"},
-        {end(0, 0, false, false), "Most Anna lép"},
-        {end(0, 1, true, true), "Most Béla (számítógép) újra lép"},
-        {end(1, 0, false, false), "Most 1. játékos lép"},
-        {won, "Vége: Béla nyert, 25 : 11"},
-        {drawn, "Vége: döntetlen"},
-        {newGame, "Új játék"},
-        {opened, "Megnyitott játszma"},
-    };
-    for (const auto& [line, text] : cases)
-        EXPECT_EQ(MoveLineText(list, line), text);
 }
 
 } // namespace

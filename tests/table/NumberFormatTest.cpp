@@ -1,8 +1,12 @@
-// The numbers of the message log: general and fixed formats, rounding and the separator.
+// The numbers of the message log: general and fixed formats, rounding and the separator, and
+// where they are not what std::to_chars writes alone.
 #include "NumberFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -88,6 +92,52 @@ TEST(NumberFormatTest, HalfwayRoundsAwayFromZero)
     EXPECT_EQ(FormatGeneral(0.125, 2, 3, "."), "0.13");
     // The float nearest 2.0005 is 2.00049996...: below halfway, so it rounds down.
     EXPECT_EQ(FormatFixed(2.0005f, 5, 3, "."), "2.000");
+}
+
+// Where the message log's format is not std::to_chars's own: halfway cases away from zero
+// (to_chars takes the even neighbour), the fixed format's cap of five significant digits on
+// top of its decimals, the exponent's form ("E-007", "E005" for to_chars's "e-07", "e+05").
+TEST(NumberFormatTest, WhereTheFormatIsNotToCharsOwn)
+{
+    const struct {
+        double Value;
+        int Decimals;  // -1: the general format
+        const char* Text;
+        const char* ToChars;  // to_chars's text of the same precision
+    } cases[] = {
+        {0.3125, 3, "0.313", "0.312"},
+        {-1.0625, 3, "-1.063", "-1.062"},
+        {15.3125, 3, "15.313", "15.312"},
+        {12344.5, 3, "12345.000", "12344.500"},  // halfway at the fifth digit
+        {1234450, 3, "1234500.000", "1234450.000"},
+        {0.5, 0, "1", "0"},
+        {-178.5, 0, "-179", "-178"},
+        {1.03125, -1, "1.0313", "1.0312"},
+        {123445, -1, "1.2345E005", "1.2344e+05"},
+        {0.00000068115, -1, "6.8115E-007", "6.8115e-07"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.Decimals < 0 ? FormatGeneral(c.Value, 5, 3, ".") : FormatFixed(c.Value, 5, c.Decimals, ".");
+        EXPECT_EQ(text, c.Text) << c.Value;
+        char plain[64];
+        const auto written = c.Decimals < 0 ? std::to_chars(plain, plain + sizeof plain, c.Value, std::chars_format::general, 5)
+                                            : std::to_chars(plain, plain + sizeof plain, c.Value, std::chars_format::fixed, c.Decimals);
+        EXPECT_EQ(std::string(plain, written.ptr), c.ToChars) << c.Value;
+    }
+}
+
+// Every sixteenth of -99.9375 .. 99.9375 with three decimals, against the same rounding in
+// whole numbers: k/16 is k x 625 ten-thousandths, which round to thousandths by adding 5 to
+// their magnitude and dropping the last digit. Every odd k lies exactly halfway.
+TEST(NumberFormatTest, SixteenthsRoundAsWholeNumbersDo)
+{
+    for (int k = -1599; k <= 1599; ++k) {
+        const int thousandths = (std::abs(k) * 625 + 5) / 10;
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%s%d.%03d", k < 0 && thousandths > 0 ? "-" : "", thousandths / 1000,
+                      thousandths % 1000);
+        ASSERT_EQ(FormatFixed(k / 16.0, 5, 3, "."), expected) << k << "/16";
+    }
 }
 
 TEST(NumberFormatTest, UsesTheSeparatorHandedIn)

@@ -198,40 +198,65 @@ std::vector<double> ornamentDepth(int scale, int width, int height)
 
 } // namespace
 
+namespace {
+
+// How far out towards the rim the point lies: 0 at the centre, 1 on the rim, the rim
+// scaled by rho about the centre passing through the point (for an ellipse, the elliptic
+// radius). Folded into the first quadrant about the centre, (x, y) lies on the scaled rim's
+// side x = rho A when y <= rho (B - R), that is when y A <= x (B - R); on its top y = rho B
+// when x B <= y (A - R); otherwise on the arc of radius rho R about rho (a, b), a = A - R,
+// b = B - R:
+//     (x - rho a)^2 + (y - rho b)^2 = rho^2 R^2
+//     c2 rho^2 - 2 c1 rho + c0 = 0,  c2 = a^2 + b^2 - R^2, c1 = x a + y b, c0 = x^2 + y^2,
+// whose smaller root, where the growing rim first reaches the point, is
+//     rho = (c1 - sqrt(c1^2 - c0 c2)) / c2 = c0 / (c1 + sqrt(c1^2 - c0 c2)),
+// the second form good for any c2 (a circle: a = b = 0, rho = sqrt(c0) / R).
+double rimRadius(const THollow &rim, double px, double py)
+{
+    const double x = std::abs(px - rim.CentreX), y = std::abs(py - rim.CentreY);
+    const double A = rim.HalfWidth, B = rim.HalfHeight, R = rim.CornerRadius;
+    const double a = A - R, b = B - R;
+    if (y * A <= x * b)
+        return x / A;
+    if (x * B <= y * a)
+        return y / B;
+    const double c2 = a * a + b * b - R * R, c1 = x * a + y * b, c0 = x * x + y * y;
+    return c0 / (c1 + std::sqrt(c1 * c1 - c0 * c2));
+}
+
+} // namespace
+
 Rgb hollowColour(const Hollow &hollow, double px, double py, double scale, Rgb board)
 {
-    const double inset = 3.0;
-    const QRectF r = QRectF(hollow.rect);
-    const double a = r.width() / 2.0 - inset, b = r.height() / 2.0 - inset;
-
-    // Elliptic radius: rho = sqrt(u^2 + v^2), u = (x - cx)/a, v = (y - cy)/b; the
-    // outline is rho = 1. The distance to it is about (rho - 1) / |grad rho|, with
-    // |grad rho| = sqrt(u^2/a^2 + v^2/b^2) / rho, in board pixels; a picture pixel is
-    // 1 / scale of them, so the distance in picture pixels is scale times as large.
-    auto rhoAt = [&](double qx, double qy) {
-        return std::hypot((qx - r.center().x()) / a, (qy - r.center().y()) / b);
-    };
-    const double u = (px - r.center().x()) / a, v = (py - r.center().y()) / b;
-    const double rho = std::max(1e-9, std::hypot(u, v));
-    const double gradient = std::hypot(u / a, v / b) / rho;
-    const double coverage = std::clamp(0.5 - (rho - 1.0) / gradient * scale, 0.0, 1.0);
+    // d is the distance to the rim in board pixels, negative inside (THollow::Distance); a
+    // picture pixel is 1 / scale of them, so the pixel at the rim is covered by
+    // 0.5 - d * scale of the hollow.
+    const THollow &rim = hollow.rim;
+    const double d = rim.Distance(px, py);
+    const double coverage = std::clamp(0.5 - d * scale, 0.0, 1.0);
     if (coverage <= 0.0)
         return board;
 
     // The bowl sinks to z = D (1 - rho^4): flat in the middle, steep at the rim.
-    // Height h = -z has slope dh/dx = 4 D rho^3 * drho/dx = 4 D rho^2 u / a, and
-    // the surface normal is (-dh/dx, -dh/dy, 1).
+    // Height h = -z has slope dh/dx = 4 D rho^3 drho/dx, and the surface normal is
+    // (-dh/dx, -dh/dy, 1). The slope of rho is taken over 3 board pixels either side:
+    // where a corner's arc meets a side the rim's curvature changes at once, and a
+    // slope taken at the point itself would show that as a line from there to the
+    // middle of the bowl.
+    const double rho = rimRadius(rim, px, py);
     const double rhoIn = std::min(rho, 1.0);
     const double D = hollow.depth;
     const double z = D * (1.0 - std::pow(rhoIn, 4));
-    const double slopeX = 4.0 * D * rhoIn * rhoIn * u / a;
-    const double slopeY = 4.0 * D * rhoIn * rhoIn * v / b;
-    double k = lightOn(-slopeX, -slopeY, 1.0);
+    const double step = 3.0;
+    const double dRhoX = (rimRadius(rim, px + step, py) - rimRadius(rim, px - step, py)) / (2.0 * step);
+    const double dRhoY = (rimRadius(rim, px, py + step) - rimRadius(rim, px, py - step)) / (2.0 * step);
+    const double rho3 = rhoIn * rhoIn * rhoIn;
+    double k = lightOn(-4.0 * D * rho3 * dRhoX, -4.0 * D * rho3 * dRhoY, 1.0);
 
     // The rim casts a shadow: follow the ray from the point towards the light up
     // to the surface (z / light.z along it); if it comes out beyond the rim, the
     // point is in shadow. smoothstep gives the shadow a soft edge.
-    const double exitRho = rhoAt(px + z * light.x / light.z, py + z * light.y / light.z);
+    const double exitRho = rimRadius(rim, px + z * light.x / light.z, py + z * light.y / light.z);
     k *= 1.0 - 0.40 * smoothstep(0.94, 1.12, exitRho);
     // Less light reaches down into the bowl than onto the open board.
     k *= 0.74 - 0.08 * rhoIn * rhoIn;
@@ -242,15 +267,12 @@ Rgb hollowColour(const Hollow &hollow, double px, double py, double scale, Rgb b
     return mix(board, bowl, coverage);
 }
 
+// The pits are carved 13 pixels deep, the stores, which hold more, 16.
 std::vector<Hollow> boardHollows()
 {
     std::vector<Hollow> hollows;
-    for (int left : {123, 226, 330, 510, 615, 720})
-        hollows.push_back({QRect(left, 178, 74, 100), 13.0});
-    for (int left : {122, 226, 330, 510, 615, 720})
-        hollows.push_back({QRect(left, 38, 74, 100), 13.0});
-    hollows.push_back({QRect(17, 48, 80, 220), 16.0});
-    hollows.push_back({QRect(823, 50, 80, 220), 16.0});
+    for (int field = 0; field < FieldCount; ++field)
+        hollows.push_back({HollowOf(field), IsPit(field) ? 13.0 : 16.0});
     return hollows;
 }
 
@@ -266,8 +288,11 @@ QImage makeBoard(int scale)
         y = std::clamp(y, 0, height - 1);
         return carved[std::size_t(y) * width + x];
     };
-    auto inside = [](const QRect &r, double px, double py) {
-        return px >= r.left() && px < r.left() + r.width() && py >= r.top() && py < r.top() + r.height();
+    // Only the rim's rectangle, and the half picture pixel of its smooth edge beyond, is
+    // carved.
+    auto inside = [scale](const THollow &rim, double px, double py) {
+        const double edge = 0.5 / scale;
+        return std::abs(px - rim.CentreX) < rim.HalfWidth + edge && std::abs(py - rim.CentreY) < rim.HalfHeight + edge;
     };
 
     QImage image(width, height, QImage::Format_RGB32);
@@ -288,7 +313,7 @@ QImage makeBoard(int scale)
             Rgb c = wood(px, py, z, contrast) * k;
 
             for (const Hollow &hollow : hollows)
-                if (inside(hollow.rect, px, py))
+                if (inside(hollow.rim, px, py))
                     c = hollowColour(hollow, px, py, scale, c);
 
             auto channel = [](double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); };

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "Hollows.h"
+
 #include <QImage>
-#include <QRect>
 
 #include <vector>
 
 constexpr int boardWidth = 913;
 constexpr int boardHeight = 313;
 
-// A bowl carved into the board: its rectangle in window pixels, where the game
-// draws the balls, and how deep it is carved, in pixels.
+// A bowl carved into the board: its rim in board pixels (Hollows.h: a rectangle with
+// rounded corners) and how deep it is carved, in pixels.
 struct Hollow {
-    QRect rect;
+    THollow rim;
     double depth;
 };
 
-// The twelve pits (bottom row left to right, then top row left to right) and
-// the two stores (left, right).
+// The fourteen fields' hollows, in the fields' order (Hollows.h).
 std::vector<Hollow> boardHollows();
 
 // The wooden board, drawn to fill the game window's client area 1:1 at a scale
@@ -41,7 +41,7 @@ Rgb wood(double x, double y, double z, double contrast);
 double lightOn(double nx, double ny, double nz);
 
 // Colour of the point (x, y) of a hollow, or of the board around it (given):
-// the bowl is an ellipse inset from its rectangle, mixed with the board by how
-// much of the pixel it covers so the rim is smooth. scale is the picture's
-// pixels per board pixel, which sets how wide that smooth rim is.
+// the bowl's rim mixed with the board by how much of the pixel it covers, so
+// that the rim is smooth. scale is the picture's pixels per board pixel, which
+// sets how wide that smooth rim is.
 Rgb hollowColour(const Hollow &hollow, double x, double y, double scale, Rgb board);

@@ -20,9 +20,10 @@ constexpr double margin = 3.0, cornerRadius = 16.0;
 // Its edge is rounded off over bevelWidth, like the board's.
 constexpr double bevelWidth = 4.0;
 
-// The bowl, carved like a pit but round (a square rectangle), a little deeper
-// for its width.
-const Hollow bowl{QRect(int(tileX) + 11, int(tileY) + 11, 78, 78), 14.0};
+// The bowl, carved like a pit but round (a square whose corners' radius is half
+// its side), a little deeper for its width.
+constexpr double bowlRadius = 36.0;
+const Hollow bowl{{tileX + 50.0, tileY + 50.0, bowlRadius, bowlRadius, bowlRadius}, 14.0};
 
 // The balls, in drawing order, by their place in ballKinds: centres relative to
 // the bowl's centre, in board pixels. Each is ballRadius wide; the game's are
@@ -105,8 +106,7 @@ QImage makeIcon(int size)
                 continue;
             }
             Rgb c = wood(x, y, 0.0, 1.0) * faceLight(x, y, outline);
-            if (QRectF(bowl.rect).contains(x, y))
-                c = hollowColour(bowl, x, y, scale, c);
+            c = hollowColour(bowl, x, y, scale, c);
             auto channel = [&](double v) { return int(std::lround(std::clamp(v, 0.0, 255.0) * alpha)); };
             line[sx] = qRgba(channel(c.r), channel(c.g), channel(c.b), int(std::lround(255.0 * alpha)));
         }
@@ -118,7 +118,7 @@ QImage makeIcon(int size)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPointF bowlCentre = QRectF(bowl.rect).center();
+    const QPointF bowlCentre(bowl.rim.CentreX, bowl.rim.CentreY);
     const double radius = ballRadius * scale;
     for (const PlacedBall &ball : placedBalls) {
         const QPointF centre((bowlCentre.x() + ball.x - tileX) * scale, (bowlCentre.y() + ball.y - tileY) * scale);
