@@ -8,7 +8,8 @@
 #   loopback-game     a host (--host) and a guest (--join) on loopback play a whole game, each
 #                     driven by its keys (Return plays the pit the keyboard's mark is on); the
 #                     guest sees the board turned; both show the result and keep the same moves;
-#                     each closes with exit status 0
+#                     the guest's window closed, the host's bar says that he has left; each
+#                     closes with exit status 0
 #   delayed-game      the same across two network namespaces joined by a link that delays each
 #                     packet 200 ms each way and loses 5 % of them (vde_switch and wirefilter);
 #                     skipped, saying why, where namespaces cannot be made
@@ -163,19 +164,23 @@ play_moves() {
     return 0
 }
 
-# Closes the result boxes, then the windows; each program ends with exit status 0.
+# Closes the result boxes, then the windows, the guest's first; each program ends with exit
+# status 0. With the buses of a session, the host's bar says that the guest has left.
 close_both() {
     for pid in $host_pid $guest_pid; do
         box=$(result_box "$pid")
         [ -z "$box" ] || xdotool windowfocus --sync "$box" key Return
     done
-    for side in host guest; do
+    for side in guest host; do
         eval "pid=\$${side}_pid window=\$${side}_window"
         "$xprobe" close "$window"
         game_pid=$pid
         await_exit 5
         [ "$status" = 0 ] || fail "the $side ends with exit status $status: $(tail -n 5 "$work/$side/stderr")"
         eval "${side}_pid=''"
+        if [ $side = guest ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -n "$helpers" ]; then
+            says "A másik fél kilépett a játékból." 10 || fail "the host's bar does not say that the guest has left"
+        fi
     done
     game_pid=""
 }
@@ -324,6 +329,7 @@ whole_game() {
 
 case $case_name in
 loopback-game)
+    start_accessibility
     whole_game "" "" 127.0.0.1
     ;;
 delayed-game)

@@ -1,5 +1,6 @@
 // The main window: start-up, clicks, menu commands, the animation, the result and closing.
 // The window runs offscreen, with the pictures of the program's folder and a 1 ms tick.
+#include "BoardKeys.h"
 #include "Main.h"
 #include "Mnemonics.h"
 #include "NameLabel.h"
@@ -79,6 +80,52 @@ class MainFormTest : public QObject, TWindowUnderTest {
 
 private slots:
     void init() { Fixture = std::make_unique<TShellFixture>(); }
+
+    // The window joins a host in this process: the guest sees his own row at the bottom, his
+    // pits 6 .. 11 from left to right, the stores and the names on the other sides, the counts
+    // and the keys following the board; left, it is the designed board again.
+    void aGuestSeesTheBoardTurned()
+    {
+        TMainForm& window = Start();
+        window.View.ShowBallCounts = true;
+        window.Marks->ShowCounts(true);
+        std::array<QRect, FieldCount> designed;
+        for (int field = 0; field < FieldCount; ++field)
+            designed[field] = window.Screen->Boxes.Field(field)->geometry();
+        const QRect hostLabel = window.Form.PlayerNameLabel1->geometry();
+        TGame hostGame;
+        hostGame.Timer.setInterval(1);
+        TNetworkGame host(hostGame);
+        QString reason;
+        QVERIFY2(host.Host(0, "975310", reason), qPrintable(reason));
+        window.JoinGame("127.0.0.1", host.Port(), "975310");
+        QVERIFY(EventsUntil([&] { return window.Net.Stage() == TNetworkGame::TStage::Playing && window.Game.AtRest(); }, 10000));
+        QVERIFY(window.Screen->Turned());
+        for (int pit = 0; pit < PitCount; ++pit)
+            QCOMPARE(window.Screen->Boxes.Pit(pit)->geometry(), designed[(pit + PitsPerRow) % PitCount]);
+        QCOMPARE(window.Screen->Boxes.Field(StoreField(1))->geometry(), designed[StoreField(0)]);
+        QCOMPARE(window.Form.PlayerNameLabel2->geometry(), hostLabel);
+        // The counts of the bottom row below it, of the top row above it.
+        QVERIFY(window.Marks->CountPlace(6).top() > window.Screen->Boxes.Pit(6)->geometry().bottom());
+        QVERIFY(window.Marks->CountPlace(0).bottom() < window.Screen->Boxes.Pit(0)->geometry().top());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép (hálózat)"));
+        QVERIFY(!window.Game.HumanMayPlay());
+        // The host plays pit 0 (six balls, the last into his store: again), then pit 1.
+        hostGame.PlayPit(0);
+        QVERIFY(EventsUntil([&] { return hostGame.AtRest() && hostGame.HumanMayPlay(); }, 10000));
+        hostGame.PlayPit(1);
+        QVERIFY(EventsUntil([&] { return window.Game.HumanMayPlay(); }, 10000));
+        QCOMPARE(window.Keys->PlayablePitsOnScreen(), (std::vector<int>{6, 7, 8, 9, 10, 11}));
+        QTest::keyClick(window.Form.ClientArea, Qt::Key_1);
+        QVERIFY(window.Game.Busy());
+        QCOMPARE(window.Game.Board.Pits[6].Count(), 0);
+        QVERIFY(EventsUntil([&] { return window.Game.AtRest() && hostGame.AtRest() && hostGame.Board.Pits[6].Count() == 0; }, 10000));
+        window.Net.Leave();
+        QVERIFY(!window.Screen->Turned());
+        for (int field = 0; field < FieldCount; ++field)
+            QCOMPARE(window.Screen->Boxes.Field(field)->geometry(), designed[field]);
+        QCOMPARE(window.Form.PlayerNameLabel1->geometry(), hostLabel);
+    }
     void cleanup()
     {
         Window.reset();
