@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 TCountPosition CountsOf(const TStart& start)
@@ -144,6 +146,7 @@ void TNetworkGame::Leave()
     if (!Active())
         return;
     Session.Close();
+    PendingStart.reset();
     PendingMove.reset();
     PendingAgreement.reset();
     TheirProposal.reset();
@@ -172,7 +175,7 @@ void TNetworkGame::DeclineTheirs()
 
 bool TNetworkGame::MayPropose() const
 {
-    return Now == TStage::Playing && Game.AtRest() && !OurProposal && !PendingMove && !PendingAgreement;
+    return Now == TStage::Playing && Game.AtRest() && !OurProposal && !PendingStart && !PendingMove && !PendingAgreement;
 }
 
 // Our last move on the line, with whatever the other side played after it.
@@ -271,13 +274,13 @@ bool TNetworkGame::Answer(bool accept)
 
 bool TNetworkGame::Viewing() const
 {
-    return Active() && Now != TStage::Joining && Game.History.Now != LinePosition(BoardMoves);
+    return Active() && Now != TStage::Joining && !PendingStart && Game.History.Now != LinePosition(BoardMoves);
 }
 
 // A viewed position is one of the line's before its own: a move there takes the rest back.
 bool TNetworkGame::MayPlay() const
 {
-    if (Now != TStage::Playing || OurProposal || PendingMove || PendingAgreement)
+    if (Now != TStage::Playing || OurProposal || PendingStart || PendingMove || PendingAgreement)
         return false;
     if (!Viewing())
         return Session.MayMove();
@@ -314,18 +317,11 @@ bool TNetworkGame::Play(int pit)
 
 void TNetworkGame::Started(const QString& peerName, const TStart& start)
 {
-    if (Session.Role() == TRole::Guest) {
-        // The guest's board may still be busy with what it played before it joined.
-        if (Game.AtRest()) {
-            Game.SetNetworkNames(Names(peerName));
-            Game.LayStart(CountsOf(start));
-            BeginLine();
-        }
-    } else {
-        Game.SetNetworkNames(Names(peerName));
-        if (Viewing())
-            Game.GoTo(LinePosition(BoardMoves));
-    }
+    Game.SetNetworkNames(Names(peerName));
+    if (Session.Role() == TRole::Guest)
+        PendingStart = start;  // laid as soon as the board is at rest: now, as a rule
+    else if (Viewing())
+        Game.GoTo(LinePosition(BoardMoves));
     SetStage(TStage::Playing);
     Settle();
 }
@@ -382,6 +378,11 @@ void TNetworkGame::Settle()
 {
     if (!Active() || !Game.AtRest())
         return;
+    if (PendingStart) {
+        Game.LayStart(CountsOf(*PendingStart));
+        PendingStart.reset();
+        BeginLine();
+    }
     if (PendingMove) {
         const int pit = *PendingMove;
         PendingMove.reset();
@@ -398,10 +399,13 @@ void TNetworkGame::Settle()
     Session.Laid(Game.Board.IsGameOver() ? -1 : Game.Board.PlayerToMove);
     if (const std::optional<int> pit = std::exchange(MoveAfterUndo, std::nullopt); pit && Game.AtRest())
         Game.PlayPit(*pit);
+    // A move of ours may go now: the window shows the pits it may play.
+    emit Changed();
 }
 
 void TNetworkGame::Lost(const QString& reason, bool resumable)
 {
+    PendingStart.reset();
     PendingAgreement.reset();
     TheirProposal.reset();
     OurProposal.reset();

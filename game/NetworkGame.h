@@ -155,7 +155,9 @@ private:
     std::size_t DroppedAtStart = 0;
     std::size_t PutBeforeAtStart = 0;
     std::size_t BoardMoves = 0;
-    // A move of the other side that came while the board was busy, and an agreement.
+    // The host's start, a move of the other side and an agreement that came while the board
+    // was busy.
+    std::optional<TStart> PendingStart;
     std::optional<int> PendingMove;
     std::optional<TProposal> PendingAgreement;
     std::optional<TProposal> TheirProposal;

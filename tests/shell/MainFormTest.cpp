@@ -115,6 +115,9 @@ private slots:
         QVERIFY(EventsUntil([&] { return hostGame.AtRest() && hostGame.HumanMayPlay(); }, 10000));
         hostGame.PlayPit(1);
         QVERIFY(EventsUntil([&] { return window.Game.HumanMayPlay(); }, 10000));
+        // The pointing hand over his pits, once the link lets his move go.
+        QVERIFY(EventsUntil([&] { return window.Screen->Boxes.Pit(6)->cursor().shape() == Qt::PointingHandCursor; }, 1000));
+        QCOMPARE(window.Screen->Boxes.Pit(0)->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(window.Keys->PlayablePitsOnScreen(), (std::vector<int>{6, 7, 8, 9, 10, 11}));
         QTest::keyClick(window.Form.ClientArea, Qt::Key_1);
         QVERIFY(window.Game.Busy());
