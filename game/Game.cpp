@@ -18,6 +18,7 @@ TGame::TGame()
 {
     ToldCounts.fill(-1);
     Play.SearchesHere = false;
+    Searches.Endgame = &Endgame;
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(TickMilliseconds);
     connect(&Timer, &QTimer::timeout, this, &TGame::TimerTimer);

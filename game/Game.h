@@ -112,6 +112,9 @@ public:
     TGameKeeper* Keeper = nullptr;
     // The game file last saved or opened; empty before.
     QString File;
+    // The master's endgame table, loaded when its first search needs it; with no file (as
+    // made) there is none. Made before the searches and gone after them.
+    TEndgameLoader Endgame;
     // Where the computer's searches and the hints run.
     TSearchThread Searches;
     // The pit the last hint names for the player to move, until a move begins or another

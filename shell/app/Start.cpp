@@ -1,5 +1,6 @@
 // Mirvel: starts the game's window and runs it until it is closed.
 #include "Application.h"
+#include "CacheFolder.h"
 #include "CommandLine.h"
 #include "FirstPaint.h"
 #include "InPlaceJournal.h"
@@ -111,6 +112,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore
         // board is on the screen: a long game's writing would otherwise share the core with
         // the first paint.
         window.Game.AwaitKeptGame();
+        window.Game.Endgame.SetFile(EndgameTableFile());
         window.Game.HoldSettingsSaves();
         window.HoldKeptGameWrites();
         AfterFirstPaint(window, [&window] {

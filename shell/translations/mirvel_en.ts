@@ -1019,6 +1019,25 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>TEndgameLoader</name>
+    <message>
+        <source>a végjátéktábla sérült volt, újra elkészült: %1</source>
+        <translation>the endgame table was damaged and has been built again: %1</translation>
+    </message>
+    <message>
+        <source>a végjátéktábla más változatú volt, újra elkészült: %1</source>
+        <translation>the endgame table was of another version and has been built again: %1</translation>
+    </message>
+    <message>
+        <source>a végjátéktábla nem olvasható, újra elkészült: %1: %2</source>
+        <translation>the endgame table cannot be read and has been built again: %1: %2</translation>
+    </message>
+    <message>
+        <source>a végjátéktábla nem tartható meg: %1: %2</source>
+        <translation>the endgame table cannot be kept: %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TGame</name>
     <message>
         <source>Ismeretlen hiba történt.</source>

@@ -41,6 +41,9 @@ export XDG_CONFIG_HOME="$work/config"
 export XDG_DATA_HOME="$work/data"
 export XDG_CACHE_HOME="$work/cache"
 export XDG_RUNTIME_DIR="$work/runtime"
+# No endgame table for the master: its first search would build one (seconds of a core, 50 MB),
+# which a test's timing must not share its machine with.
+export MIRVEL_ENDGAME_TABLE=none
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # A server that is not there: nothing is played on the user's sound server, and none is started.
