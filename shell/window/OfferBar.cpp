@@ -22,18 +22,31 @@ TOfferBar::TOfferBar(QWidget* parent) : QWidget(parent)
     hide();
 }
 
+// The same words and choices again keep their buttons, so that a click under way is not lost.
 void TOfferBar::Offer(const QString& text, const std::vector<TChoice>& choices)
 {
+    bool same = text == Words->text() && choices.size() == Shown.size() && !isHidden();
+    for (std::size_t i = 0; same && i < choices.size(); ++i)
+        same = Shown[i]->text() == choices[i].Text;
+    Choices = choices;
+    if (same)
+        return;
     for (QPushButton* button : Shown) {
         button->hide();
         button->deleteLater();  // the one chosen may be asking for this
     }
     Shown.clear();
     Words->setText(text);
-    for (const TChoice& choice : choices) {
-        auto* button = new QPushButton(choice.Text, this);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        auto* button = new QPushButton(choices[i].Text, this);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, choice.Chosen);
+        // A copy runs: the choice may offer anew, and so replace it.
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            if (i >= Choices.size())
+                return;
+            const std::function<void()> chosen = Choices[i].Chosen;
+            chosen();
+        });
         Row->addWidget(button);
         Shown.push_back(button);
     }
@@ -47,6 +60,7 @@ void TOfferBar::Withdraw()
         button->deleteLater();  // the one chosen may be asking for this
     }
     Shown.clear();
+    Choices.clear();
     Words->clear();
     hide();
 }

@@ -38,4 +38,5 @@ private:
     QLabel* Words;
     QHBoxLayout* Row;
     std::vector<QPushButton*> Shown;
+    std::vector<TChoice> Choices;  // what each button does
 };

@@ -123,6 +123,19 @@ private slots:
         QVERIFY(window.Game.Busy());
         QCOMPARE(window.Game.Board.Pits[6].Count(), 0);
         QVERIFY(EventsUntil([&] { return window.Game.AtRest() && hostGame.AtRest() && hostGame.Board.Pits[6].Count() == 0; }, 10000));
+        // The host takes back his move, with the guest's: the guest's bar asks him, above the
+        // board, which keeps its size; "Elfogadom" lays it.
+        const QSize board = window.Form.ClientArea->size();
+        QVERIFY(host.ProposeUndo());
+        QVERIFY(EventsUntil([&] { return !window.OfferBar->isHidden(); }, 10000));
+        QVERIFY2(window.OfferBar->Text().contains("visszavonást kér"), qPrintable(window.OfferBar->Text()));
+        QCOMPARE(window.OfferBar->Buttons().size(), std::size_t(2));
+        QTest::qWait(50);
+        QCOMPARE(window.Form.ClientArea->size(), board);
+        window.OfferBar->Buttons().front()->click();
+        QVERIFY(EventsUntil([&] { return window.Game.Board.Pits[6].Count() > 0 && hostGame.Board.Pits[6].Count() > 0; }, 10000));
+        QVERIFY(EventsUntil([&] { return window.OfferBar->isHidden(); }, 10000));
+        QCOMPARE(window.Net.Session.Line().Pits, (std::vector<int>{0}));
         window.Net.Leave();
         QVERIFY(!window.Screen->Turned());
         for (int field = 0; field < FieldCount; ++field)
