@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include "GameIdentity.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -58,6 +60,25 @@ void TGame::MakePlayed()
     Played.ComputerPlayerIndex = -1;
 }
 
+TRefusal TGame::Refusal(int pit) const
+{
+    if (!AtRest())
+        return TRefusal::Busy;
+    if (Board.IsGameOver())
+        return TRefusal::GameOver;
+    if (Played.ComputerPlayerIndex == Board.PlayerToMove)
+        return TRefusal::ComputersTurn;
+    if (NetworkGame() && Board.PlayerToMove == Remote)
+        return TRefusal::NetworkTurn;
+    if (!IsPit(pit) || OwnerOf(pit) != Board.PlayerToMove)
+        return TRefusal::OthersPit;
+    if (!Board.IsPlayable(pit))
+        return TRefusal::Empty;
+    if (Network && !Network->MayPlay())
+        return TRefusal::LinkWaits;
+    return TRefusal::None;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The settings.
 
@@ -107,10 +128,32 @@ void TGame::ApplyGameSettings(const TGameSettings& settings)
     emit NamesChanged();
 }
 
+// The player who begins is kept in the settings at once when he is another than the last, for
+// the turns of the next game, in this run or the next: a game begun as the one before writes
+// nothing (a first start writes nothing).
+int TGame::FirstPlayer()
+{
+    const int last = Values.LastFirstPlayer;
+    const int first = FirstPlayerOfNewGame(Values);
+    if (Values.LastFirstPlayer != last)
+        SettingsFile.Save(Values);
+    return first;
+}
+
 // A network game is kept and saved with the two sides' names, and no computer player.
 TSavedGame TGame::Saved() const
 {
     return History.Saved(Board, TGameSettings::Of(Played));
+}
+
+void TGame::CountGame()
+{
+    const std::uint64_t id = GameIdentity(History);
+    if (!Counter || id == 0 || DemoGames.count(id) > 0)
+        return;
+    // A network game is counted from our side, against the other side.
+    Counter->Count(NetworkGame() ? NetworkCountedGame(id, Board.Result(), 1 - Remote) : CountedGame(id, Board.Result(), Values));
+    emit GameCounted();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -118,7 +161,7 @@ TSavedGame TGame::Saved() const
 
 void TGame::Start()
 {
-    Board.NewGame(Values.InitialNumOfPieces);
+    Board.NewGame(Values.InitialNumOfPieces, FirstPlayer());
     Board.UpdateView();
     Tell();
     QMetaObject::invokeMethod(this, [this] {
@@ -147,7 +190,7 @@ void TGame::NewGame()
 {
     if (!AtRest() || NetworkGame())
         return;
-    History.NewGame(Board, Values.InitialNumOfPieces);
+    History.NewGame(Board, Values.InitialNumOfPieces, FirstPlayer());
     ShowNewPosition();
 }
 
@@ -265,6 +308,45 @@ void TGame::Hint()
     HintSearch = Searches.Start(job, [this](const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& found) {
         HintFound(flags, found);
     });
+}
+
+// The demo's flow reads DemoStopAsked before each move.
+void TGame::Demo()
+{
+    // A network game's line is both sides': the demo plays none of it.
+    if (!AtRest() || NetworkGame())
+        return;
+    if (Board.IsGameOver()) {
+        History.NewGame(Board, Values.InitialNumOfPieces);
+        LayPosition();
+    }
+    DemoFlow = true;
+    DemoStopAsked = false;
+    emit DemoChanged(true);
+    Run(PlayDemo(Board, History, DemoStopAsked), false);
+}
+
+// A search is left where it is (its moves never come), a pause or a ball goes on at once to
+// the end of the move.
+void TGame::StopDemo()
+{
+    if (!DemoFlow || DemoStopAsked || !Busy())
+        return;
+    DemoStopAsked = true;
+    if (State == TState::Searching) {
+        if (FlowSearch) {
+            FlowSearch->Cancel = true;
+            FlowSearch.reset();
+        }
+        Play.Drop();
+        FlowEnd();
+        return;
+    }
+    if (State != TState::ShowingBall && State != TState::Pausing)
+        return;
+    Halt();
+    Finishing = true;
+    FinishFlow();
 }
 
 bool TGame::Save(const QString& file, QString& reason)
@@ -440,14 +522,24 @@ void TGame::FlowEnd()
     Tell();
     emit CursorChanged(TCursor::Default);
     const bool moved = std::exchange(Moved, false);
+    const bool demo = std::exchange(DemoFlow, false);
+    if (demo && moved)
+        DemoGames.insert(GameIdentity(History));
     if (KeptCame)
         Resume();
     else if (moved)
         KeepGame();
+    if (demo)
+        emit DemoChanged(false);
     emit FlowEnded();
     if (!ResultTold && Board.IsGameOver()) {
         ResultTold = true;
+        if (moved)
+            CountGame();
         emit GameOver(Board.Result());
+    } else if (demo && !Closing()) {
+        // Play goes on under the settings' players.
+        QMetaObject::invokeMethod(this, &TGame::ComputerLoop, Qt::QueuedConnection);
     }
 }
 

@@ -1,9 +1,11 @@
-// The main window's "Játszma" menu: undo, redo, saving and opening a game, and the hint. The
-// game acts on each only while no flow runs, and its entry is greyed while it cannot act. In a
-// network game undo and opening are proposals to the other side (NetworkActions.cpp).
+// The main window's "Játszma" menu: undo, redo, saving and opening a game, the hint, the demo
+// and the statistics. The game acts on each but the statistics only while no flow runs, and
+// its entry is greyed while it cannot act. In a network game undo and opening are proposals to
+// the other side, and there is no demo (NetworkActions.cpp).
 #include "Main.h"
 
 #include "MessageBox.h"
+#include "StatisticsForm.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +18,9 @@ void TMainForm::BuildGameMenu()
     connect(GameMenu.SaveMenuItem, &QAction::triggered, this, &TMainForm::SaveActionExecute);
     connect(GameMenu.OpenMenuItem, &QAction::triggered, this, &TMainForm::OpenActionExecute);
     connect(GameMenu.HintMenuItem, &QAction::triggered, &Game, &TGame::Hint);
+    connect(GameMenu.DemoMenuItem, &QAction::triggered, &Game, &TGame::Demo);
     connect(GameMenu.NetworkMenuItem, &QAction::triggered, this, &TMainForm::NetworkActionExecute);
+    connect(GameMenu.StatisticsMenuItem, &QAction::triggered, this, &TMainForm::StatisticsActionExecute);
     UpdateGameMenu();
 }
 
@@ -27,7 +31,9 @@ void TMainForm::UpdateGameMenu()
     const TGameHistory& history = Game.History;
     GameMenu.SaveMenuItem->setEnabled(atRest);
     GameMenu.HintMenuItem->setEnabled(Game.HumanMayPlay() && !Game.Board.IsGameOver());
-    GameMenu.NetworkMenuItem->setEnabled(atRest);
+    GameMenu.DemoMenuItem->setEnabled((atRest || Game.DemoRunning()) && !Net.Active());
+    GameMenu.DemoMenuItem->setChecked(Game.DemoRunning());
+    GameMenu.NetworkMenuItem->setEnabled(atRest && !Game.DemoRunning());
     if (Net.Active() && Net.Stage() != TNetworkGame::TStage::Over) {
         GameMenu.UndoMenuItem->setEnabled(Net.MayProposeUndo());
         GameMenu.RedoMenuItem->setEnabled(false);
@@ -40,6 +46,16 @@ void TMainForm::UpdateGameMenu()
     ShowSteps(GameMenu, history.CanUndo() ? std::optional(history.UndoKind()) : std::nullopt,
               history.CanRedo() ? std::optional(history.RedoKind()) : std::nullopt);
     GameMenu.OpenMenuItem->setEnabled(atRest);
+}
+
+// The statistics as the file holds them, read again whenever a game is counted while the
+// window is open.
+void TMainForm::StatisticsActionExecute()
+{
+    TStatisticsForm window(Statistics, Game.Settings().PlayerNames, this);
+    StatisticsWindow = &window;
+    window.exec();
+    StatisticsWindow = nullptr;
 }
 
 void TMainForm::SaveActionExecute()

@@ -12,6 +12,7 @@
 #include "BoardMarks.h"
 #include "BoardScreen.h"
 #include "DebugLog.h"
+#include "DemoWatch.h"
 #include "Game.h"
 #include "GameFile.h"
 #include "GameMenu.h"
@@ -21,6 +22,8 @@
 #include "NetworkGame.h"
 #include "OfferBar.h"
 #include "Title.h"
+#include "StatisticsFile.h"
+#include "StatusLine.h"
 #include "ViewMenu.h"
 #include "ViewSettings.h"
 #include "ui_Main.h"
@@ -33,6 +36,7 @@
 class QToolBar;
 class TBoardKeys;
 class TPaintBoxWidget;
+class TStatisticsForm;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -69,6 +73,13 @@ public:
     // The bar above the board: what the network game has to say, and the other side's
     // proposals to answer; hidden while there is nothing.
     TOfferBar* OfferBar = nullptr;
+    // Where every finished game is counted, and the window that shows them while it is open.
+    TStatisticsFile Statistics{StatisticsFileName()};
+    TStatisticsForm* StatisticsWindow = nullptr;
+    // The player's input that stops the demo.
+    TDemoWatch* DemoWatch = nullptr;
+    // "Állapotsor", the status line under the board; hidden unless its switch is on.
+    TStatusLine* Status = nullptr;
 
     // The handlers of the two commands of the menu bar.
     void NewGameActionExecute();
@@ -101,6 +112,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A click on a pit that cannot be played: the status line says why.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A click on a pit's box.
@@ -109,6 +122,7 @@ private:
     void BuildGameMenu();
     void SaveActionExecute();
     void OpenActionExecute();
+    void StatisticsActionExecute();
     void UpdateGameMenu();
     void UndoActionExecute();
     void RedoActionExecute();
@@ -120,8 +134,10 @@ private:
     void FlowEnded();
     void ShowResult(const TGameResult& result);
     void ShowPlayerNames();
-    // The title: whose turn it is, or the result.
+    // The title and the status line: whose turn it is, or the result.
     void ShowTitle();
+    // The status line says why the pit chosen cannot be played.
+    void ShowRefusal(int pit);
     // The last move's mark as the switch has it, and the title.
     void ShowLastMove();
     // The labels' room for a long name.
@@ -141,6 +157,7 @@ private:
     // Who plays the side: a human here, the computer, the other side of the link.
     TPlayerKind KindOf(int player) const;
     QString BarAddresses() const;
+    QString LinkWords(const QString& peer) const;
 
     // "Nézet" (ViewActions.cpp).
     // Shows the switches of "Nézet" as the settings have them: the menu's marks and the counts.
@@ -148,6 +165,9 @@ private:
     // The list of moves shown or hidden as its switch has it, the window widened or narrowed
     // by its room.
     void ShowMoveDock();
+    // The status line shown or hidden as its switch has it, the window made taller or lower by
+    // its height.
+    void ShowStatusLine();
     void MakeMoveDock();
     // The player has turned one of them over; turning the sound off silences a sound at once.
     void ViewChanged();

@@ -44,6 +44,27 @@ QString ProposalWords(const TProposal& proposal, const QString& peer)
 
 } // namespace
 
+// The link's state as the status line says it after whose turn it is; empty without a network
+// game.
+QString TMainForm::LinkWords(const QString& peer) const
+{
+    switch (Net.Stage()) {
+    case TNetworkGame::TStage::None:
+        return {};
+    case TNetworkGame::TStage::Waiting:
+        return Text("hálózat: várakozás a vendégre");
+    case TNetworkGame::TStage::Joining:
+        return Text("hálózat: csatlakozás…");
+    case TNetworkGame::TStage::Playing:
+        return Filled(Net.Ours() ? Text("hálózat: %1, válaszára vár a javaslat") : Text("hálózat: %1, a kapcsolat áll"), {peer});
+    case TNetworkGame::TStage::Dropped:
+        return Filled(Text("hálózat: %1, a kapcsolat megszakadt"), {peer});
+    case TNetworkGame::TStage::Over:
+        return Filled(Text("hálózat: %1, a kapcsolat véget ért"), {peer});
+    }
+    return {};
+}
+
 // This machine's addresses where a guest may reach the host's port.
 QString TMainForm::BarAddresses() const
 {
@@ -188,6 +209,7 @@ void TMainForm::ShowNetwork()
         OfferBar->Withdraw();
     }
     ShowOfferRoom();
+    Status->ShowLink(LinkWords(peer));
 
     // The guest sees his own row at the bottom.
     Screen->Turn(Game.RemotePlayer() == 0);

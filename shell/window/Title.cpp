@@ -23,6 +23,11 @@ QString TurnTitle(const QString& name, TPlayerKind kind, bool again)
     return Filled(QCoreApplication::translate("Title", TurnTitles[static_cast<int>(kind)][again]), {TitlePart(name)});
 }
 
+QString DemoTitle(const QString& name)
+{
+    return Filled(QCoreApplication::translate("Title", "Mirvel – Bemutató: %1 lép"), {TitlePart(name)});
+}
+
 QString ResultTitle(const QString& result)
 {
     return Filled(QCoreApplication::translate("Title", "Mirvel – %1"), {TitlePart(result)});

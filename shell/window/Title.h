@@ -5,6 +5,7 @@
 //     Mirvel – Gép (számítógép) lép         the computer's name is followed by what it is
 //     Mirvel – Béla lép (hálózat)           and so is the other side of a network game
 //     Mirvel – Anna nyert, 25 : 11          after the result box, until another position
+//     Mirvel – Bemutató: Anna lép           the demo plays, Anna's side now
 //     Mirvel                                nobody is to move, and no result is told yet
 #pragma once
 
@@ -21,3 +22,5 @@ enum class TPlayerKind { Human, Computer, Network };
 QString TurnTitle(const QString& name, TPlayerKind kind, bool again);
 // The title after the game, with its result text.
 QString ResultTitle(const QString& result);
+// The title while the demo plays, the named player's side to move.
+QString DemoTitle(const QString& name);

@@ -47,10 +47,17 @@ struct TMemoryGames : TGameStore {
     }
 };
 
+// The games counted, as the statistics' file would count them.
+struct TCounted : TGameCounter {
+    std::vector<TCountedGame> Games;
+    void Count(const TCountedGame& game) override { Games.push_back(game); }
+};
+
 // One program's side: its settings stored in memory, its game and its network game.
 struct TSide {
     MemoryStore Settings;
     TMemoryGames Games;
+    TCounted Counted;
     TGame Game;
     TNetworkGame Net{Game};
     QStringList Lost;
@@ -66,6 +73,7 @@ struct TSide {
         Game.Timer.setInterval(1);
         Game.PauseLimit = 1;
         Game.Store = &Games;
+        Game.Counter = &Counted;
         Game.Start();
         QObject::connect(&Net, &TNetworkGame::LinkLost, [this](const QString& reason, bool) { Lost << reason; });
         QObject::connect(&Net, &TNetworkGame::ProposalArrived, [this](const TProposal& p) { Arrived.push_back(p); });
@@ -167,6 +175,15 @@ private slots:
         QCOMPARE(host.Net.Session.Line().Pits, host.Moves());
         QCOMPARE(guest.Net.Session.Line().Pits, host.Moves());
         QVERIFY(host.Lost.isEmpty() && guest.Lost.isEmpty());
+        // Each side counts the game from its own side, against the network's row.
+        QVERIFY(EventsUntil([&] { return !host.Counted.Games.empty() && !guest.Counted.Games.empty(); }));
+        const TCountedGame& hostCount = host.Counted.Games.back();
+        const TCountedGame& guestCount = guest.Counted.Games.back();
+        QCOMPARE(hostCount.Opponent, TOpponent::Network);
+        QCOMPARE(guestCount.Opponent, TOpponent::Network);
+        const TGameResult result = host.Game.Board.Result();
+        QCOMPARE(hostCount.Outcome, result.Winner < 0 ? TOutcome::Draw : result.Winner == 0 ? TOutcome::Win : TOutcome::Loss);
+        QCOMPARE(guestCount.Outcome, result.Winner < 0 ? TOutcome::Draw : result.Winner == 1 ? TOutcome::Win : TOutcome::Loss);
         // Stored as they were.
         QCOMPARE(host.Game.StoredSettings().ComputerPlayerIndex, 1);
         QCOMPARE(guest.Game.StoredSettings().ComputerPlayerIndex, 0);

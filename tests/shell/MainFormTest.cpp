@@ -110,6 +110,9 @@ private slots:
         QVERIFY(window.Marks->CountPlace(0).bottom() < window.Screen->Boxes.Pit(0)->geometry().top());
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép (hálózat)"));
         QVERIFY(!window.Game.HumanMayPlay());
+        QCOMPARE(window.Game.Refusal(6), TRefusal::NetworkTurn);
+        QVERIFY2(window.Status->Text().startsWith("Játékos 1 lép (hálózat) | hálózat: Játékos 1, a kapcsolat áll"),
+                 qPrintable(window.Status->Text()));
         // The host plays pit 0 (six balls, the last into his store: again), then pit 1.
         hostGame.PlayPit(0);
         QVERIFY(EventsUntil([&] { return hostGame.AtRest() && hostGame.HumanMayPlay(); }, 10000));
@@ -169,7 +172,8 @@ private slots:
             game << (entry->isSeparator() ? QStringLiteral("-")
                                           : ShownText(entry->text()) + " " + QKeySequence::listToString(entry->shortcuts()));
         QCOMPARE(game, (QStringList{"Visszavonás Ctrl+Z", "Újra Ctrl+Shift+Z; Ctrl+Y", "-", "Mentés… Ctrl+S",
-                                    "Megnyitás… Ctrl+O", "-", "Tipp Ctrl+T", "Hálózati játék… "}));
+                                    "Megnyitás… Ctrl+O", "-", "Tipp Ctrl+T", "Bemutató ", "Hálózati játék… ", "-",
+                                    "Statisztika… "}));
         // The menu shows both keys of "Újra", not only its first.
         QCOMPARE(window.GameMenu.RedoMenuItem->text().section('\t', 1), QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"));
         QCOMPARE(ShownText(commands[3]->text()), QStringLiteral("Nézet"));
@@ -449,7 +453,8 @@ private slots:
     }
 
     // Player 0's last ball goes from pit 5 into his store: he is to move again with no ball
-    // in his pits, and the game is over at once.
+    // in his pits, and the game is over at once. The box says the result, and under it the
+    // balls player 1 has left in his pits, which count for nobody.
     void theResultIsShownAfterTheLastMove()
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
@@ -461,7 +466,8 @@ private slots:
         Settle();
         QTRY_VERIFY(!seen.Title.isEmpty());
         QCOMPARE(seen.Title, QStringLiteral("Eredmény"));
-        QCOMPARE(seen.Text, QStringLiteral("Játékos 1 nyert, 1 : 0"));
+        QCOMPARE(seen.Text, QStringLiteral("Játékos 1 nyert, 1 : 0\nA gödrökben maradt: 10 golyó"));
+        QCOMPARE(seen.Text.section('\n', 0, 0), QString::fromStdString(window.Game.Board.ResultText(window.Game.Settings().PlayerNames)));
         QCOMPARE(seen.Buttons, 1);
         QVERIFY(window.Game.Board.IsGameOver());
         for (int pit = 0; pit < 12; ++pit)
