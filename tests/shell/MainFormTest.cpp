@@ -3,6 +3,9 @@
 #include "BoardKeys.h"
 #include "Main.h"
 #include "Mnemonics.h"
+#include "CodeProof.h"
+#include "NetworkDialog.h"
+#include "ui_NetworkDialog.h"
 #include "NameLabel.h"
 #include "Options.h"
 #include "PaintBox.h"
@@ -13,6 +16,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -80,6 +87,39 @@ class MainFormTest : public QObject, TWindowUnderTest {
 
 private slots:
     void init() { Fixture = std::make_unique<TShellFixture>(); }
+
+    // The dialog offers the default port, this machine's addresses with it and a fresh code;
+    // what is typed to join is checked, the dialog staying open with the reason until it is right.
+    void theNetworkDialogChecksWhatIsTyped()
+    {
+        TNetworkDialog dialog(nullptr, DefaultPort, QString());
+        QCOMPARE(dialog.Form->Port->value(), DefaultPort);
+        QVERIFY(IsInvitationCode(dialog.Form->OwnCode->text()));
+        QVERIFY(dialog.Form->Addresses->toPlainText().contains(QStringLiteral("127.0.0.1:%1").arg(DefaultPort)));
+        dialog.Form->Port->setValue(24999);
+        QVERIFY(dialog.Form->Addresses->toPlainText().contains("127.0.0.1:24999"));
+        dialog.Form->Tabs->setCurrentWidget(dialog.Form->JoinTab);
+        struct TTyped {
+            const char* Address;
+            const char* Code;
+            const char* Said;  // a part of the reason, or null when it is right
+        };
+        for (const TTyped& typed : {TTyped{"::1:24680", "123456", "[::1]:24680"}, TTyped{"192.168.1.5", "123456", "kettőspont"},
+                                    TTyped{"[::1]:24680", "12345", "hat számjegy"}, TTyped{" [::1]:24680 ", "123456", nullptr}}) {
+            dialog.Form->Address->setText(typed.Address);
+            dialog.Form->Code->setText(typed.Code);
+            dialog.Form->Buttons->button(QDialogButtonBox::Ok)->click();
+            if (typed.Said) {
+                QCOMPARE(dialog.result(), int(QDialog::Rejected));
+                QVERIFY2(dialog.Form->Error->text().contains(QString::fromUtf8(typed.Said)), qPrintable(dialog.Form->Error->text()));
+            }
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.Chosen().Host);
+        QCOMPARE(dialog.Chosen().HostName, QStringLiteral("::1"));
+        QCOMPARE(dialog.Chosen().Port, quint16(24680));
+        QCOMPARE(dialog.Chosen().Code, QStringLiteral("123456"));
+    }
 
     // The window joins a host in this process: the guest sees his own row at the bottom, his
     // pits 6 .. 11 from left to right, the stores and the names on the other sides, the counts
