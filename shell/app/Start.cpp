@@ -1,5 +1,6 @@
 // Mirvel: starts the game's window and runs it until it is closed.
 #include "Application.h"
+#include "BackendWarnings.h"
 #include "CacheFolder.h"
 #include "CommandLine.h"
 #include "FirstPaint.h"
@@ -149,6 +150,9 @@ int main(int argc, char* argv[])
 {
     // SIGTERM, SIGHUP and SIGINT end the program at any moment of its life as a close does.
     CatchQuitSignals();
+    // Qt's sound backend says on standard error that no sound server answers; the game says
+    // once what that means for it, so the backend's lines are kept back (BackendWarnings.h).
+    FilterSoundBackendWarnings();
     // What an end in the middle of a write left goes first: a file written over in place is
     // put back whole (InPlaceJournal.h), and the temporary files no writer holds are removed.
     const std::vector<TPutBack> putBack = RecoverInPlaceWrites();
