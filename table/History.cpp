@@ -140,6 +140,18 @@ void TGameHistory::NewGame(TMirvelTable& board, int piecesPerPit, int firstPlaye
     Bound(board);
 }
 
+// A network game's start, given as counts: each field filled anew with as many balls at rest.
+void TGameHistory::NewGame(TMirvelTable& board, const TCountPosition& start)
+{
+    Jump.reset();
+    KeepBoard(board);
+    for (int field = 0; field < FieldCount; ++field)
+        board.Field(field).Fill(start.Counts[field]);
+    board.PlayerToMove = start.PlayerToMove;
+    Add(GameBegun(TStepKind::NewGame, start));
+    Bound(board);
+}
+
 // The opened game's positions are shared with the saved game, not copied. Its root, whatever
 // step its file gave it, is reached by the opening.
 void TGameHistory::Open(TMirvelTable& board, const TSavedGame& game, const TGameSettings& before)
@@ -151,6 +163,7 @@ void TGameHistory::Open(TMirvelTable& board, const TSavedGame& game, const TGame
         TKeptPosition opened = kept;
         opened.Parent = kept.Parent == NoPosition ? replaced : first + kept.Parent;
         opened.Redo = kept.Redo == NoPosition ? NoPosition : first + kept.Redo;
+        opened.Serial = NextSerial++;
         Positions.push_back(std::move(opened));
     }
     TStep& step = Positions[first].Step;
@@ -171,11 +184,13 @@ void TGameHistory::Open(TMirvelTable& board, const TSavedGame& game, const TGame
 void TGameHistory::Resume(const TSavedGame& kept, const TMirvelTable& board)
 {
     if (Positions.empty()) {
-        Positions.push_back({nullptr, GameBegun(TStepKind::NewGame, CountsOf(board)), NoPosition, NoPosition});
+        Positions.push_back({nullptr, GameBegun(TStepKind::NewGame, CountsOf(board)), NoPosition, NoPosition, NextSerial++});
         Now = 0;
     }
     const std::size_t added = kept.Positions.size();
     std::vector<TKeptPosition> joined = kept.Positions;
+    for (TKeptPosition& position : joined)
+        position.Serial = NextSerial++;
     joined.reserve(added + Positions.size());
     for (TKeptPosition& own : Positions) {
         own.Parent = own.Parent == NoPosition ? kept.Current : own.Parent + added;
@@ -308,7 +323,7 @@ std::optional<TGameSettings> TGameHistory::GoTo(TMirvelTable& board, std::size_t
 void TGameHistory::KeepBoard(const TMirvelTable& board)
 {
     if (Positions.empty()) {
-        Positions.push_back({KeptBoard(board), GameBegun(TStepKind::NewGame, CountsOf(board)), NoPosition, NoPosition});
+        Positions.push_back({KeptBoard(board), GameBegun(TStepKind::NewGame, CountsOf(board)), NoPosition, NoPosition, NextSerial++});
         Now = 0;
     } else if (!Positions[Now].Board) {
         Positions[Now].Board = KeptBoard(board);
@@ -317,7 +332,7 @@ void TGameHistory::KeepBoard(const TMirvelTable& board)
 
 void TGameHistory::Add(TStep step)
 {
-    Positions.push_back({nullptr, std::move(step), Now, NoPosition});
+    Positions.push_back({nullptr, std::move(step), Now, NoPosition, NextSerial++});
     Now = Positions.size() - 1;
     PlayLineThrough(Now);
 }
@@ -450,6 +465,15 @@ void TGameHistory::Remove(const std::vector<char>& gone)
         else
             Jump = TJump{index[Jump->From], index[Jump->To]};
     }
+}
+
+// The newest positions lie at the end.
+std::size_t TGameHistory::PositionOf(std::uint64_t serial) const
+{
+    for (std::size_t i = Positions.size(); i-- > 0;)
+        if (Positions[i].Serial == serial)
+            return i;
+    return NoPosition;
 }
 
 std::size_t TGameHistory::Bytes() const

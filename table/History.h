@@ -42,6 +42,7 @@
 #include "SavedGame.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,8 @@ struct TGameHistory {
     std::optional<TJump> Jump;
     // The positions the bound has dropped so far.
     std::size_t Dropped = 0;
+    // The serial number the next position kept is given (TKeptPosition::Serial).
+    std::uint64_t NextSerial = 1;
 
     // A fresh history: nothing to undo or redo.
     void Clear();
@@ -96,6 +99,9 @@ struct TGameHistory {
     // "Új játék": keeps the game on the board, then starts the new one on it with the balls
     // per pit, the player given the first move; the new game a child of the position it leaves.
     void NewGame(TMirvelTable& board, int piecesPerPit, int firstPlayer = 0);
+    // The same from a start given as counts (a network game's, which the host gives): each
+    // field filled anew with as many balls at rest, and the player to move there.
+    void NewGame(TMirvelTable& board, const TCountPosition& start);
     // Keeps the game on the board, with the settings it was played by, then lays the opened
     // game with its tree on it, a child of the position it replaces. Its settings are the
     // caller's to apply.
@@ -128,6 +134,9 @@ struct TGameHistory {
     // board's position to it crosses an opening: those of the last one crossed, as undo and
     // redo one after another would leave them.
     std::optional<TGameSettings> GoTo(TMirvelTable& board, std::size_t position);
+
+    // Where the position of the serial number lies now; NoPosition when it has gone.
+    std::size_t PositionOf(std::uint64_t serial) const;
 
     // The memory the history holds, in bytes.
     std::size_t Bytes() const;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -121,6 +122,10 @@ struct TKeptPosition {
     std::size_t Parent = NoPosition;
     // The child that the line last played goes on to (redo goes there); NoPosition for none.
     std::size_t Redo = NoPosition;
+    // The history's own number of the position, which stays while the bound's drops and a kept
+    // game put in before all renumber the positions (TGameHistory::PositionOf); 0 in a game as
+    // a file holds it. Not a part of what the position is.
+    std::uint64_t Serial = 0;
 
     bool operator==(const TKeptPosition& other) const
     {
