@@ -160,6 +160,8 @@ bool TBoardKeys::KeyPressed(const QKeyEvent& key)
     Settle();
     if (Current() < 0)
         return true;  // a flow runs or the computer is to move: the key is dropped
+    if (key.isAutoRepeat() && !mark)
+        return true;  // a key held down plays once
     if (digit)
         Play(PitOfDigit(Game.Board.PlayerToMove, digit));
     else if (mark)

@@ -984,6 +984,21 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>Eredmény</source>
         <translation>Result</translation>
     </message>
+    <message>
+        <source>A program legutóbbi futásakor egy játszma félbemaradt.</source>
+        <translation>A game was left unfinished when the program last ran.</translation>
+    </message>
+    <message>
+        <source>Az előző játszma folytatása</source>
+        <translation>Continue the previous game</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBar</name>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>TMoveDock</name>

@@ -19,12 +19,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 namespace {
 
 // A name too long for its label may run along the board's edge up to this far from the
 // board's middle.
 constexpr int NameRoomGap = 6;
+
+// What the bar says while it offers the game the last run left.
+QString KeptGameOfferText()
+{
+    return TMainForm::tr("A program legutóbbi futásakor egy játszma félbemaradt.");
+}
 
 } // namespace
 
@@ -43,6 +50,15 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     // The window opens at the designed size; resized, it scales the board.
     resize(DesignedClientWidth, DesignedClientHeight + Form.MainMenu1->sizeHint().height());
     MakeBoardScalable(Form.ClientArea);
+    // The bar of messages above the board, hidden but while it tells something.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    Bar = new TMessageBar(central);
+    column->addWidget(Bar);
+    column->addWidget(takeCentralWidget(), 1);
+    setCentralWidget(central);
     Screen = std::make_unique<TBoardScreen>(Form.ClientArea, Game);
     for (int pit = 0; pit < PitCount; ++pit)  // the stores cannot be clicked
         connect(Screen->Boxes.Pit(pit), &TPaintBoxWidget::Clicked, this, &TMainForm::StepActionExecute);
@@ -94,7 +110,12 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     Game.Store = &GameFiles;
     Game.Keeper = &Kept;
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(skip, &QShortcut::activated, &Game, &TGame::Finish);
+    skip->setAutoRepeat(false);  // held down, it finishes one move
+    connect(skip, &QShortcut::activated, this, &TMainForm::EscapePressed);
+    ResumeAction = new QAction(this);
+    connect(ResumeAction, &QAction::triggered, &Game, &TGame::Undo);
+    NameKeptGameOffer();
+    connect(&Game, &TGame::KeptGameOffered, this, &TMainForm::ShowKeptGameOffer);
     ShowViewSettings();
 
     Log.Open();
@@ -198,6 +219,33 @@ void TMainForm::OptionsActionExecute()
     Game.OptionsClosed(chosen);
 }
 
+// "Az előző játszma folytatása" is the undo there is: while the offer stands, the undo goes to
+// that game.
+void TMainForm::ShowKeptGameOffer(bool offered)
+{
+    if (offered)
+        Bar->Show(KeptGameOfferText(), {ResumeAction});
+    else
+        Bar->Withdraw();
+}
+
+void TMainForm::NameKeptGameOffer()
+{
+    ResumeAction->setText(tr("Az előző játszma folytatása"));
+    ResumeAction->setToolTip(GameMenu.UndoMenuItem->shortcut().toString(QKeySequence::NativeText));
+    if (Game.KeptOffered())
+        Bar->SetText(KeptGameOfferText());
+}
+
+// A bar closed by Esc stays closed; the undo goes on bringing the game it offered.
+void TMainForm::EscapePressed()
+{
+    if (Game.Busy())
+        Game.Finish();
+    else
+        Bar->Close();
+}
+
 void TMainForm::ResumeKeptGame()
 {
     Game.AwaitKeptGame();
@@ -227,6 +275,7 @@ void TMainForm::BallDropped(TDropKind drop)
 
 void TMainForm::FlowStarted()
 {
+    ResumeAction->setEnabled(false);
     UpdateGameMenu();
     Screen->ShowPlayablePits();
     Keys->Settle();
@@ -234,6 +283,7 @@ void TMainForm::FlowStarted()
 
 void TMainForm::FlowEnded()
 {
+    ResumeAction->setEnabled(true);
     UpdateGameMenu();
     ShowViewSettings();
     Screen->ShowPlayablePits();

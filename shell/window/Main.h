@@ -17,6 +17,7 @@
 #include "GameMenu.h"
 #include "HelpMenu.h"
 #include "KeptGames.h"
+#include "MessageBar.h"
 #include "MoveDock.h"
 #include "ViewMenu.h"
 #include "ViewSettings.h"
@@ -60,6 +61,10 @@ public:
     TMoveDock* MoveDock = nullptr;
     // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
+    // The bar above the board (MessageBar.h), and what it offers when the last run left a game
+    // unfinished: "Az előző játszma folytatása", the undo that brings that game back.
+    TMessageBar* Bar = nullptr;
+    QAction* ResumeAction = nullptr;
 
     // The handlers of the two commands of the menu bar.
     void NewGameActionExecute();
@@ -109,6 +114,11 @@ private:
     void ShowLastMove();
     // The labels' room for a long name.
     void GiveTheNamesRoom();
+    // Esc: the move under way at once, or else the bar closed.
+    void EscapePressed();
+    // The bar offers the last run's game back, or no longer does; and its words.
+    void ShowKeptGameOffer(bool offered);
+    void NameKeptGameOffer();
     void SetCursor(TCursor cursor);
 
     // "Nézet" (ViewActions.cpp).

@@ -119,6 +119,7 @@ void TMainForm::Retranslate()
     ViewMenu->Show();
     NameHelpMenu(HelpMenu);
     NameWindowKeys(this);
+    NameKeptGameOffer();
     if (auto* about = findChild<QMessageBox*>(QStringLiteral("AboutBox")))
         NameAbout(*about);
     NameBoard(Form.ClientArea);

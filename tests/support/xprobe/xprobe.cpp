@@ -19,6 +19,10 @@
 //       prints the colour of a pixel as its red, green and blue, 0 .. 255.
 //   xprobe count SHOT.png X Y W H RRGGBB
 //       prints how many pixels of the W x H rectangle at X, Y have exactly that colour.
+//   xprobe runs SHOT.png Y RRGGBB
+//       prints the stretches of row Y that are not of that colour, one "FIRST LAST" (the x of
+//       their first and last pixels) a line, from left to right: where the controls on a
+//       plain ground lie.
 //   xprobe edge PICTURE
 //       prints the mean colour of the picture's outermost pixels, each counted once, as its
 //       red, green and blue.
@@ -55,6 +59,7 @@ int Usage()
                  "       xprobe same SHOT.png SX SY PICTURE PX PY W H\n"
                  "       xprobe colour SHOT.png X Y\n"
                  "       xprobe count SHOT.png X Y W H RRGGBB\n"
+                 "       xprobe runs SHOT.png Y RRGGBB\n"
                  "       xprobe edge PICTURE\n"
                  "       xprobe until WINDOW X Y PICTURE PX PY W H SECONDS\n");
     return 2;
@@ -231,6 +236,28 @@ int Count(char* argv[])
     return 0;
 }
 
+int Runs(char* argv[])
+{
+    const QImage shot = Load(argv[2]);
+    const int y = std::atoi(argv[3]);
+    const QRgb colour = 0xff000000 | static_cast<QRgb>(std::strtoul(argv[4], nullptr, 16));
+    if (shot.isNull() || y < 0 || y >= shot.height()) {
+        std::fprintf(stderr, "xprobe: the row lies outside the picture\n");
+        return 2;
+    }
+    int first = -1;
+    for (int x = 0; x <= shot.width(); ++x) {
+        const bool other = x < shot.width() && shot.pixel(x, y) != colour;
+        if (other && first < 0)
+            first = x;
+        if (!other && first >= 0) {
+            std::printf("%d %d\n", first, x - 1);
+            first = -1;
+        }
+    }
+    return 0;
+}
+
 int Edge(char* argv[])
 {
     const QImage picture = Load(argv[2]);
@@ -303,6 +330,8 @@ int main(int argc, char* argv[])
         return Colour(argv);
     if (command == "count" && argc == 8)
         return Count(argv);
+    if (command == "runs" && argc == 5)
+        return Runs(argv);
     if (command == "edge" && argc == 3)
         return Edge(argv);
     if (command == "until" && argc == 11)
