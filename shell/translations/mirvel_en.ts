@@ -400,6 +400,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>&amp;Tipp</source>
         <translation>&amp;Hint</translation>
     </message>
+    <message>
+        <source>&amp;Kilépés</source>
+        <translation>&amp;Quit</translation>
+    </message>
 </context>
 <context>
     <name>GameResult</name>
@@ -1137,13 +1141,6 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>Mirvel – %1</source>
         <translation>Mirvel – %1</translation>
-    </message>
-</context>
-<context>
-    <name>WindowKeys</name>
-    <message>
-        <source>Kilépés</source>
-        <translation>Quit</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
-// The main window's "Játszma" menu: undo, redo, saving and opening a game, and the hint. The
-// game acts on each only while no flow runs, and its entry is greyed while it cannot act.
+// The main window's "Játszma" menu: undo, redo, saving and opening a game, the hint and
+// quitting. The game acts on each but quitting only while no flow runs, and its entry is greyed
+// while it cannot act.
 #include "Main.h"
 
 #include "MessageBox.h"
@@ -15,6 +16,7 @@ void TMainForm::BuildGameMenu()
     connect(GameMenu.SaveMenuItem, &QAction::triggered, this, &TMainForm::SaveActionExecute);
     connect(GameMenu.OpenMenuItem, &QAction::triggered, this, &TMainForm::OpenActionExecute);
     connect(GameMenu.HintMenuItem, &QAction::triggered, &Game, &TGame::Hint);
+    connect(GameMenu.QuitMenuItem, &QAction::triggered, this, &QWidget::close);
     UpdateGameMenu();
 }
 

@@ -115,6 +115,10 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     menu.Menu->addSeparator();
     menu.HintMenuItem = menu.Menu->addAction(QString());
     menu.HintMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    menu.Menu->addSeparator();
+    menu.QuitMenuItem = menu.Menu->addAction(QString());
+    menu.QuitMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menu.QuitMenuItem->setShortcutContext(Qt::ApplicationShortcut);
     NameGameMenu(menu);
     return menu;
 }
@@ -126,6 +130,7 @@ void NameGameMenu(const TGameMenu& menu)
     menu.SaveMenuItem->setText(QCoreApplication::translate("GameMenu", "&Mentés…"));
     menu.OpenMenuItem->setText(QCoreApplication::translate("GameMenu", "Meg&nyitás…"));
     menu.HintMenuItem->setText(QCoreApplication::translate("GameMenu", "&Tipp"));
+    menu.QuitMenuItem->setText(QCoreApplication::translate("GameMenu", "&Kilépés"));
 }
 
 void ShowSteps(const TGameMenu& menu, std::optional<TStepKind> undo, std::optional<TStepKind> redo)

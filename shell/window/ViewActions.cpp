@@ -118,7 +118,6 @@ void TMainForm::Retranslate()
     ViewMenu->Name();
     ViewMenu->Show();
     NameHelpMenu(HelpMenu);
-    NameWindowKeys(this);
     NameKeptGameOffer();
     if (auto* about = findChild<QMessageBox*>(QStringLiteral("AboutBox")))
         NameAbout(*about);

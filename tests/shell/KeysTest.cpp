@@ -325,9 +325,21 @@ private slots:
         }
     }
 
-    // Ctrl+Q closes the window as its close button does, also in the middle of a move.
+    // Ctrl+Q closes the window as its close button does, also in the middle of a move; it is
+    // the key of "Kilépés", the last entry of "Játszma", after a line, which does the same.
     void ctrlQQuits()
     {
+        {
+            TMainForm& window = Start();
+            const QList<QAction*> entries = window.GameMenu.Menu->actions();
+            QCOMPARE(entries.last(), window.GameMenu.QuitMenuItem);
+            QVERIFY(entries[entries.size() - 2]->isSeparator());
+            QCOMPARE(ShownText(window.GameMenu.QuitMenuItem->text()), QStringLiteral("Kilépés"));
+            QCOMPARE(window.GameMenu.QuitMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+            window.GameMenu.QuitMenuItem->trigger();
+            QVERIFY(window.Game.Closing());
+            QVERIFY(!window.isVisible());
+        }
         TMainForm& window = Start();
         bool closed = false;
         DuringTheAnimation([&] { Press(Qt::Key_Q, Qt::ControlModifier); closed = window.Game.Closing(); });
