@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 class TQSettingsStore : public TSettingsStore {
 public:
@@ -37,8 +38,9 @@ public:
     // The settings file.
     static QString FileName();
 
-    // The values that could not be written, by their key in the file ("ProgramOptions/Name0").
-    std::map<QString, QString> Unsaved;
+    // The values that could not be written, by their key in the file ("ProgramOptions/Name0");
+    // none for a value that could not be removed.
+    std::map<QString, std::optional<QString>> Unsaved;
     // The keys whose values were too long, said once each.
     QSet<QString> TooLongSaid;
 };
