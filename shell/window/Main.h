@@ -91,6 +91,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A click on a pit's box.
@@ -147,4 +149,8 @@ private:
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
     std::optional<TGameResult> ShownResult;  // the result the title keeps; none while none stands
     int WidthBeforeList = -1;      // the window's width before the list took some of the board's; -1: it took none
+    // The list's width as the player left it (the line between it and the board dragged), and
+    // the window's size as the list last saw it.
+    int MoveDockWidth = TMoveDock::Width;
+    QSize SizeAtDockResize;
 };

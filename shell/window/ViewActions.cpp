@@ -30,6 +30,7 @@ void TMainForm::MakeMoveDock()
     MoveDock = new TMoveDock(Game, this);
     addDockWidget(Qt::RightDockWidgetArea, MoveDock);
     MoveDock->hide();
+    MoveDock->installEventFilter(this);
     connect(MoveDock, &TMoveDock::CloseAsked, this, [this] {
         if (ViewMenu->MoveListItem->isChecked())
             ViewMenu->MoveListItem->trigger();
@@ -69,13 +70,36 @@ void TMainForm::ShowMoveDock()
         return;
     const QRect screenRoom = screen()->availableGeometry();
     const int frame = frameGeometry().width() - width();
-    const int wanted = width() + TMoveDock::Width + separator;
+    const int wanted = width() + MoveDockWidth + separator;
     const int width = std::min(wanted, screenRoom.width() - frame);
     WidthBeforeList = width < wanted ? this->width() : -1;
     resize(width, height());
-    resizeDocks({MoveDock}, {TMoveDock::Width}, Qt::Horizontal);
+    resizeDocks({MoveDock}, {MoveDockWidth}, Qt::Horizontal);
     if (isVisible() && frameGeometry().right() > screenRoom.right())
         move(std::max(screenRoom.left(), screenRoom.right() + 1 - frameGeometry().width()), y());
+}
+
+// The list's width is the player's, and the board takes the rest of the window: a window that
+// grows or shrinks leaves the list as it is, but where the board would be smaller than it may
+// be; grown again, the list is as wide as before. The width the player gave it is the one it
+// takes as he drags the line between board and list: the window keeps its size then, and the
+// board is larger than its smallest.
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (MoveDock && MoveDock->isVisible() && !MoveDock->isFloating() && MoveDock->width() != MoveDockWidth)
+        resizeDocks({MoveDock}, {MoveDockWidth}, Qt::Horizontal);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MoveDock && event->type() == QEvent::Resize && MoveDock->isVisible()) {
+        const QWidget* board = centralWidget();
+        if (size() == SizeAtDockResize && board->width() > board->minimumSizeHint().width())
+            MoveDockWidth = MoveDock->width();
+        SizeAtDockResize = size();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // The last move's mark when the player asks for it; the title tells of an extra turn either way.

@@ -86,8 +86,9 @@
 #                      "Eredmény" box, and the title keeps the result
 #   moves-list         (on a screen with room beside the board) against the computer, Ctrl+L
 #                      shows "Lépések" beside the board and widens the window, the board as it
-#                      was; the lines the screen reader reads are the moves of the game kept
-#                      (pits, players, the computer's marked, extra turns); Home and Down in the
+#                      was, also after the window is shrunk and enlarged again; the lines the
+#                      screen reader reads are the moves of the game kept (pits, players, the
+#                      computer's marked, extra turns); Home and Down in the
 #                      list lay the positions of the first lines; a pit played from the first
 #                      drops the later lines; Ctrl+L again gives the room back
 #   longest-game       the longest game the history keeps (5000 positions, made by
@@ -1165,6 +1166,13 @@ moves-list)
     done
     [ "$WIDTH" -ge $((913 + 300)) ] || fail "the window is $WIDTH wide with the list shown"
     until_board_is wide "$work/start.png" || fail "the board is not as it was beside the list"
+    # Shrunk until the board is at its smallest, and enlarged again: the list keeps its width,
+    # and the board is as it was.
+    wide=$WIDTH
+    xdotool windowsize --sync "$window" 600 "$HEIGHT"
+    sleep 0.3
+    xdotool windowsize --sync "$window" "$wide" "$HEIGHT"
+    until_board_is again-wide "$work/start.png" || fail "shrunk and enlarged, the window does not show the board as it was"
 
     # Pit 0 (six balls, the last into the store: again), pit 1 (the computer answers), then
     # pits not played yet, each at once with Esc.
