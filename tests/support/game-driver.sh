@@ -234,7 +234,9 @@ until_board_shows() {
 # ("Mirvel – Játékos 1 lép"); a message box of the program is called "Mirvel" alone, and no box
 # is open here. Where an earlier run has kept a game, the program reads it once the board is on
 # the screen, and offers it in a bar above the board when it was left unfinished: the bar is
-# waited for a second, so that it does not come in the middle of what the case does next.
+# waited for a second, so that it does not come in the middle of what the case does next
+# (unless await_offer is "no": a tool that times what follows the first paint).
+await_offer=yes
 main_window() {
     window=$(window_named 'Mirvel( .*)?') || fail "no window; error output: $(cat "$work/stderr")"
     menu_bar=""
@@ -242,7 +244,7 @@ main_window() {
     [ "$WIDTH" -eq $((913 * scale)) ] || fail "the window is $WIDTH wide"
     [ "$menu" -gt 0 ] || fail "no menu bar above the $((313 * scale)) pixels of the board"
     until_board_shows 5 shown 400 140 110 36 || fail "the window does not show the board"
-    if [ -n "$(find "${XDG_DATA_HOME:-$HOME/.local/share}/Quildar/Mirvel" -name 'kept-*.mirvel' 2>/dev/null)" ]; then
+    if [ "$await_offer" = yes ] && [ -n "$(find "${XDG_DATA_HOME:-$HOME/.local/share}/Quildar/Mirvel" -name 'kept-*.mirvel' 2>/dev/null)" ]; then
         until_bar 1 || true
         until_board_shows 5 shown 400 140 110 36 || fail "the window does not show the board"
     fi
