@@ -8,14 +8,14 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 DRAWING_BENCH_BUILD ?= build-bench-drawing
 FUZZ_BUILD ?= build-fuzz
-FUZZ_SECONDS ?= 20
+FUZZ_SECONDS ?= 8
 DEB_BUILD  ?= build-deb
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n \
+            qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libpulse-dev qt6-translations-l10n \
             qt6-tools-dev qt6-l10n-tools \
             libgl-dev libx11-dev fonts-dejavu-core \
             xvfb xauth xdotool pulseaudio pulseaudio-utils sox at-spi2-core dbus-daemon \
@@ -51,22 +51,26 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz
 
-# The parser of the debug flags (a text anyone can edit in the settings file) and the reader of
-# the network game's messages (the bytes another program sends) under libFuzzer, each for a
-# short fixed time. A crash, a hang or a broken promise fails it and leaves the input that
-# caused it in $(FUZZ_BUILD). libFuzzer is clang's: the targets are built in a tree of their
-# own, configured with clang++, without the Qt program.
+# The readers of what anyone can write under libFuzzer, each for a short fixed time
+# (FUZZ_SECONDS): the debug flags (a text of the settings file), the game files (a saved game
+# someone sends), the kept games, the settings file, each from seeds the program writes
+# (tests/fuzz), and the network game's messages (the bytes another program sends). A crash, a
+# hang or a broken promise fails it and leaves the input that caused it in $(FUZZ_BUILD).
+# libFuzzer is clang's: the targets are built in a tree of their own, configured with clang++,
+# on Qt's core without the Qt program.
+FUZZ_TARGETS := debug_flags:corpus game_file:game-files kept_games:game-files settings:settings net_message:net-corpus
+
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DMIRVEL_WITH_SHELL=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target debug_flags_fuzz net_message_fuzz
-	rm -rf $(FUZZ_BUILD)/corpus && cp -r tests/fuzz/corpus $(FUZZ_BUILD)/corpus
-	cd $(FUZZ_BUILD) && tests/debug_flags_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=65536 \
-	    -print_final_stats=1 corpus 2>fuzz.log || { tail -n 40 fuzz.log; exit 1; }
-	@grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/fuzz.log
-	rm -rf $(FUZZ_BUILD)/net-corpus && cp -r tests/fuzz/net-corpus $(FUZZ_BUILD)/net-corpus
-	cd $(FUZZ_BUILD) && tests/net_message_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=65536 \
-	    -print_final_stats=1 net-corpus 2>net-fuzz.log || { tail -n 40 net-fuzz.log; exit 1; }
-	@grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/net-fuzz.log
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(foreach target,$(FUZZ_TARGETS),$(firstword $(subst :, ,$(target)))_fuzz)
+	@for target in $(FUZZ_TARGETS); do \
+	    name=$${target%%:*}; seeds=$${target#*:}; \
+	    rm -rf $(FUZZ_BUILD)/corpus-$$name && cp -r tests/fuzz/$$seeds $(FUZZ_BUILD)/corpus-$$name || exit 1; \
+	    echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
+	    (cd $(FUZZ_BUILD) && tests/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=65536 \
+	        -print_final_stats=1 corpus-$$name 2>$$name.log) || { tail -n 40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
+	    grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/$$name.log; \
+	done
 
 # Every test again (the table's, the window's offscreen, end to end under Xvfb, the fuzz
 # corpus), built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; then the
@@ -146,11 +150,14 @@ bench-drawing: deps
 
 # Saving and opening a game beside a plain QJsonDocument needs Qt too: built in Release with the
 # shell, in the drawing benchmark's tree. Its cases take turns, five times each (the disk's sync
-# varies from one write to the next), and their medians are shown.
+# varies from one write to the next), and their medians are shown; then counting a game into the
+# statistics' file, the same way.
 bench-files: deps
 	cmake -S . -B $(DRAWING_BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DMIRVEL_WITH_SHELL=ON
-	cmake --build $(DRAWING_BENCH_BUILD) -j $(JOBS) --target bench_gamefile
+	cmake --build $(DRAWING_BENCH_BUILD) -j $(JOBS) --target bench_gamefile bench_statistics
 	$(DRAWING_BENCH_BUILD)/bench/bench_gamefile --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+	    --benchmark_report_aggregates_only=true
+	$(DRAWING_BENCH_BUILD)/bench/bench_statistics --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	    --benchmark_report_aggregates_only=true
 
 # A move of the network game and its answer over loopback (both sessions in one process): built

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "GameIdentity.h"
 #include "Sowing.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ TGame::TGame()
 {
     ToldCounts.fill(-1);
     Play.SearchesHere = false;
+    Searches.Endgame = &Endgame;
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(TickMilliseconds);
     connect(&Timer, &QTimer::timeout, this, &TGame::TimerTimer);
@@ -57,6 +59,21 @@ TGame::~TGame()
 bool TGame::HumanMayPlay() const
 {
     return AtRest() && Values.ComputerPlayerIndex != Board.PlayerToMove;
+}
+
+TRefusal TGame::Refusal(int pit) const
+{
+    if (!AtRest())
+        return TRefusal::Busy;
+    if (Board.IsGameOver())
+        return TRefusal::GameOver;
+    if (Values.ComputerPlayerIndex == Board.PlayerToMove)
+        return TRefusal::ComputersTurn;
+    if (!IsPit(pit) || OwnerOf(pit) != Board.PlayerToMove)
+        return TRefusal::OthersPit;
+    if (!Board.IsPlayable(pit))
+        return TRefusal::Empty;
+    return TRefusal::None;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -104,9 +121,30 @@ void TGame::ApplyGameSettings(const TGameSettings& settings)
     emit NamesChanged();
 }
 
+// The player who begins is kept in the settings at once when he is another than the last, for
+// the turns of the next game, in this run or the next: a game begun as the one before writes
+// nothing (a first start writes nothing).
+int TGame::FirstPlayer()
+{
+    const int last = Values.LastFirstPlayer;
+    const int first = FirstPlayerOfNewGame(Values);
+    if (Values.LastFirstPlayer != last)
+        SettingsFile.Save(Values);
+    return first;
+}
+
 TSavedGame TGame::Saved() const
 {
     return History.Saved(Board, TGameSettings::Of(Values));
+}
+
+void TGame::CountGame()
+{
+    const std::uint64_t id = GameIdentity(History);
+    if (!Counter || id == 0 || DemoGames.count(id) > 0)
+        return;
+    Counter->Count(CountedGame(id, Board.Result(), Values));
+    emit GameCounted();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -114,7 +152,7 @@ TSavedGame TGame::Saved() const
 
 void TGame::Start()
 {
-    Board.NewGame(Values.InitialNumOfPieces);
+    Board.NewGame(Values.InitialNumOfPieces, FirstPlayer());
     Board.UpdateView();
     Tell();
     QMetaObject::invokeMethod(this, [this] {
@@ -153,7 +191,7 @@ void TGame::NewGame()
 {
     if (!AtRest())
         return;
-    History.NewGame(Board, Values.InitialNumOfPieces);
+    History.NewGame(Board, Values.InitialNumOfPieces, FirstPlayer());
     ShowNewPosition();
 }
 
@@ -264,6 +302,49 @@ void TGame::Hint()
     HintSearch = Searches.Start(job, [this](const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& found) {
         HintFound(flags, found);
     });
+}
+
+// The demo's flow reads DemoStopAsked before each move.
+void TGame::Demo()
+{
+    if (!AtRest())
+        return;
+    if (Board.IsGameOver()) {
+        History.NewGame(Board, Values.InitialNumOfPieces);
+        LayPosition();
+    }
+    DemoFlow = true;
+    DemoStopAsked = false;
+    emit DemoChanged(true);
+    Run(PlayDemo(Board, History, DemoStopAsked), false);
+}
+
+// A search is left where it is (its moves never come), a pause or a ball goes on at once to
+// the end of the move.
+void TGame::StopDemo()
+{
+    if (!DemoFlow || DemoStopAsked || !Busy())
+        return;
+    DemoStopAsked = true;
+    if (State == TState::Searching) {
+        if (FlowSearch) {
+            FlowSearch->Cancel = true;
+            FlowSearch.reset();
+        }
+        Play.Drop();
+        FlowEnd();
+        return;
+    }
+    if (State != TState::ShowingBall && State != TState::Pausing)
+        return;
+    const bool inMove = State == TState::ShowingBall;
+    Halt();
+    if (inMove)
+        Play.FinishMove();
+    else
+        Play.EndPause();
+    Board.DrawAll();
+    FollowFlow();  // the demo's flow ends, asked to stop
 }
 
 bool TGame::Save(const QString& file, QString& reason)
@@ -387,14 +468,24 @@ void TGame::FlowEnd()
     if (moved && !Opening)
         Changed = true;
     Opening = false;
+    const bool demo = std::exchange(DemoFlow, false);
+    if (demo && moved)
+        DemoGames.insert(GameIdentity(History));
     if (KeptCame)
         Resume();
     else if (moved)
         KeepGame();
+    if (demo)
+        emit DemoChanged(false);
     emit FlowEnded();
     if (!ResultTold && Board.IsGameOver()) {
         ResultTold = true;
+        if (moved)
+            CountGame();
         emit GameOver(Board.Result());
+    } else if (demo && !Closing()) {
+        // Play goes on under the settings' players.
+        QMetaObject::invokeMethod(this, &TGame::ComputerLoop, Qt::QueuedConnection);
     }
 }
 

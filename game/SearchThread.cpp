@@ -24,11 +24,15 @@ std::shared_ptr<TSearchFlags> TSearchThread::Start(const TSearchJob& job, TDone 
     auto flags = std::make_shared<TSearchFlags>();
     std::erase_if(Started, [](const std::weak_ptr<TSearchFlags>& started) { return started.expired(); });
     Started.push_back(flags);
+    if (job.Master && Endgame)
+        Endgame->Need();
     Pool.start([this, flags, job = TSearchJob(job), done = std::move(done), before = BeforeSearch]() mutable {
         if (before)
             before(*flags);
         if (flags->Cancel.load())
             return;
+        if (Endgame)
+            Searcher.Endgame = Endgame->Table();
         Searcher.Run(job, flags.get());
         if (flags->Cancel.load())
             return;

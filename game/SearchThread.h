@@ -4,9 +4,11 @@
 // A search runs on its own copy of the job; its result comes back to the thread of this
 // object through its event loop, and only if the search was not cancelled meanwhile. The
 // searches run one at a time, in the order they were started, and share one searcher, so the
-// master's table serves the computer's decisions and the hints alike.
+// master's table serves the computer's decisions and the hints alike. The first master search
+// asks the endgame loader for its table, and each search takes the table once it is there.
 #pragma once
 
+#include "EndgameLoader.h"
 #include "SearchJob.h"
 
 #include <QObject>
@@ -42,6 +44,8 @@ public:
     // Called on the thread before each search begins, with its flags; a test holds the search
     // there until it lets it go or the search is cancelled.
     std::function<void(const TSearchFlags& flags)> BeforeSearch;
+    // Where the master's endgame table comes from; not owned, may be null (no table).
+    TEndgameLoader* Endgame = nullptr;
 
 private:
     TSearcher Searcher;  // touched by the thread alone while a search runs

@@ -4,6 +4,7 @@
 #include "Evaluation.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -39,9 +40,8 @@ void TMaster::Clear()
     History = {};
 }
 
-TMasterResult TMaster::Search(const TPosition& position, const TMasterLimits& limits)
+bool TMaster::Begin(const TPosition& position, const TMasterLimits& limits, TMasterPosition& root)
 {
-    TMasterResult result;
     Limits = limits;
     Limits.Depth = std::clamp(Limits.Depth, 1, MaxMasterDepth);
     Nodes = 0;
@@ -52,29 +52,47 @@ TMasterResult TMaster::Search(const TPosition& position, const TMasterLimits& li
     int balls = 0;
     for (const int count : position.Pits) {
         if (count < 0 || count > MaxBallsInPlay)
-            return result;
+            return false;
         balls += count;
     }
     if (balls > MaxBallsInPlay)
-        return result;
-    const TMasterPosition root = TMasterPosition::Of(position.Pits, position.PlayerToMove == 1 ? 1 : 0);
+        return false;
+    root = TMasterPosition::Of(position.Pits, position.PlayerToMove == 1 ? 1 : 0);
     if (root.IsGameOver())
-        return result;
+        return false;
     if (Limits.Cancel && Limits.Cancel->load(std::memory_order_relaxed)) {
-        result.Cancelled = true;
-        return result;
+        Cancelled = true;
+        return false;
     }
 
-    const TClock::time_point start = TClock::now();
-    Deadline = start + Limits.Time - Limits.Time / TimeMarginShare;
+    Start = TClock::now();
+    Deadline = Start + Limits.Time - Limits.Time / TimeMarginShare;
     if (Limits.UseTable)
         Table.NewSearch();
     // What cut off the search in earlier decisions still tells something, but less.
     for (auto& player : History)
         for (int& count : player)
             count /= 2;
-
     PreviousBest = -1;
+    return true;
+}
+
+bool TMaster::BeginsNoMoreIterations() const
+{
+    return Limits.Time.count() > 0 && (TClock::now() - Start) * IterationGrowth > Limits.Time;
+}
+
+TMasterResult TMaster::Search(const TPosition& position, const TMasterLimits& limits)
+{
+    TMasterResult result;
+    TMasterPosition root;
+    if (!Begin(position, limits, root)) {
+        result.Cancelled = Cancelled;
+        return result;
+    }
+    if (Limits.Endgame && Limits.Endgame->Holds(root.Balls))
+        return EndgameDecision(root);
+
     for (int depth = 1; depth <= Limits.Depth; ++depth) {
         Horizon = false;
         const int value = Negamax(root, depth, -Infinity, Infinity, 0);
@@ -98,9 +116,7 @@ TMasterResult TMaster::Search(const TPosition& position, const TMasterLimits& li
         result.Plies = PvLength[0];
         result.Exact = !Horizon;
         result.Line = OwnMovesOfLine(root);
-        if (result.Exact)
-            break;
-        if (Limits.Time.count() > 0 && (TClock::now() - start) * IterationGrowth > Limits.Time)
+        if (result.Exact || BeginsNoMoreIterations())
             break;
     }
     result.Nodes = Nodes;
@@ -116,6 +132,89 @@ TMasterResult TMaster::Search(const TPosition& position, const TMasterLimits& li
         result.Pit = moves[0];
         result.Line = {moves[0]};
     }
+    return result;
+}
+
+TRatedMoves TMaster::RateMoves(const TPosition& position, const TMasterLimits& limits)
+{
+    TRatedMoves rated;
+    TMasterPosition root;
+    if (!Begin(position, limits, root)) {
+        rated.Cancelled = Cancelled;
+        return rated;
+    }
+    const int first = FirstPit(root.PlayerToMove);
+    if (Limits.Endgame && Limits.Endgame->Holds(root.Balls)) {
+        for (int pit = first; pit < first + PitsPerRow; ++pit)
+            if (root.Pits[pit] > 0)
+                rated.Moves.push_back({pit, EndgameValueOfMove(root, pit) * BallValue});
+        rated.Best = EndgameDecision(root).Pit;
+        rated.Exact = rated.Endgame = true;
+        return rated;
+    }
+
+    RatingAll = true;
+    for (int depth = 1; depth <= Limits.Depth; ++depth) {
+        Horizon = false;
+        Negamax(root, depth, -Infinity, Infinity, 0);
+        if (Stopped)
+            break;  // the values of the last finished iteration stand
+        rated.Moves.clear();
+        for (int pit = first; pit < first + PitsPerRow; ++pit)
+            if (root.Pits[pit] > 0)
+                rated.Moves.push_back({pit, RootValues[pit]});
+        rated.Best = PreviousBest = Pv[0][0];
+        rated.Depth = depth;
+        rated.Exact = !Horizon;
+        if (rated.Exact || BeginsNoMoreIterations())
+            break;
+    }
+    RatingAll = false;
+    rated.Nodes = Nodes;
+    rated.Cancelled = Cancelled;
+    return rated;
+}
+
+int TMaster::EndgameValueOfMove(const TMasterPosition& position, int pit) const
+{
+    TMasterPosition next = position;
+    const bool again = next.Play(pit);
+    const int after = Limits.Endgame->Value(next.Pits, next.PlayerToMove);
+    return again ? 1 + after : -after;
+}
+
+TMasterResult TMaster::EndgameDecision(TMasterPosition position) const
+{
+    const TEndgameTable& table = *Limits.Endgame;
+    TMasterResult result;
+    result.Value = table.Value(position.Pits, position.PlayerToMove) * BallValue;
+    result.Exact = true;
+    result.Endgame = true;
+    const int player = position.PlayerToMove;
+    while (position.PlayerToMove == player && !position.IsGameOver()) {
+        int pit = table.Find(position.Pits, player).WinningPit;
+        if (pit < 0) {
+            // The best value; among equal ones a move into the store or one that ends the game,
+            // then the first in the row.
+            int best = INT_MIN;
+            for (int candidate = FirstPit(player); candidate <= LastPit(player); ++candidate) {
+                if (position.Pits[candidate] == 0)
+                    continue;
+                TMasterPosition next = position;
+                const bool onward = next.Play(candidate) || next.IsGameOver();
+                const int score = 2 * EndgameValueOfMove(position, candidate) + (onward ? 1 : 0);
+                if (score > best) {
+                    best = score;
+                    pit = candidate;
+                }
+            }
+        }
+        result.Line.push_back(pit);
+        if (!position.Play(pit))
+            break;
+    }
+    result.Pit = result.Line.front();
+    result.Plies = static_cast<int>(result.Line.size());
     return result;
 }
 
@@ -183,6 +282,8 @@ int TMaster::Negamax(const TMasterPosition& position, int depth, int alpha, int 
     ++Nodes;
     if (position.IsGameOver())
         return 0;
+    if (Limits.Endgame && Limits.Endgame->Holds(position.Balls))
+        return Limits.Endgame->Value(position.Pits, position.PlayerToMove) * BallValue;
     if (depth == 0 || ply == MaxMasterDepth) {
         Horizon = true;
         return Evaluate(position);
@@ -236,8 +337,12 @@ int TMaster::Negamax(const TMasterPosition& position, int depth, int alpha, int 
         int value;
         // After the first move, a null window only asks whether a move beats the best so far;
         // when it does, it is searched again in full. A move that passes the turn at depth 1
-        // leads to a position valued at once, where a full window costs no more.
-        if (k == 0 || (depth == 1 && !again)) {
+        // leads to a position valued at once, where a full window costs no more. Rating every
+        // move, each at the top has the whole window.
+        if (ply == 0 && RatingAll) {
+            value = search(alphaAtStart, beta);
+            RootValues[pit] = value;
+        } else if (k == 0 || (depth == 1 && !again)) {
             value = search(alpha, beta);
         } else {
             value = search(alpha, alpha + 1);

@@ -24,9 +24,16 @@
 // others by how often they cut off the search before (the history heuristic). A search whose
 // every line reaches the end of the game gives the exact value (the table keeps such a value
 // for every depth); once an iteration finds nothing but such lines, deeper ones would give the
-// same, and the search stops. There is no endgame search apart from this: once few balls are
-// in play positions come round again, which the game has no rule for, and a line that comes
-// round again never ends, so the search values it at its depth like any other line.
+// same, and the search stops. Once few balls are in play positions come round again, which the
+// game has no rule for, and a line that comes round again never ends, so the search values it
+// at its depth like any other line.
+//
+// The endgame table (EndgameTable.h), when the limits give one: a position with no more balls in
+// its pits than the table holds is not searched, its exact value is the table's, as that of an
+// ended game is 0. A decision in such a position is the table's alone: its winning move for a
+// positive value (a move that only keeps the value could let the game go round for ever), else
+// the move of the best value, a move into the store or one that ends the game first among equal
+// ones, so that the game goes on towards its end where it can.
 //
 // The budget: the search stops at its time, at its number of positions, or when its flag is
 // raised (from any thread). Stopped by its flag, it answers with the move of its deepest
@@ -42,6 +49,7 @@
 // time.
 #pragma once
 
+#include "EndgameTable.h"
 #include "MasterPosition.h"
 #include "Position.h"
 #include "Transposition.h"
@@ -70,6 +78,9 @@ struct TMasterLimits {
     // A stored value is taken only for a search of the very depth it was found at (not of a
     // smaller one): the search then gives the same value as a plain minimax of its depth.
     bool TableAtEqualDepthOnly = false;
+    // The endgame table: the positions it holds are valued from it, not searched. Not owned;
+    // may be null, and is by default, so that a search gives the same answer wherever it runs.
+    const TEndgameTable* Endgame = nullptr;
 };
 
 struct TMasterResult {
@@ -88,13 +99,39 @@ struct TMasterResult {
     int Plies = 0;           // the moves of the principal line of Pit, extra turns included
     std::int64_t Nodes = 0;  // positions searched
     bool Exact = false;      // every line of the deepest iteration reached the end of the game
+                             // or the endgame table
     bool Cancelled = false;  // the flag stopped the search
+    bool Endgame = false;    // the endgame table holds the position: the answer is its own
+};
+
+// The value of each move of a position: what the analysis of a game compares the move played
+// with.
+struct TMoveValue {
+    int Pit = -1;
+    int Value = 0;  // in points, for the player to move, as TMasterResult's
+};
+
+struct TRatedMoves {
+    // Every move of the player to move, in pit order; empty when the search has none (as
+    // TMasterResult's Pit -1), or was stopped before its first iteration finished.
+    std::vector<TMoveValue> Moves;
+    int Best = -1;           // the pit of the best value, the move the search would play
+    int Depth = 0;           // the iteration the values come from
+    std::int64_t Nodes = 0;
+    bool Exact = false;      // every value is that of the whole game
+    bool Cancelled = false;
+    bool Endgame = false;    // the values are the endgame table's
 };
 
 class TMaster {
 public:
     // The decision for the player to move of the position (its stores and line are not read).
     TMasterResult Search(const TPosition& position, const TMasterLimits& limits);
+    // The value of every move of the player to move, each searched with a full window at every
+    // iteration (a decision's search knows only that the others are no better than the best),
+    // within the same limits. Dearer than a decision: at a given depth it searches every move
+    // as the best one.
+    TRatedMoves RateMoves(const TPosition& position, const TMasterLimits& limits);
     // Forgets what earlier searches stored (for a new game); keeps the table's memory.
     void Clear();
     // The transposition table's memory has been taken: by the first search that uses it.
@@ -103,11 +140,19 @@ public:
 private:
     using TClock = std::chrono::steady_clock;
 
+    // Readies the search of the position within the limits; false when it cannot be searched.
+    bool Begin(const TPosition& position, const TMasterLimits& limits, TMasterPosition& root);
+    // The decision of a position the endgame table holds.
+    TMasterResult EndgameDecision(TMasterPosition position) const;
+    // The value of the move from the position by the endgame table, which holds it.
+    int EndgameValueOfMove(const TMasterPosition& position, int pit) const;
     int Negamax(const TMasterPosition& position, int depth, int alpha, int beta, int ply);
     // The non-empty pits of the row of the player to move, best first; returns how many.
     int OrderedMoves(const TMasterPosition& position, int tableMove, std::array<int, PitsPerRow>& moves) const;
     // Looks at the limits (the time only every TimeCheckInterval positions).
     bool ShouldStop();
+    // The time spent leaves too little for another iteration.
+    bool BeginsNoMoreIterations() const;
     std::vector<int> OwnMovesOfLine(TMasterPosition position) const;
 
     static constexpr int TimeCheckInterval = 256;
@@ -128,4 +173,9 @@ private:
     int PreviousBest = -1;   // the move of the last finished iteration, searched first at the top
     bool Cancelled = false;
     bool Horizon = false;    // some line of the position being searched ended before the end of the game
+    TClock::time_point Start{};
+    // Rating every move: each move at the top is searched with a full window, its value kept in
+    // RootValues[pit] (of the iteration under way).
+    bool RatingAll = false;
+    std::array<int, PitCount> RootValues{};
 };

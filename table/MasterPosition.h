@@ -26,11 +26,15 @@ struct TMasterPosition {
     std::array<int, PitCount> Pits{};
     int PlayerToMove = 0;
     std::uint64_t Key = KeyOf({}, 0);  // KeyOf(Pits, PlayerToMove)
+    int Balls = 0;                     // the balls in the pits
 
     // The position with these counts; each count must lie within 0 .. MaxBallsInPlay.
     static TMasterPosition Of(const std::array<int, PitCount>& pits, int playerToMove)
     {
-        return {pits, playerToMove, KeyOf(pits, playerToMove)};
+        int balls = 0;
+        for (const int count : pits)
+            balls += count;
+        return {pits, playerToMove, KeyOf(pits, playerToMove), balls};
     }
 
     // Every pit of the player to move is empty: the game is over.
@@ -59,6 +63,7 @@ struct TMasterPosition {
             PlayerToMove = 1 - PlayerToMove;
             Key ^= Zobrist.SecondPlayer;
         }
+        Balls -= sown.IntoStore;
         return sown.IntoStore;
     }
 };

@@ -23,6 +23,7 @@ void TSearcher::Run(TSearchJob& job, TSearchFlags* flags)
             Master = std::make_unique<TMaster>();
         TMasterLimits limits = MasterLimits;
         limits.Cancel = flags ? &flags->Stop : nullptr;
+        limits.Endgame = Endgame.get();
         job.MasterResult = Master->Search(job.Start, limits);
         // Stopped before its first iteration had finished: the first iteration alone, which
         // takes a few thousand positions, is the least it answers with; only a cancel stops it.
@@ -47,6 +48,6 @@ void TSearcher::Run(TSearchJob& job, TSearchFlags* flags)
 
 void RunSearchHere(TSearchJob& job)
 {
-    TSearcher searcher;
+    thread_local TSearcher searcher;
     searcher.Run(job);
 }

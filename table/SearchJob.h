@@ -52,8 +52,11 @@ struct TSearchFlags {
 class TSearcher {
 public:
     // The master's budget of a decision; a test gives it a number of positions instead of a
-    // time, so that the moves do not depend on the machine. Its Cancel is the flags' own.
+    // time, so that the moves do not depend on the machine. Its Cancel is the flags' own, its
+    // Endgame the one below.
     TMasterLimits MasterLimits;
+    // The endgame table the master searches with; none until the host has one (EndgameTable.h).
+    std::shared_ptr<const TEndgameTable> Endgame;
 
     // Fills the job's moves. Without flags nothing stops it.
     void Run(TSearchJob& job, TSearchFlags* flags = nullptr);
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<TMaster> Master;
 };
 
-// Runs the job at once on this thread, with a searcher of its own: for a host that waits for
-// the search anyway.
+// Runs the job at once on this thread, for a host that waits for the search anyway, with the
+// searcher this thread keeps for all such jobs: the master's table serves each decision after
+// the first, as the window's one searcher serves its game.
 void RunSearchHere(TSearchJob& job);

@@ -16,8 +16,12 @@ bool TSettingsFile::Load(TSettings& settings)
         Held = held;
     }
     const std::unique_ptr<TSettingsKey> key = OpenProgramOptions(Store);
-    if (!key)
+    if (!key) {
+        // Nothing is loaded; the names that are not held to be written stay the defaults, in
+        // the interface's language.
+        FollowDefaultNames(settings);
         return false;
+    }
     for (int i = 0; i < PlayerCount; ++i) {
         const std::string name = PlayerNameKey(i);
         settings.PlayerNames[i] = key->ValueExists(name) ? key->ReadString(name) : DefaultName(i);
@@ -48,12 +52,9 @@ void TSettingsFile::ReleaseSaves()
 // version stored the default names): another instance's name stays.
 void TSettingsFile::Write(const TSettings& settings)
 {
-    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions(Store);
-    if (!key) {
-        if (Store)
-            Store->NotWritten();
+    const std::unique_ptr<TSettingsKey> key = OpenProgramOptionsToWrite(Store);
+    if (!key)
         return;
-    }
     for (int i = 0; i < PlayerCount; ++i) {
         const std::string& name = settings.PlayerNames[i];
         const bool changed = !Synced || Synced->PlayerNames[i] != name;
@@ -71,10 +72,13 @@ void TSettingsFile::Write(const TSettings& settings)
 }
 
 // A name that the store does not hold was the default when it was loaded, and is again now;
-// the values last loaded or saved take it too, so that it does not count as changed.
+// the values last loaded or saved take it too, so that it does not count as changed. A name
+// held to be written is the player's own.
 void TSettingsFile::FollowDefaultNames(TSettings& settings)
 {
-    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions(Store);
+    std::unique_ptr<TSettingsKey> key = OpenProgramOptions(Store);
+    if (!key && Store && (key = Store->OpenProgramKeyToWrite()) && !key->OpenKey(ProgramOptionsKey))
+        key.reset();
     if (!key)
         return;
     for (int i = 0; i < PlayerCount; ++i) {

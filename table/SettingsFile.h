@@ -27,12 +27,13 @@ public:
     // The default name of the player, worded as the window words it.
     std::string DefaultName(int player) const;
 
-    // Replaces the settings by those the store holds; false, changing nothing, when it cannot
-    // be opened. A save that waits (HoldSaves) is written first, so that the store never gives
+    // Replaces the settings by those the store holds; false, changing nothing but the wording
+    // of the default names (FollowDefaultNames), when it cannot be opened. A save that waits (HoldSaves) is written first, so that the store never gives
     // back the values the save replaced.
     bool Load(TSettings& settings);
-    // Writes the settings to the store, or notes them to be written while saves are held;
-    // nothing (said by the store, where it can) when it cannot be opened.
+    // Writes the settings to the store, or notes them to be written while saves are held. Where
+    // the store cannot be opened, it holds them for a later write, or, when it does not keep
+    // values, says that they were not written (TSettingsStore::NotWritten).
     void Save(const TSettings& settings);
 
     // While saves are held, Save writes nothing and only notes the settings to be saved;
@@ -44,8 +45,8 @@ public:
     void ReleaseSaves();
 
     // The players whose names the store does not hold take the default names again, as they
-    // are worded now (the window's language has changed). Nothing when the store cannot be
-    // opened.
+    // are worded now (the window's language has changed); where the store cannot be opened,
+    // the players whose names it does not hold for a later write.
     void FollowDefaultNames(TSettings& settings);
 
 private:

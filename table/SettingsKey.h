@@ -40,6 +40,11 @@ struct TSettingsStore {
     virtual ~TSettingsStore() = default;
     // Opens the program's key, creating it when missing; null when it cannot be opened.
     virtual std::unique_ptr<TSettingsKey> OpenProgramKey() = 0;
+    // Opens the program's key to write values into. A store that keeps the values it could not
+    // write, until a later write takes them, gives such a key even where the key cannot be
+    // opened: it says why they were not written, and holds them meanwhile (a value it holds
+    // exists, and reads as it was written). Any other store gives what OpenProgramKey gives.
+    virtual std::unique_ptr<TSettingsKey> OpenProgramKeyToWrite() { return OpenProgramKey(); }
     // Values to be written found the key that cannot be opened, so they stay in memory only:
     // a store that can tell why says so.
     virtual void NotWritten() {}
@@ -59,5 +64,19 @@ inline std::unique_ptr<TSettingsKey> OpenProgramOptions(TSettingsStore* store)
     std::unique_ptr<TSettingsKey> key = store->OpenProgramKey();
     if (!key || !key->OpenKey(ProgramOptionsKey))
         return nullptr;
+    return key;
+}
+
+// The same to write values into (TSettingsStore::OpenProgramKeyToWrite); null, after the store
+// has said that nothing could be written, when it gives none.
+inline std::unique_ptr<TSettingsKey> OpenProgramOptionsToWrite(TSettingsStore* store)
+{
+    if (!store)
+        return nullptr;
+    std::unique_ptr<TSettingsKey> key = store->OpenProgramKeyToWrite();
+    if (!key || !key->OpenKey(ProgramOptionsKey)) {
+        store->NotWritten();
+        return nullptr;
+    }
     return key;
 }

@@ -4,7 +4,8 @@
 # Runs a test program as a user without privileges, where the rights of files count: run by
 # root, a copy of the program, with the pictures and sounds of the current folder, goes into a
 # folder of its own that the user "nobody" can reach (the build may lie where only root can),
-# and runs there through setpriv as that user, with a home and a runtime folder of its own.
+# and runs there through setpriv as that user, with a home, a cache and a runtime folder of its
+# own.
 # Run by anyone else, the program runs as it is. Exits with the program's status.
 set -eu
 
@@ -34,6 +35,6 @@ fi
 
 cd "$work"
 status=0
-HOME=$work/home XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/home \
+HOME=$work/home XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/home XDG_CACHE_HOME=$work/home/.cache \
     setpriv --reuid=nobody --regid=nogroup --clear-groups "$program" "$@" || status=$?
 exit $status

@@ -48,7 +48,6 @@ void TApplication::ShowError(const QString& text)
     // what HandlerFailed has left for later.
     QMetaObject::invokeMethod(this, [this, text] {
         TMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), text, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
         box.exec();
         ErrorShown = false;
     }, Qt::QueuedConnection);

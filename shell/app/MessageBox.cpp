@@ -16,9 +16,12 @@ QWidget* ShownOrNone(QWidget* owner)
 
 } // namespace
 
+// A box's text holds names of files and of players, and the system's words: shown as they
+// stand (PlainText.h).
 TMessageBox::TMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* owner)
     : QMessageBox(icon, title, text, buttons, ShownOrNone(owner))
 {
+    setTextFormat(Qt::PlainText);
 }
 
 // QMessageBox takes its final size as it is shown, and Qt places it then; without an owner it

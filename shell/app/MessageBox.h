@@ -1,7 +1,8 @@
-// A message box of the program: over the middle of its owner while the owner is shown, as Qt
-// places a dialog, and in the middle of the screen when there is no window to show it over
-// (an error at start-up, before the main window is there). Without a window manager's frame
-// yet, Qt guesses one when it centres a box on the screen; this box is centred by its own size.
+// A message box of the program, its text plain (PlainText.h): over the middle of its owner
+// while the owner is shown, as Qt places a dialog, and in the middle of the screen when there
+// is no window to show it over (an error at start-up, before the main window is there). Without
+// a window manager's frame yet, Qt guesses one when it centres a box on the screen; this box is
+// centred by its own size.
 #pragma once
 
 #include <QMessageBox>

@@ -15,12 +15,14 @@ namespace {
 
 // The pipe's two ends: the handler writes to [0], the event loop reads [1].
 int SignalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t Asked = 0;
 
-constexpr int QuitSignals[] = {SIGTERM, SIGHUP};
+constexpr int QuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 extern "C" void QuitSignalHandler(int)
 {
     const int saved = errno;
+    Asked = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(SignalPipe[0], &byte, 1);
     errno = saved;
@@ -38,33 +40,13 @@ void CloseEverything(QWidget& window)
     window.close();
 }
 
-// Reads what the signals wrote and closes the window; when the window goes, the signals'
-// default handling comes back.
+// Reads what the signals wrote and closes the window.
 class TQuitSignals : public QObject {
 public:
     explicit TQuitSignals(QWidget& window) : QObject(&window), Window(window)
     {
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, SignalPipe) != 0)
-            return;  // without the pipe the signals keep their default: the program ends at once
-        Notifier = new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, this);
-        connect(Notifier, &QSocketNotifier::activated, this, &TQuitSignals::Arrived);
-        struct sigaction action = {};
-        action.sa_handler = QuitSignalHandler;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        for (const int signal : QuitSignals)
-            ::sigaction(signal, &action, nullptr);
-    }
-
-    ~TQuitSignals() override
-    {
-        if (!Notifier)
-            return;
-        for (const int signal : QuitSignals)
-            std::signal(signal, SIG_DFL);
-        ::close(SignalPipe[0]);
-        ::close(SignalPipe[1]);
-        SignalPipe[0] = SignalPipe[1] = -1;
+        auto* notifier = new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &TQuitSignals::Arrived);
     }
 
 private:
@@ -77,12 +59,30 @@ private:
     }
 
     QWidget& Window;
-    QSocketNotifier* Notifier = nullptr;
 };
 
 } // namespace
 
+// Without the pipe the signals keep their default: the program ends at once.
+void CatchQuitSignals()
+{
+    if (SignalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, SignalPipe) != 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = QuitSignalHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : QuitSignals)
+        ::sigaction(signal, &action, nullptr);
+}
+
+bool QuitAsked()
+{
+    return Asked != 0;
+}
+
 void CloseOnQuitSignals(QWidget& window)
 {
-    new TQuitSignals(window);
+    if (SignalPipe[1] >= 0)
+        new TQuitSignals(window);
 }

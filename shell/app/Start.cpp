@@ -1,7 +1,10 @@
 // Mirvel: starts the game's window and runs it until it is closed.
 #include "Application.h"
+#include "BackendWarnings.h"
+#include "CacheFolder.h"
 #include "CommandLine.h"
 #include "FirstPaint.h"
+#include "InPlaceJournal.h"
 #include "Language.h"
 #include "Main.h"
 #include "MessageBox.h"
@@ -30,8 +33,22 @@ void ShowStartupError(const QString& message)
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     QApplication::setWindowIcon(WindowIcon(AppId));
     TMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// What the journals of interrupted writes did at the start, on standard error.
+void SayPutBack(const std::vector<TPutBack>& putBack)
+{
+    for (const TPutBack& found : putBack) {
+        const QString text =
+            found.Error == 0
+                ? InterfaceTexts().Early("Start", QT_TRANSLATE_NOOP("Start", "%1: egy félbeszakadt felülírás előtti tartalma visszaállt")).arg(found.File)
+                : InterfaceTexts()
+                      .Early("Start", QT_TRANSLATE_NOOP("Start", "%1: egy félbeszakadt felülírás előtti tartalma nem állítható vissza "
+                                                                 "(%2); a naplója megmarad: %3"))
+                      .arg(found.File, qt_error_string(found.Error), found.Journal);
+        std::fprintf(stderr, "mirvel: %s\n", text.toLocal8Bit().constData());
+    }
 }
 
 // The game's window until it is closed, with the settings in the store; the exit status.
@@ -45,6 +62,8 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore
     InterfaceTexts().Release();
     TApplication application(argc, argv);
     display.reset();
+    if (QuitAsked())
+        return 0;  // ended before there was a window to close
     QGuiApplication::setDesktopFileName(AppId);
 
     // The program's texts and Qt's own (standard buttons, context menus), dates and numbers
@@ -71,6 +90,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore
         // board is on the screen: a long game's writing would otherwise share the core with
         // the first paint.
         window.Game.AwaitKeptGame();
+        window.Game.Endgame.SetFile(EndgameTableFile());
         window.Game.HoldSettingsSaves();
         window.HoldKeptGameWrites();
         AfterFirstPaint(window, [&window] {
@@ -79,9 +99,15 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore
         });
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
-        window.show();
-        window.ResumeKeptGame();
-        status = QApplication::exec();
+        // A signal to end that came during the start (while the box said that the game cannot
+        // be opened, say) ends the program as a close of the window does, before it shows.
+        if (QuitAsked()) {
+            window.close();
+        } else {
+            window.show();
+            window.ResumeKeptGame();
+            status = QApplication::exec();
+        }
         // A window closed before its first paint.
         window.Game.ReleaseSettingsSaves();
         application.HandlerFailed = nullptr;
@@ -98,12 +124,22 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore
 
 int main(int argc, char* argv[])
 {
+    // SIGTERM, SIGHUP and SIGINT end the program at any moment of its life as a close does.
+    CatchQuitSignals();
+    // Qt's sound backend says on standard error that no sound server answers; the game says
+    // once what that means for it, so the backend's lines are kept back (BackendWarnings.h).
+    FilterSoundBackendWarnings();
+    // What an end in the middle of a write left goes first: a file written over in place is
+    // put back whole (InPlaceJournal.h), and the temporary files no writer holds are removed.
+    const std::vector<TPutBack> putBack = RecoverInPlaceWrites();
+    TQSettingsStore::Tidy();
     // The language the player has chosen ("Nyelv") first, in which --help and an error of
-    // the command line are said too; the rest of the settings are loaded with the window.
-    // Loading writes nothing.
+    // the command line are said too, and what the journals did; the rest of the settings are
+    // loaded with the window. Loading writes nothing.
     TQSettingsStore store;
     const int language = LoadLanguageChoice(&store);
     InterfaceTexts().Use(ChosenLanguage(language));
+    SayPutBack(putBack);
 
     // The command line: --help and --version need no display.
     const TCommandLine commandLine = ReadCommandLine(argc, argv);

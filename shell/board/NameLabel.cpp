@@ -1,5 +1,7 @@
 #include "NameLabel.h"
 
+#include "PlainText.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -64,7 +66,7 @@ bool TNameLabel::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         if (IsShortened())
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+            ShowPlainToolTip(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
         else
             QToolTip::hideText();
         return true;

@@ -68,14 +68,15 @@ std::string TDebugLog::DecimalSeparator() const
     return QLocale::system().decimalPoint().toStdString();
 }
 
-// When the settings cannot be opened the flags change in memory only.
+// When the settings cannot be opened the flags change in memory, and wait for a later write
+// where the store keeps them.
 void TDebugLog::SaveDebugFlags(const std::string& text)
 {
     DebugFlags = text;
     FlagsOn.clear();
     if (!Store)
         return;
-    if (const std::unique_ptr<TSettingsKey> key = Store->OpenProgramKey())
+    if (const std::unique_ptr<TSettingsKey> key = Store->OpenProgramKeyToWrite())
         key->WriteString(DebugFlagsKey, DebugFlags);
     else
         Store->NotWritten();

@@ -8,24 +8,28 @@
 // QSaveFile::commit() reports success when its last flush failed, and a full disk then leaves
 // an empty file in place of the old one.)
 //
+// The temporary file is "NAME.tmp-XXXXXX", held locked while it is open (TemporaryFiles.h):
+// a process ended in the middle of a write leaves one, which the next write of that file
+// removes, as the start does with any in the program's own folders.
+//
 // A folder that takes no new file (no right to write in it), or lets no one but its owner
 // replace a file (sticky, as /tmp is), can still hold a file that may be written: then the file
-// itself is written over, checked as above, and should that fail, its old bytes are put back. A file that exists and may not be written is not replaced, though
-// its folder would allow it; a link is followed, and the file it leads to is written.
+// itself is written over, checked as above, its old bytes kept in a journal first
+// (InPlaceJournal.h), so that neither a failure nor an end in the middle tears it: they are
+// put back at once, or at the next start or write of the file. A file larger than
+// MaxInPlaceBytes is not written over so. A file that exists and may not be written is not
+// replaced, though its folder would allow it; a link is followed, and the file it leads to is
+// written.
 //
 // Plain system calls, no event loop, nothing kept: cheap enough to call after every move.
 #pragma once
+
+#include "WriteFailure.h"
 
 #include <QByteArrayView>
 #include <QString>
 
 #include <optional>
-
-// What could not be written, and why.
-struct TWriteFailure {
-    QString File;   // the file, or the folder it was to go into when that is what refused
-    int Error = 0;  // the system's error number (errno), or NotARegularFile (SystemError.h)
-};
 
 // Writes the bytes as the file's whole content; nothing when it has worked. The file's name
 // goes to the system as FileName.h gives it.

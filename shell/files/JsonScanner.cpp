@@ -72,6 +72,29 @@ int HexValue(char c)
 
 } // namespace
 
+void TJsonScanner::TObjectKeys::Clear()
+{
+    Count = 0;
+    Many.clear();
+}
+
+bool TJsonScanner::TObjectKeys::Add(const std::string& key)
+{
+    if (Count < FewKeys) {
+        for (std::size_t i = 0; i < Count; ++i)
+            if (Few[i] == key)
+                return false;
+        if (Count == Few.size())
+            Few.emplace_back();
+        Few[Count++].assign(key);
+        return true;
+    }
+    if (Many.empty())
+        Many.insert(Few.begin(), Few.begin() + static_cast<std::ptrdiff_t>(Count));
+    ++Count;
+    return Many.insert(key).second;
+}
+
 bool TJsonScanner::Failed(const QString& fault)
 {
     if (Fault.isEmpty()) {
@@ -124,6 +147,9 @@ bool TJsonScanner::EnterObject()
         return Failed(QCoreApplication::translate("JsonScanner", "túl mélyen egymásba ágyazott tömbök és objektumok"));
     ++At;
     First[++Depth] = true;
+    if (Keys.size() <= static_cast<std::size_t>(Depth))
+        Keys.resize(static_cast<std::size_t>(Depth) + 1);
+    Keys[static_cast<std::size_t>(Depth)].Clear();
     return true;
 }
 
@@ -167,9 +193,14 @@ bool TJsonScanner::Member(std::string& key)
         return false;
     if (At >= Text.size() || Text[At] != '"')
         return Failed(QCoreApplication::translate("JsonScanner", "egy kulcs helyén más áll"));
+    const qsizetype keyAt = At;
     key.clear();
     if (!ScanString(&key))
         return false;
+    if (!Keys[static_cast<std::size_t>(Depth)].Add(key)) {
+        At = keyAt;
+        return Failed(QCoreApplication::translate("JsonScanner", "egy kulcs kétszer áll ugyanabban az objektumban"));
+    }
     Space();
     if (At >= Text.size() || Text[At] != ':')
         return Failed(QCoreApplication::translate("JsonScanner", "hiányzik egy kettőspont"));

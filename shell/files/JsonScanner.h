@@ -4,7 +4,9 @@
 //
 // Whatever the text, the scanner looks at each byte a bounded number of times and nests at most
 // MaxJsonDepth deep; the first fault of the JSON itself (RFC 8259) stops it, with what it is and
-// the byte where it lies.
+// the byte where it lies. A key that stands twice in one object is such a fault too: RFC 8259
+// leaves what it means to each reader (one keeps the first value, another the last, another
+// both), and a file that two readers would read as two different games is read by none.
 #pragma once
 
 #include <QByteArrayView>
@@ -12,6 +14,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 // Arrays and objects nest at most this deep; a game file nests 5 deep.
 constexpr int MaxJsonDepth = 64;
@@ -65,9 +69,25 @@ private:
     // The close of the innermost array or object; the comma before the next value.
     bool Next(char close);
 
+    // The keys of an object read so far. An object of the game file has a few: they are
+    // compared one by one; beyond FewKeys they go into a set, so that an object of many keys
+    // costs no more than one look at each.
+    struct TObjectKeys {
+        static constexpr std::size_t FewKeys = 8;
+        std::vector<std::string> Few;  // the first Count of them are this object's; the rest
+        std::size_t Count = 0;         // keep their room for the next object
+        std::unordered_set<std::string> Many;
+
+        void Clear();
+        // False when the object holds the key already.
+        bool Add(const std::string& key);
+    };
+
     QByteArrayView Text;
     qsizetype At = 0;
     int Depth = 0;
-    // Each array or object that is open: whether its first value is still to come.
+    // Each array or object that is open: whether its first value is still to come, and an
+    // object's keys.
     bool First[MaxJsonDepth + 1] = {};
+    std::vector<TObjectKeys> Keys;
 };

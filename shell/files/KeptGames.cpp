@@ -1,6 +1,7 @@
 #include "KeptGames.h"
 
 #include "ProgramName.h"
+#include "TemporaryFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -141,9 +142,15 @@ void TKeptGames::Work()
 }
 
 // A file that holds no game is said, and the one before it tried: no game is lost to one
-// damaged file.
+// damaged file. What writes ended in the middle left in the folder goes first.
 std::optional<TSavedGame> TKeptGames::Newest(const TFieldSizes& fields) const
 {
+    const QByteArray folder = QFile::encodeName(Folder);
+    RemoveStaleTemporaries(folder);
+    RemoveEarlierLeftovers(folder, {[](std::string_view name) {
+                                        return name.starts_with(KeptPrefix.toStdString()) && name.ends_with(KeptSuffix.toStdString());
+                                    },
+                                    BeginsAsGameFile});
     for (const QFileInfo& kept : KeptFiles(Folder)) {
         QString reason;
         std::optional<TSavedGame> game = ReadGameFile(kept.filePath(), fields, reason);

@@ -46,7 +46,8 @@ public:
     // The newest kept game that opens, checked against the fields, is read on the thread, and
     // then handed to found on this object's thread (nothing when there is none). A file that is
     // missing is passed over silently; one that cannot be read or holds no game, with a line on
-    // standard error.
+    // standard error. The folder is first rid of what writes ended in the middle left there
+    // (TemporaryFiles.h).
     void ReadNewest(const TFieldSizes& fields, std::function<void(std::optional<TSavedGame>)> found);
     void Keep(TSavedGame game) override;
     // While held, a game handed over waits to be written (the newest replacing the one before),

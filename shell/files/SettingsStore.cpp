@@ -8,6 +8,7 @@
 #include "ProgramName.h"
 #include "Settings.h"
 #include "SystemError.h"
+#include "TemporaryFiles.h"
 #include "ViewSettings.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -46,7 +48,9 @@ QString ToQt(const std::string& text)
 // The system's words for an error, which standard error keeps (a search finds them).
 QString SystemText(int error)
 {
-    return error == NotARegularFile ? QCoreApplication::translate("SettingsStore", "nem szabályos fájl") : qt_error_string(error);
+    if (error == NotARegularFile)
+        return QCoreApplication::translate("SettingsStore", "nem szabályos fájl");
+    return error < 0 ? SystemErrorText(error) : qt_error_string(error);
 }
 
 // Why the file cannot be written ("az írás nem sikerült": the write failed), in the system's
@@ -142,9 +146,12 @@ constexpr qsizetype MaxBytesPerCharacter = 6;
 // One use of the settings: a group is a key, the values of the current group are its values.
 class TQSettingsKey : public TSettingsKey {
 public:
-    TQSettingsKey(TQSettingsStore& store, QString fileName)
+    // A key of a file that cannot be opened reads nothing from it, and writes into it nothing:
+    // what it is given waits in the store.
+    TQSettingsKey(TQSettingsStore& store, QString fileName, bool openable)
         : Store(store)
         , FileName(std::move(fileName))
+        , Openable(openable)
     {
     }
 
@@ -231,7 +238,7 @@ private:
         if (!Text) {
             int error = 0;
             Text.emplace();
-            if (!ReadText(FileName, *Text, error))
+            if (!Openable || !ReadText(FileName, *Text, error))
                 Text->clear();  // gone unreadable since it was opened: as a file without values
         }
         if (!File || !FileKeys.contains(key)) {
@@ -246,11 +253,26 @@ private:
     void Keep(const std::string& name, const QString& value, bool changed) { Written.push_back({Path(name), value, changed, false}); }
 
     // The file is read again under the lock: the values this program changed go into it, and
-    // those it did not change only where it has none; a value removed goes, when this program
-    // changed it or the file still holds it as this program saw it. Then the new text is
-    // checked to read back as written before the checked writer replaces the file with it.
+    // those it did not change only where it has none; so do the values that earlier writes
+    // could not write. A value removed goes, when this program changed it or the file still
+    // holds it as this program saw it. Then the new text is checked to read back as written
+    // before the checked writer replaces the file with it. A file that cannot be opened is not
+    // read or written: the values wait for a later write, and why is said once.
     void Write()
     {
+        for (const auto& [key, value] : Store.Unsaved)
+            if (std::none_of(Written.begin(), Written.end(), [&key = key](const TWritten& written) { return written.Key == key; }))
+                Written.push_back({key, value.value_or(QString()), true, !value});
+        if (!Openable) {
+            for (const TWritten& written : Written) {
+                if (!written.Removed)
+                    Store.Unsaved[written.Key] = written.Value;
+                else if (written.Changed)
+                    Store.Unsaved[written.Key] = std::nullopt;
+            }
+            Store.NotWritten();
+            return;
+        }
         QDir().mkpath(QFileInfo(FileName).absolutePath());  // a first start has no folder yet
         QLockFile lock(FileName + QStringLiteral(".saving-lock"));
         if (!lock.tryLock(LockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError)
@@ -321,6 +343,7 @@ private:
 
     TQSettingsStore& Store;
     const QString FileName;
+    const bool Openable;
     QString Group;
     std::optional<QByteArray> Text;
     std::optional<TIniFile> File;
@@ -346,18 +369,43 @@ QString TQSettingsStore::FileName()
     return QFileInfo(organisation.fileName()).dir().filePath(QStringLiteral("%1/%2.conf").arg(Organisation, Application));
 }
 
+void TQSettingsStore::Tidy()
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(FileName()).absolutePath());
+    RemoveStaleTemporaries(folder);
+    RemoveEarlierLeftovers(folder, {[](std::string_view name) { return name == std::string(ApplicationName) + ".conf"; }, BeginsAsSettings});
+}
+
 // Only a regular file is read: reading a named pipe would hold the program up for good.
+bool TQSettingsStore::CanBeOpened(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    const bool openable = file.exists() ? file.isFile() && file.isReadable() : CanBeMade(fileName);
+    if (openable)
+        CannotBeOpenedSaid = false;
+    return openable;
+}
+
 std::unique_ptr<TSettingsKey> TQSettingsStore::OpenProgramKey()
 {
     const QString fileName = FileName();
-    const QFileInfo file(fileName);
-    if (file.exists() ? !file.isFile() || !file.isReadable() : !CanBeMade(fileName))
+    if (!CanBeOpened(fileName))
         return nullptr;
-    return std::make_unique<TQSettingsKey>(*this, fileName);
+    return std::make_unique<TQSettingsKey>(*this, fileName, true);
 }
 
+std::unique_ptr<TSettingsKey> TQSettingsStore::OpenProgramKeyToWrite()
+{
+    const QString fileName = FileName();
+    return std::make_unique<TQSettingsKey>(*this, fileName, CanBeOpened(fileName));
+}
+
+// Said once while the file cannot be opened, and again once it has been opened since.
 void TQSettingsStore::NotWritten()
 {
+    if (CannotBeOpenedSaid)
+        return;
+    CannotBeOpenedSaid = true;
     const QString fileName = FileName();
     ReportNotWritten(fileName, WriteProblem(fileName));
 }

@@ -17,7 +17,9 @@
 // only where the file has none, so that what a second instance of the program wrote meanwhile
 // stays. The file is written by the checked writer (CheckedWrite.h). A write that fails is
 // said on standard error, with the file and the reason, and the values it held are kept by
-// the store for the rest of the run: later loads find them here before the file.
+// the store until a later write takes them with its own: later loads find them here before
+// the file. So are the values written while the file cannot be opened, which is said once
+// (until it has been opened again).
 #pragma once
 
 #include "SettingsKey.h"
@@ -32,15 +34,29 @@ class TQSettingsStore : public TSettingsStore {
 public:
     // Null when the settings cannot be opened.
     std::unique_ptr<TSettingsKey> OpenProgramKey() override;
+    // A key to write into, whether or not the settings can be opened: where they cannot, the
+    // values wait here.
+    std::unique_ptr<TSettingsKey> OpenProgramKeyToWrite() override;
     // Says on standard error that the settings, which cannot be opened, were not written.
     void NotWritten() override;
 
     // The settings file.
     static QString FileName();
+    // Removes from the settings' folder what writes ended in the middle left there: the
+    // checked writer's temporary files that no writer holds, and those of earlier versions
+    // (TemporaryFiles.h).
+    static void Tidy();
 
     // The values that could not be written, by their key in the file ("ProgramOptions/Name0");
     // none for a value that could not be removed.
     std::map<QString, std::optional<QString>> Unsaved;
     // The keys whose values were too long, said once each.
     QSet<QString> TooLongSaid;
+
+private:
+    // Whether the file can be opened now (it is a regular file that may be read, or can be
+    // made).
+    bool CanBeOpened(const QString& fileName);
+    // That the settings cannot be opened has been said since they last could.
+    bool CannotBeOpenedSaid = false;
 };

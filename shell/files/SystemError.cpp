@@ -8,6 +8,9 @@ QString SystemErrorText(int error)
     switch (error) {
     case NotARegularFile:
         return QCoreApplication::translate("SystemError", "Nem közönséges fájl");
+    case TooLargeToWriteInPlace:
+        return QCoreApplication::translate("SystemError", "Túl nagy ahhoz, hogy a helyén biztonságosan felülírható legyen, "
+                                                          "a mappájába pedig nem írható új fájl");
     case ENOSPC:
         return QCoreApplication::translate("SystemError", "Nincs elég szabad hely az eszközön");
     case EDQUOT:

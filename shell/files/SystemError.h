@@ -5,9 +5,11 @@
 
 #include <QString>
 
-// An error of the program's own, beside the system's numbers: a file by that name exists, and
-// it is not a regular file (a named pipe, a device).
+// Errors of the program's own, beside the system's numbers: a file by that name exists, and
+// it is not a regular file (a named pipe, a device); a file is too large to be written over
+// where it lies (InPlaceJournal.h), and its folder takes no new file.
 constexpr int NotARegularFile = -1;
+constexpr int TooLargeToWriteInPlace = -2;
 
 // "Nincs elég szabad hely az eszközön" for ENOSPC and so on; no full stop at the end.
 QString SystemErrorText(int error);

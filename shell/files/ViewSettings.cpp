@@ -6,7 +6,7 @@ template <class TField>
 void SaveOne(TSettingsStore* store, const TViewSettings& view, TField TViewSettings::*field)
 {
     const TSettingDeclaration<TViewSettings>* declaration = DeclarationOf(field, ViewSettingDeclarations);
-    const std::unique_ptr<TSettingsKey> key = OpenProgramOptions(store);
+    const std::unique_ptr<TSettingsKey> key = OpenProgramOptionsToWrite(store);
     if (declaration && key)
         key->WriteInteger(declaration->Key, declaration->Get(view));
 }

@@ -23,6 +23,8 @@ struct TViewSettings {
     bool MarkLastMove = false;
     // The list of moves beside the board ("Lépések"); off, the window looks as it always has.
     bool ShowMoveList = false;
+    // The status line under the board ("Állapotsor"); off, the window looks as it always has.
+    bool ShowStatusLine = false;
     // The language of the interface ("Nyelv"), as TLanguageChoice numbers it: 0 the desktop's,
     // 1 Hungarian, 2 English.
     int Language = 0;
@@ -37,6 +39,7 @@ inline constexpr TSettingDeclaration<TViewSettings> ViewSettingDeclarations[] = 
     SwitchSetting("SoundOn", &TViewSettings::SoundOn),
     SwitchSetting("MarkLastMove", &TViewSettings::MarkLastMove),
     SwitchSetting("ShowMoveList", &TViewSettings::ShowMoveList),
+    SwitchSetting("ShowStatusLine", &TViewSettings::ShowStatusLine),
     ChoiceSetting("Language", &TViewSettings::Language, LanguageChoiceCount),
 };
 
@@ -45,6 +48,7 @@ inline constexpr TSettingDeclaration<TViewSettings> ViewSettingDeclarations[] = 
 TViewSettings LoadViewSettings(TSettingsStore* store);
 // The language alone, as the start needs it before anything else is said: nothing else is read.
 int LoadLanguageChoice(TSettingsStore* store);
-// Writes the one value of the field, alone. Nothing when the store cannot be opened.
+// Writes the one value of the field, alone. Where the store cannot be opened, it holds the
+// value for a later write, or, when it does not keep values, says that it was not written.
 void SaveViewSetting(TSettingsStore* store, const TViewSettings& view, bool TViewSettings::*field);
 void SaveViewSetting(TSettingsStore* store, const TViewSettings& view, int TViewSettings::*field);

@@ -24,6 +24,8 @@ public:
     // not. Where its file is missing, that is silence.
     void Play(TDropKind drop);
     void Stop() { Player.Stop(); }
+    // The message log that the player tells of a server gone, besides standard error.
+    void TellTo(TMessageLog* log) { Player.Log = log; }
 
 private:
     TSoundPlayer Player;

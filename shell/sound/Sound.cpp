@@ -2,6 +2,8 @@
 
 #include "SoundOutput.h"
 
+#include "MessageLog.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -27,6 +29,8 @@ constexpr int MostThreadsLeft = 3;
 // a server that answers lets it go within milliseconds, and the process is to end within 0.3 s
 // of its window's close whatever the server does.
 constexpr int EndWaitMs = 100;
+// The message log's category of what the sound tells.
+const char* const SoundCategory = "Sound";
 
 // The audio threads that the server kept: left running (and reachable from here) until the
 // process ends, which does not wait for them.
@@ -105,6 +109,14 @@ void TSoundPlayer::Ask(TSoundRequest request)
         const QString text = QCoreApplication::translate(
             "Sound", "mirvel: a hangkiszolgáló nem válaszol; amíg nem válaszol, a játék hang nélkül folytatódik");
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+    if (Output->ServerGone() && !GoneSaid) {
+        GoneSaid = true;
+        const QString text = QCoreApplication::translate(
+            "Sound", "mirvel: a hangkiszolgáló nem érhető el; amíg vissza nem tér, a játék hang nélkül folytatódik");
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        if (Log)
+            Log->DebugLog(text.toStdString(), SoundCategory);
     }
     if (busy >= KeptForGoodAfter && ThreadsLeft < MostThreadsLeft) {
         LeaveAudioThread();

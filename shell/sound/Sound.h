@@ -11,6 +11,10 @@
 // program that starts its player once its window is on the screen shows the window without
 // waiting for them.
 //
+// A server that goes away (it ends, or is restarted) makes the game silent too, which is said
+// once, on standard error and in the message log (its category "Sound"); the sounds come back
+// by themselves once a server answers again (QtSoundServer.cpp).
+//
 // A thread that the server has kept longer than the sound library waits for an answer will
 // not come back: Qt waits for good for a stream that the library has given up. It is left
 // alone, and a new one plays the sounds once the server answers again. At the end the thread
@@ -29,6 +33,7 @@
 
 class QThread;
 class TSoundOutput;
+struct TMessageLog;
 struct TSoundRequest;
 
 class TSoundPlayer {
@@ -48,6 +53,9 @@ public:
     void Play(const QString& path);
     void Stop();
 
+    // Where what the player says goes besides standard error, not owned; none when null.
+    TMessageLog* Log = nullptr;
+
 private:
     // The file's samples, read when first asked for; null when it cannot be played.
     std::shared_ptr<const TWavSound> Sound(const QString& path);
@@ -63,4 +71,5 @@ private:
     QThread* AudioThread = nullptr;        // null until started
     int ThreadsLeft = 0;  // threads that the server kept for good
     bool HangSaid = false;
+    bool GoneSaid = false;
 };

@@ -2,7 +2,6 @@
 
 #include "SoundModule.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <utility>
@@ -72,12 +71,14 @@ void TSoundOutput::Run()
             break;
         const std::optional<TSoundRequest> request = std::exchange(Request, std::nullopt);
         lock.unlock();
-        // Qt's events for this thread: a lost connection, an attempt to make it again.
-        QCoreApplication::processEvents();
-        if (Server && request)
-            Take(*request);
-        else if (Server)
-            Server->Tick(TClock::now());
+        if (Server) {
+            Server->HandleEvents();
+            if (request)
+                Take(*request);
+            else
+                Server->Tick(TClock::now());
+            Gone = Server->Gone();
+        }
         lock.lock();
     }
     lock.unlock();

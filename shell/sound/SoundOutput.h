@@ -8,7 +8,7 @@
 //
 // The thread runs a loop of its own rather than Qt's event loop: it sleeps until a request
 // comes or its stream wants more samples, and Qt's events for the thread (a lost connection to
-// the server, an attempt to make it again) are handled each time it wakes. Qt's event loop
+// the server) are handed to the server each time it wakes. Qt's event loop
 // would also wake it every 20 ms for as long as a stream is open, to do nothing.
 //
 // When the thread starts it loads the sound module (SoundModule.h), which loads Qt Multimedia,
@@ -51,6 +51,9 @@ public:
     // How long the audio thread has been inside one call to the sound server (or to Qt
     // Multimedia) by now; zero while it sleeps. From any thread.
     TClock::duration Busy() const;
+    // Whether the server found before has gone, as the audio thread last saw it (SoundServer.h).
+    // From any thread.
+    bool ServerGone() const { return Gone; }
 
     // The audio thread's loop, until Quit.
     void Run();
@@ -69,6 +72,7 @@ private:
     bool QuitAsked = false;
     // When the thread went into the server's hands, in TClock's ticks; zero while it sleeps.
     std::atomic<TClock::rep> BusySince{0};
+    std::atomic<bool> Gone{false};
 
     const QStringList Folders;  // where the sound module is looked for
     // The audio thread's alone: null until the thread has loaded the module, and where there

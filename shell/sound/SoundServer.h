@@ -35,6 +35,12 @@ public:
     virtual TClock::time_point Due() const = 0;
     // Does what is due by now.
     virtual void Tick(TClock::time_point now) = 0;
+    // Qt's events for the audio thread (a lost connection to the server), handed over each
+    // time the thread wakes.
+    virtual void HandleEvents() = 0;
+    // Whether the server found before has gone: the sounds are silence until it is back, which
+    // is looked for as they are asked for.
+    virtual bool Gone() const = 0;
 };
 
 // The module's one entry point, a function of this name: extern "C" TSoundServer* NAME(),
@@ -42,4 +48,4 @@ public:
 // with any change of this header, so that a module built for another version is not found
 // rather than called.
 using TNewSoundServer = TSoundServer* (*)();
-inline constexpr char NewSoundServerName[] = "MirvelNewSoundServer1";
+inline constexpr char NewSoundServerName[] = "MirvelNewSoundServer2";

@@ -75,6 +75,7 @@ bool TSoundStream::Open(const QAudioDevice& device, const QAudioFormat& format)
 {
     Sink = new QAudioSink(device, format);
     Input = Sink->start();
+    Lost = Sink->error() == QAudio::FatalError;
     if (!Input || Sink->error() != QAudio::NoError) {
         Close();
         return false;
@@ -94,6 +95,7 @@ bool TSoundStream::Open(const QAudioDevice& device, const QAudioFormat& format)
 void TSoundStream::Feed()
 {
     if (Sink->state() == QAudio::StoppedState) {
+        Lost = Sink->error() == QAudio::FatalError;
         Close();
         return;
     }

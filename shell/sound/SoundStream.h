@@ -38,6 +38,9 @@ public:
     // Silences at once: the stream is closed with what it still held.
     void Close();
     bool IsOpen() const { return Sink != nullptr; }
+    // Whether the last stream was refused, or stopped on its own, for want of a connection to
+    // the server (QAudio::FatalError): the server has gone.
+    bool ServerLost() const { return Lost; }
 
     // When the stream next wants the audio thread: to be written again, or to be closed.
     // TClock::time_point::max() when nothing is open.
@@ -60,4 +63,5 @@ private:
     TClock::duration FeedEvery{};  // how often the rest of a long sound is written
     TClock::time_point NextFeed = TClock::time_point::max();  // max() once all is written
     TClock::time_point CloseAt = TClock::time_point::max();
+    bool Lost = false;
 };

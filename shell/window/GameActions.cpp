@@ -1,9 +1,10 @@
-// The main window's "Játszma" menu: undo, redo, saving and opening a game, the hint and
-// quitting. The game acts on each but quitting only while no flow runs, and its entry is greyed
-// while it cannot act.
+// The main window's "Játszma" menu: undo, redo, saving and opening a game, the hint, the demo,
+// the statistics and quitting. The game acts on each but the statistics and quitting only while
+// no flow runs, and its entry is greyed while it cannot act.
 #include "Main.h"
 
 #include "MessageBox.h"
+#include "StatisticsForm.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,8 @@ void TMainForm::BuildGameMenu()
     connect(GameMenu.SaveMenuItem, &QAction::triggered, this, &TMainForm::SaveActionExecute);
     connect(GameMenu.OpenMenuItem, &QAction::triggered, this, &TMainForm::OpenActionExecute);
     connect(GameMenu.HintMenuItem, &QAction::triggered, &Game, &TGame::Hint);
+    connect(GameMenu.DemoMenuItem, &QAction::triggered, &Game, &TGame::Demo);
+    connect(GameMenu.StatisticsMenuItem, &QAction::triggered, this, &TMainForm::StatisticsActionExecute);
     connect(GameMenu.QuitMenuItem, &QAction::triggered, this, &QWidget::close);
     UpdateGameMenu();
 }
@@ -32,6 +35,18 @@ void TMainForm::UpdateGameMenu()
     GameMenu.SaveMenuItem->setEnabled(atRest);
     GameMenu.OpenMenuItem->setEnabled(atRest);
     GameMenu.HintMenuItem->setEnabled(Game.HumanMayPlay() && !Game.Board.IsGameOver());
+    GameMenu.DemoMenuItem->setEnabled(atRest || Game.DemoRunning());
+    GameMenu.DemoMenuItem->setChecked(Game.DemoRunning());
+}
+
+// The statistics as the file holds them, read again whenever a game is counted while the
+// window is open.
+void TMainForm::StatisticsActionExecute()
+{
+    TStatisticsForm window(Statistics, Game.Settings().PlayerNames, this);
+    StatisticsWindow = &window;
+    window.exec();
+    StatisticsWindow = nullptr;
 }
 
 void TMainForm::SaveActionExecute()
@@ -76,6 +91,5 @@ void TMainForm::ShowFileError(const QString& caption, const QString& what, const
 {
     const QString text = QStringLiteral("%1\n%2\n\n%3").arg(what, QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), reason);
     TMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

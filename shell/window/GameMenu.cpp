@@ -115,6 +115,10 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     menu.Menu->addSeparator();
     menu.HintMenuItem = menu.Menu->addAction(QString());
     menu.HintMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    menu.DemoMenuItem = menu.Menu->addAction(QString());
+    menu.DemoMenuItem->setCheckable(true);
+    menu.Menu->addSeparator();
+    menu.StatisticsMenuItem = menu.Menu->addAction(QString());
     menu.Menu->addSeparator();
     menu.QuitMenuItem = menu.Menu->addAction(QString());
     menu.QuitMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -130,6 +134,8 @@ void NameGameMenu(const TGameMenu& menu)
     menu.SaveMenuItem->setText(QCoreApplication::translate("GameMenu", "&Mentés…"));
     menu.OpenMenuItem->setText(QCoreApplication::translate("GameMenu", "Meg&nyitás…"));
     menu.HintMenuItem->setText(QCoreApplication::translate("GameMenu", "&Tipp"));
+    menu.DemoMenuItem->setText(QCoreApplication::translate("GameMenu", "&Bemutató"));
+    menu.StatisticsMenuItem->setText(QCoreApplication::translate("GameMenu", "&Statisztika…"));
     menu.QuitMenuItem->setText(QCoreApplication::translate("GameMenu", "&Kilépés"));
 }
 

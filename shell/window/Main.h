@@ -12,6 +12,7 @@
 #include "BoardMarks.h"
 #include "BoardScreen.h"
 #include "DebugLog.h"
+#include "DemoWatch.h"
 #include "Game.h"
 #include "GameFile.h"
 #include "GameMenu.h"
@@ -19,6 +20,8 @@
 #include "KeptGames.h"
 #include "MessageBar.h"
 #include "MoveDock.h"
+#include "StatisticsFile.h"
+#include "StatusLine.h"
 #include "ViewMenu.h"
 #include "ViewSettings.h"
 #include "ui_Main.h"
@@ -29,7 +32,9 @@
 #include <optional>
 
 class TBoardKeys;
+class TDockWidth;
 class TPaintBoxWidget;
+class TStatisticsForm;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -65,6 +70,13 @@ public:
     // unfinished: "Az előző játszma folytatása", the undo that brings that game back.
     TMessageBar* Bar = nullptr;
     QAction* ResumeAction = nullptr;
+    // Where every finished game is counted, and the window that shows them while it is open.
+    TStatisticsFile Statistics{StatisticsFileName()};
+    TStatisticsForm* StatisticsWindow = nullptr;
+    // The player's input that stops the demo.
+    TDemoWatch* DemoWatch = nullptr;
+    // "Állapotsor", the status line under the board; hidden unless its switch is on.
+    TStatusLine* Status = nullptr;
 
     // The handlers of the two commands of the menu bar.
     void NewGameActionExecute();
@@ -91,7 +103,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // A click on a pit that cannot be played: the status line says why.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -101,6 +113,7 @@ private:
     void BuildGameMenu();
     void SaveActionExecute();
     void OpenActionExecute();
+    void StatisticsActionExecute();
     void UpdateGameMenu();
     void ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason);
 
@@ -110,8 +123,10 @@ private:
     void FlowEnded();
     void ShowResult(const TGameResult& result);
     void ShowPlayerNames();
-    // The title: whose turn it is, or the result.
+    // The title and the status line: whose turn it is, or the result.
     void ShowTitle();
+    // The status line says why the pit chosen cannot be played.
+    void ShowRefusal(int pit);
     // The last move's mark as the switch has it, and the title.
     void ShowLastMove();
     // The labels' room for a long name.
@@ -129,6 +144,9 @@ private:
     // The list of moves shown or hidden as its switch has it, the window widened or narrowed
     // by its room.
     void ShowMoveDock();
+    // The status line shown or hidden as its switch has it, the window made taller or lower by
+    // its height.
+    void ShowStatusLine();
     void MakeMoveDock();
     // The player has turned one of them over; turning the sound off silences a sound at once.
     void ViewChanged();
@@ -149,8 +167,6 @@ private:
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
     std::optional<TGameResult> ShownResult;  // the result the title keeps; none while none stands
     int WidthBeforeList = -1;      // the window's width before the list took some of the board's; -1: it took none
-    // The list's width as the player left it (the line between it and the board dragged), and
-    // the window's size as the list last saw it.
-    int MoveDockWidth = TMoveDock::Width;
-    QSize SizeAtDockResize;
+    // The list's width, as the player gives it (DockWidth.h); null until the list is made.
+    TDockWidth* MoveDockWidth = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "MoveLineWords.h"
+#include "PlainText.h"
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
@@ -47,8 +48,9 @@ public:
         const bool current = List.IsCurrent(line);
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:  // the whole of a line that its two lines cut short
             return MoveLineWords(List, line);
+        case Qt::ToolTipRole:  // the whole of a line that its two lines cut short, names as they stand
+            return PlainToolTip(MoveLineWords(List, line));
         case Qt::AccessibleTextRole: {
             const QString text = MoveLineWords(List, line);
             return current ? CurrentLineWords(text) : text;

@@ -1,6 +1,7 @@
 #include "Title.h"
 
 #include "Filled.h"
+#include "PlainText.h"
 
 #include <QCoreApplication>
 
@@ -15,12 +16,18 @@ const char* const TurnTitles[2][2] = {
 
 } // namespace
 
+// The name, and the result that holds one, stand in the title as they are.
 QString TurnTitle(const QString& name, bool computer, bool again)
 {
-    return Filled(QCoreApplication::translate("Title", TurnTitles[computer][again]), {name});
+    return Filled(QCoreApplication::translate("Title", TurnTitles[computer][again]), {TitlePart(name)});
+}
+
+QString DemoTitle(const QString& name)
+{
+    return Filled(QCoreApplication::translate("Title", "Mirvel – Bemutató: %1 lép"), {TitlePart(name)});
 }
 
 QString ResultTitle(const QString& result)
 {
-    return Filled(QCoreApplication::translate("Title", "Mirvel – %1"), {result});
+    return Filled(QCoreApplication::translate("Title", "Mirvel – %1"), {TitlePart(result)});
 }

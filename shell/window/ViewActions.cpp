@@ -5,6 +5,7 @@
 
 #include "BoardAccessibility.h"
 #include "About.h"
+#include "DockWidth.h"
 #include "Language.h"
 #include "WindowKeys.h"
 
@@ -21,6 +22,19 @@ void TMainForm::ShowViewSettings()
     Marks->ShowCounts(View.ShowBallCounts);
     ShowLastMove();
     ShowMoveDock();
+    ShowStatusLine();
+}
+
+// The window grows by the line's height under the board, so that the board keeps its size,
+// and gives it back as the line hides; a maximised or full-screen window keeps its size.
+void TMainForm::ShowStatusLine()
+{
+    if (Status->Shown() == View.ShowStatusLine)
+        return;
+    const bool keepSize = isMaximized() || isFullScreen();
+    Status->SetShown(View.ShowStatusLine);
+    if (!keepSize)
+        resize(width(), height() + (View.ShowStatusLine ? Status->Height() : -Status->Height()));
 }
 
 // The list of moves is made the first time it is shown, hidden: a start without it does not
@@ -30,7 +44,7 @@ void TMainForm::MakeMoveDock()
     MoveDock = new TMoveDock(Game, this);
     addDockWidget(Qt::RightDockWidgetArea, MoveDock);
     MoveDock->hide();
-    MoveDock->installEventFilter(this);
+    MoveDockWidth = new TDockWidth(this, MoveDock, TMoveDock::Width);
     connect(MoveDock, &TMoveDock::CloseAsked, this, [this] {
         if (ViewMenu->MoveListItem->isChecked())
             ViewMenu->MoveListItem->trigger();
@@ -70,36 +84,13 @@ void TMainForm::ShowMoveDock()
         return;
     const QRect screenRoom = screen()->availableGeometry();
     const int frame = frameGeometry().width() - width();
-    const int wanted = width() + MoveDockWidth + separator;
+    const int wanted = width() + MoveDockWidth->Width + separator;
     const int width = std::min(wanted, screenRoom.width() - frame);
     WidthBeforeList = width < wanted ? this->width() : -1;
     resize(width, height());
-    resizeDocks({MoveDock}, {MoveDockWidth}, Qt::Horizontal);
+    resizeDocks({MoveDock}, {MoveDockWidth->Width}, Qt::Horizontal);
     if (isVisible() && frameGeometry().right() > screenRoom.right())
         move(std::max(screenRoom.left(), screenRoom.right() + 1 - frameGeometry().width()), y());
-}
-
-// The list's width is the player's, and the board takes the rest of the window: a window that
-// grows or shrinks leaves the list as it is, but where the board would be smaller than it may
-// be; grown again, the list is as wide as before. The width the player gave it is the one it
-// takes as he drags the line between board and list: the window keeps its size then, and the
-// board is larger than its smallest.
-void TMainForm::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    if (MoveDock && MoveDock->isVisible() && !MoveDock->isFloating() && MoveDock->width() != MoveDockWidth)
-        resizeDocks({MoveDock}, {MoveDockWidth}, Qt::Horizontal);
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == MoveDock && event->type() == QEvent::Resize && MoveDock->isVisible()) {
-        const QWidget* board = centralWidget();
-        if (size() == SizeAtDockResize && board->width() > board->minimumSizeHint().width())
-            MoveDockWidth = MoveDock->width();
-        SizeAtDockResize = size();
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // The last move's mark when the player asks for it; the title tells of an extra turn either way.
@@ -146,6 +137,7 @@ void TMainForm::Retranslate()
     if (auto* about = findChild<QMessageBox*>(QStringLiteral("AboutBox")))
         NameAbout(*about);
     NameBoard(Form.ClientArea);
+    Status->Retranslate();
     Game.FollowDefaultNames();
     ShowPlayerNames();
     DescribeBoard(Game.Board, Game.Settings().PlayerNames, Screen->Boxes);

@@ -45,7 +45,8 @@
 #   title-tells-the-turn  the title says whose turn it is: "Mirvel – Játékos 1 lép" at the
 #                      start, "… újra lép" after a last ball into his store, the other player
 #                      after a move that passes the turn, "(számítógép)" after the computer's
-#                      name while it opens the game
+#                      name while it opens the game; with FirstPlayer=1 the second player's
+#                      name at the start, the computer's when it plays him
 #   last-move-marked   with "Utolsó lépés jelölése" kept in the settings the pit played is ringed
 #                      in the mark's colour until the next move takes its place; without it
 #                      (the default) nothing of that colour is on the board
@@ -78,6 +79,21 @@
 #                      button brings the game back and the bar goes with its room; started and
 #                      closed twice without a move, the program offers the same game, one
 #                      Ctrl+Z brings it back, and "Lépések" has one "Új játék" line
+#   killed-mid-write   run by a user without privileges on a settings file of 8 MB in a folder
+#                      that takes no new file, the program killed (SIGKILL) again and again while
+#                      it writes the names of a game opened from the command line over it: the
+#                      next start puts it back, and it is whole, as one of the writes left it
+#   names-as-they-stand  (on a screen with room beside the board) names of a game file that
+#                      markup would take for pictures and tags (and Qt's mark of a changed
+#                      document in a title) stand as they are in the title, on the labels, for
+#                      the screen reader, in the list of moves and in the tooltips, and no
+#                      picture they name is opened
+#   signals-end-it     SIGTERM, SIGHUP and SIGINT end the program within 2 s with exit status 0:
+#                      while the start-up box says that a game cannot be opened (no window
+#                      shows then), while the options dialog is open, and just after the start
+#   leftovers-removed  the temporary files that writes ended in the middle left beside the
+#                      settings and the kept games are removed at the start, unless a writer
+#                      holds them; a user's backup of the settings stays
 #   kept-damaged       a damaged kept game is said on standard error in one line, and the game
 #                      starts and plays
 #   kept-unreadable    run by a user without privileges, a kept game he may not read is said on
@@ -94,6 +110,20 @@
 #   longest-game       the longest game the history keeps (5000 positions, made by
 #                      mirvel-long-game, MIRVEL_LONG_GAME), opened from the command line and
 #                      saved again with Ctrl+S, is the very same file: nothing was dropped
+#   options-fit        the options dialog in English and in Hungarian: every label inside it,
+#                      clear of the track bars, showing its text (where the screen reader finds
+#                      them on the screenshot)
+#   status-line-heard  with "Állapotsor" kept in the settings, a screen reader hears the status
+#                      line tell the hint, why a pit cannot be played, and whose turn it is
+#   demo-stops         "Bemutató": the master plays both rows on its own, the title saying so,
+#                      until a key, which plays nothing; then the board stands still
+#   statistics-counted a game of a ball a pit against the computer, played to its end: the
+#                      statistics window shows it in the row of the degree, as a screen reader
+#                      reads its table
+#   quiet-without-sound  with no sound server to answer (with-xvfb.sh names one that is not
+#                      there), a move played and the window closed: standard error holds the
+#                      game's own lines alone; Qt's sound backend says its lines only where
+#                      QT_LOGGING_RULES turns on their category, mirvel.sound.backend
 #   language           the desktop's language (LANG): English menus, title and board for
 #                      en_US, Hungarian for C and hu_HU, as a screen reader reads them;
 #                      "Nyelv" › "English" mid-game keeps the move played and the choice
@@ -147,6 +177,21 @@ until_readable() {
     return 1
 }
 
+# Waits up to 5 s for every line given to begin a line among the accessible objects of the
+# running game (ROLE<TAB>NAME<TAB> and its states).
+readable() {
+    for _ in $(seq 50); do
+        "$a11yprobe" tree >"$work/tree" || fail "cannot read the accessible objects"
+        missing=""
+        for line in "$@"; do
+            cut -f1,2 "$work/tree" | sed "s/\$/$tab/" | grep -qxF "$line" || missing="$line"
+        done
+        [ -z "$missing" ] && return 0
+        sleep 0.1
+    done
+    fail "no \"$missing\" among the accessible objects: $(cut -c1-300 "$work/tree")"
+}
+
 # Whether the window's middle is the screen's, give or take a pixel.
 centred_on_screen() {
     eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/box_/')"
@@ -194,6 +239,17 @@ click_empties_pit_0_and_close() {
 }
 
 kept=$XDG_DATA_HOME/Quildar/Mirvel
+
+# Waits until the program has kept a game of its own, a file newer than $work/started (which the
+# case touches before it starts the program): it has read the game the last run kept then, and
+# something has been played.
+kept_written() {
+    for _ in $(seq 100); do
+        [ -n "$(find "$kept" -name 'kept-*.mirvel' -newer "$work/started" 2>/dev/null)" ] && return 0
+        sleep 0.05
+    done
+    fail "the program keeps no game of its own: $(ls -l "$kept" 2>&1)"
+}
 
 # Esc, and again while the board goes on moving: the computer's answer comes at its pace after
 # the human's move that Esc finished, and Esc finishes each of its moves. Grabs the board as
@@ -357,8 +413,8 @@ options-persist)
     grep -q '^Name0=Anna$' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" || fail "the second start lost the name"
     ;;
 master-chosen)
-    # "Beállítások": the second box (the computer plays player 2) and "Mester", the last stop
-    # of the tab order, which greys the strength's track bar; "Ok" keeps both.
+    # "Beállítások": the second box (the computer plays player 2) and "Mester", the stop of the
+    # tab order after the track bars, which greys the strength's track bar; "Ok" keeps both.
     start_game "$folder"
     main_window
     xdotool mousemove --window "$window" 95 $((menu_bar / 2)) click 1
@@ -605,6 +661,29 @@ keys-play)
     xdotool key ctrl+q
     ends_cleanly 2 "Ctrl+Q in the middle of a move"
     ;;
+quiet-without-sound)
+    start_game "$folder"
+    main_window
+    xdotool windowfocus --sync "$window" key 1
+    until_board_shows 3 moving 123 178 74 100 || fail "pit 0 still shows balls after the key 1"
+    sleep 1  # the first balls' sounds are asked for, in vain
+    close_window 5 "closing after a move without a sound server"
+    other=$(grep -v '^mirvel: ' "$work/stderr" || true)
+    [ -z "$other" ] || fail "standard error holds lines that are not the game's own: $other"
+    # The backend's lines are there to be asked for: the same start with their category on
+    # says them, as Qt wrote them.
+    run_as="env QT_LOGGING_RULES=mirvel.sound.backend=true"
+    start_game "$folder"
+    run_as=""
+    main_window
+    xdotool windowfocus --sync "$window" key 1
+    for _ in $(seq 100); do
+        grep -q '^PulseAudioService: ' "$work/stderr" && break
+        sleep 0.05
+    done
+    grep -q '^PulseAudioService: ' "$work/stderr" || fail "QT_LOGGING_RULES did not bring the sound backend's lines back"
+    close_window 5 "closing with the sound backend's lines asked for"
+    ;;
 keys-reach-menus)
     start_game "$folder"
     main_window
@@ -642,6 +721,17 @@ title-tells-the-turn)
     main_window
     title_is "Mirvel – Játékos 1 (számítógép) lép" || fail "the computer's title: $(xdotool getwindowname "$window")"
     close_window 5 "closing in the computer's move"
+
+    # The second player begins as the settings file has it, a human or the computer.
+    for computer in -1 1; do
+        write_settings ComputerPlayerIndex=$computer FirstPlayer=1
+        start_game "$folder"
+        main_window
+        expected="Mirvel – Játékos 2 lép"
+        [ "$computer" = 1 ] && expected="Mirvel – Játékos 2 (számítógép) lép"
+        title_is "$expected" || fail "FirstPlayer=1, the title at the start: $(xdotool getwindowname "$window")"
+        close_window 5 "closing"
+    done
     ;;
 last-move-marked)
     mark=$(printf '%02x%02x%02x' 110 215 255)  # the mark's colour, drawn exactly by its dashes
@@ -1085,6 +1175,198 @@ held-key)
     board_shows held 226 178 74 100 && fail "pit 1 was played too"
     close_window 5 "closing"
     ;;
+killed-mid-write)
+    # Root writes any file: the program runs as "nobody", from a copy that user can reach.
+    if [ "$(id -u)" = 0 ]; then
+        chmod 755 "$work"
+        mkdir "$work/game"
+        cp "$program" "$folder"/*.jpg "$folder"/*.wav "$folder"/*.so "$work/game/"
+        program=$work/game/$(basename "$program")
+        folder=$work/game
+        config=$work/home/config
+        cache=$work/home/cache
+        mkdir -p "$config" "$cache" "$work/home/data" "$work/runtime"
+        chmod 700 "$work/runtime"
+        chown -R nobody:nogroup "$work/home" "$work/runtime"
+        run_as="env HOME=$work/home XDG_CONFIG_HOME=$config XDG_CACHE_HOME=$cache XDG_DATA_HOME=$work/home/data
+                XDG_RUNTIME_DIR=$work/runtime setpriv --reuid=nobody --regid=nogroup --clear-groups"
+    else
+        config=$XDG_CONFIG_HOME
+        cache=$XDG_CACHE_HOME
+    fi
+    settings=$config/Quildar/Mirvel.conf
+    journals=$cache/Quildar/Mirvel
+    # Two games of one position (a ball for each player), the players' names their only
+    # difference: opened from the command line, each makes its names the settings.
+    balls=$(head -c 34 /dev/zero | base64 -w 0)
+    for names in Anna,Bela Cili,Dora; do
+        printf '{"format":"mirvel","version":2,"names":["%s","%s"],"computerPlayer":-1,"computerStrength":2,' \
+            "${names%,*}" "${names#*,}" >"$work/$names.mirvel"
+        printf '"computerMaster":false,"current":0,"positions":[{"playerToMove":0,"counts":[1,0,0,0,0,0,1,0,0,0,0,0,0,0],' \
+            >>"$work/$names.mirvel"
+        printf '"stopped":[],"balls":"%s","next":"move","moves":[]}]}' "$balls" >>"$work/$names.mirvel"
+        chmod 644 "$work/$names.mirvel"
+    done
+    # A settings file of 8 MB (notes of another program's beside the game's values), in a folder
+    # that takes no new file: each save writes it over where it lies.
+    {
+        printf '[ProgramOptions]\nName0=Anna\nName1=Bela\nComputerPlayerIndex=-1\n[Notes]\n'
+        for i in $(seq 80); do
+            printf 'Note%d=' "$i"
+            head -c 100000 /dev/zero | tr '\0' n
+            echo
+        done
+    } >"$work/settings.conf"
+    chmod 644 "$work/settings.conf"
+    $run_as sh -c "mkdir -p '$config/Quildar' && cp '$work/settings.conf' '$settings' && chmod 666 '$settings' &&
+                   chmod 555 '$config/Quildar'"
+    # The file as a whole save of each game's names leaves it.
+    for names in Cili,Dora Anna,Bela; do
+        start_game "$folder" "$work/$names.mirvel"
+        main_window
+        for _ in $(seq 100); do
+            grep -q "^Name0=${names%,*}\$" "$settings" && [ -z "$(ls "$journals" 2>/dev/null)" ] && break
+            sleep 0.05
+        done
+        close_window 5 "closing"
+        grep -q "^Name0=${names%,*}\$" "$settings" || fail "the names of $names.mirvel were not written: $(head -n 3 "$settings")"
+        cp "$settings" "$work/$names.conf"
+    done
+    # Each start opens the other game, and the program is killed at a random moment of the
+    # write of its names, which begins as its journal is made.
+    hits=0
+    for run in $(seq 8); do
+        names=Cili,Dora
+        [ $((run % 2)) = 0 ] && names=Anna,Bela
+        start_game "$folder" "$work/$names.mirvel"
+        for _ in $(seq 5000); do
+            [ -n "$(ls "$journals" 2>/dev/null)" ] && break
+            kill -0 "$game_pid" 2>/dev/null || fail "the program ended before it wrote the settings"
+        done
+        ms=$(shuf -i 0-40 -n 1)
+        sleep "0.$(printf %03d "$ms")"
+        kill -KILL "$game_pid"
+        await_exit 5
+        [ -n "$(ls "$journals" 2>/dev/null)" ] && hits=$((hits + 1))
+    done
+    echo "$hits of 8 kills came while the settings were being written over"
+    [ "$hits" -gt 0 ] || fail "no kill came in the middle of a write"
+    # The next start puts the file back as it was before the write that was cut short.
+    start_game "$folder"
+    main_window
+    close_window 5 "closing"
+    cmp -s "$settings" "$work/Anna,Bela.conf" || cmp -s "$settings" "$work/Cili,Dora.conf" ||
+        fail "the settings are torn: $(wc -c <"$settings") bytes, beginning $(head -c 80 "$settings")"
+    [ -z "$(ls "$journals" 2>/dev/null)" ] || fail "journals are left: $(ls "$journals")"
+    ;;
+names-as-they-stand)
+    # Names of a game file that markup would take for pictures and tags, each read back as the
+    # title bar shows it and the screen reader reads it (the labels, the pits, the lines of the
+    # list of moves and their tooltips): the very text of the file. The pictures name a named
+    # pipe, which a writer waits at again and again: a reader opening it would be seen.
+    start_accessibility
+    pipe=$work/pipe
+    mkfifo "$pipe"
+    (while :; do : 3>"$pipe"; echo opened >>"$work/opened"; done) &
+    helpers="$helpers $!"
+    long=$(printf '<img src="%s"><b>&amp;' "$pipe"; head -c 900 /dev/zero | tr '\0' x; printf '</b>')
+    balls=$(head -c 34 /dev/zero | base64 -w 0)
+    for pair in 1 2; do
+        case $pair in
+        1) name0="<img src=\"$pipe\">Anna" name1="<b>x</b>" ;;
+        *) name0="&lt; [*]" name1=$long ;;
+        esac
+        json0=$(printf '%s' "$name0" | sed 's/"/\\"/g')
+        json1=$(printf '%s' "$name1" | sed 's/"/\\"/g')
+        printf '{"format":"mirvel","version":2,"names":["%s","%s"],"computerPlayer":-1,"computerStrength":2,' "$json0" "$json1" \
+            >"$work/names.mirvel"
+        printf '"computerMaster":false,"current":0,"positions":[{"playerToMove":0,"counts":[1,0,0,0,0,0,1,0,0,0,0,0,0,0],' \
+            >>"$work/names.mirvel"
+        printf '"stopped":[],"balls":"%s","next":"move","moves":[]}]}' "$balls" >>"$work/names.mirvel"
+        write_settings ComputerPlayerIndex=-1
+        rm -rf "$kept"  # the list of moves holds this game alone
+        start_game "$folder" "$work/names.mirvel"
+        main_window
+        title_is "Mirvel – $name0 lép" || fail "the title is $(xdotool getwindowname "$window")"
+        readable "label$tab$name0$tab" "label$tab$name1$tab" "push button$tab$name0, 1. gödör, 1 golyó$tab" \
+            "push button$tab$name1, 1. gödör, 1 golyó$tab"
+        # A move of each, with the list of moves shown.
+        click_pit 0
+        title_is "Mirvel – $name1 lép" || fail "the title is $(xdotool getwindowname "$window")"
+        sleep 1
+        click_pit 6
+        title_is "Mirvel – $name0 lép" || fail "the title is $(xdotool getwindowname "$window")"
+        sleep 1
+        xdotool windowfocus --sync "$window" key ctrl+l
+        readable "list item${tab}1. $name0: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab" \
+            "list item${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        xdotool mousemove --window "$window" $((WIDTH - 150)) $((menu + 85))  # the third line, the second move
+        readable "tool tip${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
+        if [ "$pair" = 2 ]; then
+            # The long name is shortened on its label, and whole in the label's tooltip.
+            xdotool mousemove --window "$window" 30 $((menu + 10))
+            readable "tool tip$tab$name1$tab"
+        fi
+        close_window 5 "closing"
+    done
+    [ ! -s "$work/opened" ] || fail "the named pipe of a name's picture was opened"
+    ;;
+signals-end-it)
+    # SIGTERM, SIGHUP and SIGINT end the program with exit status 0 within 2 s at any moment:
+    # while the start-up box says that the game named cannot be opened (the window would show
+    # after it, and the program go on), while the options dialog is open, and at once after the
+    # start.
+    printf 'not a game' >"$work/not-a-game.mirvel"
+    for signal in TERM HUP INT; do
+        start_game "$folder" "$work/not-a-game.mirvel"
+        window_named "Megnyitás" >/dev/null || fail "no box says that the game cannot be opened"
+        sent=$(date +%s%N)
+        kill -"$signal" "$game_pid"
+        ends_cleanly 2 "SIG$signal while the start-up box is up"
+        echo "SIG$signal ended the program $((($(date +%s%N) - sent) / 1000000)) ms after it came, the start-up box up"
+
+        start_game "$folder"
+        main_window
+        xdotool mousemove --window "$window" 95 $((menu_bar / 2)) click 1  # "Beállítások"
+        window_named "Beállítások" >/dev/null || fail "no options dialog"
+        sent=$(date +%s%N)
+        kill -"$signal" "$game_pid"
+        ends_cleanly 2 "SIG$signal while the options dialog is open"
+        echo "SIG$signal ended the program $((($(date +%s%N) - sent) / 1000000)) ms after it came, the options dialog open"
+
+        start_game "$folder"
+        sleep 0.05
+        kill -"$signal" "$game_pid"
+        ends_cleanly 2 "SIG$signal at the start"
+    done
+    ;;
+leftovers-removed)
+    # What writes ended in the middle left beside the settings and the kept games: the
+    # temporary files that no writer holds go at the start, a live one stays; so do the earlier
+    # versions' temporary files when they are over a day old, and a user's backup stays.
+    config=$XDG_CONFIG_HOME/Quildar
+    mkdir -p "$config" "$kept"
+    for file in "$config/Mirvel.conf.tmp-Ab3dEf" "$config/Mirvel.conf.tmp-Live01" "$kept/kept-1.mirvel.tmp-Ab3dEf"; do
+        echo left >"$file"
+    done
+    printf '[ProgramOptions]\nName0=Anna\n' >"$config/Mirvel.conf.xB3kQz"
+    printf '[ProgramOptions]\nName0=Anna\n' >"$config/Mirvel.conf.backup"
+    printf '{"format":"mirvel","version":2,' >"$kept/kept-1.mirvel.a0Bc9D"
+    touch -d '2 days ago' "$config/Mirvel.conf.xB3kQz" "$config/Mirvel.conf.backup" "$kept/kept-1.mirvel.a0Bc9D"
+    exec 9<"$config/Mirvel.conf.tmp-Live01"
+    flock 9  # held by this shell until it ends
+    touch "$work/started"
+    start_game "$folder"
+    main_window
+    play_pit_2 played  # the game is kept once the folder has been read, and something played
+    kept_written
+    close_window 5 "closing"
+    left=$(cd "$config" && ls | tr '\n' ' ')
+    [ "$left" = "Mirvel.conf Mirvel.conf.backup Mirvel.conf.tmp-Live01 " ] || fail "the settings' folder holds: $left"
+    left=$(cd "$kept" && ls | grep -v '^kept-[0-9-]*\.[0-9]*-[0-9]*\.mirvel$' | tr '\n' ' ')
+    [ -z "$left" ] || fail "the kept games' folder holds: $left"
+    ;;
 kept-damaged)
     mkdir -p "$kept"
     damaged=$kept/kept-20250101-120000.000-1.mirvel
@@ -1241,6 +1523,180 @@ longest-game)
     cmp -s "$work/longest.mirvel" "$work/again.mirvel" ||
         fail "the game saved again is not the one opened ($(wc -c <"$work/longest.mirvel") and $(wc -c <"$work/again.mirvel" 2>/dev/null) bytes)"
     close_window 5 "closing"
+    ;;
+statistics-counted)
+    # A short game (a ball a pit, from the settings file as a player edits it) against the
+    # computer, played from the keyboard, each move at once with Esc: once it is over,
+    # "Játszma" › "Statisztika…" shows it in the row of the computer's degree, as a screen
+    # reader reads the table.
+    start_accessibility
+    write_settings ComputerPlayerIndex=1 InitialNumOfPieces=1 FastBalls=1
+    start_game "$folder"
+    main_window
+    over=""
+    for _ in $(seq 60); do
+        for digit in 1 2 3 4 5 6; do
+            xdotool windowfocus --sync "$window" key $digit Escape
+        done
+        case $(xdotool getwindowname "$window") in
+        *nyert* | *Döntetlen*) over=title ;;
+        esac
+        box=$(xdotool search --all --onlyvisible --pid "$game_pid" --name '^Eredmény$' 2>/dev/null | head -n 1) || true
+        if [ -n "$box" ]; then
+            xdotool windowfocus --sync "$box" key Return
+            window_gone "$box" || fail "the result box stays"
+            over=box
+        fi
+        [ -n "$over" ] && break
+        sleep 0.2
+    done
+    [ -n "$over" ] || fail "the game did not end: $(xdotool getwindowname "$window")"
+    # Won, drawn or lost, as the title keeps the result.
+    case $(xdotool getwindowname "$window") in
+    *"Játékos 1 nyert"*) counted="1 0 0" ;;
+    *Döntetlen*) counted="0 1 0" ;;
+    *) counted="0 0 1" ;;
+    esac
+    xdotool windowfocus --sync "$window" key alt+t s
+    stats=$(window_named "Statisztika") || fail "no statistics window"
+    # Each row: the opponent's cell, then its six numbers.
+    rows() {
+        "$a11yprobe" tree | awk -F "$tab" '$1 == "cell" { row = row (n++ % 7 ? " " : "") $2; if (n % 7 == 0) { print row; row = "" } }'
+    }
+    rows >"$work/rows" || fail "cannot read the accessible objects"
+    grep -qx "Közepes $counted [0-9]* [0-9]*,0 [01]" "$work/rows" ||
+        fail "the game is not counted against degree 2 ($counted): $(cat "$work/rows")"
+    [ "$(grep -cx '.* 0 0 0 – – 0' "$work/rows")" = 6 ] || fail "other rows count games: $(cat "$work/rows")"
+    xdotool windowfocus --sync "$stats" key Escape
+    window_gone "$stats" || fail "Esc does not close the statistics"
+    close_window 5 "closing"
+    ;;
+demo-stops)
+    # "Játszma" › "Bemutató": the master plays both sides on its own, the title saying so,
+    # until a key, which plays nothing; the board then stands still, and the title says whose
+    # turn it is. Every move kept is the computer's.
+    write_settings ComputerPlayerIndex=-1 FastBalls=1
+    start_game "$folder"
+    main_window
+    xdotool windowfocus --sync "$window" key alt+t b
+    demo=""
+    for _ in $(seq 60); do
+        case $(xdotool getwindowname "$window") in
+        "Mirvel – Bemutató: "*) demo=yes; break ;;
+        esac
+        sleep 0.05
+    done
+    [ -n "$demo" ] || fail "the demo does not begin: $(xdotool getwindowname "$window")"
+    # Both rows change, the second player's when the first has played: the demo plays both.
+    for row in 178 38; do
+        moved=""
+        for _ in $(seq 150); do
+            grab "$window" playing
+            if ! "$xprobe" same "$work/playing.png" 122 $((row + menu)) "$work/shown.png" 122 $((row + menu)) 672 100 >/dev/null; then
+                moved=yes
+                break
+            fi
+            sleep 0.1
+        done
+        [ -n "$moved" ] || fail "the demo plays nothing in the row at $row"
+    done
+    xdotool windowfocus --sync "$window" key 1
+    title_is "Mirvel – Játékos 1 lép" || title_is "Mirvel – Játékos 2 lép" ||
+        fail "the key does not stop the demo: $(xdotool getwindowname "$window")"
+    until_still stopped
+    sleep 1
+    grab "$window" later
+    "$xprobe" same "$work/later.png" 0 "$menu" "$work/stopped.png" 0 "$menu" 913 313 >/dev/null ||
+        fail "the board moves on after the demo stopped"
+    read_kept_moves
+    [ -s "$work/moves" ] || fail "no move of the demo kept"
+    ! grep -q ' 0$' "$work/moves" || fail "a move kept is not the computer's: $(cat "$work/moves")"
+    close_window 5 "closing"
+    ;;
+status-line-heard)
+    # With "Állapotsor" kept in the settings the status line is under the board, and a screen
+    # reader hears it change: the hint, a pit that cannot be played and why, whose turn it is.
+    start_accessibility
+    write_settings ComputerPlayerIndex=-1 ShowStatusLine=1
+    start_game "$folder"
+    window=$(window_named 'Mirvel( .*)?') || fail "no window; error output: $(cat "$work/stderr")"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -eq $((913 * scale)) ] || fail "the window is $WIDTH wide"
+    said=$(until_readable "label${tab}Játékos 1 lép${tab}enabled") || fail "$said"
+    "$a11yprobe" listen 30 >"$work/heard" 2>&1 &
+    helpers="$helpers $!"
+    heard listening || fail "the listener does not listen: $(cat "$work/heard")"
+    xdotool windowfocus --sync "$window" key ctrl+t
+    told=""
+    for _ in $(seq 100); do
+        told=$(grep -Ex "name${tab}Játékos 1 lép – tipp: (az [15]|a [2346])\. gödör" "$work/heard") && break
+        sleep 0.05
+    done
+    [ -n "$told" ] || fail "the reader was not told the hint: $(cat "$work/heard")"
+    # Player 2's first pit (the top row's right end), which player 1 may not play, where the
+    # screen reader finds it.
+    "$a11yprobe" boxes >"$work/boxes" || fail "cannot read where the accessible objects lie"
+    box=$(grep "^push button${tab}Játékos 2, 1\. gödör, " "$work/boxes" | cut -f3)
+    [ -n "$box" ] || fail "no pit 1 of player 2 among: $(cat "$work/boxes")"
+    set -- $box
+    xdotool mousemove $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
+    heard "name${tab}Játékos 1 lép – az 1. gödör Játékos 2 sorában van" ||
+        fail "the reader was not told why the pit cannot be played: $(cat "$work/heard")"
+    xdotool windowfocus --sync "$window" key 3 Escape
+    heard "name${tab}Játékos 2 lép" || fail "the reader was not told whose turn it is: $(cat "$work/heard")"
+    xdotool key ctrl+q
+    ends_cleanly 5 "Ctrl+Q"
+    ;;
+options-fit)
+    # The options dialog in English and in Hungarian, as the screen shows it: every label lies
+    # inside the dialog, clear of the track bars (the labels before them end on their first
+    # column, as designed), and shows its text: its place, where a screen reader finds it,
+    # holds the text's ink, and no track bar's place holds any (the track bars draw nothing as
+    # dark, and a label's text is darker at its middle).
+    ink=64
+    start_accessibility
+    for lang in en hu; do
+        run_as="env LANGUAGE=$lang"
+        start_game "$folder"
+        main_window
+        xdotool windowfocus --sync "$window" key F10 Right Return
+        title=Beállítások
+        [ "$lang" = en ] && title=Options
+        dialog=$(window_named "$title") || fail "$lang: no options dialog"
+        sleep 0.3
+        grab "$dialog" options-$lang
+        "$a11yprobe" boxes "$title" >"$work/boxes" || fail "cannot read where the accessible objects lie"
+        # The dialog's place, then each label's and track bar's within it: ROLE X Y W H.
+        set -- $(grep "^dialog$tab$title$tab" "$work/boxes" | cut -f3)
+        [ $# = 4 ] || fail "$lang: the dialog is not among: $(cat "$work/boxes")"
+        dialog_x=$1 dialog_y=$2 dialog_width=$3 dialog_height=$4
+        awk -F "$tab" -v x="$dialog_x" -v y="$dialog_y" '$1 == "label" || $1 == "slider" {
+            split($3, box, " "); print $1, box[1] - x, box[2] - y, box[3], box[4], $2 }' "$work/boxes" >"$work/parts"
+        grep -q '^slider' "$work/parts" && [ "$(grep -c "^label" "$work/parts")" = 15 ] ||
+            fail "$lang: the dialog's labels and track bars: $(cat "$work/boxes")"
+        grep '^slider' "$work/parts" >"$work/bars"
+        while read -r role left top width height text; do
+            if [ "$role" = slider ]; then
+                [ "$("$xprobe" dark "$work/options-$lang.png" $((left + 2)) "$top" $((width - 2)) "$height" "$ink")" = 0 ] ||
+                    fail "$lang: text is drawn over a track bar at $left $top"
+                continue
+            fi
+            [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le "$dialog_width" ] &&
+                [ $((top + height)) -le "$dialog_height" ] || fail "$lang: \"$text\" lies beyond the dialog"
+            [ "$("$xprobe" dark "$work/options-$lang.png" "$left" "$top" "$width" "$height" "$ink")" -gt 0 ] ||
+                fail "$lang: \"$text\" shows no text"
+            while read -r _ bar_left bar_top bar_width bar_height _; do
+                across=$(( (left + width < bar_left + bar_width ? left + width : bar_left + bar_width) -
+                           (left > bar_left ? left : bar_left) ))
+                down=$(( (top + height < bar_top + bar_height ? top + height : bar_top + bar_height) -
+                         (top > bar_top ? top : bar_top) ))
+                [ "$across" -le 1 ] || [ "$down" -le 0 ] || fail "$lang: \"$text\" lies over a track bar"
+            done <"$work/bars"
+        done <"$work/parts"
+        xdotool windowfocus --sync "$dialog" key Escape
+        window_gone "$dialog" || fail "Esc does not close the options dialog"
+        close_window 5 "closing"
+    done
     ;;
 *)
     fail "no such case: $case_name"

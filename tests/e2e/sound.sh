@@ -33,6 +33,9 @@
 #                        the server has gone on sounds whole and in time; then the server hangs
 #                        again, and a close in the middle of the next move ends the program
 #                        within 5 s
+#   server-replaced      the server ends in the middle of a move and another one starts on the
+#                        same address 5 s later: standard error says once that the server is
+#                        gone, and the next move sounds whole and in time
 #   device-changes       after a move, another sink becomes the server's default and the first
 #                        one goes away: the next move, after a pause, sounds whole and in time
 #                        on the new one
@@ -139,9 +142,10 @@ damage() {
 }
 
 
-# The hung server's cases.
+# The hung server's cases, and the one whose server goes away.
 hang_seconds=20
 hang_said="a hangkiszolgáló nem válaszol"
+gone_said="a hangkiszolgáló nem érhető el"
 now_ms() {
     date +%s%3N
 }
@@ -178,10 +182,19 @@ until_hang_ends() {
     [ "$left_ms" -le 0 ] || sleep "$((left_ms / 1000)).$(printf %03d $((left_ms % 1000)))"
 }
 
-# Standard error tells of the hung server exactly once.
+# Standard error tells of the hung server exactly once (or of the line given).
 said_once() {
-    said=$(grep -c "$hang_said" "$work/stderr" || true)
-    [ "$said" = 1 ] || fail "standard error tells of the hung server $said times"
+    said=$(grep -c "${1:-$hang_said}" "$work/stderr" || true)
+    [ "$said" = 1 ] || fail "standard error tells ${1:-of the hung server} $said times"
+}
+
+# Waits until standard error tells of the hung server (or the line given), at most until the
+# given time (in ms); fails if it has not by then.
+until_said() {
+    while ! grep -q "${2:-$hang_said}" "$work/stderr"; do
+        [ "$(now_ms)" -lt "$1" ] || fail "standard error does not tell ${2:-of the hung server}: $(cat "$work/stderr")"
+        sleep 0.1
+    done
 }
 
 trap 'stop_watching; stop_game; stop_sound_server; end_driver' EXIT
@@ -277,7 +290,9 @@ hung-mid-game)
     paused=$(now_ms)
     await_move 4
     move_starts 8
-    await_move 7
+    # The line comes once the audio thread has waited for the server a while, and a sound is
+    # asked for then: by the end of the hang at the latest.
+    until_said $((paused + hang_seconds * 1000))
     said_once
     until_hang_ends "$paused"
     resume_sound_server
@@ -291,6 +306,30 @@ hung-mid-game)
     sleep 1
     close_timed "closing the window while the server hangs again"
     said_once
+    ;;
+server-replaced)
+    # The server ends in the middle of a move, and another one starts on the same address 5 s
+    # later: the game goes on silently, standard error says once that the server is gone, and a
+    # move after the new one has started sounds whole and in time, without a new start of the
+    # game.
+    write_settings ComputerPlayerIndex=-1
+    start_game "$folder"
+    main_window
+    click_pit 2
+    sleep 2
+    stop_sound_server
+    stopped=$(now_ms)
+    until_said $((stopped + 10000)) "$gone_said"
+    left_ms=$((stopped + 5000 - $(now_ms)))
+    [ "$left_ms" -le 0 ] || sleep "$((left_ms / 1000)).$(printf %03d $((left_ms % 1000)))"
+    start_sound_server || fail "the second sound server did not start: $sound_server_error"
+    start_recording
+    click_pit_noted 8
+    await_move 7
+    close_window 2 "closing the window"
+    expected=PPPPPPP
+    analyse
+    said_once "$gone_said"
     ;;
 device-changes)
     write_settings ComputerPlayerIndex=-1
@@ -323,7 +362,7 @@ module-*)
         ;;
     of-another-version)
         cp "$other_module" "$module"
-        said="a hang modulja ($module) a játék egy másik változatáé: nincs benne MirvelNewSoundServer1"
+        said="a hang modulja ($module) a játék egy másik változatáé: nincs benne MirvelNewSoundServer2"
         ;;
     *) fail "no such case: $case_name" ;;
     esac

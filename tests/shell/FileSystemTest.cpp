@@ -160,6 +160,20 @@ private slots:
         QCOMPARE(TShellFixture::Stored("ProgramOptions/SoundOn").toInt(), 0);
     }
 
+    // A save that failed on a full disk, then, with room again, one switch of "Nézet" saved
+    // alone: the file holds both, the name whose save failed and the switch.
+    void aFailedSaveGoesOutWithTheNextGoodOne()
+    {
+        Start();
+        FillDisk();
+        QCOMPARE(SaidWhile([&] { ConfirmName("Béla"); }).size(), 1);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Name0").toString(), QStringLiteral("Anna"));
+        QFile::remove(OnDisk("filler"));
+        Window->ViewMenu->FastBallsItem->trigger();
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Name0").toString(), QStringLiteral("Béla"));
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/FastBalls").toInt(), 1);
+    }
+
     // A settings folder that takes no new file, on a full disk: the file is written in place,
     // and when the longer text does not fit, its old bytes are back. (The tmpfs gives a file
     // room by pages of 4 KiB: the new text takes more, two names of control characters

@@ -2,8 +2,10 @@
 // history's bound at once, with every part written at its longest, fits within it and reads
 // back whole.
 #include "GameFile.h"
+#include "JsonScanner.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -59,6 +61,30 @@ TSavedGame LargestGame()
     return game;
 }
 
+// A game of three positions, one step of each kind, with names to escape.
+TSavedGame SmallGame()
+{
+    TSavedGame game;
+    game.Settings.Names[0] = "Éva \"É\"";
+    game.Settings.Names[1] = "Ádám";
+    for (const TStepKind kind : {TStepKind::Move, TStepKind::Open, TStepKind::NewGame}) {
+        auto board = std::make_shared<TBoardState>();
+        board->Counts[0] = 2;
+        board->Counts[StoreField(1)] = 1;
+        board->Balls.assign(3, TLaidBall{2, 1.5f, -2.25f, 0.5f, 3.0f});
+        board->Stopped[4] = true;
+        TKeptPosition kept{board, {}};
+        kept.Next.Kind = kind;
+        kept.Next.From = TCountPosition::Of(*board);
+        kept.Next.Moves = {{0, 0, false}, {7, 1, true}};
+        if (kind == TStepKind::Open)
+            kept.Next.Opening = std::make_shared<const TOpening>(TOpening{game.Settings, {}});
+        game.Positions.push_back(kept);
+    }
+    game.Current = 1;
+    return game;
+}
+
 TFieldSizes WindowFields()
 {
     TFieldSizes fields;
@@ -79,25 +105,7 @@ private slots:
     // is read or refused: never more than that (the sanitizers' build runs it too).
     void aDamagedFileIsRefusedWhereverItIsDamaged()
     {
-        TSavedGame game;
-        game.Settings.Names[0] = "Éva \"É\"";
-        game.Settings.Names[1] = "Ádám";
-        for (const TStepKind kind : {TStepKind::Move, TStepKind::Open, TStepKind::NewGame}) {
-            auto board = std::make_shared<TBoardState>();
-            board->Counts[0] = 2;
-            board->Counts[StoreField(1)] = 1;
-            board->Balls.assign(3, TLaidBall{2, 1.5f, -2.25f, 0.5f, 3.0f});
-            board->Stopped[4] = true;
-            TKeptPosition kept{board, {}};
-            kept.Next.Kind = kind;
-            kept.Next.From = TCountPosition::Of(*board);
-            kept.Next.Moves = {{0, 0, false}, {7, 1, true}};
-            if (kind == TStepKind::Open)
-                kept.Next.Opening = std::make_shared<const TOpening>(TOpening{game.Settings, {}});
-            game.Positions.push_back(kept);
-        }
-        game.Current = 1;
-        const QByteArray text = GameFileText(game);
+        const QByteArray text = GameFileText(SmallGame());
         QString reason;
         QVERIFY2(ReadGameText(text, WindowFields(), reason), qPrintable(reason));
         for (qsizetype cut = 0; cut < text.size(); ++cut) {
@@ -116,6 +124,32 @@ private slots:
             }
         }
         QVERIFY(refused > text.size());
+    }
+
+    // Any member of any object of a file, given twice: the file is refused, as JSON readers
+    // differ in which of the two they keep. The same member given again under a key no reader
+    // knows is passed over, and the file reads: the refusal is the key's.
+    void aKeyTwiceInAnObjectIsRefused()
+    {
+        const QByteArray text = GameFileText(SmallGame());
+        const QRegularExpression member(QStringLiteral("(?<=[{,])\"([A-Za-z]+)\":"));
+        QString reason;
+        int members = 0;
+        for (const QRegularExpressionMatch& match : member.globalMatch(QString::fromUtf8(text))) {
+            // The file is ASCII up to the names, whose keys come after them: the offsets in
+            // the text and in its bytes agree where a key is matched before them.
+            const qsizetype at = QString::fromUtf8(text).left(match.capturedStart()).toUtf8().size();
+            const QByteArray key = match.captured(1).toUtf8();
+            TJsonScanner value(text, at + key.size() + 3);
+            QVERIFY(value.Skip());
+            const QByteArray whole = text.mid(at, value.Offset() - at);
+            const QByteArray twice = text.left(at) + whole + ',' + text.mid(at);
+            QVERIFY2(!ReadGameText(twice, WindowFields(), reason), key.constData());
+            const QByteArray unknown = text.left(at) + "\"x" + whole.mid(1) + ',' + text.mid(at);
+            QVERIFY2(ReadGameText(unknown, WindowFields(), reason), qPrintable(key + ": " + reason));
+            ++members;
+        }
+        QVERIFY(members > 40);  // every key of the three positions, their steps and settings
     }
 
     void theLargestGameFitsTheReader()

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -16,6 +17,18 @@ QString FaultOf(const QByteArray& text)
     if (scanner.Skip() && scanner.Finished())
         return {};
     return QStringLiteral("%1 @%2").arg(scanner.Fault).arg(scanner.FaultAt);
+}
+
+// An object of that many keys ("k0", "k1" ...), and then the key of that number again.
+QByteArray ManyKeys(int count, std::optional<int> again)
+{
+    QByteArray text = "{";
+    for (int i = 0; i < count; ++i)
+        text += "\"k" + QByteArray::number(i) + "\": " + QByteArray::number(i) + ", ";
+    if (again)
+        text += "\"k" + QByteArray::number(*again) + "\": 0, ";
+    text.chop(2);
+    return text + "}";
 }
 
 } // namespace
@@ -34,6 +47,9 @@ private slots:
         QTest::newRow("numbers at their edges") << QByteArray("[0, -0, 0.5, 1e400, -1e400, 1e-400, 123456789012345678901234567890]");
         QTest::newRow("nested as deep as allowed")
             << QByteArray(MaxJsonDepth, '[') + QByteArray(MaxJsonDepth, ']');
+        QTest::newRow("one key in each of two objects, and inside its own value")
+            << QByteArray("[{\"a\": 1}, {\"a\": {\"a\": {\"a\": 2}}}]");
+        QTest::newRow("many keys, each once") << ManyKeys(40, {});
     }
 
     void whatIsJsonIsRead()
@@ -69,6 +85,10 @@ private slots:
         QTest::newRow("an unclosed string") << QByteArray("[\"abc") << "váratlanul véget ér egy szöveg @5";
         QTest::newRow("a misspelt literal") << QByteArray("[tru]") << "váratlan karakter @1";
         QTest::newRow("more after the end") << QByteArray("{} {}") << "a szöveg vége után még áll valami @3";
+        QTest::newRow("a key twice") << QByteArray("{\"a\": 1, \"b\": 2, \"a\": 3}") << "egy kulcs kétszer áll ugyanabban az objektumban @17";
+        QTest::newRow("a key twice, once escaped") << QByteArray("{\"a\": 1, \"\\u0061\": 2}") << "egy kulcs kétszer áll ugyanabban az objektumban @9";
+        QTest::newRow("a key twice in an inner object") << QByteArray("[{\"a\": {\"b\": 1, \"b\": 1}}]") << "egy kulcs kétszer áll ugyanabban az objektumban @16";
+        QTest::newRow("a key twice among many") << ManyKeys(40, 30) << "egy kulcs kétszer áll ugyanabban az objektumban @" + QString::number(ManyKeys(40, {}).size() + 1);
         QTest::newRow("nested one too deep")
             << QByteArray(MaxJsonDepth + 1, '[') + QByteArray(MaxJsonDepth + 1, ']')
             << QStringLiteral("túl mélyen egymásba ágyazott tömbök és objektumok @%1").arg(MaxJsonDepth);

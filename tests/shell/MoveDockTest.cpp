@@ -104,9 +104,10 @@ private slots:
         QAction* item = window.ViewMenu->MoveListItem;
         QVERIFY(!window.MoveDock);  // made when it is first shown
         QVERIFY(!item->isChecked());
-        // The last of the switches; "Nyelv" follows after a separator.
+        // After the earlier switches, "Állapotsor" after it; "Nyelv" follows after a separator.
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
-        QCOMPARE(items.at(items.size() - 3), item);
+        QCOMPARE(items.at(items.size() - 4), item);
+        QCOMPARE(items.at(items.size() - 3), window.ViewMenu->StatusLineItem);
         QVERIFY(items.at(items.size() - 2)->isSeparator());
         QCOMPARE(items.last()->menu(), window.ViewMenu->LanguageMenu);
         QCOMPARE(item->text(), QStringLiteral("&Lépések"));
@@ -162,11 +163,10 @@ private slots:
         for (const int width : {DesignedClientWidth / 2 + 100, DesignedClientWidth + 800, DesignedClientWidth + 100}) {
             window.resize(width, window.height());
             QVERIFY(EventsUntil([&] { return window.width() == width; }, 3000));
-            QCoreApplication::processEvents();
             if (width > DesignedClientWidth)
-                QCOMPARE(window.MoveDock->width(), wide);
+                QVERIFY(EventsUntil([&] { return window.MoveDock->width() == wide; }, 3000));
             else
-                QVERIFY(window.MoveDock->width() < wide);  // the board at its smallest
+                QVERIFY(EventsUntil([&] { return window.MoveDock->width() < wide; }, 3000));  // the board at its smallest
         }
 
         // The line between board and list dragged 60 pixels to the right.
@@ -189,14 +189,12 @@ private slots:
         QVERIFY(EventsUntil([&] { return window.MoveDock->width() < chosen; }, 3000));
         window.resize(DesignedClientWidth + 600, window.height());
         QVERIFY(EventsUntil([&] { return window.width() == DesignedClientWidth + 600; }, 3000));
-        QCoreApplication::processEvents();
-        QCOMPARE(window.MoveDock->width(), chosen);
+        QVERIFY(EventsUntil([&] { return window.MoveDock->width() == chosen; }, 3000));
         window.ViewMenu->MoveListItem->trigger();
         QVERIFY(EventsUntil([&] { return window.MoveDock->isHidden(); }, 3000));
         window.ViewMenu->MoveListItem->trigger();
         QVERIFY(EventsUntil([&] { return window.MoveDock->isVisible(); }, 3000));
-        QCoreApplication::processEvents();
-        QCOMPARE(window.MoveDock->width(), chosen);
+        QVERIFY(EventsUntil([&] { return window.MoveDock->width() == chosen; }, 3000));
     }
 
     // The lines are the list of the game's history, each read by the screen reader, the

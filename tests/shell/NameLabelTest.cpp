@@ -7,6 +7,7 @@
 
 #include <QHelpEvent>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -122,7 +123,10 @@ private slots:
             label.setText(c.Name);
             QHelpEvent asked(QEvent::ToolTip, QPoint(10, 9), label.mapToGlobal(QPoint(10, 9)));
             QApplication::sendEvent(&label, &asked);
-            QCOMPARE(QToolTip::text(), c.Tip);
+            // As the tip shows it: its text as it stands.
+            QTextDocument shown;
+            shown.setHtml(QToolTip::text());
+            QCOMPARE(shown.toPlainText(), c.Tip);
         }
     }
 

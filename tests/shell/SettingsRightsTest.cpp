@@ -124,7 +124,9 @@ private slots:
         if (said.isEmpty()) {
             QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
         } else {
-            QCOMPARE(lines.size(), 2);  // once for the dialog, once for the list
+            // A file that may not be written is said at each save, once for the dialog, once
+            // for the list; one that cannot be opened at all, once.
+            QCOMPARE(lines.size(), loaded ? 2 : 1);
             for (const QString& line : lines) {
                 QVERIFY2(line.contains("nem írhatók a beállítások ide: " + File() + " (" + said + ")"), qPrintable(line));
             }

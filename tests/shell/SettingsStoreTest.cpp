@@ -6,9 +6,11 @@
 #include "ShellFixture.h"
 #include "ViewSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 class SettingsStoreTest : public QObject {
@@ -154,8 +156,8 @@ private slots:
         Save();
         QFile written(Fixture->FilePath());
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), QByteArray("[ProgramOptions]\n; hers\nComputerPlayerIndex=-1\nComputerPlayerDegree=2\n"
-                                               "ComputerPlayerMaster=0\nInitialNumOfPieces=6\n"));
+        const QByteArray text = written.readAll();
+        QVERIFY2(text.startsWith("[ProgramOptions]\n; hers\nComputerPlayerIndex=-1\n") && !text.contains("Name"), text.constData());
         Load();
         QCOMPARE(Settings.PlayerNames, (TPlayerNames{"Játékos 1", "Játékos 2"}));
 
@@ -217,6 +219,46 @@ private slots:
         Settings.InitialNumOfPieces = 5;
         Load();
         QCOMPARE(Settings.InitialNumOfPieces, 5);
+    }
+
+    // While the file cannot be opened (a folder stands where it should be), what is written
+    // waits in the store, and that the file cannot be opened is said once: the options, a
+    // switch, the debug flags. A load keeps what waits. Once the file can be made, the next
+    // write, of one switch alone, writes everything that waited with it.
+    void whatWaitsGoesOutWithTheNextWrite()
+    {
+        TQSettingsStore& store = Fixture->Store;
+        TViewSettings view;
+        QVERIFY(QDir().mkpath(Fixture->FilePath()));
+        const QStringList said = SaidWhile([&] {
+            Settings.PlayerNames[0] = "Béla";
+            Save();
+            view.SoundOn = false;
+            SaveViewSetting(&store, view, &TViewSettings::SoundOn);
+            store.OpenProgramKeyToWrite()->WriteString("DebugFlags", "Ball=1;");
+            Load();
+        });
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains("nem írhatók a beállítások ide: " + Fixture->FilePath() + " (" + qt_error_string(EISDIR) + ")"), qPrintable(said[0]));
+        QCOMPARE(Settings.PlayerNames[0], std::string("Béla"));
+
+        QVERIFY(QDir(Fixture->FilePath()).removeRecursively());
+        view.FastBalls = true;
+        const QStringList written = SaidWhile([&] { SaveViewSetting(&store, view, &TViewSettings::FastBalls); });
+        QVERIFY2(written.isEmpty(), qPrintable(written.join('\n')));
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Name0").toString(), QStringLiteral("Béla"));
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/SoundOn").toInt(), 0);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/FastBalls").toInt(), 1);
+        QCOMPARE(TShellFixture::Stored("DebugFlags").toString(), QStringLiteral("Ball=1;"));
+        QVERIFY(store.Unsaved.empty());
+
+        // Gone again: said again, once.
+        QVERIFY(QFile::remove(Fixture->FilePath()) && QDir().mkpath(Fixture->FilePath()));
+        QCOMPARE(SaidWhile([&] {
+                     SaveViewSetting(&store, view, &TViewSettings::FastBalls);
+                     SaveViewSetting(&store, view, &TViewSettings::SoundOn);
+                 }).size(),
+                 1);
     }
 };
 

@@ -2,9 +2,10 @@
 # with-xvfb.sh COMMAND [ARGUMENT...]
 #
 # Runs the command in an X server of its own (Xvfb on a display it picks itself, no window
-# manager), with settings, data (the kept games) and runtime folders of its own and neither a
-# sound server nor a session bus (a command that wants one starts its own, see
-# sound-server.sh), so that it neither sees nor changes the user's desktop, settings or games.
+# manager), with settings, data (the kept games), cache (the journals of files written over in
+# place) and runtime folders of its own and neither a sound server nor a session bus (a command
+# that wants one starts its own, see sound-server.sh), so that it neither sees nor changes the
+# user's desktop, settings or games.
 # Ends the X server afterwards; exits with the command's status. The screen is 1024 x 600
 # pixels, or MIRVEL_XVFB_SCREEN (such as 2400x900) when that is set.
 set -eu
@@ -38,8 +39,12 @@ export MIRVEL_XVFB=1
 export DISPLAY=":$(cat "$work/display")"
 export XDG_CONFIG_HOME="$work/config"
 export XDG_DATA_HOME="$work/data"
+export XDG_CACHE_HOME="$work/cache"
 export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+# No endgame table for the master: its first search would build one (seconds of a core, 50 MB),
+# which a test's timing must not share its machine with.
+export MIRVEL_ENDGAME_TABLE=none
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # A server that is not there: nothing is played on the user's sound server, and none is started.
 export PULSE_SERVER="unix:$work/no-sound-server"

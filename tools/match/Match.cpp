@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -52,6 +53,23 @@ int RandomPit(const TMirvelTable& board)
     return pits[RandomBelow(count)];
 }
 
+// The opening of the game (Match.h): the moves drawn from a generator of the pair's seed, one of
+// the mover's non-empty pits each, uniformly, played on the board. Returns the moves played.
+int PlayOpening(TMirvelTable& board, const TMatchOptions& options, int game)
+{
+    std::mt19937_64 draw(options.Seed + static_cast<std::uint64_t>(game - game % 2));
+    int move = 0;
+    for (; move < options.Opening && !board.IsGameOver(); ++move) {
+        int pits[PitsPerRow];
+        int count = 0;
+        for (int pit = FirstPit(board.PlayerToMove); pit <= LastPit(board.PlayerToMove); ++pit)
+            if (board.Pits[pit].Count() > 0)
+                pits[count++] = pit;
+        RunToEnd(board.Move(pits[draw() % static_cast<std::uint64_t>(count)], false));
+    }
+    return move;
+}
+
 // The balls a pit of the game (Match.h).
 int PiecesOfGame(const TMatchOptions& options, int game)
 {
@@ -70,9 +88,12 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
     for (int who = 0; who < 2; ++who)
         if (players[who]->Master)
             masters[who] = std::make_unique<TMaster>();
-    TMasterLimits limits;
-    limits.Time = options.MasterTime;
-    limits.Nodes = options.MasterNodes;
+    TMasterLimits limits[2];
+    for (int who = 0; who < 2; ++who) {
+        limits[who].Time = players[who]->MasterTime.count() > 0 ? players[who]->MasterTime : options.MasterTime;
+        limits[who].Nodes = options.MasterNodes;
+        limits[who].Endgame = options.Endgame;
+    }
 
     TMatchResult result;
     for (int game = 0; game < options.Games; ++game) {
@@ -87,7 +108,7 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
         for (const std::unique_ptr<TMaster>& master : masters)
             if (master)
                 master->Clear();
-        int moves = 0;
+        int moves = PlayOpening(board, options, game);
         bool stuck = false;  // a master found no move in a game that goes on
         while (!board.IsGameOver() && moves < options.MoveLimit && !stuck) {
             const int side = board.PlayerToMove;
@@ -101,11 +122,17 @@ TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatch
             if (player.Master) {
                 const Clock::time_point start = Clock::now();
                 const double startProcessor = ProcessorSeconds();
-                const TMasterResult decision = masters[who]->Search(TPosition::Of(board), limits);
-                result.DecisionSeconds[who].push_back(std::chrono::duration<double>(Clock::now() - start).count());
+                const TMasterResult decision = masters[who]->Search(TPosition::Of(board), limits[who]);
+                const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                result.DecisionSeconds[who].push_back(seconds);
                 result.DecisionProcessorSeconds[who].push_back(ProcessorSeconds() - startProcessor);
-                result.Depths[who].push_back(decision.Depth);
-                result.Plies[who].push_back(decision.Plies);
+                if (decision.Endgame) {
+                    ++result.EndgameDecisions[who];
+                } else {
+                    result.Depths[who].push_back(decision.Depth);
+                    result.Plies[who].push_back(decision.Plies);
+                    result.SearchedSeconds[who].push_back(seconds);
+                }
                 stuck = decision.Line.empty();
                 for (const int pit : decision.Line) {
                     RunToEnd(board.Move(pit, true));

@@ -8,11 +8,15 @@
 #include <cstdint>
 #include <vector>
 
+class TEndgameTable;
+
 // One of the two players of a match.
 struct TPlayer {
     bool Random = false;  // chooses at random instead of searching
     bool Master = false;  // the master search instead of a degree
     int Degree = 0;       // the computer's degree, when neither
+    // The master's time for each decision, in place of the match's; zero for the match's.
+    std::chrono::microseconds MasterTime{0};
 };
 
 struct TMatchOptions {
@@ -27,6 +31,11 @@ struct TMatchOptions {
     // (0 for none).
     std::chrono::microseconds MasterTime{50000};
     std::int64_t MasterNodes = 0;
+    // The random moves each pair of games begins with, drawn from the pair's seed (Seed plus
+    // its first game), the same for both games of the pair, before either player moves.
+    int Opening = 0;
+    // The endgame table both masters search with; none when null.
+    const TEndgameTable* Endgame = nullptr;
 };
 
 // The outcome of a match, counted from the first player's side.
@@ -43,12 +52,16 @@ struct TMatchResult {
     std::vector<double> DecisionSeconds[2];
     std::vector<double> DecisionProcessorSeconds[2];
     // The depth each decision of a master reached, in changes of turn, and the moves of its
-    // principal line (its plies, extra turns included).
+    // principal line (its plies, extra turns included); none for a decision the endgame table
+    // made, which EndgameDecisions counts.
     std::vector<int> Depths[2];
     std::vector<int> Plies[2];
+    int EndgameDecisions[2] = {0, 0};
+    // The time of each decision that the master searched (not one of the table's).
+    std::vector<double> SearchedSeconds[2];
 };
 
 // Plays the games. The first player takes player 0's side in even games and player 1's side in
 // odd ones; game g is seeded with Seed + g and starts with Pieces + (g / 2) % (MostPieces - Pieces + 1)
-// balls a pit.
+// balls a pit, and with the Opening moves of its pair.
 TMatchResult PlayMatch(const TPlayer& first, const TPlayer& second, const TMatchOptions& options);
