@@ -16,6 +16,8 @@
 #                       move, as a server that no longer answers, and a ball dropped since
 #   computer thinks     while the computer searches its answer at a degree of 6 (from a settings
 #                       file edited by hand), a search of up to a second and a half
+#   table built         a second after a hint at the first start, while the master builds its
+#                       endgame table (some 9 s) on the table's own thread
 #
 # The time runs from just before Ctrl+Q is sent until the process has ended (its exit status
 # taken); the window itself is gone within some 40 ms of the key. With SLOW_SYNC_MS set, every
@@ -66,7 +68,7 @@ report() {
 one_case() {
     times=""
     for _ in $(seq "$runs"); do
-        rm -rf "$kept"
+        rm -rf "$kept" "$XDG_CACHE_HOME/Quildar"
         case $1 in
         "no move" | "after a move")
             mkdir -p "$kept"
@@ -100,6 +102,10 @@ one_case() {
             sleep 0.3
             xdotool windowfocus --sync "$window" key Escape  # the balls at once: the search begins
             ;;
+        "table built")
+            xdotool windowfocus --sync "$window" key ctrl+t
+            sleep 1
+            ;;
         esac
         quit_and_time
         [ "$1" = "server hung" ] && resume_sound_server
@@ -118,3 +124,4 @@ else
     echo "no sound server: $sound_server_error"
 fi
 one_case "computer thinks"
+one_case "table built"
