@@ -36,6 +36,29 @@ void ShowStartupError(const QString& message)
     box.exec();
 }
 
+// The network game the command line asks for: the bar above the board tells how it stands,
+// and standard output or error the host's code or why it cannot be.
+void StartNetworkGame(TMainForm& window, const TCommandLine& commandLine)
+{
+    switch (commandLine.Network) {
+    case TCommandLine::TNetwork::None:
+        return;
+    case TCommandLine::TNetwork::Host:
+        if (window.HostGame(commandLine.Port, commandLine.Code))
+            std::printf("%s\n", QCoreApplication::translate("Start", "mirvel: hálózati játék a %1 porton, a meghívókód: %2")
+                                     .arg(QString::number(window.Net.Port()), window.Net.Code())
+                                     .toLocal8Bit()
+                                     .constData());
+        else
+            std::fprintf(stderr, "mirvel: %s\n", window.OfferBar->Text().toLocal8Bit().constData());
+        std::fflush(stdout);
+        return;
+    case TCommandLine::TNetwork::Join:
+        window.JoinGame(commandLine.HostName, commandLine.Port, commandLine.Code);
+        return;
+    }
+}
+
 // What the journals of interrupted writes did at the start, on standard error.
 void SayPutBack(const std::vector<TPutBack>& putBack)
 {
@@ -99,6 +122,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore
         });
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
+        StartNetworkGame(window, commandLine);
         // A signal to end that came during the start (while the box said that the game cannot
         // be opened, say) ends the program as a close of the window does, before it shows.
         if (QuitAsked()) {

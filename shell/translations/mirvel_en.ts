@@ -86,28 +86,6 @@ Qt %2</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Használat: mirvel [kapcsolók] [JÁTSZMA.mirvel]
-Mirvel: mankala-féle táblajáték két játékosnak.
-A JÁTSZMA.mirvel fájlban mentett játszmát nyitja meg, nélküle új játékot kezd.
-
-Kapcsolók:
-  -h, --help     kiírja ezt a súgót
-  -v, --version  kiírja a program változatát
-
-A Qt kapcsolói (például -platform, -style, -display) is használhatók.
-</source>
-        <translation>Usage: mirvel [options] [GAME.mirvel]
-Mirvel: a board game of the mancala family for two players.
-Opens the game saved in the file GAME.mirvel; without it, starts a new game.
-
-Options:
-  -h, --help     prints this help
-  -v, --version  prints the program&apos;s version
-
-Qt&apos;s options (such as -platform, -style, -display) can be used too.
-</translation>
-    </message>
-    <message>
         <source>ismeretlen kapcsoló: %1</source>
         <translation>unknown option: %1</translation>
     </message>
@@ -126,6 +104,68 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>nem várt argumentum: %1</source>
         <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>Használat: mirvel [kapcsolók] [JÁTSZMA.mirvel]
+Mirvel: mankala-féle táblajáték két játékosnak.
+A JÁTSZMA.mirvel fájlban mentett játszmát nyitja meg, nélküle új játékot kezd.
+
+Kapcsolók:
+  -h, --help     kiírja ezt a súgót
+  -v, --version  kiírja a program változatát
+  --host PORT [--code KÓD]
+                 hálózati játékot kínál ezen a porton, ezzel a hatjegyű meghívókóddal
+                 (nélküle újat készít)
+  --join GÉP:PORT --code KÓD
+                 csatlakozik egy másik gép hálózati játékához (IPv6-cím
+                 szögletes zárójelben: [::1]:24680)
+
+A Qt kapcsolói (például -platform, -style, -display) is használhatók.
+</source>
+        <translation>Usage: mirvel [options] [GAME.mirvel]
+Mirvel: a board game of the mancala family for two players.
+Opens the game saved in the file GAME.mirvel; without it, starts a new game.
+
+Options:
+  -h, --help     prints this help
+  -v, --version  prints the program&apos;s version
+  --host PORT [--code CODE]
+                 offers a network game on this port, with this six-digit invitation code
+                 (without it, makes a new one)
+  --join HOST:PORT --code CODE
+                 joins another machine&apos;s network game (an IPv6 address
+                 in brackets: [::1]:24680)
+
+Qt&apos;s options (such as -platform, -style, -display) can be used too.
+</translation>
+    </message>
+    <message>
+        <source>a --host és a --join nem adható meg együtt</source>
+        <translation>--host and --join cannot be given together</translation>
+    </message>
+    <message>
+        <source>a --code csak a --host vagy a --join mellé adható meg</source>
+        <translation>--code can only be given with --host or --join</translation>
+    </message>
+    <message>
+        <source>hálózati játék mellé nem adható meg játszmafájl: %1</source>
+        <translation>a network game takes no game file: %1</translation>
+    </message>
+    <message>
+        <source>rossz meghívókód: %1 (hat számjegy kell)</source>
+        <translation>wrong invitation code: %1 (six digits are needed)</translation>
+    </message>
+    <message>
+        <source>rossz port: %1 (1 és 65535 közötti szám kell)</source>
+        <translation>wrong port: %1 (a number from 1 to 65535 is needed)</translation>
+    </message>
+    <message>
+        <source>a --join mellé a meghívókód is kell (--code KÓD)</source>
+        <translation>--join needs the invitation code too (--code CODE)</translation>
+    </message>
+    <message>
+        <source>rossz cím: %1 (GÉP:PORT kell, IPv6-cím szögletes zárójelben: [::1]:24680)</source>
+        <translation>wrong address: %1 (HOST:PORT is needed, an IPv6 address in brackets: [::1]:24680)</translation>
     </message>
 </context>
 <context>
@@ -328,6 +368,62 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>hiányoznak</source>
         <translation>they are missing</translation>
     </message>
+    <message>
+        <source>nem JSON-objektum</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>nem objektum</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>a folytatása nem egy belőle elért állás</source>
+        <translation>its redo is not a position reached from it</translation>
+    </message>
+    <message>
+        <source>a szülőállása nem egy előtte álló állás</source>
+        <translation>its parent is not a position before it</translation>
+    </message>
+    <message>
+        <source>az első állásnak nem lehet szülőállása</source>
+        <translation>the first position cannot have a parent</translation>
+    </message>
+    <message>
+        <source>nincs szülőállása</source>
+        <translation>it has no parent</translation>
+    </message>
+    <message>
+        <source>a lépés fajtája nem &quot;move&quot;, &quot;newGame&quot; vagy &quot;open&quot;</source>
+        <translation>the kind of its step is not &quot;move&quot;, &quot;newGame&quot; or &quot;open&quot;</translation>
+    </message>
+    <message>
+        <source>az elhagyott állások nem növekvő sorszámok listája</source>
+        <translation>the positions dropped are not a list of rising numbers</translation>
+    </message>
+    <message>
+        <source>a(z) %1. új állása hibás: %2</source>
+        <translation>its new position %1 is wrong: %2</translation>
+    </message>
+    <message>
+        <source>a folytatások nem [állás, folytatás] párok</source>
+        <translation>the redo steps are not [position, redo] pairs</translation>
+    </message>
+    <message>
+        <source>egy állás szülőállása elmarad, de nem ez az első</source>
+        <translation>a position loses its parent, and it is not the first</translation>
+    </message>
+    <message>
+        <source>nem JSON-szöveg (%1, a(z) %2. bájtnál)</source>
+        <translation>not JSON text (%1, at byte %2)</translation>
+    </message>
+    <message>
+        <source>A napló %1. bejegyzése hibás: %2.</source>
+        <translation>Record %1 of the journal is wrong: %2.</translation>
+    </message>
+    <message>
+        <source>a saját lépés jelzője nem igaz vagy hamis</source>
+        <translation>the mark of a step of its own is not true or false</translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>
@@ -399,6 +495,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>&amp;Tipp</source>
         <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Hálózati játék…</source>
+        <translation>Net&amp;work Game…</translation>
     </message>
     <message>
         <source>&amp;Bemutató</source>
@@ -673,6 +773,22 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>MoveDock</name>
+    <message>
+        <source>↳ %1</source>
+        <extracomment>The first line of a variation in the list of moves, marked.</extracomment>
+        <translation>↳ %1</translation>
+    </message>
+    <message>
+        <source>%1 (változat)</source>
+        <translation>%1 (variation)</translation>
+    </message>
+    <message>
+        <source>%1 (visszavonva)</source>
+        <translation>%1 (undone)</translation>
+    </message>
+</context>
+<context>
     <name>MoveLineWords</name>
     <message numerus="yes">
         <source>%1: %2. gödör, %n golyó, az utolsó a tárba – újra lép</source>
@@ -731,22 +847,6 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         </translation>
     </message>
     <message>
-        <source>Most %1 lép</source>
-        <translation>Now %1 to move</translation>
-    </message>
-    <message>
-        <source>Most %1 újra lép</source>
-        <translation>Now %1 moves again</translation>
-    </message>
-    <message>
-        <source>Most %1 (számítógép) lép</source>
-        <translation>Now %1 (computer) to move</translation>
-    </message>
-    <message>
-        <source>Most %1 (számítógép) újra lép</source>
-        <translation>Now %1 (computer) moves again</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <extracomment>A move&apos;s number in its game, then the move.</extracomment>
         <translation>%1. %2</translation>
@@ -770,6 +870,23 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>%1 (ez az állás van a táblán)</source>
         <translation>%1 (this position is on the board)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>A move that ended the game, then how it ended (&quot;Vége: …&quot;).</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Ismeretlen lépések</source>
+        <extracomment>The moves of a step that a game file of its first version did not keep.</extracomment>
+        <translation>Moves not known</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>A játszma állása nem küldhető át a hálózaton: több benne a golyó, mint %1.</source>
+        <translation>The game&apos;s position cannot be sent over the network: it holds more than %1 balls.</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1033,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
 <context>
     <name>Start</name>
     <message>
+        <source>mirvel: hálózati játék a %1 porton, a meghívókód: %2</source>
+        <translation>mirvel: network game on port %1, the invitation code: %2</translation>
+    </message>
+    <message>
         <source>%1: egy félbeszakadt felülírás előtti tartalma visszaállt</source>
         <translation>%1: the content it had before an interrupted overwrite is back</translation>
     </message>
@@ -1035,6 +1156,22 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>tipp: %1 %2. gödör</source>
         <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row.</extracomment>
         <translation>hint: pit %2</translation>
+    </message>
+    <message>
+        <source>%1 lép (hálózat)</source>
+        <translation>%1 to move (network)</translation>
+    </message>
+    <message>
+        <source>%1 újra lép (hálózat)</source>
+        <translation>%1 moves again (network)</translation>
+    </message>
+    <message>
+        <source>most a másik fél lép, a hálózaton</source>
+        <translation>the other side is to move, over the network</translation>
+    </message>
+    <message>
+        <source>a lépés most nem mehet át a hálózaton</source>
+        <translation>the move cannot go over the network now</translation>
     </message>
 </context>
 <context>
@@ -1195,15 +1332,8 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <translation>A game was left unfinished when the program last ran.</translation>
     </message>
     <message>
-        <source>Az előző játszma folytatása</source>
-        <translation>Continue the previous game</translation>
-    </message>
-</context>
-<context>
-    <name>TMessageBar</name>
-    <message>
-        <source>Bezárás</source>
-        <translation>Close</translation>
+        <source>Az &amp;előző játszma folytatása</source>
+        <translation>&amp;Continue the previous game</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1341,65 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>Lépések</source>
         <translation>Moves</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Hálózati játék</source>
+        <translation>Network Game</translation>
+    </message>
+    <message>
+        <source>&amp;Vendéglátás</source>
+        <translation>&amp;Host</translation>
+    </message>
+    <message>
+        <source>A másik játékos ehhez a géphez csatlakozik: mondd meg neki az egyik címet és a meghívókódot. Te kezdesz.</source>
+        <translation>The other player joins this machine: tell him one of the addresses and the invitation code. You move first.</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>E gép &amp;címei:</source>
+        <translation>This machine&apos;s &amp;addresses:</translation>
+    </message>
+    <message>
+        <source>Meghívókód:</source>
+        <translation>Invitation code:</translation>
+    </message>
+    <message>
+        <source>&amp;Csatlakozás</source>
+        <translation>&amp;Join</translation>
+    </message>
+    <message>
+        <source>Írd be a vendéglátó gép címét a portjával (például 192.168.1.5:24680 vagy [::1]:24680) és a tőle kapott meghívókódot.</source>
+        <translation>Type the host&apos;s address with its port (such as 192.168.1.5:24680 or [::1]:24680) and the invitation code you were given.</translation>
+    </message>
+    <message>
+        <source>C&amp;ím:</source>
+        <translation>A&amp;ddress:</translation>
+    </message>
+    <message>
+        <source>&amp;Meghívókód:</source>
+        <translation>Invitation &amp;code:</translation>
+    </message>
+    <message>
+        <source>&amp;Indítás</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Csatlakozás</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>A cím nem jó: gépnév vagy IP-cím, kettőspont és port kell, például 192.168.1.5:24680 vagy [::1]:24680.</source>
+        <translation>The address is wrong: a host name or an IP address, a colon and a port are needed, such as 192.168.1.5:24680 or [::1]:24680.</translation>
+    </message>
+    <message>
+        <source>A meghívókód hat számjegy.</source>
+        <translation>The invitation code is six digits.</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1617,14 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>Mirvel – %1</source>
         <translation>Mirvel – %1</translation>
+    </message>
+    <message>
+        <source>Mirvel – %1 lép (hálózat)</source>
+        <translation>Mirvel – %1 to move (network)</translation>
+    </message>
+    <message>
+        <source>Mirvel – %1 újra lép (hálózat)</source>
+        <translation>Mirvel – %1 moves again (network)</translation>
     </message>
     <message>
         <source>Mirvel – Bemutató: %1 lép</source>

@@ -1,7 +1,7 @@
 // The "Játszma" menu, third in the menu bar after the two commands "Új játék" and
 // "Beállítások": taking a move back and forward again, saving the game and opening one, with
-// the file dialogs they ask through, a hint of the best move, the demo, the statistics, and
-// last, after a line, quitting. Entries added later go before that line.
+// the file dialogs they ask through, a hint of the best move, the demo, a game over the network,
+// the statistics, and last, after a line, quitting. Entries added later go before that line.
 #pragma once
 
 #include "History.h"
@@ -23,6 +23,7 @@ struct TGameMenu {
     QAction* OpenMenuItem = nullptr;  // "Megnyitás…", Ctrl+O
     QAction* HintMenuItem = nullptr;  // "Tipp", Ctrl+T
     QAction* DemoMenuItem = nullptr;  // "Bemutató", checked while the demo plays
+    QAction* NetworkMenuItem = nullptr;  // "Hálózati játék…"
     QAction* StatisticsMenuItem = nullptr;  // "Statisztika…"
     // "Kilépés", Ctrl+Q from any of the game's windows that is not behind a dialog: closes the
     // main window, also in the middle of a move.

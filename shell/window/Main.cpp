@@ -21,7 +21,6 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -29,11 +28,6 @@ namespace {
 // board's middle.
 constexpr int NameRoomGap = 6;
 
-// What the bar says while it offers the game the last run left.
-QString KeptGameOfferText()
-{
-    return TMainForm::tr("A program legutóbbi futásakor egy játszma félbemaradt.");
-}
 
 } // namespace
 
@@ -52,15 +46,6 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     // The window opens at the designed size; resized, it scales the board.
     resize(DesignedClientWidth, DesignedClientHeight + Form.MainMenu1->sizeHint().height());
     MakeBoardScalable(Form.ClientArea);
-    // The bar of messages above the board, hidden but while it tells something.
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    Bar = new TMessageBar(central);
-    column->addWidget(Bar);
-    column->addWidget(takeCentralWidget(), 1);
-    setCentralWidget(central);
     Screen = std::make_unique<TBoardScreen>(Form.ClientArea, Game);
     for (int pit = 0; pit < PitCount; ++pit) {  // the stores cannot be clicked
         connect(Screen->Boxes.Pit(pit), &TPaintBoxWidget::Clicked, this, &TMainForm::StepActionExecute);
@@ -130,10 +115,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     skip->setAutoRepeat(false);  // held down, it finishes one move
     connect(skip, &QShortcut::activated, this, &TMainForm::EscapePressed);
-    ResumeAction = new QAction(this);
-    connect(ResumeAction, &QAction::triggered, &Game, &TGame::Undo);
-    NameKeptGameOffer();
-    connect(&Game, &TGame::KeptGameOffered, this, &TMainForm::ShowKeptGameOffer);
+    connect(&Game, &TGame::KeptGameOffered, this, &TMainForm::ShowBar);
     ShowViewSettings();
 
     Log.Open();
@@ -145,6 +127,9 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     // The sound once the board is on the screen.
     AfterFirstPaint(*this, [this] { Sound.Start(); });
 
+    // The network game, and the bar above the board that it speaks in.
+    BuildNetwork();
+
     // The first game.
     Game.Board.BindControls(Screen->TaggedControls());
     ShowPlayerNames();
@@ -155,6 +140,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
         MoveDock->Follow();
     // The keyboard: the board's keys and focus mark, the window's commands.
     Keys = std::make_unique<TBoardKeys>(Game, Screen->Boxes, Form.ClientArea, *Marks);
+    Keys->TakeKeysWithin(this);
     connect(Keys.get(), &TBoardKeys::Refused, this, &TMainForm::ShowRefusal);
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
 }
@@ -162,6 +148,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
 // The debug window goes before the game: the board is told so.
 TMainForm::~TMainForm()
 {
+    Net.Close();
     Game.Close();
     Game.Board.Log = nullptr;
 }
@@ -208,7 +195,8 @@ void TMainForm::ShowTitle()
     const bool sowing = !moves.empty() && !moves.back().Sown();
     const int player = Game.Board.PlayerToMove;
     turn.Player = SpokenPlayerName(Game.Settings().PlayerNames[player], player);
-    turn.Computer = Game.Settings().ComputerPlayerIndex == player;
+    turn.Computer = KindOf(player) == TPlayerKind::Computer;
+    turn.Network = KindOf(player) == TPlayerKind::Network;
     turn.Again = Game.LastMove.AnotherTurn;
     turn.Thinking = WaitCursorShown;
     turn.Demo = Game.DemoRunning();
@@ -218,7 +206,7 @@ void TMainForm::ShowTitle()
     else if (turn.Demo)
         setWindowTitle(DemoTitle(turn.Player));
     else
-        setWindowTitle(TurnTitle(turn.Player, turn.Computer, turn.Again));
+        setWindowTitle(TurnTitle(turn.Player, KindOf(player), turn.Again));
     Status->ShowTurn(turn);
 }
 
@@ -252,7 +240,10 @@ void TMainForm::StepActionExecute(TPaintBoxWidget* sender)
 
 void TMainForm::NewGameActionExecute()
 {
-    Game.NewGame();
+    if (LeaveEndedNetworkGame() || !Net.Active())
+        Game.NewGame();
+    else
+        Net.ProposeNewGame();
 }
 
 // The dialog, then the computer, whether or not the dialog was confirmed.
@@ -263,38 +254,23 @@ void TMainForm::OptionsActionExecute()
     std::optional<TSettings> chosen;
     {
         TOptionsForm dialog(this);
-        dialog.Fill(Game.Settings());
+        dialog.Fill(Game.StoredSettings());
         if (dialog.exec() == QDialog::Accepted)
-            chosen = dialog.Chosen(Game.Settings());
+            chosen = dialog.Chosen(Game.StoredSettings());
     }
     Game.OptionsClosed(chosen);
 }
 
-// "Az előző játszma folytatása" is the undo there is: while the offer stands, the undo goes to
-// that game.
-void TMainForm::ShowKeptGameOffer(bool offered)
-{
-    if (offered)
-        Bar->Show(KeptGameOfferText(), {ResumeAction});
-    else
-        Bar->Withdraw();
-}
-
-void TMainForm::NameKeptGameOffer()
-{
-    ResumeAction->setText(tr("Az előző játszma folytatása"));
-    ResumeAction->setToolTip(GameMenu.UndoMenuItem->shortcut().toString(QKeySequence::NativeText));
-    if (Game.KeptOffered())
-        Bar->SetText(KeptGameOfferText());
-}
-
-// A bar closed by Esc stays closed; the undo goes on bringing the game it offered.
+// A bar closed by Esc stays closed; the undo goes on bringing the game it offered. What the
+// network game says on the bar stays for its buttons.
 void TMainForm::EscapePressed()
 {
-    if (Game.Busy())
+    if (Game.Busy()) {
         Game.Finish();
-    else
-        Bar->Close();
+    } else if (KeptOfferShown) {
+        KeptOfferClosed = true;
+        ShowBar();
+    }
 }
 
 void TMainForm::ResumeKeptGame()
@@ -326,8 +302,8 @@ void TMainForm::BallDropped(TDropKind drop)
 
 void TMainForm::FlowStarted()
 {
-    ResumeAction->setEnabled(false);
     Status->ClearRefusal();
+    ShowBar();  // its button greyed
     UpdateGameMenu();
     Screen->ShowPlayablePits();
     Keys->Settle();
@@ -335,7 +311,7 @@ void TMainForm::FlowStarted()
 
 void TMainForm::FlowEnded()
 {
-    ResumeAction->setEnabled(true);
+    ShowBar();
     UpdateGameMenu();
     ShowViewSettings();
     Screen->ShowPlayablePits();
@@ -387,6 +363,7 @@ QImage TMainForm::RulesSketch() const
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    Net.Close();
     Game.Close();
     event->accept();
 }

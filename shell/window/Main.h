@@ -18,8 +18,10 @@
 #include "GameMenu.h"
 #include "HelpMenu.h"
 #include "KeptGames.h"
-#include "MessageBar.h"
 #include "MoveDock.h"
+#include "NetworkGame.h"
+#include "OfferBar.h"
+#include "Title.h"
 #include "StatisticsFile.h"
 #include "StatusLine.h"
 #include "ViewMenu.h"
@@ -31,6 +33,7 @@
 #include <memory>
 #include <optional>
 
+class QToolBar;
 class TBoardKeys;
 class TDockWidth;
 class TPaintBoxWidget;
@@ -50,6 +53,8 @@ public:
     Ui::TMainForm Form;
     // The game: the board the user sees, its flow, its timers, its state and its settings.
     TGame Game;
+    // The network game: the link, and the game on the board kept in step with it.
+    TNetworkGame Net{Game};
     // The window's own settings: the switches of "Nézet" and the language.
     TViewSettings View;
     // The message log and the debug window.
@@ -66,10 +71,12 @@ public:
     TMoveDock* MoveDock = nullptr;
     // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
-    // The bar above the board (MessageBar.h), and what it offers when the last run left a game
-    // unfinished: "Az előző játszma folytatása", the undo that brings that game back.
-    TMessageBar* Bar = nullptr;
-    QAction* ResumeAction = nullptr;
+    // The bar above the board: what the network game has to say, and the other side's
+    // proposals to answer; else the game the last run left unfinished while it stands offered
+    // (TGame::KeptOffered) and Esc has not closed the bar; hidden while there is nothing.
+    TOfferBar* OfferBar = nullptr;
+    bool KeptOfferShown = false;
+    bool KeptOfferClosed = false;
     // Where every finished game is counted, and the window that shows them while it is open.
     TStatisticsFile Statistics{StatisticsFileName()};
     TStatisticsForm* StatisticsWindow = nullptr;
@@ -95,6 +102,12 @@ public:
     void HoldKeptGameWrites();
     void ReleaseKeptGameWrites();
 
+    // A network game (NetworkActions.cpp), as the dialog or the command line starts it: hosted
+    // on the port with the code, or joined at the host's address. The game on the board stays
+    // one undo behind it. False, after saying why on the bar, when it cannot start.
+    bool HostGame(quint16 port, const QString& code);
+    void JoinGame(const QString& host, quint16 port, const QString& code);
+
 signals:
     // The window has started the sound of a dropped ball, named as its file ("pop.wav",
     // "cling.wav"); where the file is missing, that is silence.
@@ -115,6 +128,8 @@ private:
     void OpenActionExecute();
     void StatisticsActionExecute();
     void UpdateGameMenu();
+    void UndoActionExecute();
+    void RedoActionExecute();
     void ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason);
 
     // What the controller tells.
@@ -131,12 +146,26 @@ private:
     void ShowLastMove();
     // The labels' room for a long name.
     void GiveTheNamesRoom();
-    // Esc: the move under way at once, or else the bar closed.
+    // Esc: the move under way at once, or else the bar closed that offers the last run's game.
     void EscapePressed();
-    // The bar offers the last run's game back, or no longer does; and its words.
-    void ShowKeptGameOffer(bool offered);
-    void NameKeptGameOffer();
     void SetCursor(TCursor cursor);
+
+    // The network game (NetworkActions.cpp): the menu's entry and its dialog, the bar above
+    // the board as the link stands, and the board turned for the guest.
+    void BuildNetwork();
+    void NetworkActionExecute();
+    void ShowNetwork();
+    // What the bar says, the network game's first; and its room above the board: the window
+    // grows by it, so that the board keeps its size.
+    void ShowBar();
+    void ShowOfferRoom();
+    // A network game whose link has ended is left for the game at this board, before a command
+    // that would have been a proposal acts on it: whether there was one.
+    bool LeaveEndedNetworkGame();
+    // Who plays the side: a human here, the computer, the other side of the link.
+    TPlayerKind KindOf(int player) const;
+    QString BarAddresses() const;
+    QString LinkWords(const QString& peer) const;
 
     // "Nézet" (ViewActions.cpp).
     // Shows the switches of "Nézet" as the settings have them: the menu's marks and the counts.
@@ -169,4 +198,8 @@ private:
     int WidthBeforeList = -1;      // the window's width before the list took some of the board's; -1: it took none
     // The list's width, as the player gives it (DockWidth.h); null until the list is made.
     TDockWidth* MoveDockWidth = nullptr;
+    QToolBar* OfferRoom = nullptr; // holds the bar above the board
+    int BarHeight = 0;             // the height the window grew by for the bar; 0 while it is hidden
+    QString NetworkSaid;           // what the link said last, until the player has read it
+    QString LastJoined;            // the address the player last joined in this run, host:port
 };

@@ -133,7 +133,7 @@ void TMainForm::Retranslate()
     ViewMenu->Name();
     ViewMenu->Show();
     NameHelpMenu(HelpMenu);
-    NameKeptGameOffer();
+    ShowBar();
     if (auto* about = findChild<QMessageBox*>(QStringLiteral("AboutBox")))
         NameAbout(*about);
     NameBoard(Form.ClientArea);

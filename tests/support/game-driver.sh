@@ -8,8 +8,8 @@
 #            source's data/); a tool started outside such an X server is started again in one
 #            of its own, with the same arguments.
 # Provides work (a folder of its own for screenshots and the program's error output, removed at
-# the end), game_pid, window, menu (the height above the board: the menu bar, and the bar of
-# messages while one shows, by which the window grows) and menu_bar (the menu bar's). On
+# the end), game_pid, window, menu (the height above the board: the menu bar, and the bar above
+# the board while one shows, by which the window grows) and menu_y (a height on the menu bar). On
 # exit the program is ended; a script with more to end sets its own trap on EXIT and calls
 # end_driver last.
 #
@@ -111,7 +111,7 @@ window_gone() {
 }
 
 # Sets menu (and WIDTH, HEIGHT) from the main window's size as the program starts: the board
-# at its designed size below the bars above it.
+# at its designed size right below the menu bar.
 measure_window() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     menu=$((HEIGHT - 313 * scale))
@@ -119,48 +119,38 @@ measure_window() {
 
 # The window's screenshot in $work/NAME.png; kept in the folder MIRVEL_SHOTS too when that is
 # set, to be looked at. Of the main window, menu is then the height above the board in the
-# shot: the menu bar, and the bar of messages while it shows.
+# shot, where the board's top edge shows as it is: below the menu bar, and the bar above the
+# board while it shows (the window grows by it). A board scaled with its window keeps menu.
 grab() {
-    while :; do
-        if [ "$1" = "${window:-}" ] && [ -z "${menu_bar:-}" ]; then
-            measure_window
-            grab_height=$HEIGHT
-        fi
-        "$xprobe" grab "$1" "$work/$2.png" || fail "cannot grab the window"
-        [ "$1" = "${window:-}" ] || break
-        if [ -n "${menu_bar:-}" ]; then
-            bar_in "$2" || true
-            menu=$((menu_bar + bar_rows))
-            break
-        fi
-        measure_window
-        [ "$HEIGHT" = "$grab_height" ] && break
-    done
+    "$xprobe" grab "$1" "$work/$2.png" || fail "cannot grab the window"
+    if [ "$1" = "${window:-}" ]; then
+        top=$("$xprobe" top "$work/$2.png" "$board_picture") && menu=$top
+    fi
     [ -z "${MIRVEL_SHOTS:-}" ] || cp "$work/$2.png" "$MIRVEL_SHOTS/${case_name:-$(basename "$0" .sh)}-$2.png"
 }
 
-# Whether the bar of messages shows above the board in the screenshot NAME; its rows in
-# bar_rows (none without it). It is its paper, then its line, below the menu bar (or at most
-# 100 window pixels high, below the menu bar's height once that is known).
-bar_paper=f7eedc
+# A point on the menu bar's entries, whatever shows below it: its height from the top.
+menu_y=$((6 * scale))
+
+# Whether the bar above the board shows in the screenshot NAME (its ground, the tooltips' light
+# yellow, just inside its left edge); the rows of that ground in bar_top and bar_bottom.
+bar_ground=ffffdc
 bar_in() {
-    if [ -n "${menu_bar:-}" ]; then
-        bar_rows=$("$xprobe" count "$work/$1.png" $((3 * scale)) "$menu_bar" 1 $((100 * scale)) "$bar_paper")
-    else
-        bar_rows=$("$xprobe" count "$work/$1.png" $((3 * scale)) 0 1 "$menu" "$bar_paper")
-    fi
-    [ "$bar_rows" -gt 0 ] && bar_rows=$((bar_rows + scale))
-    [ "$bar_rows" -gt 0 ]
+    ground=$("$xprobe" column "$work/$1.png" $((5 * scale)) "$bar_ground" | head -n 1)
+    [ -n "$ground" ] || return 1
+    bar_top=${ground% *}
+    bar_bottom=${ground#* }
+    [ "$bar_bottom" -lt "$menu" ]
 }
 
-# Clicks the middle of the bar's last button beside its text (the widest stretch of the bar's
-# middle row that is not its paper, for its button has a ground of its own; the close button
-# after it is a cross), then moves the pointer off the window.
+# Clicks the middle of the bar's last button (the widest stretch of the bar's middle row that
+# is not its ground, for a button has a ground of its own), then moves the pointer off the
+# window.
 click_bar_button() {
     grab "$window" bar
     bar_in bar || fail "no bar above the board"
-    row=$((menu - bar_rows / 2))
-    button=$("$xprobe" runs "$work/bar.png" "$row" "$bar_paper" | awk -v wide=$((40 * scale)) '$2 - $1 >= wide { last = $0 } END { print last }')
+    row=$(((bar_top + bar_bottom) / 2))
+    button=$("$xprobe" runs "$work/bar.png" "$row" "$bar_ground" | awk -v wide=$((40 * scale)) '$2 - $1 >= wide { last = $0 } END { print last }')
     [ -n "$button" ] || fail "no button in the bar"
     xdotool mousemove --window "$window" $(((${button% *} + ${button#* }) / 2)) "$row" click 1 mousemove --window "$window" $((WIDTH + 10)) 0
 }
@@ -229,7 +219,7 @@ until_board_shows() {
 }
 
 # Waits for the main window, shown and painted (the middle of the board, between the rows of
-# pits, is the board picture); sets window, menu and menu_bar (in the screen's pixels). Its
+# pits, is the board picture); sets window and menu (in the screen's pixels). Its
 # title begins with the program's name, and goes on with whose turn it is or the result
 # ("Mirvel – Játékos 1 lép"); a message box of the program is called "Mirvel" alone, and no box
 # is open here. Where an earlier run has kept a game, the program reads it once the board is on
@@ -239,7 +229,6 @@ until_board_shows() {
 await_offer=yes
 main_window() {
     window=$(window_named 'Mirvel( .*)?') || fail "no window; error output: $(cat "$work/stderr")"
-    menu_bar=""
     measure_window
     [ "$WIDTH" -eq $((913 * scale)) ] || fail "the window is $WIDTH wide"
     [ "$menu" -gt 0 ] || fail "no menu bar above the $((313 * scale)) pixels of the board"
@@ -248,8 +237,6 @@ main_window() {
         until_bar 1 || true
         until_board_shows 5 shown 400 140 110 36 || fail "the window does not show the board"
     fi
-    bar_in shown || true
-    menu_bar=$((menu - bar_rows))
 }
 
 # The left and top of each pit's paint box (74 x 100) in the client area, pits 0 .. 11.
