@@ -591,6 +591,7 @@ void TGame::Close()
             search->Cancel = true;
     FlowSearch.reset();
     HintSearch.reset();
+    Analysis.Stop();
     Finishing = false;
     Play.Drop();
     SetState(TState::Closing);

@@ -44,6 +44,7 @@
 // arrives (GameOver).
 #pragma once
 
+#include "Analysis.h"
 #include "GameKeeper.h"
 #include "GameStore.h"
 #include "History.h"
@@ -108,6 +109,9 @@ public:
     TEndgameLoader Endgame;
     // Where the computer's searches and the hints run.
     TSearchThread Searches;
+    // The analysis of the game's moves ("Elemzés"), on a thread of its own; the window tells it
+    // what to rate. Made after the endgame table it reads, and gone before it.
+    TAnalysis Analysis{&Endgame};
     // The pit the last hint names for the player to move, until a move begins or another
     // position is laid; -1 for none.
     int HintPit = -1;

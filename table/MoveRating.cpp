@@ -1,0 +1,46 @@
+#include "MoveRating.h"
+
+#include "Evaluation.h"
+#include "Geometry.h"
+
+#include <climits>
+
+TMoveGrade GradeOf(int pointsLost)
+{
+    if (pointsLost >= BlunderBalls * BallValue)
+        return TMoveGrade::Blunder;
+    if (pointsLost >= MistakeBalls * BallValue)
+        return TMoveGrade::Mistake;
+    if (pointsLost >= InaccuracyBalls * BallValue)
+        return TMoveGrade::Inaccuracy;
+    return TMoveGrade::Best;
+}
+
+std::optional<TMoveRating> RatingOfMove(const TRatedMoves& rated, int pit)
+{
+    std::optional<int> played;
+    TMoveRating rating;
+    rating.Best = INT_MIN;
+    for (const TMoveValue& move : rated.Moves) {
+        if (move.Pit == pit)
+            played = move.Value;
+        // The search's best move where it has the best value; otherwise the first that has it.
+        if (move.Value > rating.Best || (move.Value == rating.Best && move.Pit == rated.Best)) {
+            rating.Best = move.Value;
+            rating.BestPit = move.Pit;
+        }
+    }
+    if (!played)
+        return std::nullopt;
+    rating.Played = *played;
+    rating.Exact = rated.Exact;
+    rating.Grade = GradeOf(rating.PointsLost());
+    return rating;
+}
+
+double ExpectedLead(const TCountPosition& position, int value)
+{
+    const int lead = position.Counts[StoreField(0)] - position.Counts[StoreField(1)];
+    const double gained = static_cast<double>(value) / BallValue;
+    return position.PlayerToMove == 0 ? lead + gained : lead - gained;
+}
