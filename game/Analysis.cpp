@@ -154,20 +154,9 @@ std::optional<TRatedMoves> TAnalysis::Rate(const TAnalysedPosition& analysed, TM
     const std::shared_ptr<const TEndgameTable> table = Endgame ? Endgame->Table() : nullptr;
     limits.Endgame = table.get();
     limits.Cancel = &CancelCurrent;
-    TRatedMoves rated = Master.RateMoves(position, limits);
+    TRatedMoves rated = AnalysePosition(Master, position, limits);
     if (rated.Cancelled)
         return std::nullopt;
-    // A worker held back so long that its time ran out before the first iteration ended: the
-    // shallowest values, with no limit of time (an iteration of depth 1 is a few hundred
-    // positions at most).
-    if (rated.Moves.empty() && rated.Depth == 0 && !position.IsGameOver()) {
-        limits.Time = {};
-        limits.Nodes = 0;
-        limits.Depth = 1;
-        rated = Master.RateMoves(position, limits);
-        if (rated.Cancelled)
-            return std::nullopt;
-    }
     return rated;
 }
 

@@ -37,8 +37,6 @@
 
 class QThread;
 
-// The time the analysis gives one position: four times a move of the master.
-constexpr std::chrono::milliseconds AnalysisTime{200};
 // The most positions kept: twice the history's own, so that the positions of every game it
 // holds fit.
 constexpr std::size_t MaxAnalysedPositions = 10000;
@@ -94,9 +92,7 @@ signals:
 private:
     // The worker: rates the positions in the queue, one at a time, until the analysis goes.
     void Work();
-    // Rates the position, unless its search is cancelled: every move valued, searched by the
-    // master within the limits (and, should the time end before the first iteration does, to
-    // depth 1).
+    // Rates the position (AnalysePosition), unless its search is cancelled.
     std::optional<TRatedMoves> Rate(const TAnalysedPosition& position, TMasterLimits limits);
     // Keeps the rating; beyond the bound, the positions not wanted any more go first.
     void Keep(const TAnalysedPosition& position, TRatedMoves rating);

@@ -16,6 +16,19 @@ TMoveGrade GradeOf(int pointsLost)
     return TMoveGrade::Best;
 }
 
+TRatedMoves AnalysePosition(TMaster& master, const TPosition& position, TMasterLimits limits)
+{
+    TRatedMoves rated = master.RateMoves(position, limits);
+    // An iteration of depth 1 is a few hundred positions at most.
+    if (!rated.Cancelled && rated.Moves.empty() && rated.Depth == 0 && !position.IsGameOver()) {
+        limits.Time = {};
+        limits.Nodes = 0;
+        limits.Depth = 1;
+        rated = master.RateMoves(position, limits);
+    }
+    return rated;
+}
+
 std::optional<TMoveRating> RatingOfMove(const TRatedMoves& rated, int pit)
 {
     std::optional<int> played;

@@ -24,7 +24,11 @@
 #include "KeptPosition.h"
 #include "Master.h"
 
+#include <chrono>
 #include <optional>
+
+// The time the analysis gives one position: four times a move of the master.
+constexpr std::chrono::milliseconds AnalysisTime{200};
 
 // The balls lost from which a move is an inaccuracy, a mistake, a blunder.
 constexpr int InaccuracyBalls = 1;
@@ -50,6 +54,11 @@ struct TMoveRating {
 
     int PointsLost() const { return Best - Played; }
 };
+
+// The values of every move of the position by the master within the limits, as the analysis
+// takes them: should the time end before the first iteration does (a thread held back that
+// long), the values of depth 1, searched with no limit of time. Cancelled, whatever came.
+TRatedMoves AnalysePosition(TMaster& master, const TPosition& position, TMasterLimits limits);
 
 // The rating of the move from the pit in the position the values are of; none when they hold
 // no value for that pit (a search stopped before it had one, an empty pit).
