@@ -47,6 +47,7 @@
 #include "Analysis.h"
 #include "GameKeeper.h"
 #include "GameStore.h"
+#include "HintReason.h"
 #include "History.h"
 #include "Play.h"
 #include "SearchThread.h"
@@ -115,6 +116,9 @@ public:
     // The pit the last hint names for the player to move, until a move begins or another
     // position is laid; -1 for none.
     int HintPit = -1;
+    // Why the master names it: what the move does and what it expects it to gain; Pit -1 while
+    // there is no hint.
+    THintReason HintReason;
     // The last move played on the board: what the board marks, and whether the player to move
     // is taking another turn. None after a new game or another position laid on the board
     // (the positions kept do not say how they were reached).

@@ -51,6 +51,12 @@ std::optional<TMoveRating> RatingOfMove(const TRatedMoves& rated, int pit)
     return rating;
 }
 
+int WholeBalls(int points)
+{
+    const int half = BallValue / 2;
+    return points >= 0 ? (points + half) / BallValue : -((-points + half) / BallValue);
+}
+
 double ExpectedLead(const TCountPosition& position, int value)
 {
     const int lead = position.Counts[StoreField(0)] - position.Counts[StoreField(1)];

@@ -64,6 +64,9 @@ TRatedMoves AnalysePosition(TMaster& master, const TPosition& position, TMasterL
 // no value for that pit (a search stopped before it had one, an empty pit).
 std::optional<TMoveRating> RatingOfMove(const TRatedMoves& rated, int pit);
 
+// Points in whole balls, rounded half away from zero: how the window says a value.
+int WholeBalls(int points);
+
 // The store difference the game is expected to end with, from player 0's side, in balls, when
 // the player to move in the position (its stores counted) plays a move of that value.
 double ExpectedLead(const TCountPosition& position, int value);
