@@ -429,6 +429,45 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>HintWords</name>
+    <message numerus="yes">
+        <source>%1%n golyó</source>
+        <extracomment>%1 the sign of the gain (+, − or nothing), %n its balls.</extracomment>
+        <translation>
+            <numerusform>%1%n ball</numerusform>
+            <numerusform>%1%n balls</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. gödör – várhatóan %2</source>
+        <translation>pit %1 – expected %2</translation>
+    </message>
+    <message>
+        <source>%1. gödör – tökéletes játékkal %2</source>
+        <translation>pit %1 – %2 with perfect play</translation>
+    </message>
+    <message>
+        <source>%1. gödör – az utolsó golyó a tárba esik: újra lépsz; várhatóan %2</source>
+        <translation>pit %1 – the last ball falls into your store: you play again; expected %2</translation>
+    </message>
+    <message>
+        <source>%1. gödör – az utolsó golyó a tárba esik: újra lépsz; tökéletes játékkal %2</source>
+        <translation>pit %1 – the last ball falls into your store: you play again; %2 with perfect play</translation>
+    </message>
+    <message>
+        <source>%1. gödör – ezzel vége a játszmának; várhatóan %2</source>
+        <translation>pit %1 – this ends the game; expected %2</translation>
+    </message>
+    <message>
+        <source>%1. gödör – ezzel vége a játszmának; tökéletes játékkal %2</source>
+        <translation>pit %1 – this ends the game; %2 with perfect play</translation>
+    </message>
+    <message>
+        <source>Tipp: %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+</context>
+<context>
     <name>JsonScanner</name>
     <message>
         <source>váratlan karakter</source>

@@ -88,7 +88,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     connect(&Game, &TGame::PlayerToMoveChanged, this, &TMainForm::ShowTitle);
     connect(&Game, &TGame::LastMoveChanged, this, &TMainForm::ShowLastMove);
     connect(&Game, &TGame::HintChanged, this, [this](int pit) {
-        Marks->MarkHint(pit);
+        Marks->MarkHint(pit, Game.HintReason);
         Keys->Hint(pit);
     });
     Game.Store = &GameFiles;
