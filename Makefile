@@ -150,11 +150,14 @@ bench-drawing: deps
 
 # Saving and opening a game beside a plain QJsonDocument needs Qt too: built in Release with the
 # shell, in the drawing benchmark's tree. Its cases take turns, five times each (the disk's sync
-# varies from one write to the next), and their medians are shown.
+# varies from one write to the next), and their medians are shown; then counting a game into the
+# statistics' file, the same way.
 bench-files: deps
 	cmake -S . -B $(DRAWING_BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DMIRVEL_WITH_SHELL=ON
-	cmake --build $(DRAWING_BENCH_BUILD) -j $(JOBS) --target bench_gamefile
+	cmake --build $(DRAWING_BENCH_BUILD) -j $(JOBS) --target bench_gamefile bench_statistics
 	$(DRAWING_BENCH_BUILD)/bench/bench_gamefile --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+	    --benchmark_report_aggregates_only=true
+	$(DRAWING_BENCH_BUILD)/bench/bench_statistics --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	    --benchmark_report_aggregates_only=true
 
 # A move of the network game and its answer over loopback (both sessions in one process): built

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include "GameIdentity.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -42,6 +44,21 @@ TGame::~TGame()
 bool TGame::HumanMayPlay() const
 {
     return AtRest() && Values.ComputerPlayerIndex != Board.PlayerToMove;
+}
+
+TRefusal TGame::Refusal(int pit) const
+{
+    if (!AtRest())
+        return TRefusal::Busy;
+    if (Board.IsGameOver())
+        return TRefusal::GameOver;
+    if (Values.ComputerPlayerIndex == Board.PlayerToMove)
+        return TRefusal::ComputersTurn;
+    if (!IsPit(pit) || OwnerOf(pit) != Board.PlayerToMove)
+        return TRefusal::OthersPit;
+    if (!Board.IsPlayable(pit))
+        return TRefusal::Empty;
+    return TRefusal::None;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -89,9 +106,30 @@ void TGame::ApplyGameSettings(const TGameSettings& settings)
     emit NamesChanged();
 }
 
+// The player who begins is kept in the settings at once when he is another than the last, for
+// the turns of the next game, in this run or the next: a game begun as the one before writes
+// nothing (a first start writes nothing).
+int TGame::FirstPlayer()
+{
+    const int last = Values.LastFirstPlayer;
+    const int first = FirstPlayerOfNewGame(Values);
+    if (Values.LastFirstPlayer != last)
+        SettingsFile.Save(Values);
+    return first;
+}
+
 TSavedGame TGame::Saved() const
 {
     return History.Saved(Board, TGameSettings::Of(Values));
+}
+
+void TGame::CountGame()
+{
+    const std::uint64_t id = GameIdentity(History);
+    if (!Counter || id == 0 || DemoGames.count(id) > 0)
+        return;
+    Counter->Count(CountedGame(id, Board.Result(), Values));
+    emit GameCounted();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -99,7 +137,7 @@ TSavedGame TGame::Saved() const
 
 void TGame::Start()
 {
-    Board.NewGame(Values.InitialNumOfPieces);
+    Board.NewGame(Values.InitialNumOfPieces, FirstPlayer());
     Board.UpdateView();
     Tell();
     QMetaObject::invokeMethod(this, [this] {
@@ -125,7 +163,7 @@ void TGame::NewGame()
 {
     if (!AtRest())
         return;
-    History.NewGame(Board, Values.InitialNumOfPieces);
+    History.NewGame(Board, Values.InitialNumOfPieces, FirstPlayer());
     ShowNewPosition();
 }
 
@@ -245,6 +283,44 @@ void TGame::Hint()
     });
 }
 
+// The demo's flow reads DemoStopAsked before each move.
+void TGame::Demo()
+{
+    if (!AtRest())
+        return;
+    if (Board.IsGameOver()) {
+        History.NewGame(Board, Values.InitialNumOfPieces);
+        LayPosition();
+    }
+    DemoFlow = true;
+    DemoStopAsked = false;
+    emit DemoChanged(true);
+    Run(PlayDemo(Board, History, DemoStopAsked), false);
+}
+
+// A search is left where it is (its moves never come), a pause or a ball goes on at once to
+// the end of the move.
+void TGame::StopDemo()
+{
+    if (!DemoFlow || DemoStopAsked || !Busy())
+        return;
+    DemoStopAsked = true;
+    if (State == TState::Searching) {
+        if (FlowSearch) {
+            FlowSearch->Cancel = true;
+            FlowSearch.reset();
+        }
+        Play.Drop();
+        FlowEnd();
+        return;
+    }
+    if (State != TState::ShowingBall && State != TState::Pausing)
+        return;
+    Halt();
+    Finishing = true;
+    FinishFlow();
+}
+
 bool TGame::Save(const QString& file, QString& reason)
 {
     reason.clear();
@@ -358,14 +434,24 @@ void TGame::FlowEnd()
     Tell();
     emit CursorChanged(TCursor::Default);
     const bool moved = std::exchange(Moved, false);
+    const bool demo = std::exchange(DemoFlow, false);
+    if (demo && moved)
+        DemoGames.insert(GameIdentity(History));
     if (KeptCame)
         Resume();
     else if (moved)
         KeepGame();
+    if (demo)
+        emit DemoChanged(false);
     emit FlowEnded();
     if (!ResultTold && Board.IsGameOver()) {
         ResultTold = true;
+        if (moved)
+            CountGame();
         emit GameOver(Board.Result());
+    } else if (demo && !Closing()) {
+        // Play goes on under the settings' players.
+        QMetaObject::invokeMethod(this, &TGame::ComputerLoop, Qt::QueuedConnection);
     }
 }
 

@@ -7,8 +7,10 @@
 //   SetUp, Finish (Esc),       Pausing        CursorChanged, FlowStarted, FlowEnded,
 //   Save, Open, OptionsClosed, Searching      GameOver, PositionLaid, NamesChanged,
 //   ApplySettings,             Recovering     HistoryChanged, LastMoveChanged,
-//   SetFastBalls, ComputerLoop, Closing       Halted, HintChanged
+//   SetFastBalls, ComputerLoop, Closing       Halted, HintChanged, DemoChanged,
+//                                             GameCounted
 //   AwaitKeptGame, Hint,
+//   Demo, StopDemo,
 //   KeptGameRead, UseSettings,
 //   FollowDefaultNames,
 //   HandlerFailed, Close
@@ -41,15 +43,18 @@
 // redo, a new or opened game) the game is handed to the keeper, which keeps it for the next
 // run; closing hands over nothing, so a game closed in the middle of a move is kept as it was
 // before that move. A finished position, however the board comes to it, is told once as it
-// arrives (GameOver).
+// arrives (GameOver); one that a move has finished is counted in the statistics first (the
+// counter's), unless the demo played in that game.
 #pragma once
 
 #include "Analysis.h"
+#include "GameCounter.h"
 #include "GameKeeper.h"
 #include "GameStore.h"
 #include "HintReason.h"
 #include "History.h"
 #include "Play.h"
+#include "Refusal.h"
 #include "SearchThread.h"
 #include "Settings.h"
 #include "SettingsFile.h"
@@ -60,8 +65,10 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 
 // The animation timer's tick, in milliseconds: one unit of the balls' simulation time.
 constexpr int TickMilliseconds = 40;
@@ -103,6 +110,8 @@ public:
     TGameStore* Store = nullptr;
     // Where the game at rest is kept for the next run; not owned. Without one nothing is kept.
     TGameKeeper* Keeper = nullptr;
+    // Where the games finished on the board are counted; not owned. Without one none is.
+    TGameCounter* Counter = nullptr;
     // The game file last saved or opened; empty before.
     QString File;
     // The master's endgame table, loaded when its first search needs it; with no file (as
@@ -133,6 +142,10 @@ public:
     bool AtRest() const { return State == TState::Idle; }
     // Nothing runs and a human is to move: a click on one of his pits would play it.
     bool HumanMayPlay() const;
+    // The demo plays: every key, click and command of the player is its stop (StopDemo).
+    bool DemoRunning() const { return DemoFlow; }
+    // Why PlayPit would not play the pit now; None when it would.
+    TRefusal Refusal(int pit) const;
 
     // The settings the game is played by.
     const TSettings& Settings() const { return Values; }
@@ -153,14 +166,16 @@ public:
     const TSettings& Current() const override { return Values; }
     const TSettings& Refreshed() override;
 
-    // The first game on the bound board. The computer opens it, if it plays player 0, as soon
-    // as the program's event loop runs: its first moves are then seen and heard.
+    // The first game on the bound board, begun by the player the settings choose. The computer
+    // opens it, if it plays that player, as soon as the program's event loop runs: its first
+    // moves are then seen and heard.
     void Start();
 
     // The commands.
     // A human plays the pit, one of his that holds balls; the computer answers.
     void PlayPit(int pit);
-    // "Új játék": a new game at once, a game in progress abandoned; then the computer's turn.
+    // "Új játék": a new game at once, begun by the player the settings choose, a game in
+    // progress abandoned; then the computer's turn.
     void NewGame();
     // The position before the last thing a human did (a move he chose, a new or opened game),
     // laid on the board at once, and again the one taken back. Only when there is one. Across
@@ -186,6 +201,15 @@ public:
     // "Tipp": the master's move for the human to move, searched on the search thread and then
     // told by HintChanged. Only when a human may play; the hint goes when the position changes.
     void Hint();
+    // "Bemutató": the master plays both sides from the position on the board (from a new game,
+    // begun by player 0, when that one is over), at the computer's pace, until the game is over
+    // or StopDemo; only at rest. Nothing it plays changes the settings or is counted; the
+    // history keeps it, one undo taking back all of it.
+    void Demo();
+    // Any key, click or command of the player while the demo plays: the move under way is
+    // played at once, and the demo ends; play goes on from there under the settings' players,
+    // the computer taking its turn if it is to move.
+    void StopDemo();
     // Saves the game with its history in the file, and makes it the game's file; false, with
     // the reason, when it cannot be written. Nothing, and no reason, while a flow runs.
     bool Save(const QString& file, QString& reason);
@@ -258,6 +282,10 @@ signals:
     void LastMoveChanged();
     // HintPit has changed: the hint's pit, or -1 when the hint is gone.
     void HintChanged(int pit);
+    // The demo has begun, or ended.
+    void DemoChanged(bool running);
+    // A finished game has been counted (Counter).
+    void GameCounted();
 
 private:
     // Starts the flow; a human's move is followed by the end of the game, if it has come.
@@ -290,8 +318,13 @@ private:
     // The game's settings are replaced with those a game carries (an opening, its undo or
     // redo): they are stored, and the names shown.
     void ApplyGameSettings(const TGameSettings& settings);
+    // The player who begins a new game, as the settings choose him (FirstPlayerOfNewGame).
+    int FirstPlayer();
     // The game at rest as a file keeps it.
     TSavedGame Saved() const;
+    // A move has finished the game on the board: it is counted, against the opponent of the
+    // settings now, unless the demo played in it.
+    void CountGame();
     // Tells the keeper of the game at rest, once the kept game has come in.
     void KeepGame();
     // The kept game goes in behind the game on the board, now that the game is at rest.
@@ -336,4 +369,9 @@ private:
     TSettingsFile SettingsFile;
     // "Gyors golyók" is on.
     bool FastBalls = false;
+    // The running flow is the demo's; its stop has been asked for. The games it has played in
+    // this run, by their identity (GameIdentity.h).
+    bool DemoFlow = false;
+    bool DemoStopAsked = false;
+    std::set<std::uint64_t> DemoGames;
 };

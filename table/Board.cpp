@@ -2,14 +2,14 @@
 #include "Settings.h"
 #include "Table.h"
 
-void TMirvelTable::NewGame(int piecesPerPit)
+void TMirvelTable::NewGame(int piecesPerPit, int firstPlayer)
 {
     const int pieces = InitialNumOfPiecesRange.Played(piecesPerPit);
     for (TField& pit : Pits)
         pit.Fill(pieces);
     for (TField& store : Stores)
         store.Clear();
-    PlayerToMove = 0;
+    PlayerToMove = firstPlayer == 1 ? 1 : 0;
 }
 
 void TMirvelTable::BindControls(const std::vector<TTaggedControl>& controls)

@@ -96,11 +96,19 @@ void TGameHistory::ComputerPlays(const TMirvelTable& board, int pit)
     Bound(board);
 }
 
-void TGameHistory::NewGame(TMirvelTable& board, int piecesPerPit)
+void TGameHistory::DemoPlays(const TMirvelTable& board, int pit)
+{
+    Jump.reset();
+    KeepBoardPosition(board, TStepKind::Move);
+    Record({pit, board.PlayerToMove, true});
+    Bound(board);
+}
+
+void TGameHistory::NewGame(TMirvelTable& board, int piecesPerPit, int firstPlayer)
 {
     Jump.reset();
     KeepBoardPosition(board, TStepKind::NewGame);
-    board.NewGame(piecesPerPit);
+    board.NewGame(piecesPerPit, firstPlayer);
     Positions.back().Next.From = TCountPosition::Of(TBoardState::Of(board));
     Bound(board);
 }

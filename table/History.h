@@ -81,9 +81,13 @@ struct TGameHistory {
     // The computer is about to play the pit. Its undo is that of what a human did before it;
     // what could have been redone is dropped.
     void ComputerPlays(const TMirvelTable& board, int pit);
+    // The demo is about to play its first move, the pit, as the computer: the board's position
+    // is what its undo goes back to, as a human's move's is, so that one undo takes back all
+    // the demo played. Its later moves are the computer's (ComputerPlays).
+    void DemoPlays(const TMirvelTable& board, int pit);
     // "Új játék": keeps the game on the board, then starts the new one on it with the balls
-    // per pit.
-    void NewGame(TMirvelTable& board, int piecesPerPit);
+    // per pit, the player given the first move.
+    void NewGame(TMirvelTable& board, int piecesPerPit, int firstPlayer = 0);
     // Keeps the game on the board, with the settings it was played by, then lays the opened
     // game with its history on it. Its settings are the caller's to apply.
     void Open(TMirvelTable& board, const TSavedGame& game, const TGameSettings& before);

@@ -53,9 +53,12 @@ TGameResult TMirvelTable::Result() const
 {
     const int s0 = Stores[0].Count();
     const int s1 = Stores[1].Count();
+    int inPits = 0;
+    for (const TField& pit : Pits)
+        inPits += pit.Count();
     if (s0 == s1)
-        return {-1, s0, s1};
-    return s0 > s1 ? TGameResult{0, s0, s1} : TGameResult{1, s1, s0};
+        return {-1, s0, s1, inPits};
+    return s0 > s1 ? TGameResult{0, s0, s1, inPits} : TGameResult{1, s1, s0, inPits};
 }
 
 std::string TMirvelTable::ResultText(const std::array<std::string, PlayerCount>& names) const

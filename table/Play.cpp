@@ -19,6 +19,35 @@ TFlow<> PlayComputerTurns(TMirvelTable& board, TGameHistory& history, TSettingsS
     }
 }
 
+TFlow<> PlayDemo(TMirvelTable& board, TGameHistory& history, const bool& stop)
+{
+    bool kept = false;
+    while (!stop && !board.IsGameOver()) {
+        board.SetCursor(TCursor::Hourglass);
+        TSearchJob job;
+        job.Start = TPosition::Of(board);
+        job.Master = true;
+        job.Degree = ComputerPlayerDegreeRange.DialogMax;
+        co_await TWait::Search(job);
+        board.SetCursor(TCursor::Default);
+        if (job.Moves.empty())
+            break;
+        for (const int pit : job.Moves) {
+            if (stop)
+                co_return;
+            co_await TWait::Pause(ComputerPauseMilliseconds, pit);
+            if (stop)
+                co_return;
+            if (kept)
+                history.ComputerPlays(board, pit);
+            else
+                history.DemoPlays(board, pit);
+            kept = true;
+            co_await board.Move(pit, true);
+        }
+    }
+}
+
 void TPlay::Start(TFlow<> flow)
 {
     Flow = std::move(flow);

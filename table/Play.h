@@ -35,6 +35,14 @@ TFlow<> PlayComputerTurns(TMirvelTable& board, TGameHistory& history, TSettingsS
 // whether the computer is to move again. Otherwise ends with false at once (Computer.cpp).
 TFlow<bool> ComputerTurn(TMirvelTable& board, TGameHistory& history, TSettingsSource& settings);
 
+// The demo ("Bemutató"): the master plays both sides, at the pace of the computer's moves,
+// until the game is over or stop is raised (looked at before each move, and after each pause:
+// a move begun is played to its end). The settings are neither read nor changed. The history
+// keeps its moves as the computer's, the position before the first as a human's move keeps
+// his (DemoPlays). A position the master cannot search (more balls than its keys know) is
+// played at the dialog's highest degree.
+TFlow<> PlayDemo(TMirvelTable& board, TGameHistory& history, const bool& stop);
+
 // A dropped ball is shown for this many ticks of the animation timer (40 ms each): about
 // 0.8 s, in which the balls take 19 simulation steps and then come to rest.
 constexpr int TicksPerBall = 20;

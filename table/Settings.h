@@ -38,9 +38,19 @@ struct TSettings {
     // The computer plays at the master strength ("Mester"), its own search (Master.h), instead
     // of its degree; off, the degree decides as it always has.
     bool ComputerPlayerMaster = false;
+    // Who moves first in a new game, as TFirstPlayer numbers it: player 0, as the game always
+    // began; player 1; or by turns, whoever did not begin the game before.
+    int FirstPlayer = 0;
+    // The player who began the last new game, kept for the turns across runs; before any,
+    // player 0, who began every game before.
+    int LastFirstPlayer = 0;
 
     bool operator==(const TSettings&) const = default;
 };
+
+// The choices of FirstPlayer.
+enum class TFirstPlayer { Player0, Player1, ByTurns };
+constexpr int FirstPlayerChoiceCount = 3;
 
 // The numbers and switches as the store keeps them, in the order they are loaded and saved
 // (after the names).
@@ -49,7 +59,29 @@ inline constexpr TSettingDeclaration<TSettings> GameSettingDeclarations[] = {
     NumberSetting("ComputerPlayerDegree", &TSettings::ComputerPlayerDegree),
     NumberSetting("InitialNumOfPieces", &TSettings::InitialNumOfPieces),
     SwitchSetting("ComputerPlayerMaster", &TSettings::ComputerPlayerMaster),
+    ChoiceSetting("FirstPlayer", &TSettings::FirstPlayer, FirstPlayerChoiceCount),
+    ChoiceSetting("LastFirstPlayer", &TSettings::LastFirstPlayer, PlayerCount),
 };
+
+// The player who begins a new game by the settings, which keep him as the last to begin: by
+// turns it is the one who did not begin the game before. A FirstPlayer beyond the choices is
+// player 0, as the store loads it.
+inline int FirstPlayerOfNewGame(TSettings& settings)
+{
+    int first = 0;
+    switch (static_cast<TFirstPlayer>(settings.FirstPlayer)) {
+    case TFirstPlayer::Player1:
+        first = 1;
+        break;
+    case TFirstPlayer::ByTurns:
+        first = settings.LastFirstPlayer == 0 ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+    settings.LastFirstPlayer = first;
+    return first;
+}
 
 // The highest degree the search goes to. A degree from the settings above it searches as this
 // one, a negative degree as 0: the settings dialog offers 0 to 4, and a hand-edited store must

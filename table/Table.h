@@ -175,11 +175,13 @@ struct TField {
 };
 
 // How a game stands by the stores: the player with more balls in his store (-1 when both hold
-// as many), and the two stores' counts, the winner's first (player 0's first on a draw). The
-// window words it in the language it shows.
+// as many), and the two stores' counts, the winner's first (player 0's first on a draw); and
+// the balls left in the pits, which count for nobody. The window words it in the language it
+// shows.
 struct TGameResult {
     int Winner;
     int WinnerStore, LoserStore;
+    int LeftInPits = 0;
     bool operator==(const TGameResult&) const = default;
 };
 
@@ -200,9 +202,10 @@ struct TMirvelTable {
     TMessageLog* Log = nullptr;
 
     // Fills every pit with the balls (within the range the game plays with,
-    // InitialNumOfPiecesRange), empties the stores, player 0 to move. A history is left as it
-    // is: "Új játék" keeps the game that was on the board in it first (TGameHistory::NewGame).
-    void NewGame(int piecesPerPit);
+    // InitialNumOfPiecesRange), empties the stores, and gives the first move to the player (0
+    // unless the settings choose otherwise, FirstPlayerOfNewGame). A history is left as it is:
+    // "Új játék" keeps the game that was on the board in it first (TGameHistory::NewGame).
+    void NewGame(int piecesPerPit, int firstPlayer = 0);
     // Binds pits, stores and name labels to the window's controls by their tags: 1..12
     // pits 0..11, 13..14 stores 0..1, 15..16 the labels of players 0..1.
     void BindControls(const std::vector<TTaggedControl>& controls);
@@ -231,7 +234,8 @@ struct TMirvelTable {
     int PlayablePits() const;
     // Every pit of the player to move is empty.
     bool IsGameOver() const;
-    // How the game stands by the stores: who has more, and the two counts, the winner's first.
+    // How the game stands by the stores: who has more, and the two counts, the winner's first;
+    // and the balls in the pits.
     TGameResult Result() const;
     // "<winner> nyert, <winner's store> : <loser's store>", or "Döntetlen", with the names.
     std::string ResultText(const std::array<std::string, PlayerCount>& names) const;

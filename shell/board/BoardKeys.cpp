@@ -160,8 +160,12 @@ bool TBoardKeys::KeyPressed(const QKeyEvent& key)
         return false;
     UseKeyboard(true);
     Settle();
-    if (Current() < 0)
-        return true;  // a flow runs or the computer is to move: the key is dropped
+    if (Current() < 0) {
+        // A flow runs or the computer is to move: the key is dropped.
+        if (digit)
+            emit Refused(PitOfDigit(Game.Board.PlayerToMove, digit));
+        return true;
+    }
     if (digit)
         Play(PitOfDigit(Game.Board.PlayerToMove, digit));
     else if (mark)
@@ -173,8 +177,10 @@ bool TBoardKeys::KeyPressed(const QKeyEvent& key)
 
 void TBoardKeys::Play(int pit)
 {
-    if (!PlayableBox(pit))
-        return;  // an empty pit
+    if (!PlayableBox(pit)) {
+        emit Refused(pit);  // an empty pit
+        return;
+    }
     SetCurrent(pit, true);
     Game.PlayPit(pit);
 }

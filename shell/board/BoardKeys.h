@@ -55,6 +55,10 @@ public:
     // the mark goes to it, so that Enter plays it.
     void Hint(int pit);
 
+signals:
+    // A digit named the pit, which was not played (it is empty, or nothing may be played now).
+    void Refused(int pit);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -26,28 +26,28 @@ QString GainWords(int balls)
     return Filled(Text(QT_TRANSLATE_N_NOOP("HintWords", "%1%n golyó"), std::abs(balls)), {sign});
 }
 
-QString HintWords(const THintReason& reason)
+QString HintWhyWords(const THintReason& reason)
 {
     if (!IsPit(reason.Pit))
         return {};
-    const QString pit = QString::number(DigitOf(reason.Pit));
-    const QString gain = GainWords(reason.Balls());
     // By what the move does (nothing to say, another turn, the end), then by whether the gain
-    // is exact. %1 the pit in its owner's row, %2 the gain.
+    // is exact; %1 the gain.
     static const char* const sentences[3][2] = {
-        {QT_TRANSLATE_NOOP("HintWords", "%1. gödör – várhatóan %2"), QT_TRANSLATE_NOOP("HintWords", "%1. gödör – tökéletes játékkal %2")},
-        {QT_TRANSLATE_NOOP("HintWords", "%1. gödör – az utolsó golyó a tárba esik: újra lépsz; várhatóan %2"),
-         QT_TRANSLATE_NOOP("HintWords", "%1. gödör – az utolsó golyó a tárba esik: újra lépsz; tökéletes játékkal %2")},
-        {QT_TRANSLATE_NOOP("HintWords", "%1. gödör – ezzel vége a játszmának; várhatóan %2"),
-         QT_TRANSLATE_NOOP("HintWords", "%1. gödör – ezzel vége a játszmának; tökéletes játékkal %2")},
+        {QT_TRANSLATE_NOOP("HintWords", "várhatóan %1"), QT_TRANSLATE_NOOP("HintWords", "tökéletes játékkal %1")},
+        {QT_TRANSLATE_NOOP("HintWords", "az utolsó golyó a tárba esik: újra lépsz; várhatóan %1"),
+         QT_TRANSLATE_NOOP("HintWords", "az utolsó golyó a tárba esik: újra lépsz; tökéletes játékkal %1")},
+        {QT_TRANSLATE_NOOP("HintWords", "ezzel vége a játszmának; várhatóan %1"),
+         QT_TRANSLATE_NOOP("HintWords", "ezzel vége a játszmának; tökéletes játékkal %1")},
     };
     const int does = reason.EndsGame ? 2 : reason.Again ? 1 : 0;
-    return Filled(Text(sentences[does][reason.Exact]), {pit, gain});
+    return Filled(Text(sentences[does][reason.Exact]), {GainWords(reason.Balls())});
 }
 
 QString HintLineWords(const THintReason& reason)
 {
     if (!IsPit(reason.Pit))
         return {};
-    return Filled(Text(QT_TRANSLATE_NOOP("HintWords", "Tipp: %1")), {HintWords(reason)});
+    //: %1 the pit in its owner's row, %2 why.
+    return Filled(Text(QT_TRANSLATE_NOOP("HintWords", "Tipp: %1. gödör – %2")),
+                  {QString::number(DigitOf(reason.Pit)), HintWhyWords(reason)});
 }

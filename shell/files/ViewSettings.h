@@ -23,6 +23,8 @@ struct TViewSettings {
     bool MarkLastMove = false;
     // The list of moves beside the board ("Lépések"); off, the window looks as it always has.
     bool ShowMoveList = false;
+    // The status line under the board ("Állapotsor"); off, the window looks as it always has.
+    bool ShowStatusLine = false;
     // The language of the interface ("Nyelv"), as TLanguageChoice numbers it: 0 the desktop's,
     // 1 Hungarian, 2 English.
     int Language = 0;
@@ -37,6 +39,7 @@ inline constexpr TSettingDeclaration<TViewSettings> ViewSettingDeclarations[] = 
     SwitchSetting("SoundOn", &TViewSettings::SoundOn),
     SwitchSetting("MarkLastMove", &TViewSettings::MarkLastMove),
     SwitchSetting("ShowMoveList", &TViewSettings::ShowMoveList),
+    SwitchSetting("ShowStatusLine", &TViewSettings::ShowStatusLine),
     ChoiceSetting("Language", &TViewSettings::Language, LanguageChoiceCount),
 };
 

@@ -19,6 +19,45 @@ Qt %2</translation>
     </message>
 </context>
 <context>
+    <name>AnalysisChart</name>
+    <message>
+        <source>lépés</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>%1 előnye (golyó)</source>
+        <translation>%1&apos;s lead (balls)</translation>
+    </message>
+    <message>
+        <source>Még nincs lépés</source>
+        <translation>No moves yet</translation>
+    </message>
+    <message>
+        <source>Elemzés…</source>
+        <translation>Analysing…</translation>
+    </message>
+    <message>
+        <source>Az elemzés képe</source>
+        <translation>Picture of the analysis</translation>
+    </message>
+    <message>
+        <source>A kezdőállás még nincs elemezve</source>
+        <translation>The start is not analysed yet</translation>
+    </message>
+    <message>
+        <source>%1 %2. lépés utáni állás még nincs elemezve</source>
+        <translation>The position after move %2 is not analysed yet</translation>
+    </message>
+    <message>
+        <source>A kezdőállásban %1 várható előnye: %2</source>
+        <translation>At the start, %1&apos;s expected lead: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2. lépés után %3 várható előnye: %4</source>
+        <translation>After move %2, %3&apos;s expected lead: %4</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Nincs elég memória a művelethez.</source>
@@ -400,6 +439,14 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>&amp;Tipp</source>
         <translation>&amp;Hint</translation>
     </message>
+    <message>
+        <source>&amp;Bemutató</source>
+        <translation>&amp;Demo</translation>
+    </message>
+    <message>
+        <source>&amp;Statisztika…</source>
+        <translation>S&amp;tatistics…</translation>
+    </message>
 </context>
 <context>
     <name>GameResult</name>
@@ -411,6 +458,13 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>%1 nyert, %2 : %3</source>
         <extracomment>The winner&apos;s name, his store&apos;s count, the loser&apos;s.</extracomment>
         <translation>%1 won, %2 : %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>A gödrökben maradt: %n golyó</source>
+        <translation>
+            <numerusform>Left in the pits: %n ball</numerusform>
+            <numerusform>Left in the pits: %n balls</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -439,32 +493,33 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         </translation>
     </message>
     <message>
-        <source>%1. gödör – várhatóan %2</source>
-        <translation>pit %1 – expected %2</translation>
+        <source>várhatóan %1</source>
+        <translation>expected %1</translation>
     </message>
     <message>
-        <source>%1. gödör – tökéletes játékkal %2</source>
-        <translation>pit %1 – %2 with perfect play</translation>
+        <source>tökéletes játékkal %1</source>
+        <translation>%1 with perfect play</translation>
     </message>
     <message>
-        <source>%1. gödör – az utolsó golyó a tárba esik: újra lépsz; várhatóan %2</source>
-        <translation>pit %1 – the last ball falls into your store: you play again; expected %2</translation>
+        <source>az utolsó golyó a tárba esik: újra lépsz; várhatóan %1</source>
+        <translation>the last ball falls into your store: you play again; expected %1</translation>
     </message>
     <message>
-        <source>%1. gödör – az utolsó golyó a tárba esik: újra lépsz; tökéletes játékkal %2</source>
-        <translation>pit %1 – the last ball falls into your store: you play again; %2 with perfect play</translation>
+        <source>az utolsó golyó a tárba esik: újra lépsz; tökéletes játékkal %1</source>
+        <translation>the last ball falls into your store: you play again; %1 with perfect play</translation>
     </message>
     <message>
-        <source>%1. gödör – ezzel vége a játszmának; várhatóan %2</source>
-        <translation>pit %1 – this ends the game; expected %2</translation>
+        <source>ezzel vége a játszmának; várhatóan %1</source>
+        <translation>this ends the game; expected %1</translation>
     </message>
     <message>
-        <source>%1. gödör – ezzel vége a játszmának; tökéletes játékkal %2</source>
-        <translation>pit %1 – this ends the game; %2 with perfect play</translation>
+        <source>ezzel vége a játszmának; tökéletes játékkal %1</source>
+        <translation>this ends the game; %1 with perfect play</translation>
     </message>
     <message>
-        <source>Tipp: %1</source>
-        <translation>Hint: %1</translation>
+        <source>Tipp: %1. gödör – %2</source>
+        <extracomment>%1 the pit in its owner&apos;s row, %2 why.</extracomment>
+        <translation>Hint: pit %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1000,151 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>StatisticsFile</name>
+    <message>
+        <source>nagyobb %1 kB-nál</source>
+        <translation>larger than %1 kB</translation>
+    </message>
+    <message>
+        <source>nem statisztika</source>
+        <translation>not statistics</translation>
+    </message>
+    <message>
+        <source>lehetetlen érték a %1. sorban</source>
+        <translation>an impossible value on line %1</translation>
+    </message>
+    <message>
+        <source>kétszer szereplő sor a %1. sorban</source>
+        <translation>a line given twice, on line %1</translation>
+    </message>
+    <message>
+        <source>több mint %1 játszma</source>
+        <translation>more than %1 games</translation>
+    </message>
+    <message>
+        <source>hibás sor a %1. sorban</source>
+        <translation>a faulty line, on line %1</translation>
+    </message>
+    <message>
+        <source>nem olvasható: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>egy másik változat statisztikája, ez a program nem írja át</source>
+        <translation>the statistics of another version, which this program does not write over</translation>
+    </message>
+    <message>
+        <source>sérült (%1), és nem tehető félre: %2</source>
+        <translation>damaged (%1), and cannot be put aside: %2</translation>
+    </message>
+    <message>
+        <source>a statisztika sérült (%1): %2 félretéve %3 néven, a számolás újrakezdődik</source>
+        <translation>the statistics were damaged (%1): %2 put aside as %3, the counting begins anew</translation>
+    </message>
+    <message>
+        <source>a játszma nem számolható be a statisztikába (%1): %2</source>
+        <translation>the game cannot be counted in the statistics (%1): %2</translation>
+    </message>
+    <message>
+        <source>a statisztika nem olvasható (%1): %2</source>
+        <translation>the statistics cannot be read (%1): %2</translation>
+    </message>
+    <message>
+        <source>nem szabályos fájl</source>
+        <translation>not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>%1 lép</source>
+        <translation>%1 to move</translation>
+    </message>
+    <message>
+        <source>%1 újra lép</source>
+        <translation>%1 to move again</translation>
+    </message>
+    <message>
+        <source>%1 (számítógép) lép</source>
+        <translation>%1 (computer) to move</translation>
+    </message>
+    <message>
+        <source>%1 (számítógép) újra lép</source>
+        <translation>%1 (computer) to move again</translation>
+    </message>
+    <message>
+        <source>A játszma véget ért</source>
+        <translation>The game is over</translation>
+    </message>
+    <message>
+        <source>Bemutató: %1 lép – egy billentyű vagy kattintás megállítja</source>
+        <translation>Demo: %1 to move – a key or a click stops it</translation>
+    </message>
+    <message>
+        <source> – a számítógép gondolkodik…</source>
+        <translation> – the computer is thinking…</translation>
+    </message>
+    <message>
+        <source>várj, amíg a lépés véget ér</source>
+        <translation>wait until the move is over</translation>
+    </message>
+    <message>
+        <source>most a számítógép lép</source>
+        <translation>the computer is to move now</translation>
+    </message>
+    <message>
+        <source>a játszmának vége, új játék: Ctrl+N</source>
+        <translation>the game is over; a new game: Ctrl+N</translation>
+    </message>
+    <message>
+        <source>%1 %2. gödör %3 sorában van</source>
+        <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row, the owner.</extracomment>
+        <translation>pit %2 is in %3&apos;s row</translation>
+    </message>
+    <message>
+        <source>%1 %2. gödör üres</source>
+        <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row.</extracomment>
+        <translation>pit %2 is empty</translation>
+    </message>
+    <message>
+        <source>tipp: %1 %2. gödör (%3)</source>
+        <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row, why (HintWords).</extracomment>
+        <translation>hint: pit %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Strengths</name>
+    <message>
+        <source>Kezdő</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Könnyű</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Közepes</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Nehéz</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Erős</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>%1. fokozat</source>
+        <extracomment>A degree of the computer&apos;s strength beyond those the options offer, by its number.</extracomment>
+        <translation>Degree %1</translation>
+    </message>
+    <message>
+        <source>Mester</source>
+        <translation>Master</translation>
+    </message>
+</context>
+<context>
     <name>SystemError</name>
     <message>
         <source>Nem közönséges fájl</source>
@@ -1119,6 +1319,22 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>Mester</source>
         <translation>Master</translation>
     </message>
+    <message>
+        <source>Kezd:</source>
+        <translation>First to move:</translation>
+    </message>
+    <message>
+        <source>az 1. játékos</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>a 2. játékos</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>felváltva</source>
+        <translation>By turns</translation>
+    </message>
 </context>
 <context>
     <name>TRulesForm</name>
@@ -1145,6 +1361,71 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>&lt;p&gt;&lt;i&gt;A képen a gödrök sorszáma a saját sorukban, a két tár, és a nyíl: a vetés iránya.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;Ketten játsszák. Az alsó sor hat gödre és a jobb szélen álló tár az első játékosé, a felső sor hat gödre és a bal szélen álló tár a másodiké. Kezdéskor minden gödörben ugyanannyi golyó van; az első játékos kezd.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vetés.&lt;/b&gt; Aki lép, egyik saját gödréből kiveszi az összes golyót, és egyenként elveti őket a következő gödrökbe, az óramutató járásával ellentétes irányban: lent balról jobbra, fent jobbról balra, körbe. A vetés a tárakat kihagyja; az ellenfél gödreibe is jut golyó. Ha a gödörben 12 vagy több golyó volt, a vetés körbeér, és a kiürített gödör is kap golyót, mint a többi.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Újra lép, aki a tárába vet.&lt;/b&gt; Ha a lépés utolsó golyója a saját tára utáni első gödörbe esne (az első játékosnak a felső sor jobb szélső, a másodiknak az alsó sor bal szélső gödrébe), akkor helyette a saját tárába kerül, és ugyanő lép újra. Máskor a másik játékos következik.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Nincs ütés.&lt;/b&gt; Golyót elvenni nem lehet; a tárba csak így, egy lépés utolsó golyójaként kerül golyó.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A játszma vége.&lt;/b&gt; A játszma véget ér, amikor a soron következő játékos minden gödre üres: nincs mit elvetnie.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Csak a tárak számítanak.&lt;/b&gt; Az nyer, akinek a tárában több golyó van; a gödrökben maradt golyók senkinek sem számítanak. Egyenlő tárak: döntetlen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Semmi sem vész el.&lt;/b&gt; A visszavonás (Ctrl+Z) az új játékot és a megnyitást is visszavonja. A táblán álló játszma megmarad: a következő indításkor egy Ctrl+Z visszahozza.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Billentyűk.&lt;/b&gt; 1–6: a soron lévő játékos gödrei vetési sorrendben (a képen a számok); balra és jobbra nyíl: a jel a játszható gödrök között; Enter vagy szóköz: a jelölt gödör; Esc: a lépés azonnal végigmegy; Ctrl+N vagy F2: új játék; Ctrl+Z: a lépés visszavonása; Ctrl+Shift+Z vagy Ctrl+Y: újra; Ctrl+S: mentés; Ctrl+O: megnyitás; Ctrl+T: tipp, a mester lépése; Ctrl+L: a lépések listája (benne fel és le nyíl: a lépések állásai); F1: a szabályok; F10 vagy Alt: a menüsor; Ctrl+Q: kilépés.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;i&gt;The picture shows the number of each pit in its own row, the two stores, and the arrow: the direction of sowing.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;Two play. The six pits of the bottom row and the store on the right belong to the first player, the six pits of the top row and the store on the left to the second. At the start every pit holds the same number of balls; the first player begins.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sowing.&lt;/b&gt; The player to move takes all the balls out of one of his pits and sows them one by one into the following pits, counterclockwise: left to right below, right to left above, round and round. Sowing passes the stores by; the opponent&apos;s pits get balls too. If the pit held 12 balls or more, the sowing comes round and the emptied pit gets a ball too, like the others.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sow into your store and move again.&lt;/b&gt; If the last ball of a move would fall into the first pit after the player&apos;s own store (for the first player the rightmost pit of the top row, for the second the leftmost pit of the bottom row), it goes into his own store instead, and he moves again. Otherwise the other player is next.&lt;/p&gt;&lt;p&gt;&lt;b&gt;No captures.&lt;/b&gt; No ball can be taken; a ball gets into a store only this way, as the last ball of a move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The end of the game.&lt;/b&gt; The game ends when every pit of the player to move is empty: he has nothing to sow.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Only the stores count.&lt;/b&gt; The player with more balls in his store wins; the balls left in the pits count for nobody. Equal stores: a draw.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Nothing is lost.&lt;/b&gt; Undo (Ctrl+Z) takes back a new game and an opened one too. The game on the board is kept: at the next start one Ctrl+Z brings it back.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys.&lt;/b&gt; 1–6: the pits of the player to move in sowing order (the numbers in the picture); Left and Right arrows: the mark among the pits that can be played; Enter or Space: the marked pit; Esc: the move goes through at once; Ctrl+N or F2: new game; Ctrl+Z: undo the move; Ctrl+Shift+Z or Ctrl+Y: redo; Ctrl+S: save; Ctrl+O: open; Ctrl+T: hint, the master&apos;s move; Ctrl+L: the list of moves (in it the Up and Down arrows: the moves&apos; positions); F1: the rules; F10 or Alt: the menu bar; Ctrl+Q: quit.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>Ellenfél</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Győzelem</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Döntetlen</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Vereség</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Legjobb tár</source>
+        <translation>Best store</translation>
+    </message>
+    <message>
+        <source>Átlagos tár</source>
+        <translation>Mean store</translation>
+    </message>
+    <message>
+        <source>Leghosszabb győzelmi sorozat</source>
+        <translation>Longest winning streak</translation>
+    </message>
+    <message>
+        <source>Másik játékos</source>
+        <translation>Another player</translation>
+    </message>
+    <message>
+        <source>Hálózati játékos</source>
+        <translation>Network player</translation>
+    </message>
+    <message>
+        <source>Statisztika</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>A számítógép ellen az ember eredménye számít, két ember játékában az 1. játékosé (most: %1).</source>
+        <translation>Against the computer the human&apos;s results count; between two humans, the first player&apos;s (now: %1).</translation>
+    </message>
+    <message>
+        <source>&amp;Nullázás…</source>
+        <translation>&amp;Reset…</translation>
+    </message>
+    <message>
+        <source>&amp;Bezárás</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Minden eddigi játszma eredménye elvész. Nullázod a statisztikát?</source>
+        <translation>The results of every game so far will be lost. Reset the statistics?</translation>
+    </message>
+    <message>
+        <source>A statisztika nem nullázható:
+%1</source>
+        <translation>The statistics cannot be reset:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1462,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>&amp;Lépések</source>
         <translation>&amp;Moves</translation>
     </message>
+    <message>
+        <source>&amp;Állapotsor</source>
+        <translation>Status &amp;bar</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -1203,6 +1488,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>Mirvel – %1</source>
         <translation>Mirvel – %1</translation>
+    </message>
+    <message>
+        <source>Mirvel – Bemutató: %1 lép</source>
+        <translation>Mirvel – Demo: %1 to move</translation>
     </message>
 </context>
 <context>

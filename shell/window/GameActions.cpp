@@ -1,8 +1,10 @@
-// The main window's "Játszma" menu: undo, redo, saving and opening a game, and the hint. The
-// game acts on each only while no flow runs, and its entry is greyed while it cannot act.
+// The main window's "Játszma" menu: undo, redo, saving and opening a game, the hint, the demo
+// and the statistics. The game acts on each but the statistics only while no flow runs, and
+// its entry is greyed while it cannot act.
 #include "Main.h"
 
 #include "MessageBox.h"
+#include "StatisticsForm.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,8 @@ void TMainForm::BuildGameMenu()
     connect(GameMenu.SaveMenuItem, &QAction::triggered, this, &TMainForm::SaveActionExecute);
     connect(GameMenu.OpenMenuItem, &QAction::triggered, this, &TMainForm::OpenActionExecute);
     connect(GameMenu.HintMenuItem, &QAction::triggered, &Game, &TGame::Hint);
+    connect(GameMenu.DemoMenuItem, &QAction::triggered, &Game, &TGame::Demo);
+    connect(GameMenu.StatisticsMenuItem, &QAction::triggered, this, &TMainForm::StatisticsActionExecute);
     UpdateGameMenu();
 }
 
@@ -30,6 +34,18 @@ void TMainForm::UpdateGameMenu()
     GameMenu.SaveMenuItem->setEnabled(atRest);
     GameMenu.OpenMenuItem->setEnabled(atRest);
     GameMenu.HintMenuItem->setEnabled(Game.HumanMayPlay() && !Game.Board.IsGameOver());
+    GameMenu.DemoMenuItem->setEnabled(atRest || Game.DemoRunning());
+    GameMenu.DemoMenuItem->setChecked(Game.DemoRunning());
+}
+
+// The statistics as the file holds them, read again whenever a game is counted while the
+// window is open.
+void TMainForm::StatisticsActionExecute()
+{
+    TStatisticsForm window(Statistics, Game.Settings().PlayerNames, this);
+    StatisticsWindow = &window;
+    window.exec();
+    StatisticsWindow = nullptr;
 }
 
 void TMainForm::SaveActionExecute()

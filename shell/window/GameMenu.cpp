@@ -115,6 +115,10 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     menu.Menu->addSeparator();
     menu.HintMenuItem = menu.Menu->addAction(QString());
     menu.HintMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    menu.DemoMenuItem = menu.Menu->addAction(QString());
+    menu.DemoMenuItem->setCheckable(true);
+    menu.Menu->addSeparator();
+    menu.StatisticsMenuItem = menu.Menu->addAction(QString());
     NameGameMenu(menu);
     return menu;
 }
@@ -126,6 +130,8 @@ void NameGameMenu(const TGameMenu& menu)
     menu.SaveMenuItem->setText(QCoreApplication::translate("GameMenu", "&Mentés…"));
     menu.OpenMenuItem->setText(QCoreApplication::translate("GameMenu", "Meg&nyitás…"));
     menu.HintMenuItem->setText(QCoreApplication::translate("GameMenu", "&Tipp"));
+    menu.DemoMenuItem->setText(QCoreApplication::translate("GameMenu", "&Bemutató"));
+    menu.StatisticsMenuItem->setText(QCoreApplication::translate("GameMenu", "&Statisztika…"));
 }
 
 void ShowSteps(const TGameMenu& menu, std::optional<TStepKind> undo, std::optional<TStepKind> redo)

@@ -1,6 +1,6 @@
 // The "Játszma" menu, third in the menu bar after the two commands "Új játék" and
 // "Beállítások": taking a move back and forward again, saving the game and opening one, with
-// the file dialogs they ask through, and a hint of the best move.
+// the file dialogs they ask through, a hint of the best move, the demo, and the statistics.
 #pragma once
 
 #include "History.h"
@@ -21,6 +21,8 @@ struct TGameMenu {
     QAction* SaveMenuItem = nullptr;  // "Mentés…", Ctrl+S
     QAction* OpenMenuItem = nullptr;  // "Megnyitás…", Ctrl+O
     QAction* HintMenuItem = nullptr;  // "Tipp", Ctrl+T
+    QAction* DemoMenuItem = nullptr;  // "Bemutató", checked while the demo plays
+    QAction* StatisticsMenuItem = nullptr;  // "Statisztika…"
 };
 
 // Adds the menu at the end of the menu bar.

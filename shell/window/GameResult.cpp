@@ -13,3 +13,10 @@ QString ResultWords(const TGameResult& result, const TPlayerNames& names)
                   {QString::fromStdString(names[result.Winner]), QString::number(result.WinnerStore),
                    QString::number(result.LoserStore)});
 }
+
+QString LeftInPitsWords(const TGameResult& result)
+{
+    if (result.LeftInPits <= 0)
+        return {};
+    return QCoreApplication::translate("GameResult", "A gödrökben maradt: %n golyó", nullptr, result.LeftInPits);
+}

@@ -13,11 +13,13 @@
 #include "PaintBox.h"
 #include "PictureFiles.h"
 #include "Rules.h"
+#include "StatisticsForm.h"
 #include "Title.h"
 #include "WindowKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QShortcut>
 
 namespace {
@@ -44,8 +46,11 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     resize(DesignedClientWidth, DesignedClientHeight + Form.MainMenu1->sizeHint().height());
     MakeBoardScalable(Form.ClientArea);
     Screen = std::make_unique<TBoardScreen>(Form.ClientArea, Game);
-    for (int pit = 0; pit < PitCount; ++pit)  // the stores cannot be clicked
+    for (int pit = 0; pit < PitCount; ++pit) {  // the stores cannot be clicked
         connect(Screen->Boxes.Pit(pit), &TPaintBoxWidget::Clicked, this, &TMainForm::StepActionExecute);
+        Screen->Boxes.Pit(pit)->installEventFilter(this);  // a click on a greyed pit
+    }
+    Status = new TStatusLine(this);
 
     // The game's settings and the window's own.
     Game.UseSettings(Store, DefaultNameInUse);
@@ -78,6 +83,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     // keyboard's mark follow it here.
     connect(&Game, &TGame::PositionLaid, this, [this] {
         ShownResult.reset();
+        Status->ClearRefusal();
         ShowTitle();
         UpdateGameMenu();
         Screen->ShowPlayablePits();
@@ -90,9 +96,21 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     connect(&Game, &TGame::HintChanged, this, [this](int pit) {
         Marks->MarkHint(pit, Game.HintReason);
         Keys->Hint(pit);
+        Status->ShowHint(pit >= 0 ? Game.HintReason : THintReason{});
     });
     Game.Store = &GameFiles;
     Game.Keeper = &Kept;
+    Game.Counter = &Statistics;
+    connect(&Game, &TGame::GameCounted, this, [this] {
+        if (StatisticsWindow)
+            StatisticsWindow->Refresh();
+    });
+    DemoWatch = new TDemoWatch(Game, this);
+    connect(&Game, &TGame::DemoChanged, this, [this](bool running) {
+        DemoWatch->Follow(running);
+        UpdateGameMenu();
+        ShowTitle();
+    });
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(skip, &QShortcut::activated, &Game, &TGame::Finish);
     ShowViewSettings();
@@ -116,6 +134,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
         MoveDock->Follow();
     // The keyboard: the board's keys and focus mark, the window's commands.
     Keys = std::make_unique<TBoardKeys>(Game, Screen->Boxes, Form.ClientArea, *Marks);
+    connect(Keys.get(), &TBoardKeys::Refused, this, &TMainForm::ShowRefusal);
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
 }
 
@@ -157,18 +176,49 @@ void TMainForm::ShowPlayerNames()
 // balls still to come: the game can be over only once the move's last ball has dropped.
 void TMainForm::ShowTitle()
 {
+    TTurn turn;
     if (ShownResult) {
-        setWindowTitle(ResultTitle(ResultWords(*ShownResult, Game.Settings().PlayerNames)));
+        turn.Result = ResultWords(*ShownResult, Game.Settings().PlayerNames);
+        setWindowTitle(ResultTitle(*turn.Result));
+        Status->ShowTurn(turn);
         return;
     }
     const std::vector<TMoveRecord>& moves = Game.LastMove.Moves;
     const bool sowing = !moves.empty() && !moves.back().Sown();
     const int player = Game.Board.PlayerToMove;
-    if (!sowing && Game.Board.IsGameOver())
+    turn.Player = SpokenPlayerName(Game.Settings().PlayerNames[player], player);
+    turn.Computer = Game.Settings().ComputerPlayerIndex == player;
+    turn.Again = Game.LastMove.AnotherTurn;
+    turn.Thinking = WaitCursorShown;
+    turn.Demo = Game.DemoRunning();
+    turn.Over = !sowing && Game.Board.IsGameOver();
+    if (turn.Over)
         setWindowTitle(ProgramTitle);
+    else if (turn.Demo)
+        setWindowTitle(DemoTitle(turn.Player));
     else
-        setWindowTitle(TurnTitle(SpokenPlayerName(Game.Settings().PlayerNames[player], player),
-                                 Game.Settings().ComputerPlayerIndex == player, Game.LastMove.AnotherTurn));
+        setWindowTitle(TurnTitle(turn.Player, turn.Computer, turn.Again));
+    Status->ShowTurn(turn);
+}
+
+// The pit's owner is named when it is the other player's.
+void TMainForm::ShowRefusal(int pit)
+{
+    const TRefusal why = Game.Refusal(pit);
+    if (why == TRefusal::None || !IsPit(pit))
+        return;
+    const int owner = OwnerOf(pit);
+    Status->ShowRefusal(why, DigitOf(pit), SpokenPlayerName(Game.Settings().PlayerNames[owner], owner));
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* box = qobject_cast<TPaintBoxWidget*>(watched);
+        if (box && !box->isEnabled() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            ShowRefusal(Screen->Boxes.FieldOf(box));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -228,6 +278,7 @@ void TMainForm::BallDropped(TDropKind drop)
 
 void TMainForm::FlowStarted()
 {
+    Status->ClearRefusal();
     UpdateGameMenu();
     Screen->ShowPlayablePits();
     Keys->Settle();
@@ -241,11 +292,14 @@ void TMainForm::FlowEnded()
     Keys->Settle();
 }
 
-// Once the box is closed, the title keeps the result until another position is laid.
+// Once the box is closed, the title keeps the result until another position is laid. The box
+// says under the result how many balls were left in the pits, when some were.
 void TMainForm::ShowResult(const TGameResult& result)
 {
-    TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), ResultWords(result, Game.Settings().PlayerNames), QMessageBox::Ok,
-                    this);
+    QString text = ResultWords(result, Game.Settings().PlayerNames);
+    if (const QString left = LeftInPitsWords(result); !left.isEmpty())
+        text += QLatin1Char('\n') + left;
+    TMessageBox box(QMessageBox::NoIcon, tr("Eredmény"), text, QMessageBox::Ok, this);
     box.exec();
     ShownResult = result;
     ShowTitle();
@@ -262,6 +316,7 @@ void TMainForm::SetCursor(TCursor cursor)
     else
         QApplication::restoreOverrideCursor();
     WaitCursorShown = wait;
+    ShowTitle();  // the status line says that the computer thinks
 }
 
 // Where the window's fields lie on the board picture: at their paint boxes' designed places,

@@ -12,12 +12,15 @@
 #include "BoardMarks.h"
 #include "BoardScreen.h"
 #include "DebugLog.h"
+#include "DemoWatch.h"
 #include "Game.h"
 #include "GameFile.h"
 #include "GameMenu.h"
 #include "HelpMenu.h"
 #include "KeptGames.h"
 #include "MoveDock.h"
+#include "StatisticsFile.h"
+#include "StatusLine.h"
 #include "ViewMenu.h"
 #include "ViewSettings.h"
 #include "ui_Main.h"
@@ -29,6 +32,7 @@
 
 class TBoardKeys;
 class TPaintBoxWidget;
+class TStatisticsForm;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -60,6 +64,13 @@ public:
     TMoveDock* MoveDock = nullptr;
     // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
+    // Where every finished game is counted, and the window that shows them while it is open.
+    TStatisticsFile Statistics{StatisticsFileName()};
+    TStatisticsForm* StatisticsWindow = nullptr;
+    // The player's input that stops the demo.
+    TDemoWatch* DemoWatch = nullptr;
+    // "Állapotsor", the status line under the board; hidden unless its switch is on.
+    TStatusLine* Status = nullptr;
 
     // The handlers of the two commands of the menu bar.
     void NewGameActionExecute();
@@ -86,6 +97,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A click on a pit that cannot be played: the status line says why.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A click on a pit's box.
@@ -94,6 +107,7 @@ private:
     void BuildGameMenu();
     void SaveActionExecute();
     void OpenActionExecute();
+    void StatisticsActionExecute();
     void UpdateGameMenu();
     void ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason);
 
@@ -103,8 +117,10 @@ private:
     void FlowEnded();
     void ShowResult(const TGameResult& result);
     void ShowPlayerNames();
-    // The title: whose turn it is, or the result.
+    // The title and the status line: whose turn it is, or the result.
     void ShowTitle();
+    // The status line says why the pit chosen cannot be played.
+    void ShowRefusal(int pit);
     // The last move's mark as the switch has it, and the title.
     void ShowLastMove();
     // The labels' room for a long name.
@@ -117,6 +133,9 @@ private:
     // The list of moves shown or hidden as its switch has it, the window widened or narrowed
     // by its room.
     void ShowMoveDock();
+    // The status line shown or hidden as its switch has it, the window made taller or lower by
+    // its height.
+    void ShowStatusLine();
     void MakeMoveDock();
     // The player has turned one of them over; turning the sound off silences a sound at once.
     void ViewChanged();

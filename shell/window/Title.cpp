@@ -22,6 +22,11 @@ QString TurnTitle(const QString& name, bool computer, bool again)
     return Filled(QCoreApplication::translate("Title", TurnTitles[computer][again]), {TitlePart(name)});
 }
 
+QString DemoTitle(const QString& name)
+{
+    return Filled(QCoreApplication::translate("Title", "Mirvel – Bemutató: %1 lép"), {TitlePart(name)});
+}
+
 QString ResultTitle(const QString& result)
 {
     return Filled(QCoreApplication::translate("Title", "Mirvel – %1"), {TitlePart(result)});

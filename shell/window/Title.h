@@ -4,6 +4,7 @@
 //     Mirvel – Anna újra lép                Anna's last ball went into her store: again
 //     Mirvel – Gép (számítógép) lép         the computer's name is followed by what it is
 //     Mirvel – Anna nyert, 25 : 11          after the result box, until another position
+//     Mirvel – Bemutató: Anna lép           the demo plays, Anna's side now
 //     Mirvel                                nobody is to move, and no result is told yet
 #pragma once
 
@@ -17,3 +18,5 @@ inline const QString ProgramTitle = QStringLiteral("Mirvel");
 QString TurnTitle(const QString& name, bool computer, bool again);
 // The title after the game, with its result text.
 QString ResultTitle(const QString& result);
+// The title while the demo plays, the named player's side to move.
+QString DemoTitle(const QString& name);

@@ -21,6 +21,21 @@ void TMainForm::ShowViewSettings()
     Marks->ShowCounts(View.ShowBallCounts);
     ShowLastMove();
     ShowMoveDock();
+    ShowStatusLine();
+}
+
+// The window grows by the line's height under the board, so that the board keeps its size,
+// and gives it back as the line hides; a maximised or full-screen window keeps its size.
+void TMainForm::ShowStatusLine()
+{
+    // The hint's line of why is the status line's while it is shown, the pit's tooltip's else.
+    Marks->ShowHintInTooltip(!View.ShowStatusLine);
+    if (Status->Shown() == View.ShowStatusLine)
+        return;
+    const bool keepSize = isMaximized() || isFullScreen();
+    Status->SetShown(View.ShowStatusLine);
+    if (!keepSize)
+        resize(width(), height() + (View.ShowStatusLine ? Status->Height() : -Status->Height()));
 }
 
 // The list of moves is made the first time it is shown, hidden: a start without it does not
@@ -122,6 +137,7 @@ void TMainForm::Retranslate()
     if (auto* about = findChild<QMessageBox*>(QStringLiteral("AboutBox")))
         NameAbout(*about);
     NameBoard(Form.ClientArea);
+    Status->Retranslate();
     Game.FollowDefaultNames();
     ShowPlayerNames();
     DescribeBoard(Game.Board, Game.Settings().PlayerNames, Screen->Boxes);

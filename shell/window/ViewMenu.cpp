@@ -30,6 +30,7 @@ TViewMenu::TViewMenu(QMenuBar* bar, TViewSettings& view, TSettingsStore* store)
     MarkLastMoveItem = AddSwitch(&TViewSettings::MarkLastMove);
     MoveListItem = AddSwitch(&TViewSettings::ShowMoveList);
     MoveListItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    StatusLineItem = AddSwitch(&TViewSettings::ShowStatusLine);
     Menu->addSeparator();
     LanguageMenu = Menu->addMenu(QString());
     LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
@@ -58,6 +59,7 @@ void TViewMenu::Show()
     SoundItem->setChecked(View.SoundOn);
     MarkLastMoveItem->setChecked(View.MarkLastMove);
     MoveListItem->setChecked(View.ShowMoveList);
+    StatusLineItem->setChecked(View.ShowStatusLine);
     // The language as its declaration takes it: the window's settings hold no other.
     const TSettingDeclaration<TViewSettings>* language = DeclarationOf(&TViewSettings::Language, ViewSettingDeclarations);
     LanguageItems[language->FromStored(View.Language, TViewSettings{})]->setChecked(true);
@@ -72,6 +74,7 @@ void TViewMenu::Name()
     SoundItem->setText(tr("&Hang"));
     MarkLastMoveItem->setText(tr("&Utolsó lépés jelölése"));
     MoveListItem->setText(tr("&Lépések"));
+    StatusLineItem->setText(tr("&Állapotsor"));
     LanguageMenu->setTitle(tr("N&yelv"));
     LanguageItems[0]->setText(tr("A &rendszer nyelve"));
     LanguageItems[1]->setText(QStringLiteral("&Magyar"));

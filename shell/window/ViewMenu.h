@@ -29,6 +29,7 @@ public:
     QAction* SoundItem;       // "Hang": SoundOn
     QAction* MarkLastMoveItem;  // "Utolsó lépés jelölése": MarkLastMove
     QAction* MoveListItem;      // "Lépések" (Ctrl+L): ShowMoveList
+    QAction* StatusLineItem;    // "Állapotsor": ShowStatusLine
     QMenu* LanguageMenu;        // "Nyelv": Language
     QAction* LanguageItems[LanguageChoiceCount];  // by choice (TLanguageChoice): the desktop's, Magyar, English
 

@@ -41,7 +41,8 @@
 #   title-tells-the-turn  the title says whose turn it is: "Mirvel – Játékos 1 lép" at the
 #                      start, "… újra lép" after a last ball into his store, the other player
 #                      after a move that passes the turn, "(számítógép)" after the computer's
-#                      name while it opens the game
+#                      name while it opens the game; with FirstPlayer=1 the second player's
+#                      name at the start, the computer's when it plays him
 #   last-move-marked   with "Utolsó lépés jelölése" kept in the settings the pit played is ringed
 #                      in the mark's colour until the next move takes its place; without it
 #                      (the default) nothing of that colour is on the board
@@ -99,6 +100,16 @@
 #   longest-game       the longest game the history keeps (5000 positions, made by
 #                      mirvel-long-game, MIRVEL_LONG_GAME), opened from the command line and
 #                      saved again with Ctrl+S, is the very same file: nothing was dropped
+#   options-fit        the options dialog in English and in Hungarian: every label inside it,
+#                      clear of the track bars, showing its text (where the screen reader finds
+#                      them on the screenshot)
+#   status-line-heard  with "Állapotsor" kept in the settings, a screen reader hears the status
+#                      line tell the hint, why a pit cannot be played, and whose turn it is
+#   demo-stops         "Bemutató": the master plays both rows on its own, the title saying so,
+#                      until a key, which plays nothing; then the board stands still
+#   statistics-counted a game of a ball a pit against the computer, played to its end: the
+#                      statistics window shows it in the row of the degree, as a screen reader
+#                      reads its table
 #   language           the desktop's language (LANG): English menus, title and board for
 #                      en_US, Hungarian for C and hu_HU, as a screen reader reads them;
 #                      "Nyelv" › "English" mid-game keeps the move played and the choice
@@ -371,8 +382,8 @@ options-persist)
     grep -q '^Name0=Anna$' "$XDG_CONFIG_HOME/Quildar/Mirvel.conf" || fail "the second start lost the name"
     ;;
 master-chosen)
-    # "Beállítások": the second box (the computer plays player 2) and "Mester", the last stop
-    # of the tab order, which greys the strength's track bar; "Ok" keeps both.
+    # "Beállítások": the second box (the computer plays player 2) and "Mester", the stop of the
+    # tab order after the track bars, which greys the strength's track bar; "Ok" keeps both.
     start_game "$folder"
     main_window
     xdotool mousemove --window "$window" 95 $((menu / 2)) click 1
@@ -646,6 +657,17 @@ title-tells-the-turn)
     main_window
     title_is "Mirvel – Játékos 1 (számítógép) lép" || fail "the computer's title: $(xdotool getwindowname "$window")"
     close_window 5 "closing in the computer's move"
+
+    # The second player begins as the settings file has it, a human or the computer.
+    for computer in -1 1; do
+        write_settings ComputerPlayerIndex=$computer FirstPlayer=1
+        start_game "$folder"
+        main_window
+        expected="Mirvel – Játékos 2 lép"
+        [ "$computer" = 1 ] && expected="Mirvel – Játékos 2 (számítógép) lép"
+        title_is "$expected" || fail "FirstPlayer=1, the title at the start: $(xdotool getwindowname "$window")"
+        close_window 5 "closing"
+    done
     ;;
 last-move-marked)
     mark=$(printf '%02x%02x%02x' 110 215 255)  # the mark's colour, drawn exactly by its dashes
@@ -1378,6 +1400,180 @@ longest-game)
     cmp -s "$work/longest.mirvel" "$work/again.mirvel" ||
         fail "the game saved again is not the one opened ($(wc -c <"$work/longest.mirvel") and $(wc -c <"$work/again.mirvel" 2>/dev/null) bytes)"
     close_window 5 "closing"
+    ;;
+statistics-counted)
+    # A short game (a ball a pit, from the settings file as a player edits it) against the
+    # computer, played from the keyboard, each move at once with Esc: once it is over,
+    # "Játszma" › "Statisztika…" shows it in the row of the computer's degree, as a screen
+    # reader reads the table.
+    start_accessibility
+    write_settings ComputerPlayerIndex=1 InitialNumOfPieces=1 FastBalls=1
+    start_game "$folder"
+    main_window
+    over=""
+    for _ in $(seq 60); do
+        for digit in 1 2 3 4 5 6; do
+            xdotool windowfocus --sync "$window" key $digit Escape
+        done
+        case $(xdotool getwindowname "$window") in
+        *nyert* | *Döntetlen*) over=title ;;
+        esac
+        box=$(xdotool search --all --onlyvisible --pid "$game_pid" --name '^Eredmény$' 2>/dev/null | head -n 1) || true
+        if [ -n "$box" ]; then
+            xdotool windowfocus --sync "$box" key Return
+            window_gone "$box" || fail "the result box stays"
+            over=box
+        fi
+        [ -n "$over" ] && break
+        sleep 0.2
+    done
+    [ -n "$over" ] || fail "the game did not end: $(xdotool getwindowname "$window")"
+    # Won, drawn or lost, as the title keeps the result.
+    case $(xdotool getwindowname "$window") in
+    *"Játékos 1 nyert"*) counted="1 0 0" ;;
+    *Döntetlen*) counted="0 1 0" ;;
+    *) counted="0 0 1" ;;
+    esac
+    xdotool windowfocus --sync "$window" key alt+t s
+    stats=$(window_named "Statisztika") || fail "no statistics window"
+    # Each row: the opponent's cell, then its six numbers.
+    rows() {
+        "$a11yprobe" tree | awk -F "$tab" '$1 == "cell" { row = row (n++ % 7 ? " " : "") $2; if (n % 7 == 0) { print row; row = "" } }'
+    }
+    rows >"$work/rows" || fail "cannot read the accessible objects"
+    grep -qx "Közepes $counted [0-9]* [0-9]*,0 [01]" "$work/rows" ||
+        fail "the game is not counted against degree 2 ($counted): $(cat "$work/rows")"
+    [ "$(grep -cx '.* 0 0 0 – – 0' "$work/rows")" = 6 ] || fail "other rows count games: $(cat "$work/rows")"
+    xdotool windowfocus --sync "$stats" key Escape
+    window_gone "$stats" || fail "Esc does not close the statistics"
+    close_window 5 "closing"
+    ;;
+demo-stops)
+    # "Játszma" › "Bemutató": the master plays both sides on its own, the title saying so,
+    # until a key, which plays nothing; the board then stands still, and the title says whose
+    # turn it is. Every move kept is the computer's.
+    write_settings ComputerPlayerIndex=-1 FastBalls=1
+    start_game "$folder"
+    main_window
+    xdotool windowfocus --sync "$window" key alt+t b
+    demo=""
+    for _ in $(seq 60); do
+        case $(xdotool getwindowname "$window") in
+        "Mirvel – Bemutató: "*) demo=yes; break ;;
+        esac
+        sleep 0.05
+    done
+    [ -n "$demo" ] || fail "the demo does not begin: $(xdotool getwindowname "$window")"
+    # Both rows change, the second player's when the first has played: the demo plays both.
+    for row in 178 38; do
+        moved=""
+        for _ in $(seq 150); do
+            grab "$window" playing
+            if ! "$xprobe" same "$work/playing.png" 122 $((row + menu)) "$work/shown.png" 122 $((row + menu)) 672 100 >/dev/null; then
+                moved=yes
+                break
+            fi
+            sleep 0.1
+        done
+        [ -n "$moved" ] || fail "the demo plays nothing in the row at $row"
+    done
+    xdotool windowfocus --sync "$window" key 1
+    title_is "Mirvel – Játékos 1 lép" || title_is "Mirvel – Játékos 2 lép" ||
+        fail "the key does not stop the demo: $(xdotool getwindowname "$window")"
+    until_still stopped
+    sleep 1
+    grab "$window" later
+    "$xprobe" same "$work/later.png" 0 "$menu" "$work/stopped.png" 0 "$menu" 913 313 >/dev/null ||
+        fail "the board moves on after the demo stopped"
+    read_kept_moves
+    [ -s "$work/moves" ] || fail "no move of the demo kept"
+    ! grep -q ' 0$' "$work/moves" || fail "a move kept is not the computer's: $(cat "$work/moves")"
+    close_window 5 "closing"
+    ;;
+status-line-heard)
+    # With "Állapotsor" kept in the settings the status line is under the board, and a screen
+    # reader hears it change: the hint, a pit that cannot be played and why, whose turn it is.
+    start_accessibility
+    write_settings ComputerPlayerIndex=-1 ShowStatusLine=1
+    start_game "$folder"
+    window=$(window_named 'Mirvel( .*)?') || fail "no window; error output: $(cat "$work/stderr")"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -eq $((913 * scale)) ] || fail "the window is $WIDTH wide"
+    said=$(until_readable "label${tab}Játékos 1 lép${tab}enabled") || fail "$said"
+    "$a11yprobe" listen 30 >"$work/heard" 2>&1 &
+    helpers="$helpers $!"
+    heard listening || fail "the listener does not listen: $(cat "$work/heard")"
+    xdotool windowfocus --sync "$window" key ctrl+t
+    told=""
+    for _ in $(seq 100); do
+        told=$(grep -Ex "name${tab}Játékos 1 lép – tipp: (az [15]|a [2346])\. gödör \((az utolsó golyó a tárba esik: újra lépsz; )?(várhatóan|tökéletes játékkal) [+−]?[0-9]+ golyó\)" "$work/heard") && break
+        sleep 0.05
+    done
+    [ -n "$told" ] || fail "the reader was not told the hint: $(cat "$work/heard")"
+    # Player 2's first pit (the top row's right end), which player 1 may not play, where the
+    # screen reader finds it.
+    "$a11yprobe" boxes >"$work/boxes" || fail "cannot read where the accessible objects lie"
+    box=$(grep "^push button${tab}Játékos 2, 1\. gödör, " "$work/boxes" | cut -f3)
+    [ -n "$box" ] || fail "no pit 1 of player 2 among: $(cat "$work/boxes")"
+    set -- $box
+    xdotool mousemove $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
+    heard "name${tab}Játékos 1 lép – az 1. gödör Játékos 2 sorában van" ||
+        fail "the reader was not told why the pit cannot be played: $(cat "$work/heard")"
+    xdotool windowfocus --sync "$window" key 3 Escape
+    heard "name${tab}Játékos 2 lép" || fail "the reader was not told whose turn it is: $(cat "$work/heard")"
+    xdotool key ctrl+q
+    ends_cleanly 5 "Ctrl+Q"
+    ;;
+options-fit)
+    # The options dialog in English and in Hungarian, as the screen shows it: every label lies
+    # inside the dialog, clear of the track bars (the labels before them end on their first
+    # column, as designed), and shows its text: its place, where a screen reader finds it,
+    # holds the text's ink, and no track bar's place holds any (the track bars draw nothing as
+    # dark, and a label's text is darker at its middle).
+    ink=64
+    start_accessibility
+    for lang in en hu; do
+        run_as="env LANGUAGE=$lang"
+        start_game "$folder"
+        main_window
+        xdotool windowfocus --sync "$window" key F10 Right Return
+        title=Beállítások
+        [ "$lang" = en ] && title=Options
+        dialog=$(window_named "$title") || fail "$lang: no options dialog"
+        sleep 0.3
+        grab "$dialog" options-$lang
+        "$a11yprobe" boxes "$title" >"$work/boxes" || fail "cannot read where the accessible objects lie"
+        # The dialog's place, then each label's and track bar's within it: ROLE X Y W H.
+        set -- $(grep "^dialog$tab$title$tab" "$work/boxes" | cut -f3)
+        [ $# = 4 ] || fail "$lang: the dialog is not among: $(cat "$work/boxes")"
+        dialog_x=$1 dialog_y=$2 dialog_width=$3 dialog_height=$4
+        awk -F "$tab" -v x="$dialog_x" -v y="$dialog_y" '$1 == "label" || $1 == "slider" {
+            split($3, box, " "); print $1, box[1] - x, box[2] - y, box[3], box[4], $2 }' "$work/boxes" >"$work/parts"
+        grep -q '^slider' "$work/parts" && [ "$(grep -c "^label" "$work/parts")" = 15 ] ||
+            fail "$lang: the dialog's labels and track bars: $(cat "$work/boxes")"
+        grep '^slider' "$work/parts" >"$work/bars"
+        while read -r role left top width height text; do
+            if [ "$role" = slider ]; then
+                [ "$("$xprobe" dark "$work/options-$lang.png" $((left + 2)) "$top" $((width - 2)) "$height" "$ink")" = 0 ] ||
+                    fail "$lang: text is drawn over a track bar at $left $top"
+                continue
+            fi
+            [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le "$dialog_width" ] &&
+                [ $((top + height)) -le "$dialog_height" ] || fail "$lang: \"$text\" lies beyond the dialog"
+            [ "$("$xprobe" dark "$work/options-$lang.png" "$left" "$top" "$width" "$height" "$ink")" -gt 0 ] ||
+                fail "$lang: \"$text\" shows no text"
+            while read -r _ bar_left bar_top bar_width bar_height _; do
+                across=$(( (left + width < bar_left + bar_width ? left + width : bar_left + bar_width) -
+                           (left > bar_left ? left : bar_left) ))
+                down=$(( (top + height < bar_top + bar_height ? top + height : bar_top + bar_height) -
+                         (top > bar_top ? top : bar_top) ))
+                [ "$across" -le 1 ] || [ "$down" -le 0 ] || fail "$lang: \"$text\" lies over a track bar"
+            done <"$work/bars"
+        done <"$work/parts"
+        xdotool windowfocus --sync "$dialog" key Escape
+        window_gone "$dialog" || fail "Esc does not close the options dialog"
+        close_window 5 "closing"
+    done
     ;;
 *)
     fail "no such case: $case_name"

@@ -59,6 +59,17 @@ struct TMemoryKeeper : TGameKeeper {
     TBoardState Last() const { return *Games.back().Positions[Games.back().Current].Board; }
 };
 
+// A counter that keeps the statistics in memory, and how often it was asked to count.
+struct TMemoryCounter : TGameCounter {
+    TStatistics Statistics;
+    int Counts = 0;
+    void Count(const TCountedGame& game) override
+    {
+        ++Counts;
+        Statistics.Count(game);
+    }
+};
+
 // The game's numbers from a SplitMix64 of the test's own, each draw counted by the thread it
 // was made on.
 struct TDraws {
@@ -223,6 +234,152 @@ private slots:
         QVERIFY(!game.Timer.isActive());
         QVERIFY(game.AnimationDone());
         QCOMPARE(game.Board.Stores[0].Count(), 1);
+    }
+
+    // The player the settings choose begins the first game and each new one; by turns each
+    // game is begun by the one who did not begin the one before (player 0 before any), kept in
+    // the store at once when he is another than the last. The computer opens a game when it
+    // plays the one who begins.
+    void theSettingsChooseWhoBegins()
+    {
+        const std::pair<int, std::array<int, 3>> cases[] = {{0, {0, 0, 0}}, {1, {1, 1, 1}}, {2, {1, 0, 1}}, {7, {0, 0, 0}}};
+        for (const auto& [first, begins] : cases) {
+            MemoryStore settings;
+            settings.Values = {{"ProgramOptions/ComputerPlayerIndex", "-1"},
+                               {"ProgramOptions/FirstPlayer", std::to_string(first)}};
+            Game = std::make_unique<TGame>();
+            Game->UseSettings(&settings, nullptr);
+            Game->Start();
+            for (int game = 0; game < 3; ++game) {
+                if (game > 0)
+                    Game->NewGame();
+                QCOMPARE(Game->Board.PlayerToMove, begins[game]);
+                if (first == 1 || first == 2)
+                    QCOMPARE(settings.Values["ProgramOptions/LastFirstPlayer"], std::to_string(begins[game]));
+            }
+            // Games begun as every game did write nothing.
+            QCOMPARE(settings.Writes > 0, first == 1 || first == 2);
+            Game.reset();
+        }
+
+        MakeGame(1);
+        TSettings settings = Game->Settings();
+        settings.FirstPlayer = 1;
+        Game->ApplySettings(settings);
+        Game->Start();
+        QCoreApplication::processEvents();  // the computer's turn that Start leaves for later
+        Settle();
+        QVERIFY(!Game->LastMove.Moves.empty());
+        QCOMPARE(Game->LastMove.Moves.front().Player, 1);
+        QVERIFY(Game->LastMove.Moves.front().ByComputer);
+        QCOMPARE(Game->Board.PlayerToMove, 0);
+    }
+
+    // A game a move finishes is counted, against the opponent of the settings at its end;
+    // taken back and finished again, it replaces its count. A finished position laid again
+    // (redo, an undo of a later new game) is not counted; another game is another count.
+    void aFinishedGameIsCountedOnce()
+    {
+        Start(1);
+        TMemoryCounter counter;
+        Game->Counter = &counter;
+        TGame& game = *Game;
+        LastMoveAhead();
+        game.PlayPit(5);  // its last ball into store 0: player 0 has nothing left to play
+        Settle();
+        QVERIFY(game.Board.IsGameOver());
+        QCOMPARE(counter.Counts, 1);
+        QCOMPARE(counter.Statistics.Games.size(), std::size_t(1));
+        const TCountedGame first = counter.Statistics.Games[0];
+        QCOMPARE(first.Opponent, TOpponent::Degree2);
+        QCOMPARE(first.Outcome, TOutcome::Win);
+        QCOMPARE(first.Store, 1);
+
+        game.Undo();
+        game.Redo();
+        QCOMPARE(Results().size(), 2);  // the result told again, and not counted
+        QCOMPARE(counter.Counts, 1);
+        game.Undo();
+        TSettings master = game.Settings();
+        master.ComputerPlayerMaster = true;
+        game.ApplySettings(master);
+        game.PlayPit(5);
+        Settle();
+        QCOMPARE(counter.Counts, 2);
+        QCOMPARE(counter.Statistics.Games.size(), std::size_t(1));
+        QCOMPARE(counter.Statistics.Games[0].Id, first.Id);
+        QCOMPARE(counter.Statistics.Games[0].Opponent, TOpponent::Master);
+
+        game.NewGame();
+        game.Undo();  // the finished game again, laid
+        QCOMPARE(counter.Counts, 2);
+        game.Redo();
+        LastMoveAhead();
+        game.PlayPit(5);
+        Settle();
+        QCOMPARE(counter.Counts, 3);
+        QCOMPARE(counter.Statistics.Games.size(), std::size_t(2));
+        QVERIFY(counter.Statistics.Games[1].Id != first.Id);
+    }
+
+    // The demo: the master plays both sides on its own, at the computer's pace; the stop plays
+    // the move under way at once and ends it, the settings as they were; the computer then
+    // takes its turn if it is to move, and one undo takes back the demo with it. Its game is
+    // never counted, though a human finishes it.
+    void theDemoPlaysBothSidesUntilItIsStopped()
+    {
+        Start(1);
+        TMemoryCounter counter;
+        Game->Counter = &counter;
+        TGame& game = *Game;
+        game.Searches.MasterLimits() = MasterBudget();
+        const TSettings settings = game.Settings();
+        const TBoardState start = TBoardState::Of(game.Board);
+        std::array<int, 2> moved{};
+        QObject listening;  // goes with this function, and its connections with it
+        connect(&game, &TGame::LastMoveChanged, &listening, [&] {
+            if (!game.LastMove.Moves.empty() && game.LastMove.Moves.back().Sown() && game.DemoRunning())
+                ++moved[game.LastMove.Moves.back().Player];
+        });
+        QStringList demo;
+        connect(&game, &TGame::DemoChanged, &listening, [&](bool running) { demo << (running ? "demo" : "stopped"); });
+        game.Demo();
+        QVERIFY(game.DemoRunning());
+        QVERIFY(game.Busy());
+        QVERIFY(EventsUntil([&] { return moved[0] > 0 && moved[1] > 0 && game.State == TGame::TState::ShowingBall; }));
+        game.StopDemo();
+        QVERIFY(!game.DemoRunning());
+        QCOMPARE(demo, (QStringList{"demo", "stopped"}));
+        QVERIFY(game.LastMove.Moves.back().Sown());  // the move under way, played to its end
+        Settle();
+        QCOMPARE(game.Settings(), settings);
+        QVERIFY(game.Board.PlayerToMove == 0 || game.Board.IsGameOver());
+        while (!game.Board.IsGameOver()) {  // the human finishes the demo's game
+            int pit = FirstPit(0);
+            while (!game.Board.IsPlayable(pit))
+                ++pit;
+            game.PlayPit(pit);
+            Settle();
+        }
+        QCOMPARE(counter.Counts, 0);
+        while (game.History.CanUndo())
+            game.Undo();
+        QCOMPARE(TBoardState::Of(game.Board), start);
+
+        // Stopped while it searches: nothing played, nothing kept.
+        TLatch latch;
+        HoldSearches(latch);
+        game.Redo();
+        const std::size_t kept = game.History.Positions.size();
+        const TBoardState before = TBoardState::Of(game.Board);
+        game.Demo();
+        QVERIFY(EventsUntil([&] { return latch.Held > 0; }));
+        game.StopDemo();
+        QVERIFY(!game.DemoRunning());
+        QVERIFY(game.AtRest());
+        QCOMPARE(TBoardState::Of(game.Board), before);
+        QCOMPARE(game.History.Positions.size(), kept);
+        QVERIFY(EventsUntil([&] { return latch.Held == 0; }));
     }
 
     // The computer answers a move that passes the turn: the hourglass while it searches, then

@@ -1,6 +1,7 @@
 // The "Játszma" menu of the main window: undo and redo at once and without animation, greyed
 // while they cannot act; a game saved and opened again exactly as it was; files that are not
-// games refused with the board untouched. The window runs offscreen with a 1 ms tick.
+// games refused with the board untouched; the statistics and the demo. The window runs
+// offscreen with a 1 ms tick.
 #include "BoardAccessibility.h"
 #include "BoardKeys.h"
 #include "BoardMarks.h"
@@ -13,6 +14,7 @@
 #include "Mnemonics.h"
 #include "PaintBox.h"
 #include "ShellFixture.h"
+#include "StatisticsForm.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -25,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeView>
@@ -352,6 +355,100 @@ private slots:
         Settle();
         QVERIFY(greyed);
         QVERIFY(window.GameMenu.HintMenuItem->isEnabled());
+    }
+
+    // A finished game shows in "Statisztika…", in the row of the computer's degree; a reset
+    // asks first: "Nem" keeps every game, "Igen" forgets them.
+    void aFinishedGameShowsInTheStatistics()
+    {
+        TMainForm& window = Start();
+        LastMoveAhead();
+        TSeenBox result;
+        CloseNextBox(result);
+        Click(5);
+        Settle();
+        QTRY_VERIFY(result.Seen);
+        QStringList rows[3];
+        DriveNext<TStatisticsForm>([&rows](TStatisticsForm& form) {
+            const auto read = [&form](QStringList& into) {
+                for (int row = 0; row < form.Table->rowCount(); ++row) {
+                    QStringList cells;
+                    for (int column = 0; column < form.Table->columnCount(); ++column)
+                        cells << form.Table->item(row, column)->text();
+                    into << cells.join(' ');
+                }
+            };
+            read(rows[0]);
+            for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+                DriveNext<QMessageBox>([answer](QMessageBox& ask) { ask.button(answer)->click(); });
+                form.ResetButton->click();
+                read(rows[answer == QMessageBox::No ? 1 : 2]);
+            }
+            form.CloseButton->click();
+        });
+        window.GameMenu.StatisticsMenuItem->trigger();
+        QCOMPARE(rows[0], (QStringList{"Másik játékos 0 0 0 – – 0", "Kezdő 0 0 0 – – 0", "Könnyű 0 0 0 – – 0",
+                                       "Közepes 1 0 0 1 " + QLocale().toString(1.0, 'f', 1) + " 1", "Nehéz 0 0 0 – – 0",
+                                       "Erős 0 0 0 – – 0", "Mester 0 0 0 – – 0"}));
+        QCOMPARE(rows[1], rows[0]);
+        QCOMPARE(rows[2].filter(QStringLiteral(" 0 0 0 – – 0")).size(), 7);
+        QCOMPARE(TStatisticsFile(StatisticsFileName()).Read(), TStatistics{});
+
+        // A degree of a hand-edited settings file has a row once it has a game, after the
+        // dialog's degrees.
+        TStatisticsFile(StatisticsFileName()).Count({7, TOpponent::Degree6, TOutcome::Loss, 30});
+        QStringList opponents;
+        DriveNext<TStatisticsForm>([&opponents](TStatisticsForm& form) {
+            for (int row = 0; row < form.Table->rowCount(); ++row)
+                opponents << form.Table->item(row, 0)->text();
+            form.reject();
+        });
+        window.GameMenu.StatisticsMenuItem->trigger();
+        QCOMPARE(opponents, (QStringList{"Másik játékos", "Kezdő", "Könnyű", "Közepes", "Nehéz", "Erős", "6. fokozat", "Mester"}));
+    }
+
+    // The demo plays until the player's first key, click or command, which does nothing else
+    // (the key plays no pit, the click none, Ctrl+N starts no game); then the same key plays.
+    void theDemoStopsAtTheFirstInputThatDoesNothingElse()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        window.Game.Searches.MasterLimits().Time = {};
+        window.Game.Searches.MasterLimits().Nodes = 5000;
+        window.Game.Timer.setInterval(20);
+        const std::vector<std::pair<const char*, std::function<void()>>> stops = {
+            {"the key 1", [&] { QTest::keyClick(window.windowHandle(), Qt::Key_1); }},
+            {"a click on a pit", [&] { Click(window.Game.Board.PlayerToMove == 0 ? 0 : 6); }},
+            {"Ctrl+N", [&] { QTest::keyClick(window.windowHandle(), Qt::Key_N, Qt::ControlModifier); }},
+        };
+        for (const auto& [name, stop] : stops) {
+            window.GameMenu.DemoMenuItem->trigger();
+            QVERIFY2(window.Game.DemoRunning(), name);
+            QVERIFY(window.GameMenu.DemoMenuItem->isChecked());
+            QVERIFY(window.windowTitle().startsWith(QStringLiteral("Mirvel – Bemutató: ")));
+            QVERIFY(EventsUntil([&] { return window.Game.State == TGame::TState::ShowingBall; }));
+            stop();
+            QVERIFY2(!window.Game.DemoRunning(), name);
+            QVERIFY(!window.GameMenu.DemoMenuItem->isChecked());
+            Settle();
+            // The last move is still the demo's: the input played nothing, began no game.
+            QVERIFY2(!window.Game.LastMove.Moves.empty() && window.Game.LastMove.Moves.back().ByComputer, name);
+            const TBoardState stopped = TBoardState::Of(window.Game.Board);
+            const std::size_t kept = window.Game.History.Positions.size();
+            QTest::qWait(50);
+            QVERIFY2(TBoardState::Of(window.Game.Board) == stopped, name);
+            QCOMPARE(window.Game.History.Positions.size(), kept);
+            QVERIFY(!window.windowTitle().contains(QStringLiteral("Bemutató")));
+        }
+        // The watch has let go: a key plays again.
+        const int player = window.Game.Board.PlayerToMove;
+        int digit = 1;
+        while (!window.Game.Board.IsPlayable(PitOfDigit(player, digit)))
+            ++digit;
+        QTest::keyClick(window.windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + digit));
+        QVERIFY(window.Game.Busy());
+        Settle();
+        QCOMPARE(window.Game.Board.Pits[PitOfDigit(player, digit)].Count(), 0);
     }
 
     // The last move of a game taken back: the game goes on, and the title keeps no result.

@@ -4,6 +4,7 @@
 #include "About.h"
 #include "Debug.h"
 #include "Filled.h"
+#include "GameResult.h"
 #include "HelpMenu.h"
 #include "Language.h"
 #include "Mnemonics.h"
@@ -385,7 +386,8 @@ private slots:
     }
 
     // The result of a game is worded in the language shown, the title's too once the box has
-    // been closed; Hungarian has the board's own text.
+    // been closed; Hungarian has the board's own text, and so has the box's first line. The
+    // line under it, of the balls left in the pits, comes only when some were left.
     void theResultIsWordedInTheLanguage()
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
@@ -398,11 +400,18 @@ private slots:
         });
         Click(5);
         QVERIFY(EventsUntil([&] { return !told.isEmpty() && window.Game.AtRest(); }));
-        QCOMPARE(told, QStringLiteral("Eredmény: ") + QString::fromStdString(window.Game.Board.ResultText(window.Game.Settings().PlayerNames)));
-        QCOMPARE(told, QStringLiteral("Eredmény: Játékos 1 nyert, 1 : 0"));
+        QCOMPARE(told.section('\n', 0, 0),
+                 QStringLiteral("Eredmény: ") + QString::fromStdString(window.Game.Board.ResultText(window.Game.Settings().PlayerNames)));
+        QCOMPARE(told, QStringLiteral("Eredmény: Játékos 1 nyert, 1 : 0\nA gödrökben maradt: 10 golyó"));
         window.ViewMenu->LanguageItems[int(TLanguageChoice::English)]->trigger();
         LanguageSettles();
         QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Player 1 won, 1 : 0"));
+
+        const TGameResult left{0, 1, 0, 1};
+        QCOMPARE(ResultWords(left, window.Game.Settings().PlayerNames) + '\n' + LeftInPitsWords(left),
+                 QStringLiteral("Player 1 won, 1 : 0\nLeft in the pits: 1 ball"));
+        QCOMPARE(LeftInPitsWords({-1, 3, 3, 10}), QStringLiteral("Left in the pits: 10 balls"));
+        QVERIFY(LeftInPitsWords({-1, 3, 3, 0}).isEmpty());
     }
 };
 

@@ -106,7 +106,7 @@ private slots:
             game << (entry->isSeparator() ? QStringLiteral("-")
                                           : ShownText(entry->text()) + " " + QKeySequence::listToString(entry->shortcuts()));
         QCOMPARE(game, (QStringList{"Visszavonás Ctrl+Z", "Újra Ctrl+Shift+Z; Ctrl+Y", "-", "Mentés… Ctrl+S",
-                                    "Megnyitás… Ctrl+O", "-", "Tipp Ctrl+T"}));
+                                    "Megnyitás… Ctrl+O", "-", "Tipp Ctrl+T", "Bemutató ", "-", "Statisztika… "}));
         // The menu shows both keys of "Újra", not only its first.
         QCOMPARE(window.GameMenu.RedoMenuItem->text().section('\t', 1), QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"));
         QCOMPARE(ShownText(commands[3]->text()), QStringLiteral("Nézet"));
@@ -386,7 +386,8 @@ private slots:
     }
 
     // Player 0's last ball goes from pit 5 into his store: he is to move again with no ball
-    // in his pits, and the game is over at once.
+    // in his pits, and the game is over at once. The box says the result, and under it the
+    // balls player 1 has left in his pits, which count for nobody.
     void theResultIsShownAfterTheLastMove()
     {
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
@@ -398,7 +399,8 @@ private slots:
         Settle();
         QTRY_VERIFY(!seen.Title.isEmpty());
         QCOMPARE(seen.Title, QStringLiteral("Eredmény"));
-        QCOMPARE(seen.Text, QStringLiteral("Játékos 1 nyert, 1 : 0"));
+        QCOMPARE(seen.Text, QStringLiteral("Játékos 1 nyert, 1 : 0\nA gödrökben maradt: 10 golyó"));
+        QCOMPARE(seen.Text.section('\n', 0, 0), QString::fromStdString(window.Game.Board.ResultText(window.Game.Settings().PlayerNames)));
         QCOMPARE(seen.Buttons, 1);
         QVERIFY(window.Game.Board.IsGameOver());
         for (int pit = 0; pit < 12; ++pit)

@@ -102,9 +102,10 @@ private slots:
         QAction* item = window.ViewMenu->MoveListItem;
         QVERIFY(!window.MoveDock);  // made when it is first shown
         QVERIFY(!item->isChecked());
-        // The last of the switches; "Nyelv" follows after a separator.
+        // After the earlier switches, "Állapotsor" after it; "Nyelv" follows after a separator.
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
-        QCOMPARE(items.at(items.size() - 3), item);
+        QCOMPARE(items.at(items.size() - 4), item);
+        QCOMPARE(items.at(items.size() - 3), window.ViewMenu->StatusLineItem);
         QVERIFY(items.at(items.size() - 2)->isSeparator());
         QCOMPARE(items.last()->menu(), window.ViewMenu->LanguageMenu);
         QCOMPARE(item->text(), QStringLiteral("&Lépések"));

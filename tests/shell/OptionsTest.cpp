@@ -1,4 +1,5 @@
-// The options dialog driven through its controls.
+// The options dialog driven through its controls, and laid out for its texts in either language.
+#include "Language.h"
 #include "NameLength.h"
 #include "Options.h"
 #include "ShellFixture.h"
@@ -6,12 +7,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 class OptionsTest : public QObject {
@@ -21,16 +27,31 @@ class OptionsTest : public QObject {
 
 private slots:
     void init() { Fixture = std::make_unique<TShellFixture>(); }
-    void cleanup() { Fixture.reset(); }
+    void cleanup()
+    {
+        Fixture.reset();
+        InterfaceTexts().Use(TLanguage::Hungarian);
+    }
 
+    // The designed places of the controls that the texts leave there; the dialog grows by the
+    // strengths' names and who begins.
     void layout()
     {
         TOptionsForm dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QString("Beállítások"));
-        QCOMPARE(dialog.size(), QSize(458, 185));
+        QVERIFY(dialog.width() >= 458);
+        QVERIFY(dialog.height() > 185);
         const Ui::TOptionsForm& f = *dialog.Form;
         QCOMPARE(f.PlayerName1->geometry(), QRect(112, 21, 121, 21));
+        QCOMPARE(f.PlayerName2->geometry(), QRect(112, 53, 121, 21));
+        QCOMPARE(f.ComputerCheckBox1->geometry(), QRect(256, 23, 97, 17));
         QCOMPARE(f.ComputerCheckBox2->geometry(), QRect(256, 56, 97, 17));
+        QCOMPARE(f.BallsTrackBar->geometry(), QRect(248, 87, 113, 26));
+        QCOMPARE(f.Label7->pos(), QPoint(256, 116));
+        QCOMPARE(f.Label9->pos(), QPoint(347, 116));
+        QCOMPARE(f.DegreeTrackBar->pos(), QPoint(248, 138));
+        QCOMPARE(f.DegreeTrackBar->height(), 27);
+        QCOMPARE(f.Label3->x(), 240);
         QCOMPARE(f.ComputerCheckBox1->text(), QString("Számítógép"));
         QCOMPARE(f.Button1->text(), QString("Ok"));
         QCOMPARE(f.Button2->text(), QString("Elvet"));
@@ -46,15 +67,15 @@ private slots:
         // The master's box beside the strength's track bar, inside the dialog.
         QCOMPARE(f.MasterCheckBox->text(), QString("Mester"));
         QVERIFY(f.MasterCheckBox->geometry().left() > f.DegreeTrackBar->geometry().right());
-        QVERIFY(f.MasterCheckBox->geometry().intersects(QRect(0, f.DegreeTrackBar->y(), 458, f.DegreeTrackBar->height())));
+        QVERIFY(f.MasterCheckBox->geometry().intersects(QRect(0, f.DegreeTrackBar->y(), dialog.width(), f.DegreeTrackBar->height())));
         QVERIFY(dialog.rect().contains(f.MasterCheckBox->geometry()));
         QVERIFY(f.MasterCheckBox->sizeHint().width() <= f.MasterCheckBox->width());
 
         // The tab order runs through the names, the boxes, the buttons and the track bars, then
-        // the master's box.
+        // the master's box and who begins.
         const QList<QWidget*> order = {f.PlayerName1, f.PlayerName2, f.ComputerCheckBox1, f.ComputerCheckBox2,
                                        f.Button1,     f.Button2,     f.DegreeTrackBar,    f.BallsTrackBar,
-                                       f.MasterCheckBox};
+                                       f.MasterCheckBox, f.FirstPlayerBox};
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         f.PlayerName1->setFocus();
@@ -105,6 +126,79 @@ private slots:
         QCOMPARE(chosen.ComputerPlayerIndex, f.ComputerCheckBox1->isChecked() ? 0 : f.ComputerCheckBox2->isChecked() ? 1 : -1);
         QTEST(chosen.ComputerPlayerDegree, "shownDegree");
         QTEST(chosen.InitialNumOfPieces, "shownBalls");
+    }
+
+    // In Hungarian and in English every label shows its whole text, clear of every other
+    // control and inside the dialog; the strengths' names lie under their ticks in order, none
+    // touching the next, "gyengébb" and "erősebb" under the track bar's ends.
+    void theTextsFitInEitherLanguage()
+    {
+        for (const TLanguage language : {TLanguage::Hungarian, TLanguage::English}) {
+            InterfaceTexts().Use(language);
+            const char* in = language == TLanguage::English ? "English" : "Hungarian";
+            TOptionsForm dialog(nullptr);
+            const Ui::TOptionsForm& f = *dialog.Form;
+            QCOMPARE(f.DegreeName2->text(), QString(language == TLanguage::English ? "Medium" : "Közepes"));
+            f.DegreeTrackBar->setValue(4);
+            QCOMPARE(f.DegreeTrackBar->accessibleDescription(), f.DegreeName4->text());
+            const QRect inside = dialog.rect().adjusted(4, 4, -4, -4);
+            const QList<QWidget*> controls = dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            for (QWidget* control : controls) {
+                const QString what = QStringLiteral("%1: %2").arg(in, control->objectName());
+                QVERIFY2(inside.contains(control->geometry()), qPrintable(what));
+                if (auto* label = qobject_cast<QLabel*>(control))
+                    QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(what));
+                for (QWidget* other : controls)
+                    if (other != control && (qobject_cast<QLabel*>(control) || qobject_cast<QLabel*>(other)))
+                        QVERIFY2(!control->geometry().intersects(other->geometry()) ||
+                                     (control == f.Label6 && other == f.BallsTrackBar) ||
+                                     (control == f.BallsTrackBar && other == f.Label6) ||
+                                     (control == f.Label5 && other == f.DegreeTrackBar) ||
+                                     (control == f.DegreeTrackBar && other == f.Label5),
+                                 qPrintable(what + " and " + other->objectName()));
+            }
+            // The labels before the track bars end on their first column, as designed, their
+            // text clear of the groove.
+            QCOMPARE(f.Label6->geometry().right(), f.BallsTrackBar->x());
+            QCOMPARE(f.Label5->geometry().right(), f.DegreeTrackBar->x());
+
+            QLabel* const names[] = {f.DegreeName0, f.DegreeName1, f.DegreeName2, f.DegreeName3, f.DegreeName4};
+            QStyleOptionSlider option;
+            option.initFrom(f.DegreeTrackBar);
+            const int handle = f.DegreeTrackBar->style()->pixelMetric(QStyle::PM_SliderLength, &option, f.DegreeTrackBar);
+            for (int degree = 0; degree < 5; ++degree) {
+                const int tick = f.DegreeTrackBar->x() + handle / 2 +
+                                 QStyle::sliderPositionFromValue(0, 4, degree, f.DegreeTrackBar->width() - handle);
+                QVERIFY2(std::abs(names[degree]->geometry().center().x() - tick) <= 1, in);
+                QVERIFY2(names[degree]->y() > f.DegreeTrackBar->geometry().bottom(), in);
+                if (degree > 0)
+                    QVERIFY2(names[degree]->x() > names[degree - 1]->geometry().right() + 1, in);
+            }
+            QVERIFY2(f.Label3->x() <= f.DegreeTrackBar->x() && f.Label3->y() > f.DegreeName0->geometry().bottom(), in);
+            QVERIFY2(f.Label4->geometry().right() >= f.DegreeTrackBar->geometry().right(), in);
+            QVERIFY2(f.FirstPlayerBox->y() > f.Label4->geometry().bottom(), in);
+            QVERIFY2(f.MasterCheckBox->x() > f.DegreeTrackBar->geometry().right(), in);
+        }
+    }
+
+    // Who begins: each choice shown and taken; a number that is no choice shows player 0.
+    void whoBeginsIsShownAndTaken()
+    {
+        const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}};
+        for (const auto& [stored, shown] : cases) {
+            TSettings settings;
+            settings.FirstPlayer = stored;
+            settings.LastFirstPlayer = 0;
+            TOptionsForm dialog(nullptr);
+            dialog.Fill(settings);
+            QCOMPARE(dialog.Form->FirstPlayerBox->currentIndex(), shown);
+            QCOMPARE(dialog.Form->FirstPlayerBox->count(), 3);
+            const TSettings chosen = dialog.Chosen(settings);
+            QCOMPARE(chosen.FirstPlayer, shown);
+            QCOMPARE(chosen.LastFirstPlayer, 0);
+            dialog.Form->FirstPlayerBox->setCurrentIndex(2);
+            QCOMPARE(dialog.Chosen(settings).FirstPlayer, 2);
+        }
     }
 
     // "Mester" shows the switch, greys the strength's track bar while checked (which keeps its

@@ -1,6 +1,7 @@
 // Texts that come from outside the program are shown as they stand, in every place the window
 // shows them: a player's name on its label and in its tooltip, in the title, in the list of
-// moves and its tooltip, in the result box, in the options dialog and for the screen reader;
+// moves and its tooltip, in the result box, in the options dialog, in the status line, in the
+// statistics window and for the screen reader;
 // a file's name in a message box. Each is read back as the screen reader reads it (what Qt
 // shows, rich text or not), and is the very text that came in. A name that would name a picture
 // in rich text names a named pipe, which a reader opening it would be seen by.
@@ -11,6 +12,7 @@
 #include "Options.h"
 #include "PlainText.h"
 #include "ShellFixture.h"
+#include "StatisticsForm.h"
 #include "ui_Options.h"
 
 #include <QAccessible>
@@ -137,9 +139,11 @@ private slots:
         TShellFixture::Write("ProgramOptions/Name0", name);
         TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
         TShellFixture::Write("ProgramOptions/ShowMoveList", 1);
+        TShellFixture::Write("ProgramOptions/ShowStatusLine", 1);
         TMainForm& window = NewWindow(Fixture->Store);
         window.show();
         QCoreApplication::processEvents();
+        QCOMPARE(Read(window.findChild<QLabel*>(QStringLiteral("StatusText"))), name + QStringLiteral(" lép"));
 
         // The title, the label and its tooltip (while the label shortens the name), the
         // screen reader's pit.
@@ -177,8 +181,17 @@ private slots:
         });
         Click(5);
         QVERIFY(EventsUntil([&] { return !told.isEmpty() && window.Game.AtRest(); }));
-        QCOMPARE(told, name + QStringLiteral(" nyert, 2 : 0"));
+        QCOMPARE(told.section(u'\n', 0, 0), name + QStringLiteral(" nyert, 2 : 0"));
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("Mirvel – ") + name + QStringLiteral(" nyert, 2 : 0"));
+
+        // The statistics window says whose results two humans' games count.
+        QString note;
+        DriveNext<TStatisticsForm>([&note](TStatisticsForm& form) {
+            note = Read(form.Note);
+            form.reject();
+        });
+        window.GameMenu.StatisticsMenuItem->trigger();
+        QVERIFY2(note.contains(QStringLiteral("(most: ") + name + QStringLiteral(")")), qPrintable(note.left(200)));
 
         QVERIFY2(!pipe.Opened, "a name's picture was read");
     }

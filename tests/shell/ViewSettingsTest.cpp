@@ -21,7 +21,7 @@ TEST(ViewSettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
         SCOPED_TRACE(c.Stored ? c.Stored : "(none)");
         MemoryStore store;
         if (c.Stored)
-            for (const char* key : {"ShowBallCounts", "FastBalls", "SoundOn", "MarkLastMove", "ShowMoveList"})
+            for (const char* key : {"ShowBallCounts", "FastBalls", "SoundOn", "MarkLastMove", "ShowMoveList", "ShowStatusLine"})
                 store.Values[std::string("ProgramOptions/") + key] = c.Stored;
         const TViewSettings view = LoadViewSettings(&store);
         EXPECT_EQ(view.ShowBallCounts, c.ShowBallCounts);
@@ -29,6 +29,7 @@ TEST(ViewSettingsTest, ASwitchIsOneOrZeroAndAnythingElseTakesItsDefault)
         EXPECT_EQ(view.SoundOn, c.SoundOn);
         EXPECT_EQ(view.MarkLastMove, c.ShowBallCounts);
         EXPECT_EQ(view.ShowMoveList, c.ShowBallCounts);
+        EXPECT_EQ(view.ShowStatusLine, c.ShowBallCounts);
         EXPECT_EQ(store.Writes, 0);
     }
 }

@@ -1,8 +1,9 @@
 // What the window shows and plays of the game beyond the fields: the counts (tooltips, and
 // drawn with "Számok mutatása"), the pace ("Gyors golyók"), the sound ("Hang"), the last move
 // ("Utolsó lépés jelölése"), the pointer over the pits, the computer's ring before its move,
-// and whose turn it is or the result in the title.
+// and whose turn it is or the result in the title and in the status line ("Állapotsor").
 // The window runs offscreen, with the pictures of the program's folder.
+#include "HintWords.h"
 #include "LastMoveMark.h"
 #include "Main.h"
 #include "Mnemonics.h"
@@ -10,7 +11,10 @@
 #include "ShellFixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -91,7 +95,7 @@ private slots:
         Fixture.reset();
     }
 
-    // "Nézet" follows the two commands and "Játszma", with its five switches, marked as the
+    // "Nézet" follows the two commands and "Játszma", with its six switches, marked as the
     // settings are, then "Nyelv" after a separator.
     void theViewMenuHasItsSwitches()
     {
@@ -100,12 +104,12 @@ private slots:
         QCOMPARE(ShownText(bar[3]->text()), QStringLiteral("Nézet"));
         QCOMPARE(bar[3]->menu(), window.ViewMenu->Menu);
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
-        QCOMPARE(items.size(), 7);
-        QVERIFY(items[5]->isSeparator());
-        QCOMPARE(ShownText(items[6]->text()), QStringLiteral("Nyelv"));
-        const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang", "Utolsó lépés jelölése", "Lépések"};
-        const bool checked[] = {false, false, true, false, false};
-        for (int i = 0; i < 5; ++i) {
+        QCOMPARE(items.size(), 8);
+        QVERIFY(items[6]->isSeparator());
+        QCOMPARE(ShownText(items[7]->text()), QStringLiteral("Nyelv"));
+        const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang", "Utolsó lépés jelölése", "Lépések", "Állapotsor"};
+        const bool checked[] = {false, false, true, false, false, false};
+        for (int i = 0; i < 6; ++i) {
             QCOMPARE(ShownText(items[i]->text()), texts[i]);
             QVERIFY(items[i]->isCheckable());
             QCOMPARE(items[i]->isChecked(), checked[i]);
@@ -360,6 +364,75 @@ private slots:
         QCOMPARE(later.copy(box), drawn);
         if (end == "timer")
             Settle();
+    }
+
+    // "Állapotsor": hidden at first (the window as it always was), shown by its switch under the
+    // board, which keeps its size as the window grows by the line, kept in the settings. It says
+    // whose turn it is, that the computer thinks, the hint, why a pit clicked or keyed cannot be
+    // played, and the result; a screen reader is told each change.
+    void theStatusLineTellsTheGame()
+    {
+        TMainForm& window = Start();
+        QVERIFY(!window.Status->Shown());
+        QVERIFY(!window.findChild<QStatusBar*>());
+        const QSize before = window.size();
+        window.ViewMenu->StatusLineItem->trigger();
+        QVERIFY(window.Status->Shown());
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowStatusLine").toInt(), 1);
+        QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
+        QCOMPARE(window.height(), before.height() + window.statusBar()->height());
+        const QLabel* line = window.findChild<QLabel*>(QStringLiteral("StatusText"));
+        QVERIFY(line && line->isVisible());
+        QCOMPARE(line->text(), QStringLiteral("Játékos 1 lép"));
+        QCOMPARE(line->textFormat(), Qt::PlainText);
+
+        // What a screen reader reads of the line is what it shows (the end to end test hears it
+        // change).
+        const auto read = [line] { return QAccessible::queryAccessibleInterface(const_cast<QLabel*>(line))->text(QAccessible::Name); };
+        // Player 2's pit, then player 1's empty one, clicked and keyed.
+        LayPits({6, 6, 0, 6, 6, 6, 6, 6, 6, 6, 6, 6});
+        QTest::mouseClick(PitBox(7), Qt::LeftButton);
+        QCOMPARE(line->text(), QStringLiteral("Játékos 1 lép – a 2. gödör Játékos 2 sorában van"));
+        QTest::keyClick(window.windowHandle(), Qt::Key_3);
+        QCOMPARE(line->text(), QStringLiteral("Játékos 1 lép – a 3. gödör üres"));
+        QCOMPARE(read(), line->text());
+        // The computer thinks after the human's move that passes the turn.
+        QStringList during;
+        QObject listening;  // goes with this function, and its connection with it
+        connect(&window.Game, &TGame::CursorChanged, &listening, [&] { during << line->text(); });
+        Click(1);  // six balls: pits 2 .. 7, the turn passes to the computer
+        Settle();
+        QVERIFY2(during.contains(QStringLiteral("Játékos 2 (számítógép) lép – a számítógép gondolkodik…")),
+                 qPrintable(during.join('\n')));
+        QCOMPARE(line->text(), QStringLiteral("Játékos 1 lép"));
+        window.Game.Hint();
+        QVERIFY(EventsUntil([&] { return window.Game.HintPit >= 0; }));
+        const int hinted = DigitOf(window.Game.HintPit);
+        QCOMPARE(line->text(), QStringLiteral("Játékos 1 lép – tipp: %1 %2. gödör (%3)")
+                                   .arg(hinted == 1 || hinted == 5 ? "az" : "a")
+                                   .arg(hinted)
+                                   .arg(HintWhyWords(window.Game.HintReason)));
+        QVERIFY(HintWhyWords(window.Game.HintReason).contains(QStringLiteral(" golyó")));
+        QCOMPARE(read(), line->text());
+        // The line says why, and the pit's tooltip does not again.
+        QCOMPARE(PitBox(window.Game.HintPit)->toolTip(), BallCountText(window.Game.Board.Field(window.Game.HintPit).Count()));
+
+        // The result, once its box is closed.
+        LastMoveAhead();
+        TSeenBox result;
+        CloseNextBox(result);
+        Click(5);
+        Settle();
+        QTRY_VERIFY(result.Seen);
+        QCOMPARE(line->text(), QStringLiteral("Játékos 1 nyert, 1 : 0"));
+        QTest::mouseClick(PitBox(8), Qt::LeftButton);
+        QCOMPARE(line->text(), QStringLiteral("Játékos 1 nyert, 1 : 0 – a játszmának vége, új játék: Ctrl+N"));
+
+        // Hidden again, the window gives the line's height back.
+        window.ViewMenu->StatusLineItem->trigger();
+        QVERIFY(!window.Status->Shown());
+        QCOMPARE(window.size(), before);
+        QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
     }
 
     // After the result box the title keeps the result, until "Új játék"; while the box is

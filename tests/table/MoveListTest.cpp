@@ -171,6 +171,26 @@ TEST_F(MoveListTest, TheBoardsLineInTheMiddleOfAMoveIsWhereItLeads)
     EXPECT_EQ(during.Stores, after.Stores);
 }
 
+// A new game that player 1 begins: the computer playing him opens it, and the lines read its
+// moves, and the human's after them, from that start.
+TEST_F(MoveListTest, ANewGameBegunByPlayer1IsReadFromItsStart)
+{
+    HumanMove(0);
+    const std::size_t before = Recorder.Sown.size();
+    History.NewGame(Board, 6, 1);
+    EXPECT_EQ(Board.PlayerToMove, 1);
+    Settings.Values.ComputerPlayerIndex = 1;
+    ComputerTurns();
+    ASSERT_GT(Recorder.Sown.size(), before);
+    EXPECT_EQ(Recorder.Sown[before].Player, 1);
+    HumanMove(1);
+
+    const std::vector<TMoveLine> moves = MovesOf(List());
+    ExpectTold(moves, Recorder.Sown);
+    EXPECT_EQ(moves[before].Player, 1);
+    EXPECT_TRUE(moves[before].Computer);
+}
+
 // "Új játék" is a line of its own, at the position it was chosen from; the new game's moves
 // are numbered from 1 again, the computer's opening moves showing that position too. The kept
 // game from the last run comes before, its new start a line too.

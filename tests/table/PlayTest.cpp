@@ -190,4 +190,57 @@ TEST_F(TableTest, FinishingTheComputersChainEndsWhereWatchingItWould)
     }
 }
 
+// The demo: the master plays both players' moves, marked as the computer's, until the game is
+// over; one undo takes back all of it. Stop raised before a move plays none; raised during a
+// move, the move is played to its end and nothing after it.
+TEST_F(TableTest, TheDemoPlaysBothSidesUntilTheEndOrStop)
+{
+    SeedRandom(77);
+    TMirvelTable board;
+    TGameHistory history;
+    FlowRecorder host(&board);
+    board.NewGame(3);
+    const TBoardState start = TBoardState::Of(board);
+    bool stop = false;
+    TPlay play(board);
+    play.Searcher.MasterLimits.Time = {};
+    play.Searcher.MasterLimits.Nodes = 5000;
+    play.Start(PlayDemo(board, history, stop));
+    play.Finish();
+    EXPECT_TRUE(board.IsGameOver());
+    ASSERT_GT(host.Begun.size(), 2u);
+    bool both[2] = {};
+    for (const TMoveRecord& move : host.Begun) {
+        EXPECT_TRUE(move.ByComputer);
+        both[move.Player] = true;
+    }
+    EXPECT_TRUE(both[0] && both[1]);
+    ASSERT_TRUE(history.CanUndo());
+    history.Undo(board);
+    EXPECT_EQ(TBoardState::Of(board), start);
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(history.StepFrom(0).Moves.size(), host.Begun.size());
+
+    // Stopped before it plays, and in the middle of its first move (after its pause, three
+    // ticks into its first ball): that move is sown whole, and no other begins.
+    for (const bool stopFirst : {true, false}) {
+        SCOPED_TRACE(stopFirst ? "stopped first" : "stopped in a move");
+        board.NewGame(6);
+        host.Begun.clear();
+        host.Sown.clear();
+        stop = stopFirst;
+        play.Start(PlayDemo(board, history, stop));
+        if (!stopFirst) {
+            ASSERT_EQ(play.Waiting().Kind, TWait::TKind::Pause);
+            play.EndPause();
+            for (int tick = 0; tick < 3; ++tick)
+                ASSERT_EQ(play.Tick(), TPlay::TTick::Rolling);
+            stop = true;
+        }
+        play.Finish();
+        EXPECT_EQ(host.Begun.size(), stopFirst ? 0u : 1u);
+        EXPECT_EQ(host.Sown.size(), host.Begun.size());
+    }
+}
+
 } // namespace

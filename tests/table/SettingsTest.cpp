@@ -4,6 +4,8 @@
 
 #include "SettingsFile.h"
 
+#include <array>
+
 namespace {
 
 class SettingsTest : public TableTest {
@@ -130,6 +132,44 @@ TEST_F(SettingsTest, TheMastersSwitchIsOneOrZeroAndAnythingElseIsOff)
     }
 }
 
+// Who begins: FirstPlayer is 0, 1 or 2 (by turns), LastFirstPlayer 0 or 1; anything else the
+// store holds is the default, player 0 (who began last, as every game did). By turns the games
+// begin in turn from wherever the store left them, and each new game keeps who began it.
+TEST_F(SettingsTest, WhoBeginsIsAChoiceAndByTurnsTheGamesTakeTurns)
+{
+    struct Case {
+        const char* First;  // null: nothing stored
+        const char* Last;
+        int FirstPlayer, LastFirstPlayer;
+        std::array<int, 3> Begins;  // who begins three new games in a row
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, 0, 0, {0, 0, 0}}, {"0", "1", 0, 1, {0, 0, 0}},   {"1", nullptr, 1, 0, {1, 1, 1}},
+        {"2", nullptr, 2, 0, {1, 0, 1}},     {"2", "0", 2, 0, {1, 0, 1}},   {"2", "1", 2, 1, {0, 1, 0}},
+        {"3", "2", 0, 0, {0, 0, 0}},         {"-1", "-1", 0, 0, {0, 0, 0}}, {"2", "x", 2, 0, {1, 0, 1}},
+        {"", "", 0, 0, {0, 0, 0}},           {"1 ", "1", 0, 1, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.First ? c.First : "(none)") + " / " + (c.Last ? c.Last : "(none)"));
+        Store.Values.clear();
+        if (c.First)
+            Store.Values["ProgramOptions/FirstPlayer"] = c.First;
+        if (c.Last)
+            Store.Values["ProgramOptions/LastFirstPlayer"] = c.Last;
+        Settings.FirstPlayer = 2;
+        Settings.LastFirstPlayer = 0;
+        File.Load(Settings);
+        EXPECT_EQ(Settings.FirstPlayer, c.FirstPlayer);
+        EXPECT_EQ(Settings.LastFirstPlayer, c.LastFirstPlayer);
+        std::array<int, 3> begins{};
+        for (int& first : begins) {
+            first = FirstPlayerOfNewGame(Settings);
+            EXPECT_EQ(Settings.LastFirstPlayer, first);
+        }
+        EXPECT_EQ(begins, c.Begins);
+    }
+}
+
 // A save tells the store which values this program changed since it last loaded or saved
 // them, so that a store another instance writes too keeps that one's changes: after a first
 // start every value counts as changed.
@@ -137,7 +177,7 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
 {
     File.Save(Settings);
     EXPECT_TRUE(Store.Unchanged.empty());
-    EXPECT_EQ(Store.Writes, 6);
+    EXPECT_EQ(Store.Writes, 8);
 
     Store.Values["ProgramOptions/Name1"] = "Béla";
     File.Load(Settings);
@@ -147,12 +187,13 @@ TEST_F(SettingsTest, ASaveTellsWhatChangedSinceTheLastLoadOrSave)
     File.Save(Settings);
     EXPECT_EQ(Store.Unchanged, (std::set<std::string>{"ProgramOptions/Name1", "ProgramOptions/ComputerPlayerIndex",
                                                       "ProgramOptions/ComputerPlayerDegree",
-                                                      "ProgramOptions/InitialNumOfPieces"}));
+                                                      "ProgramOptions/InitialNumOfPieces", "ProgramOptions/FirstPlayer",
+                                                      "ProgramOptions/LastFirstPlayer"}));
 
     // Saved, nothing counts as changed any more.
     Store.Unchanged.clear();
     File.Save(Settings);
-    EXPECT_EQ(Store.Unchanged.size(), 6u);
+    EXPECT_EQ(Store.Unchanged.size(), 8u);
 }
 
 // The start-up holds the save of an opened game's settings until its window is painted; the

@@ -8,6 +8,10 @@
 //       prints every accessible object of every program on the bus, depth first, one line
 //       each: ROLE<TAB>NAME<TAB>STATES, where STATES holds "enabled" and "focused" when they
 //       are set.
+//   a11yprobe boxes [WINDOW]
+//       the same objects, each as ROLE<TAB>NAME<TAB>X Y W H: where it lies on the screen, in
+//       its pixels (an object that tells no place is left out); with a window's name, only that
+//       window and the objects in it.
 //   a11yprobe listen SECONDS
 //       asks for the events a screen reader reads out and prints each as it comes, for the
 //       given seconds: "focus<TAB>NAME" (the object of that name has the focus now),
@@ -41,6 +45,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: a11yprobe enable\n"
                  "       a11yprobe tree\n"
+                 "       a11yprobe boxes [WINDOW]\n"
                  "       a11yprobe listen SECONDS\n");
     return 2;
 }
@@ -133,6 +138,36 @@ QString StatesOf(const QDBusConnection& bus, const TObject& object)
     return states.join(' ');
 }
 
+// Where the object lies on the screen (AtspiCoordType 0), or nothing when it tells no place.
+// (Qt 6.4 gives a place in the window, type 1, with its size grown by the window's place.)
+QString ExtentsOf(const QDBusConnection& bus, const TObject& object)
+{
+    const QDBusMessage reply = Call(bus, object, "org.a11y.atspi.Component", "GetExtents", {uint(0)});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return QString();
+    int x = 0, y = 0, width = 0, height = 0;
+    const QDBusArgument box = reply.arguments()[0].value<QDBusArgument>();
+    box.beginStructure();
+    box >> x >> y >> width >> height;
+    box.endStructure();
+    return QStringLiteral("%1 %2 %3 %4").arg(x).arg(y).arg(width).arg(height);
+}
+
+// The object and those in it; with a window's name, only once within the window of that name
+// (printing says whether it is).
+void PrintBoxes(const QDBusConnection& bus, const TObject& object, const QString& window, bool printing)
+{
+    const QString name = NameOf(bus, object);
+    printing = printing || window.isEmpty() || name == window;
+    const QString extents = printing ? ExtentsOf(bus, object) : QString();
+    if (!extents.isEmpty()) {
+        const QDBusMessage role = Call(bus, object, AccessibleInterface, "GetRoleName");
+        Print(QStringLiteral("%1\t%2\t%3").arg(role.arguments().isEmpty() ? QString() : role.arguments()[0].toString(), name, extents));
+    }
+    for (const TObject& child : ChildrenOf(bus, object))
+        PrintBoxes(bus, child, window, printing);
+}
+
 void PrintTree(const QDBusConnection& bus, const TObject& object)
 {
     const QDBusMessage role = Call(bus, object, AccessibleInterface, "GetRoleName");
@@ -205,10 +240,15 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    const TObject desktop{"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"};
     if (command == "tree" && arguments.size() == 1) {
-        const TObject desktop{"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"};
         for (const TObject& program : ChildrenOf(bus, desktop))
             PrintTree(bus, program);
+        return 0;
+    }
+    if (command == "boxes" && arguments.size() <= 2) {
+        for (const TObject& program : ChildrenOf(bus, desktop))
+            PrintBoxes(bus, program, arguments.value(1), false);
         return 0;
     }
     bool ok = false;

@@ -19,6 +19,9 @@
 //       prints the colour of a pixel as its red, green and blue, 0 .. 255.
 //   xprobe count SHOT.png X Y W H RRGGBB
 //       prints how many pixels of the W x H rectangle at X, Y have exactly that colour.
+//   xprobe dark SHOT.png X Y W H LEVEL
+//       prints how many pixels of the rectangle are darker than LEVEL (0 .. 255) in each of
+//       red, green and blue: the ink of text, smoothed at its edges.
 //   xprobe edge PICTURE
 //       prints the mean colour of the picture's outermost pixels, each counted once, as its
 //       red, green and blue.
@@ -55,6 +58,7 @@ int Usage()
                  "       xprobe same SHOT.png SX SY PICTURE PX PY W H\n"
                  "       xprobe colour SHOT.png X Y\n"
                  "       xprobe count SHOT.png X Y W H RRGGBB\n"
+                 "       xprobe dark SHOT.png X Y W H LEVEL\n"
                  "       xprobe edge PICTURE\n"
                  "       xprobe until WINDOW X Y PICTURE PX PY W H SECONDS\n");
     return 2;
@@ -214,11 +218,13 @@ int Colour(char* argv[])
     return 0;
 }
 
-int Count(char* argv[])
+// Prints how many pixels of the rectangle of argv[3 .. 6] the test counts; 2 when the
+// rectangle lies beyond the picture.
+template <typename Counted>
+int CountPixels(char* argv[], Counted counted)
 {
     const QImage shot = Load(argv[2]);
     const QRect rect(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
-    const QRgb colour = 0xff000000 | static_cast<QRgb>(std::strtoul(argv[7], nullptr, 16));
     if (shot.isNull() || !shot.rect().contains(rect)) {
         std::fprintf(stderr, "xprobe: the rectangle lies outside the picture\n");
         return 2;
@@ -226,9 +232,21 @@ int Count(char* argv[])
     int count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
-            count += shot.pixel(x, y) == colour;
+            count += counted(shot.pixel(x, y));
     std::printf("%d\n", count);
     return 0;
+}
+
+int Count(char* argv[])
+{
+    const QRgb colour = 0xff000000 | static_cast<QRgb>(std::strtoul(argv[7], nullptr, 16));
+    return CountPixels(argv, [colour](QRgb pixel) { return pixel == colour; });
+}
+
+int Dark(char* argv[])
+{
+    const int level = std::atoi(argv[7]);
+    return CountPixels(argv, [level](QRgb pixel) { return qRed(pixel) < level && qGreen(pixel) < level && qBlue(pixel) < level; });
 }
 
 int Edge(char* argv[])
@@ -303,6 +321,8 @@ int main(int argc, char* argv[])
         return Colour(argv);
     if (command == "count" && argc == 8)
         return Count(argv);
+    if (command == "dark" && argc == 8)
+        return Dark(argv);
     if (command == "edge" && argc == 3)
         return Edge(argv);
     if (command == "until" && argc == 11)
