@@ -90,6 +90,7 @@ TMoveList TMoveList::Of(const TGameHistory& history, const TMirvelTable& board, 
             line.Computer = move.Computer;
             line.Pit = move.Pit;
             line.Balls = counts.Counts[move.Pit];
+            line.Before = counts;
             line.LastField = PlayOn(counts, move.Pit);
             line.Again = !IsPit(line.LastField);  // only the mover's store takes a last ball
             list.Lines.push_back(line);
@@ -111,6 +112,7 @@ TMoveList TMoveList::Of(const TGameHistory& history, const TMirvelTable& board, 
         counts = TCountPosition::Of(*kept[end.Position].Board);
     else
         counts = replayed ? *replayed : CountsOf(board);
+    end.Before = counts;
     end.Player = counts.PlayerToMove;
     end.Computer = list.Settings[stretch].ComputerPlayer == end.Player;
     const TMoveLine* last = list.Lines.empty() ? nullptr : &list.Lines.back();

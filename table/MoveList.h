@@ -20,6 +20,7 @@
 #pragma once
 
 #include "GameSettings.h"
+#include "KeptPosition.h"
 
 #include <array>
 #include <cstddef>
@@ -54,6 +55,9 @@ struct TMoveLine {
     int Balls = 0;
     int LastField = 0;
     bool Again = false;
+    // The counts the move was played from, with the player to move: what the analysis rates.
+    // The end's: the counts of the position at the end.
+    TCountPosition Before;
 
     // The end: Player is the player to move, Again whether he plays again; or the game is over,
     // with the balls of the two stores.

@@ -25,10 +25,6 @@ Qt %2</translation>
         <translation>move</translation>
     </message>
     <message>
-        <source>%1 előnye (golyó)</source>
-        <translation>%1&apos;s lead (balls)</translation>
-    </message>
-    <message>
         <source>Még nincs lépés</source>
         <translation>No moves yet</translation>
     </message>
@@ -55,6 +51,38 @@ Qt %2</translation>
     <message>
         <source>%1 %2. lépés után %3 várható előnye: %4</source>
         <translation>After move %2, %3&apos;s expected lead: %4</translation>
+    </message>
+    <message>
+        <source>%1 várható előnye (golyó)</source>
+        <translation>%1&apos;s expected lead (balls)</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWords</name>
+    <message>
+        <source>pontatlanság</source>
+        <translation>inaccuracy</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>mistake</translation>
+    </message>
+    <message>
+        <source>durva hiba</source>
+        <translation>blunder</translation>
+    </message>
+    <message>
+        <source>legjobb lépés</source>
+        <translation>best move</translation>
+    </message>
+    <message>
+        <source>jó lépés</source>
+        <translation>good move</translation>
+    </message>
+    <message>
+        <source>%1 – jobb: %2. gödör, %3</source>
+        <extracomment>The grade, the better move&apos;s pit in its owner&apos;s row, what it gains over the move played.</extracomment>
+        <translation>%1 – better: pit %2, %3</translation>
     </message>
 </context>
 <context>
@@ -745,6 +773,13 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>A másik fél lépésének sorszáma hibás (jött: %1., várt: %2.).</source>
         <translation>The other side&apos;s move came with the wrong number (%1 instead of %2).</translation>
+    </message>
+</context>
+<context>
+    <name>MoveDock</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1500,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>&amp;Állapotsor</source>
         <translation>Status &amp;bar</translation>
+    </message>
+    <message>
+        <source>&amp;Elemzés</source>
+        <translation>A&amp;nalysis</translation>
     </message>
 </context>
 <context>

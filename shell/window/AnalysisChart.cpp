@@ -138,9 +138,9 @@ TAnalysisChart::TFrame TAnalysisChart::Frame() const
     const QFontMetricsF title(font());
     const QFontMetricsF numbers(NumberFont(font()));
     const double numberWidth = numbers.horizontalAdvance(LeadNumber(-frame.Range));
-    const double left = title.height() + Gap + numberWidth + Gap;
-    const double top = numbers.height() / 2 + 1;
-    const double bottom = numbers.height() + title.height() + Gap;
+    const double left = Gap + numberWidth + Gap;
+    const double top = title.height() + numbers.height() / 2;
+    const double bottom = std::max(numbers.height(), title.height()) + 2;
     frame.Plot = QRectF(QPointF(left, top), QPointF(width() - RightRoom, height() - bottom));
 
     const int moves = std::max(1, static_cast<int>(Shown.size()) - 1);
@@ -200,26 +200,26 @@ void TAnalysisChart::paintEvent(QPaintEvent*)
         painter.drawText(QRectF(0, y - numbers.height() / 2, plot.left() - Gap, numbers.height()),
                          Qt::AlignRight | Qt::AlignVCenter, LeadNumber(lead));
     }
+    // The moves' numbers under the frame, the axis' title at its right end, where it takes the
+    // room of the numbers it would cover.
+    const QFontMetricsF title(font());
+    const QString movesTitle = Text(QT_TRANSLATE_NOOP("AnalysisChart", "lépés"));
+    const QRectF movesTitlePlace(width() - title.horizontalAdvance(movesTitle) - 2, plot.bottom() + 1,
+                                 title.horizontalAdvance(movesTitle) + 2, title.height());
     const int moves = std::max(1, static_cast<int>(Shown.size()) - 1);
     for (int move = 0; move <= moves; move += frame.MoveStep) {
         const double x = plot.left() + plot.width() * move / moves;
         painter.fillRect(Up(x, plot.top(), plot.bottom(), ratio), grid);
         const double width = numbers.horizontalAdvance(QString::number(move)) + 2;
-        painter.drawText(QRectF(x - width / 2, plot.bottom() + 1, width, numbers.height()), Qt::AlignCenter,
-                         QString::number(move));
+        const QRectF place(x - width / 2, plot.bottom() + 1, width, numbers.height());
+        if (!place.adjusted(-Gap, 0, Gap, 0).intersects(movesTitlePlace))
+            painter.drawText(place, Qt::AlignCenter, QString::number(move));
     }
-
     painter.setFont(font());
-    const QFontMetricsF title(font());
-    painter.drawText(QRectF(plot.left(), height() - title.height() - 1, plot.width(), title.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, Text(QT_TRANSLATE_NOOP("AnalysisChart", "lépés")));
-    painter.save();
-    painter.translate(0, plot.center().y());
-    painter.rotate(-90);
+    painter.drawText(movesTitlePlace, Qt::AlignRight | Qt::AlignVCenter, movesTitle);
     const QString leadTitle = title.elidedText(
-        Filled(Text(QT_TRANSLATE_NOOP("AnalysisChart", "%1 előnye (golyó)")), {FirstPlayer}), Qt::ElideMiddle, plot.height());
-    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), title.height()), Qt::AlignCenter, leadTitle);
-    painter.restore();
+        Filled(Text(QT_TRANSLATE_NOOP("AnalysisChart", "%1 várható előnye (golyó)")), {FirstPlayer}), Qt::ElideMiddle, width() - 2 * Gap);
+    painter.drawText(QRectF(Gap, 0, width() - 2 * Gap, title.height()), Qt::AlignLeft | Qt::AlignVCenter, leadTitle);
 
     const bool anyKnown = std::any_of(Shown.begin(), Shown.end(), [](const TChartPoint& point) { return point.Lead; });
     if (!anyKnown) {

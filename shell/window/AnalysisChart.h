@@ -2,12 +2,13 @@
 // the master expects the game to end with (MoveRating.h, ExpectedLead), from the first player's
 // side, before the first move and after every move, one point each:
 //
+//     Anna várható előnye (golyó)            the first player's name as it stands
 //      +4 ┤            ●
 //         │  ●──●   ╱    ╲●──●               a point after each move; a move graded an
 //       0 ┼──────●─┼───────────╲──           inaccuracy, a mistake or a blunder marks its
 //         │        │            ●            point in its colour (GradeMark.h)
 //      -4 ┤        │
-//         0        10          20  lépés     the board's position: a line across, its point
+//         0        10          lépés         the board's position: a line across, its point
 //                                            ringed
 //
 // The lead axis is even about 0, in whole balls, as far as the largest lead needs (at least 2);
@@ -51,7 +52,7 @@ class TAnalysisChart : public QWidget {
 
 public:
     // Its height in window pixels; it is as wide as the list above it.
-    static constexpr int Height = 170;
+    static constexpr int Height = 130;
 
     explicit TAnalysisChart(QWidget* parent = nullptr);
 

@@ -55,6 +55,9 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     // The game's settings and the window's own.
     Game.UseSettings(Store, DefaultNameInUse);
     View = LoadViewSettings(Store);
+    // The analysis is shown in the list of moves (a settings file edited by hand may hold it
+    // without the list).
+    View.ShowMoveList = View.ShowMoveList || View.ShowAnalysis;
     Game.SetFastBalls(View.FastBalls);
 
     // The menu bar: the two commands, then "Játszma", "Nézet" and "Súgó".

@@ -66,6 +66,7 @@ void TMainForm::ShowMoveDock()
             return;
         MakeMoveDock();
     }
+    MoveDock->ShowAnalysis(View.ShowAnalysis && View.ShowMoveList);
     if (MoveDock->isHidden() != View.ShowMoveList)
         return;
     const bool keepSize = isMaximized() || isFullScreen();

@@ -95,7 +95,7 @@ private slots:
         Fixture.reset();
     }
 
-    // "Nézet" follows the two commands and "Játszma", with its six switches, marked as the
+    // "Nézet" follows the two commands and "Játszma", with its seven switches, marked as the
     // settings are, then "Nyelv" after a separator.
     void theViewMenuHasItsSwitches()
     {
@@ -104,12 +104,12 @@ private slots:
         QCOMPARE(ShownText(bar[3]->text()), QStringLiteral("Nézet"));
         QCOMPARE(bar[3]->menu(), window.ViewMenu->Menu);
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
-        QCOMPARE(items.size(), 8);
-        QVERIFY(items[6]->isSeparator());
-        QCOMPARE(ShownText(items[7]->text()), QStringLiteral("Nyelv"));
-        const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang", "Utolsó lépés jelölése", "Lépések", "Állapotsor"};
-        const bool checked[] = {false, false, true, false, false, false};
-        for (int i = 0; i < 6; ++i) {
+        QCOMPARE(items.size(), 9);
+        QVERIFY(items[7]->isSeparator());
+        QCOMPARE(ShownText(items[8]->text()), QStringLiteral("Nyelv"));
+        const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang", "Utolsó lépés jelölése", "Lépések", "Állapotsor", "Elemzés"};
+        const bool checked[] = {false, false, true, false, false, false, false};
+        for (int i = 0; i < 7; ++i) {
             QCOMPARE(ShownText(items[i]->text()), texts[i]);
             QVERIFY(items[i]->isCheckable());
             QCOMPARE(items[i]->isChecked(), checked[i]);
