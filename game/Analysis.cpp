@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 TAnalysedPosition TAnalysedPosition::Of(const TCountPosition& position)
 {
     TAnalysedPosition analysed;
@@ -50,19 +52,22 @@ void TAnalysis::Follow(const std::vector<TAnalysedPosition>& wanted)
 {
     if (!wanted.empty() && Endgame)
         Endgame->Need();
+    // The new queue is made here, so that the worker's side of the lock allocates nothing.
+    Wanted.clear();
+    std::vector<TAnalysedPosition> queue;
+    for (const TAnalysedPosition& position : wanted)
+        if (Wanted.insert(position).second && !Ratings.contains(position))
+            queue.push_back(position);
     {
         const std::lock_guard<std::mutex> locked(Lock);
-        Queue.clear();
-        Wanted.clear();
-        for (const TAnalysedPosition& position : wanted) {
-            if (!Wanted.insert(position).second || Ratings.contains(position))
-                continue;
-            if (Current && *Current == position)
-                continue;
-            Queue.push_back(position);
+        if (Current) {
+            if (const auto under = std::find(queue.begin(), queue.end(), *Current); under != queue.end())
+                queue.erase(under);
+            else
+                CancelCurrent = true;
         }
-        if (Current && !Wanted.contains(*Current))
-            CancelCurrent = true;
+        Queue.swap(queue);
+        Next = 0;
     }
     if (!Thread && !wanted.empty()) {
         Thread = QThread::create([this] { Work(); });
@@ -70,6 +75,7 @@ void TAnalysis::Follow(const std::vector<TAnalysedPosition>& wanted)
         Thread->start(QThread::IdlePriority);
     }
     Wake.notify_one();
+    // The old queue goes here, outside the lock.
 }
 
 void TAnalysis::Stop()
@@ -77,71 +83,53 @@ void TAnalysis::Stop()
     Follow({});
 }
 
-std::optional<TRatedMoves> TAnalysis::Rating(const TAnalysedPosition& position) const
+const TRatedMoves* TAnalysis::Rating(const TAnalysedPosition& position) const
 {
-    const std::lock_guard<std::mutex> locked(Lock);
     const auto found = Ratings.find(position);
-    if (found == Ratings.end())
-        return std::nullopt;
-    return found->second;
+    return found == Ratings.end() ? nullptr : &found->second;
 }
 
 std::optional<TMoveRating> TAnalysis::RatingOfMove(const TAnalysedPosition& position, int pit) const
 {
-    const std::lock_guard<std::mutex> locked(Lock);
-    const auto found = Ratings.find(position);
-    if (found == Ratings.end())
+    const TRatedMoves* rated = Rating(position);
+    if (!rated)
         return std::nullopt;
-    return ::RatingOfMove(found->second, pit);
+    return ::RatingOfMove(*rated, pit);
 }
 
 bool TAnalysis::Busy() const
 {
+    if (Coming.load() > 0)
+        return true;
     const std::lock_guard<std::mutex> locked(Lock);
-    return Current || !Queue.empty();
-}
-
-std::size_t TAnalysis::Kept() const
-{
-    const std::lock_guard<std::mutex> locked(Lock);
-    return Ratings.size();
+    return Current || Next < Queue.size();
 }
 
 void TAnalysis::Work()
 {
-    std::unique_lock<std::mutex> locked(Lock);
     for (;;) {
-        Wake.wait(locked, [this] { return Quit || !Queue.empty(); });
-        if (Quit)
-            return;
-        const TAnalysedPosition position = Queue.front();
-        Queue.pop_front();
-        Current = position;
-        CancelCurrent = false;
-        const TMasterLimits limits = Limits;
-        locked.unlock();
-
+        TAnalysedPosition position;
+        TMasterLimits limits;
+        {
+            std::unique_lock<std::mutex> locked(Lock);
+            Wake.wait(locked, [this] { return Quit || Next < Queue.size(); });
+            if (Quit)
+                return;
+            position = Queue[Next++];
+            Current = position;
+            CancelCurrent = false;
+            limits = Limits;
+        }
         std::optional<TRatedMoves> rating = Rate(position, limits);
-
-        locked.lock();
-        Current.reset();
-        if (!rating)
-            continue;
-        Keep(position, std::move(*rating));
-        if (!TellPending) {
-            TellPending = true;
+        if (rating) {
+            ++Coming;
             // Queued to the analysis' thread; dropped if the analysis is gone by then.
             QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    {
-                        const std::lock_guard<std::mutex> told(Lock);
-                        TellPending = false;
-                    }
-                    emit Rated();
-                },
+                this, [this, position, rating = std::move(*rating)]() mutable { Came(position, std::move(rating)); },
                 Qt::QueuedConnection);
         }
+        const std::lock_guard<std::mutex> locked(Lock);
+        Current.reset();
     }
 }
 
@@ -160,9 +148,21 @@ std::optional<TRatedMoves> TAnalysis::Rate(const TAnalysedPosition& analysed, TM
     return rated;
 }
 
-void TAnalysis::Keep(const TAnalysedPosition& position, TRatedMoves rating)
+void TAnalysis::Came(const TAnalysedPosition& position, TRatedMoves rating)
 {
+    --Coming;
     if (Ratings.size() >= MaxAnalysedPositions)
         std::erase_if(Ratings, [this](const auto& kept) { return !Wanted.contains(kept.first); });
     Ratings.insert_or_assign(position, std::move(rating));
+    if (TellPending)
+        return;
+    // Told after the ratings that came with it, which are queued before.
+    TellPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            TellPending = false;
+            emit Rated();
+        },
+        Qt::QueuedConnection);
 }

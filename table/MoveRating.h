@@ -53,6 +53,7 @@ struct TMoveRating {
     TMoveGrade Grade = TMoveGrade::Best;
 
     int PointsLost() const { return Best - Played; }
+    bool operator==(const TMoveRating&) const = default;
 };
 
 // The values of every move of the position by the master within the limits, as the analysis

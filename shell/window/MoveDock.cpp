@@ -48,14 +48,24 @@ public:
         endResetModel();
     }
 
-    // The ratings have changed: the marks, tooltips and what the reader hears follow.
+    // The ratings have come: the marks, tooltips and what the reader hears of the lines whose
+    // rating has changed follow.
     void Rate(std::vector<std::optional<TMoveRating>> ratings, bool analysing)
     {
-        Ratings = std::move(ratings);
-        Ratings.resize(List.Lines.size());
+        ratings.resize(List.Lines.size());
+        const bool all = analysing != Analysing;
         Analysing = analysing;
-        if (!List.Lines.empty())
-            emit dataChanged(index(0), index(rowCount({}) - 1), {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleTextRole});
+        std::swap(Ratings, ratings);
+        const QList<int> roles = {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleTextRole};
+        for (std::size_t first = 0; first < Ratings.size(); ++first) {
+            if (!all && Ratings[first] == ratings[first])
+                continue;
+            std::size_t last = first;
+            while (last + 1 < Ratings.size() && (all || Ratings[last + 1] != ratings[last + 1]))
+                ++last;
+            emit dataChanged(index(static_cast<int>(first)), index(static_cast<int>(last)), roles);
+            first = last;
+        }
     }
 
     int rowCount(const QModelIndex& parent) const override
@@ -222,7 +232,7 @@ void TMoveDock::ShowRatings()
     std::vector<TChartPoint> points(Pictured.Points.size());
     if (Pictured.Moves.empty()) {
         const TCountPosition& start = list.Lines[Pictured.Points.front()].Before;
-        if (const std::optional<TRatedMoves> rated = Game.Analysis.Rating(TAnalysedPosition::Of(start)); rated && !rated->Moves.empty())
+        if (const TRatedMoves* rated = Game.Analysis.Rating(TAnalysedPosition::Of(start)); rated && !rated->Moves.empty())
             points.front().Lead = ExpectedLead(start, std::max_element(rated->Moves.begin(), rated->Moves.end(),
                                                                        [](const TMoveValue& a, const TMoveValue& b) {
                                                                            return a.Value < b.Value;

@@ -152,7 +152,7 @@ private slots:
         QVERIFY(Done(analysis));
         QVERIFY(rated.count() >= 1);
         for (const TAnalysedPosition& position : positions) {
-            const std::optional<TRatedMoves> rating = analysis.Rating(position);
+            const TRatedMoves* rating = analysis.Rating(position);
             QVERIFY(rating);
             QVERIFY(rating->Depth == depth || (rating->Exact && rating->Depth < depth));
             std::size_t moves = 0;
@@ -187,7 +187,7 @@ private slots:
         analysis.Follow(positions);
         QVERIFY(Done(analysis));
         for (const TAnalysedPosition& position : positions) {
-            const std::optional<TRatedMoves> rating = analysis.Rating(position);
+            const TRatedMoves* rating = analysis.Rating(position);
             QVERIFY(rating);
             QVERIFY(rating->Endgame);
             QVERIFY(rating->Exact);
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(!analysis.Rating(slow));
         analysis.Follow({quick, slow});
         QVERIFY(Done(analysis));
-        const std::optional<TRatedMoves> rating = analysis.Rating(slow);
+        const TRatedMoves* rating = analysis.Rating(slow);
         QVERIFY(rating);
         QCOMPARE(rating->Moves.size(), std::size_t(PitsPerRow));
         QVERIFY(!rating->Cancelled);
