@@ -19,7 +19,7 @@ PACKAGES := cmake make g++ pkg-config \
             qt6-tools-dev qt6-l10n-tools \
             libgl-dev libx11-dev fonts-dejavu-core \
             xvfb xauth xdotool pulseaudio pulseaudio-utils sox at-spi2-core dbus-daemon \
-            clang libclang-rt-14-dev \
+            clang libclang-rt-14-dev iproute2 vde-switch vde-wirefilter \
             desktop-file-utils appstream man-db lintian dpkg-dev fakeroot shared-mime-info
 
 .PHONY: all deps configure build test sanitize fuzz bench bench-drawing bench-files bench-net run install package package-check clean

@@ -29,6 +29,7 @@ TGame::TGame()
     connect(&PauseTimer, &QTimer::timeout, this, &TGame::PauseTimerTimeout);
     Board.Observer = this;
     FollowPace();
+    MakePlayed();
 }
 
 // The window may be going already: nothing is told any more.
@@ -43,7 +44,20 @@ TGame::~TGame()
 
 bool TGame::HumanMayPlay() const
 {
-    return AtRest() && Values.ComputerPlayerIndex != Board.PlayerToMove;
+    if (!AtRest() || Played.ComputerPlayerIndex == Board.PlayerToMove)
+        return false;
+    return !Network || (Board.PlayerToMove != Remote && Network->MayPlay());
+}
+
+// In a network game the names are the two sides' and the computer plays no side; the stored
+// values stay as they are.
+void TGame::MakePlayed()
+{
+    Played = Values;
+    if (Remote < 0)
+        return;
+    Played.PlayerNames = NetworkNames;
+    Played.ComputerPlayerIndex = -1;
 }
 
 TRefusal TGame::Refusal(int pit) const
@@ -52,12 +66,16 @@ TRefusal TGame::Refusal(int pit) const
         return TRefusal::Busy;
     if (Board.IsGameOver())
         return TRefusal::GameOver;
-    if (Values.ComputerPlayerIndex == Board.PlayerToMove)
+    if (Played.ComputerPlayerIndex == Board.PlayerToMove)
         return TRefusal::ComputersTurn;
+    if (NetworkGame() && Board.PlayerToMove == Remote)
+        return TRefusal::NetworkTurn;
     if (!IsPit(pit) || OwnerOf(pit) != Board.PlayerToMove)
         return TRefusal::OthersPit;
     if (!Board.IsPlayable(pit))
         return TRefusal::Empty;
+    if (Network && !Network->MayPlay())
+        return TRefusal::LinkWaits;
     return TRefusal::None;
 }
 
@@ -70,6 +88,7 @@ void TGame::UseSettings(TSettingsStore* store, TNameWording defaultNames)
     SettingsFile.DefaultNames = defaultNames;
     Values.PlayerNames = {SettingsFile.DefaultName(0), SettingsFile.DefaultName(1)};
     SettingsFile.Load(Values);
+    MakePlayed();
 }
 
 void TGame::HoldSettingsSaves()
@@ -85,6 +104,7 @@ void TGame::ReleaseSettingsSaves()
 void TGame::FollowDefaultNames()
 {
     SettingsFile.FollowDefaultNames(Values);
+    MakePlayed();
 }
 
 // Reading the store again costs some 17 us with a settings file of the usual size (bench_inputs'
@@ -92,16 +112,18 @@ void TGame::FollowDefaultNames()
 // at once.
 const TSettings& TGame::Refreshed()
 {
-    const std::array<std::string, PlayerCount> names = Values.PlayerNames;
+    const std::array<std::string, PlayerCount> names = Played.PlayerNames;
     SettingsFile.Load(Values);
-    if (Values.PlayerNames != names)
+    MakePlayed();
+    if (Played.PlayerNames != names)
         emit NamesChanged();
-    return Values;
+    return Played;
 }
 
 void TGame::ApplyGameSettings(const TGameSettings& settings)
 {
     settings.ApplyTo(Values);
+    MakePlayed();
     SettingsFile.Save(Values);
     emit NamesChanged();
 }
@@ -118,9 +140,10 @@ int TGame::FirstPlayer()
     return first;
 }
 
+// A network game is kept and saved with the two sides' names, and no computer player.
 TSavedGame TGame::Saved() const
 {
-    return History.Saved(Board, TGameSettings::Of(Values));
+    return History.Saved(Board, TGameSettings::Of(Played));
 }
 
 void TGame::CountGame()
@@ -128,7 +151,8 @@ void TGame::CountGame()
     const std::uint64_t id = GameIdentity(History);
     if (!Counter || id == 0 || DemoGames.count(id) > 0)
         return;
-    Counter->Count(CountedGame(id, Board.Result(), Values));
+    // A network game is counted from our side, against the other side.
+    Counter->Count(NetworkGame() ? NetworkCountedGame(id, Board.Result(), 1 - Remote) : CountedGame(id, Board.Result(), Values));
     emit GameCounted();
 }
 
@@ -156,12 +180,15 @@ void TGame::PlayPit(int pit)
 {
     if (!HumanMayPlay() || !Board.IsPlayable(pit))
         return;
+    if (Network && !Network->Play(pit))
+        return;
     Run(PlayHumanMove(Board, History, *this, pit), true);
 }
 
+// In a network game these are the link's proposals: the game lays what is agreed.
 void TGame::NewGame()
 {
-    if (!AtRest())
+    if (!AtRest() || NetworkGame())
         return;
     History.NewGame(Board, Values.InitialNumOfPieces, FirstPlayer());
     ShowNewPosition();
@@ -169,7 +196,7 @@ void TGame::NewGame()
 
 void TGame::Undo()
 {
-    if (!AtRest() || !History.CanUndo())
+    if (!AtRest() || NetworkGame() || !History.CanUndo())
         return;
     if (const std::optional<TGameSettings> settings = History.Undo(Board).Settings)
         ApplyGameSettings(*settings);
@@ -178,7 +205,7 @@ void TGame::Undo()
 
 void TGame::Redo()
 {
-    if (!AtRest() || !History.CanRedo())
+    if (!AtRest() || NetworkGame() || !History.CanRedo())
         return;
     if (const std::optional<TGameSettings> settings = History.Redo(Board).Settings)
         ApplyGameSettings(*settings);
@@ -286,7 +313,8 @@ void TGame::Hint()
 // The demo's flow reads DemoStopAsked before each move.
 void TGame::Demo()
 {
-    if (!AtRest())
+    // A network game's line is both sides': the demo plays none of it.
+    if (!AtRest() || NetworkGame())
         return;
     if (Board.IsGameOver()) {
         History.NewGame(Board, Values.InitialNumOfPieces);
@@ -338,7 +366,7 @@ bool TGame::Save(const QString& file, QString& reason)
 bool TGame::Open(const QString& file, QString& reason)
 {
     reason.clear();
-    if (!AtRest() || !Store)
+    if (!AtRest() || NetworkGame() || !Store)
         return false;
     const std::optional<TSavedGame> game = Store->Read(file, Board, reason);
     if (!game) {
@@ -346,11 +374,18 @@ bool TGame::Open(const QString& file, QString& reason)
             reason = UnknownError();
         return false;
     }
-    History.Open(Board, *game, TGameSettings::Of(Values));
-    ApplyGameSettings(game->Settings);
+    Open(file, *game);
+    return true;
+}
+
+void TGame::Open(const QString& file, const TSavedGame& game)
+{
+    if (!AtRest())
+        return;
+    History.Open(Board, game, TGameSettings::Of(Values));
+    ApplyGameSettings(game.Settings);
     File = file;
     ShowNewPosition();
-    return true;
 }
 
 // Also while a flow runs (the kept game's arrival may have let the computer begin while the
@@ -358,6 +393,7 @@ bool TGame::Open(const QString& file, QString& reason)
 void TGame::ApplySettings(const TSettings& settings)
 {
     Values = settings;
+    MakePlayed();
     emit NamesChanged();
     SettingsFile.Save(Values);
 }
@@ -382,6 +418,58 @@ void TGame::ComputerLoop()
     if (!AtRest())
         return;
     Run(PlayComputerTurns(Board, History, *this), false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A network game.
+
+void TGame::BeginNetworkGame(int remote, TNetworkSide* side, const TPlayerNames& names)
+{
+    if (!AtRest() || remote < 0 || remote >= PlayerCount || !side)
+        return;
+    ClearHint();
+    Remote = remote;
+    Network = side;
+    SetNetworkNames(names);
+}
+
+void TGame::SetNetworkNames(const TPlayerNames& names)
+{
+    if (!NetworkGame())
+        return;
+    // A side that sends no name is called by the default name here.
+    for (int player = 0; player < PlayerCount; ++player)
+        NetworkNames[player] = names[player].empty() ? SettingsFile.DefaultName(player) : names[player];
+    MakePlayed();
+    emit NamesChanged();
+}
+
+void TGame::EndNetworkGame()
+{
+    if (!NetworkGame())
+        return;
+    Remote = -1;
+    Network = nullptr;
+    MakePlayed();
+    emit NamesChanged();
+}
+
+// The other side's move is a human's move, played as a click plays it: with no computer to
+// answer it, its flow ends as its last ball comes to rest.
+bool TGame::PlayRemoteMove(int pit)
+{
+    if (!AtRest() || !NetworkGame() || Board.PlayerToMove != Remote || !Board.IsPlayable(pit))
+        return false;
+    Run(PlayHumanMove(Board, History, *this, pit), true);
+    return true;
+}
+
+void TGame::LayStart(const TCountPosition& start)
+{
+    if (!AtRest())
+        return;
+    History.NewGame(Board, start);
+    ShowNewPosition();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -45,6 +45,14 @@
 // before that move. A finished position, however the board comes to it, is told once as it
 // arrives (GameOver); one that a move has finished is counted in the statistics first (the
 // counter's), unless the demo played in that game.
+//
+// A network game (NetworkGame.h) makes one player the other side's: his moves come from the
+// link (PlayRemoteMove), are checked by the rules as a click is, and are played by the same
+// flow, seen and heard; his pits take no clicks, and a move of ours plays only once the link
+// has let it go (TNetworkSide). The computer plays no side of it: the settings are played with
+// no computer player and with the two sides' names, and are stored as they were. Undo, redo,
+// "Új játék" and opening a file are the link's proposals then, not commands: the game lays
+// what both sides have agreed on (LayStart, Open of a game read, GoTo).
 #pragma once
 
 #include "Analysis.h"
@@ -53,6 +61,7 @@
 #include "GameStore.h"
 #include "HintReason.h"
 #include "History.h"
+#include "NetworkSide.h"
 #include "Play.h"
 #include "Refusal.h"
 #include "SearchThread.h"
@@ -140,15 +149,19 @@ public:
     bool Closing() const { return State == TState::Closing; }
     // Nothing runs: the commands act.
     bool AtRest() const { return State == TState::Idle; }
-    // Nothing runs and a human is to move: a click on one of his pits would play it.
+    // Nothing runs and a human is to move: a click on one of his pits would play it. In a
+    // network game: one of ours, and the link lets a move of ours go now.
     bool HumanMayPlay() const;
     // The demo plays: every key, click and command of the player is its stop (StopDemo).
     bool DemoRunning() const { return DemoFlow; }
     // Why PlayPit would not play the pit now; None when it would.
     TRefusal Refusal(int pit) const;
 
-    // The settings the game is played by.
-    const TSettings& Settings() const { return Values; }
+    // The settings the game is played by: in a network game with the two sides' names and no
+    // computer player.
+    const TSettings& Settings() const { return Played; }
+    // The settings as they are stored: what the options dialog shows and changes.
+    const TSettings& StoredSettings() const { return Values; }
 
     // The settings are kept in the store (none: nothing is loaded or saved), and a default name
     // is worded so (null: in Hungarian); they are loaded from there now. Before Start.
@@ -163,7 +176,7 @@ public:
 
     // TSettingsSource, for the flows: the settings now, and as the computer's turn begins the
     // settings read from the store again.
-    const TSettings& Current() const override { return Values; }
+    const TSettings& Current() const override { return Played; }
     const TSettings& Refreshed() override;
 
     // The first game on the bound board, begun by the player the settings choose. The computer
@@ -235,6 +248,28 @@ public:
     void HandlerFailed();
     // The window is closing: everything stops for good.
     void Close();
+
+    // A network game, from now on: the other side plays the player remote, and its moves come
+    // with PlayRemoteMove; ours go through the side first. The names are the two sides'.
+    // Nothing is laid on the board (LayStart does that). Only at rest.
+    void BeginNetworkGame(int remote, TNetworkSide* side, const TPlayerNames& names);
+    // The names of the two sides, as the link tells them.
+    void SetNetworkNames(const TPlayerNames& names);
+    // The game at this board again: the stored settings, the computer as they have it (it is
+    // not asked to move: ComputerLoop asks it). The position stays on the board.
+    void EndNetworkGame();
+    // The player the other side plays, -1 outside a network game.
+    int RemotePlayer() const { return Remote; }
+    bool NetworkGame() const { return Remote >= 0; }
+    // The other side's move from the pit, as it came: played now, when the game is at rest, the
+    // other side is to move and the rules let the pit be played; false otherwise, and nothing
+    // is played.
+    bool PlayRemoteMove(int pit);
+    // A network game's new line, from the start given: kept as "Új játék" keeps a game, then
+    // laid at once. Only at rest.
+    void LayStart(const TCountPosition& start);
+    // Opens a game read already from the file, as Open does after reading it. Only at rest.
+    void Open(const QString& file, const TSavedGame& game);
 
     // The game kept from the last run is being read: until it comes (KeptGameRead) nothing is
     // handed to the keeper, so that the game kept next holds it too, and the computer waits
@@ -364,8 +399,15 @@ private:
     std::optional<TSavedGame> Kept;
     // The bound of the history has been said on standard error.
     bool ToldDropped = false;
-    // The settings, and where they are kept.
+    // The settings, and where they are kept; and those played by (the same outside a network
+    // game, MakePlayed).
     TSettings Values;
+    TSettings Played;
+    void MakePlayed();
+    // A network game: the player the other side plays (-1: none), its side, the two names.
+    int Remote = -1;
+    TNetworkSide* Network = nullptr;
+    TPlayerNames NetworkNames;
     TSettingsFile SettingsFile;
     // "Gyors golyók" is on.
     bool FastBalls = false;

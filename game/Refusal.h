@@ -9,4 +9,6 @@ enum class TRefusal {
     GameOver,       // the game is over
     OthersPit,      // the pit is the other player's
     Empty,          // the pit holds no ball
+    NetworkTurn,    // the other side of a network game is to move
+    LinkWaits,      // a move of ours cannot go over the network now (no link, a proposal waits)
 };

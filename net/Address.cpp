@@ -69,6 +69,14 @@ std::optional<THostPort> ReadHostPort(const QString& text)
     return THostPort{host, *port};
 }
 
+QString WrittenHostPort(const THostPort& address)
+{
+    const QHostAddress numeric(address.Host);
+    if (numeric.protocol() == QAbstractSocket::IPv6Protocol)
+        return QStringLiteral("[%1]:%2").arg(address.Host).arg(address.Port);
+    return QStringLiteral("%1:%2").arg(address.Host).arg(address.Port);
+}
+
 QStringList LocalAddresses(quint16 port)
 {
     QStringList reachable, loopback;

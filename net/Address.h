@@ -19,6 +19,8 @@ std::optional<quint16> ReadPort(const QString& text);
 // when the text is none of these (an IPv6 address without its brackets among them: its last
 // part could be the port).
 std::optional<THostPort> ReadHostPort(const QString& text);
+// The host and port as a player writes them: an IPv6 address in brackets.
+QString WrittenHostPort(const THostPort& address);
 // This machine's addresses with the port, as a guest writes them: the ones other machines may
 // reach first, loopback last, none that needs an interface named with it (IPv6 link-local).
 QStringList LocalAddresses(quint16 port);

@@ -175,7 +175,7 @@ std::optional<TMessage> Read(const std::string& type, TFields& fields, TLineFaul
         return sync;
     }
     if (type == "move") {
-        TMove move;
+        TMoveMessage move;
         if (!fields.Integer("number", 1, MaxMoveNumber, move.Number) || !fields.Integer("pit", 0, WirePits - 1, move.Pit))
             return std::nullopt;
         return move;
@@ -278,7 +278,7 @@ std::string Encoded(const TMessage& message)
                        AppendInteger(out, "moves", sync.Moves);
                        AppendText(out, "hash", HexOf(sync.Hash));
                    },
-                   [&](const TMove& move) {
+                   [&](const TMoveMessage& move) {
                        AppendInteger(out, "number", move.Number);
                        AppendInteger(out, "pit", move.Pit);
                    },

@@ -48,7 +48,7 @@ struct TSync {
     TDigest Hash{};
 };
 
-struct TMove {
+struct TMoveMessage {
     int Number = 1;
     int Pit = 0;
 };
@@ -76,7 +76,7 @@ struct TBye {
     std::string Reason;  // a word of letters, digits and hyphens, at most MaxReasonLength long
 };
 
-using TMessage = std::variant<THello, TProof, TSync, TMove, TProposal, TAnswer, TPing, TBye>;
+using TMessage = std::variant<THello, TProof, TSync, TMoveMessage, TProposal, TAnswer, TPing, TBye>;
 
 // The message's "type".
 const char* TypeName(const TMessage& message);

@@ -71,6 +71,11 @@ bool TSession::Host(quint16 port, const QString& code, const QString& name, cons
 
 bool TSession::Listen(QString& reason)
 {
+    if (Server && Server->isListening()) {
+        Now = TState::Listening;
+        Ticks.start();
+        return true;
+    }
     Server = std::make_unique<QTcpServer>();
     connect(Server.get(), &QTcpServer::newConnection, this, &TSession::Accept);
     if (!Server->listen(QHostAddress::Any, ListenPort)) {
@@ -251,13 +256,14 @@ void TSession::Begin(TConnection* link, bool resumed, const TSync& theirs, TLine
         if (attempt->Link == link)
             through = std::move(attempt);
     std::erase(Attempts, nullptr);
-    // One guest at a time: the others in their handshake go, and so does the port.
+    // One guest at a time: the others in their handshake go. The host keeps its port, taking
+    // no other connection on it (Accept), so that nobody else can take it before a drop makes
+    // the host listen on it again.
     for (const auto& other : Attempts) {
         other->Link->End({TLinkEnd::TKind::Closed});
         Retire(other->Link);
     }
     Attempts.clear();
-    Server.reset();
     Link = link;
     Link->disconnect(this);
     connect(Link, &TConnection::Arrived, this, &TSession::LinkMessage);
@@ -269,7 +275,7 @@ void TSession::Begin(TConnection* link, bool resumed, const TSync& theirs, TLine
     // The moves the other side lacks were in flight at the drop: they go again.
     if (match == TLineMatch::TheyLack)
         for (std::size_t move = static_cast<std::size_t>(theirs.Moves); move < Played.Pits.size(); ++move)
-            Link->Send(TMove{static_cast<int>(move) + 1, Played.Pits[move]});
+            Link->Send(TMoveMessage{static_cast<int>(move) + 1, Played.Pits[move]});
     if (resumed)
         emit Resumed(Peer);
     else
@@ -357,7 +363,7 @@ bool TSession::SendMove(int pit)
     DeclineWaiting();
     Played.Pits.push_back(pit);
     TurnKnown = false;
-    Send(TMove{static_cast<int>(Played.Pits.size()), pit});
+    Send(TMoveMessage{static_cast<int>(Played.Pits.size()), pit});
     return true;
 }
 
@@ -453,7 +459,7 @@ void TSession::LinkMessage(const TMessage& message)
     }
     if (std::holds_alternative<TPing>(message))
         return;
-    if (!std::holds_alternative<TMove>(message) && !std::holds_alternative<TProposal>(message) && !std::holds_alternative<TAnswer>(message)) {
+    if (!std::holds_alternative<TMoveMessage>(message) && !std::holds_alternative<TProposal>(message) && !std::holds_alternative<TAnswer>(message)) {
         Fail({TLinkEnd::TKind::Unexpected}, Link->LastExcerpt);
         return;
     }
@@ -473,7 +479,7 @@ void TSession::Process()
     Processing = true;
     while (!Held.empty() && Now == TState::Playing) {
         const THeld held = Held.front();
-        if (std::holds_alternative<TMove>(held.Message) && !TurnKnown)
+        if (std::holds_alternative<TMoveMessage>(held.Message) && !TurnKnown)
             break;
         Held.pop_front();
         if (!Take(held))
@@ -485,7 +491,7 @@ void TSession::Process()
 bool TSession::Take(const THeld& held)
 {
     const int peer = 1 - Me();
-    if (const TMove* move = std::get_if<TMove>(&held.Message)) {
+    if (const TMoveMessage* move = std::get_if<TMoveMessage>(&held.Message)) {
         TLinkEnd end;
         end.Number = move->Number;
         end.Pit = move->Pit;

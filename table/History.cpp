@@ -113,6 +113,17 @@ void TGameHistory::NewGame(TMirvelTable& board, int piecesPerPit, int firstPlaye
     Bound(board);
 }
 
+void TGameHistory::NewGame(TMirvelTable& board, const TCountPosition& start)
+{
+    Jump.reset();
+    KeepBoardPosition(board, TStepKind::NewGame);
+    for (int field = 0; field < FieldCount; ++field)
+        board.Field(field).Fill(start.Counts[field]);
+    board.PlayerToMove = start.PlayerToMove;
+    Positions.back().Next.From = start;
+    Bound(board);
+}
+
 // The opened game's positions are shared with the saved game, not copied.
 void TGameHistory::Open(TMirvelTable& board, const TSavedGame& game, const TGameSettings& before)
 {
@@ -141,6 +152,7 @@ void TGameHistory::Resume(const TSavedGame& kept, const TMirvelTable& board)
     joined.insert(joined.end(), std::make_move_iterator(Positions.begin()), std::make_move_iterator(Positions.end()));
     Positions = std::move(joined);
     Now += added;
+    PutBefore += added;
     if (Jump) {
         Jump->From += added;
         Jump->To += added;

@@ -69,8 +69,10 @@ struct TGameHistory {
         std::size_t To = 0;
     };
     std::optional<TJump> Jump;
-    // The positions the bound has dropped so far.
+    // The positions the bound has dropped so far, and those a kept game has put in before all
+    // the others (Resume): an index kept from earlier moves by both.
     std::size_t Dropped = 0;
+    std::size_t PutBefore = 0;
 
     // A fresh history: nothing to undo or redo.
     void Clear();
@@ -88,6 +90,9 @@ struct TGameHistory {
     // "Új játék": keeps the game on the board, then starts the new one on it with the balls
     // per pit, the player given the first move.
     void NewGame(TMirvelTable& board, int piecesPerPit, int firstPlayer = 0);
+    // The same from a start given as counts (a network game's, which the host gives): each
+    // field filled anew with as many balls at rest, and the player to move there.
+    void NewGame(TMirvelTable& board, const TCountPosition& start);
     // Keeps the game on the board, with the settings it was played by, then lays the opened
     // game with its history on it. Its settings are the caller's to apply.
     void Open(TMirvelTable& board, const TSavedGame& game, const TGameSettings& before);

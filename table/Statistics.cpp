@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-TCountedGame CountedGame(std::uint64_t id, const TGameResult& result, const TSettings& settings)
+namespace {
+
+// The game's outcome and store from the side of the player counted.
+TCountedGame Counted(std::uint64_t id, const TGameResult& result, int counted, TOpponent opponent)
 {
     TCountedGame game;
     game.Id = id;
-    const int computer = settings.ComputerPlayerIndex;
-    const bool againstComputer = computer == 0 || computer == 1;
-    const int counted = againstComputer ? 1 - computer : 0;
-    if (againstComputer)
-        game.Opponent = settings.ComputerPlayerMaster ? TOpponent::Master : DegreeOpponent(settings.ComputerPlayerDegree);
+    game.Opponent = opponent;
     if (result.Winner < 0) {
         game.Outcome = TOutcome::Draw;
         game.Store = result.WinnerStore;
@@ -22,6 +21,23 @@ TCountedGame CountedGame(std::uint64_t id, const TGameResult& result, const TSet
         game.Store = result.LoserStore;
     }
     return game;
+}
+
+} // namespace
+
+TCountedGame CountedGame(std::uint64_t id, const TGameResult& result, const TSettings& settings)
+{
+    const int computer = settings.ComputerPlayerIndex;
+    const bool againstComputer = computer == 0 || computer == 1;
+    TOpponent opponent = TOpponent::Human;
+    if (againstComputer)
+        opponent = settings.ComputerPlayerMaster ? TOpponent::Master : DegreeOpponent(settings.ComputerPlayerDegree);
+    return Counted(id, result, againstComputer ? 1 - computer : 0, opponent);
+}
+
+TCountedGame NetworkCountedGame(std::uint64_t id, const TGameResult& result, int player)
+{
+    return Counted(id, result, player, TOpponent::Network);
 }
 
 void TOpponentRecord::Add(TOutcome outcome, int store)

@@ -18,8 +18,7 @@
 
 // The opponents a game is counted against: another human, the computer at each degree a
 // settings file may give it (0 to 4 as the options dialog offers them, 5 and 6 from a file
-// edited by hand), the master, and a player on the network (no game counts there yet: its
-// games come with the network game).
+// edited by hand), the master, and the other side of a network game.
 enum class TOpponent { Human, Degree0, Degree1, Degree2, Degree3, Degree4, Degree5, Degree6, Master, Network };
 constexpr int OpponentCount = 10;
 
@@ -44,6 +43,8 @@ struct TCountedGame {
 // The game that ended so, counted against the opponent the settings have at its end: from the
 // human's side against the computer, from the first player's when both are human.
 TCountedGame CountedGame(std::uint64_t id, const TGameResult& result, const TSettings& settings);
+// A network game that ended so, counted from the side of the player played at this board.
+TCountedGame NetworkCountedGame(std::uint64_t id, const TGameResult& result, int player);
 
 // A count beyond this stays there: far beyond any player's games, and the sums stay far from
 // overflowing. A store holds at most all the balls of a game.

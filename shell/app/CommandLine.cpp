@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Address.h"
+#include "CodeProof.h"
 #include "FileName.h"
 #include "Language.h"
 
@@ -19,6 +21,8 @@ const char* const QtOptionsWithValue[] = {
     "qwindowicon", "qwindowtitle", "session", "display", "geometry", "name", "style", "stylesheet",
 };
 const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+// The program's own options that take a value: the network game's.
+const char* const NetworkOptions[] = {"host", "join", "code"};
 
 // The texts are printed before the application exists: in the language of the interface
 // through its translations themselves (TInterfaceTexts::Early).
@@ -38,6 +42,12 @@ const char* const HelpText = QT_TRANSLATE_NOOP(
     "Kapcsolók:\n"
     "  -h, --help     kiírja ezt a súgót\n"
     "  -v, --version  kiírja a program változatát\n"
+    "  --host PORT [--code KÓD]\n"
+    "                 hálózati játékot kínál ezen a porton, ezzel a hatjegyű meghívókóddal\n"
+    "                 (nélküle újat készít)\n"
+    "  --join GÉP:PORT --code KÓD\n"
+    "                 csatlakozik egy másik gép hálózati játékához (IPv6-cím\n"
+    "                 szögletes zárójelben: [::1]:24680)\n"
     "\n"
     "A Qt kapcsolói (például -platform, -style, -display) is használhatók.\n");
 
@@ -54,6 +64,9 @@ QString OptionName(const QString& argument)
 bool TakesValue(const QString& name)
 {
     for (const char* option : QtOptionsWithValue)
+        if (name == QLatin1String(option))
+            return true;
+    for (const char* option : NetworkOptions)
         if (name == QLatin1String(option))
             return true;
     return false;
@@ -104,6 +117,56 @@ int FirstNameAt(const QStringList& arguments)
     return 0;
 }
 
+// What a command line that does not start the game says.
+TCommandLine Said(TCommandLine::TAction action, const QString& text)
+{
+    TCommandLine line;
+    line.Action = action;
+    line.Text = text;
+    return line;
+}
+
+// The network game the options ask for, checked; an error when they ask for none that can be.
+TCommandLine NetworkGame(const QCommandLineParser& parser, const QStringList& files)
+{
+    TCommandLine line;
+    const bool host = parser.isSet(QStringLiteral("host")), join = parser.isSet(QStringLiteral("join"));
+    const bool code = parser.isSet(QStringLiteral("code"));
+    auto error = [](const QString& text) { return Said(TCommandLine::TAction::Error, text + SeeHelp()); };
+    if (host && join)
+        return error(Text(QT_TRANSLATE_NOOP("CommandLine", "a --host és a --join nem adható meg együtt")));
+    if (!host && !join) {
+        if (code)
+            return error(Text(QT_TRANSLATE_NOOP("CommandLine", "a --code csak a --host vagy a --join mellé adható meg")));
+        return line;
+    }
+    if (!files.isEmpty())
+        return error(Text(QT_TRANSLATE_NOOP("CommandLine", "hálózati játék mellé nem adható meg játszmafájl: %1")).arg(files.first()));
+    line.Code = parser.value(QStringLiteral("code"));
+    if (code && !IsInvitationCode(line.Code))
+        return error(Text(QT_TRANSLATE_NOOP("CommandLine", "rossz meghívókód: %1 (hat számjegy kell)")).arg(line.Code));
+    if (host) {
+        const QString port = parser.value(QStringLiteral("host"));
+        const std::optional<quint16> read = ReadPort(port);
+        if (!read)
+            return error(Text(QT_TRANSLATE_NOOP("CommandLine", "rossz port: %1 (1 és 65535 közötti szám kell)")).arg(port));
+        line.Network = TCommandLine::TNetwork::Host;
+        line.Port = *read;
+        return line;
+    }
+    if (!code)
+        return error(Text(QT_TRANSLATE_NOOP("CommandLine", "a --join mellé a meghívókód is kell (--code KÓD)")));
+    const QString address = parser.value(QStringLiteral("join"));
+    const std::optional<THostPort> read = ReadHostPort(address);
+    if (!read)
+        return error(Text(QT_TRANSLATE_NOOP("CommandLine", "rossz cím: %1 (GÉP:PORT kell, IPv6-cím szögletes zárójelben: [::1]:24680)"))
+                         .arg(address));
+    line.Network = TCommandLine::TNetwork::Join;
+    line.HostName = read->Host;
+    line.Port = read->Port;
+    return line;
+}
+
 } // namespace
 
 TCommandLine ReadCommandLine(const QStringList& arguments)
@@ -119,17 +182,22 @@ TCommandLine ReadCommandLine(const QStringList& arguments)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char* name : QtFlags)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    for (const char* name : NetworkOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
 
     if (!parser.parse(arguments))
-        return {TCommandLine::TAction::Error, ParseError(parser, arguments) + SeeHelp(), {}};
+        return Said(TCommandLine::TAction::Error, ParseError(parser, arguments) + SeeHelp());
     if (parser.isSet(help))
-        return {TCommandLine::TAction::Help, Text(HelpText), {}};
+        return Said(TCommandLine::TAction::Help, Text(HelpText));
     if (parser.isSet(version))
-        return {TCommandLine::TAction::Version, QStringLiteral("mirvel %1\n").arg(QStringLiteral(MIRVEL_VERSION)), {}};
+        return Said(TCommandLine::TAction::Version, QStringLiteral("mirvel %1\n").arg(QStringLiteral(MIRVEL_VERSION)));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return {TCommandLine::TAction::Error, Text(QT_TRANSLATE_NOOP("CommandLine", "nem várt argumentum: %1")).arg(files[1]) + SeeHelp(), {}};
-    return {TCommandLine::TAction::Play, {}, files.value(0)};
+        return Said(TCommandLine::TAction::Error, Text(QT_TRANSLATE_NOOP("CommandLine", "nem várt argumentum: %1")).arg(files[1]) + SeeHelp());
+    TCommandLine line = NetworkGame(parser, files);
+    if (line.Action == TCommandLine::TAction::Play)
+        line.GameFile = files.value(0);
+    return line;
 }
 
 TCommandLine ReadCommandLine(int argc, char* argv[])

@@ -1,5 +1,6 @@
 // Mirvel: starts the game's window and runs it until it is closed.
 #include "Application.h"
+#include "BackendWarnings.h"
 #include "CacheFolder.h"
 #include "CommandLine.h"
 #include "FirstPaint.h"
@@ -33,6 +34,29 @@ void ShowStartupError(const QString& message)
     QApplication::setWindowIcon(WindowIcon(AppId));
     TMessageBox box(QMessageBox::Critical, QStringLiteral("Mirvel"), message, QMessageBox::Ok);
     box.exec();
+}
+
+// The network game the command line asks for: the bar above the board tells how it stands,
+// and standard output or error the host's code or why it cannot be.
+void StartNetworkGame(TMainForm& window, const TCommandLine& commandLine)
+{
+    switch (commandLine.Network) {
+    case TCommandLine::TNetwork::None:
+        return;
+    case TCommandLine::TNetwork::Host:
+        if (window.HostGame(commandLine.Port, commandLine.Code))
+            std::printf("%s\n", QCoreApplication::translate("Start", "mirvel: hálózati játék a %1 porton, a meghívókód: %2")
+                                     .arg(QString::number(window.Net.Port()), window.Net.Code())
+                                     .toLocal8Bit()
+                                     .constData());
+        else
+            std::fprintf(stderr, "mirvel: %s\n", window.OfferBar->Text().toLocal8Bit().constData());
+        std::fflush(stdout);
+        return;
+    case TCommandLine::TNetwork::Join:
+        window.JoinGame(commandLine.HostName, commandLine.Port, commandLine.Code);
+        return;
+    }
 }
 
 // What the journals of interrupted writes did at the start, on standard error.
@@ -98,6 +122,7 @@ int Play(int argc, char* argv[], const TCommandLine& commandLine, TSettingsStore
         });
         if (!commandLine.GameFile.isEmpty())
             window.OpenGame(commandLine.GameFile);
+        StartNetworkGame(window, commandLine);
         // A signal to end that came during the start (while the box said that the game cannot
         // be opened, say) ends the program as a close of the window does, before it shows.
         if (QuitAsked()) {
@@ -125,6 +150,9 @@ int main(int argc, char* argv[])
 {
     // SIGTERM, SIGHUP and SIGINT end the program at any moment of its life as a close does.
     CatchQuitSignals();
+    // Qt's sound backend says on standard error that no sound server answers; the game says
+    // once what that means for it, so the backend's lines are kept back (BackendWarnings.h).
+    FilterSoundBackendWarnings();
     // What an end in the middle of a write left goes first: a file written over in place is
     // put back whole (InPlaceJournal.h), and the temporary files no writer holds are removed.
     const std::vector<TPutBack> putBack = RecoverInPlaceWrites();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,17 @@ QRect DesignedPlace(const QWidget* control)
 {
     const QVariant designed = control->property(DesignedGeometry);
     return designed.isValid() ? designed.toRect() : control->geometry();
+}
+
+void SwapDesignedPlaces(QWidget* one, QWidget* other)
+{
+    const QRect first = DesignedPlace(one);
+    one->setProperty(DesignedGeometry, DesignedPlace(other));
+    other->setProperty(DesignedGeometry, first);
+    auto* oneBox = qobject_cast<TPaintBoxWidget*>(one);
+    auto* otherBox = qobject_cast<TPaintBoxWidget*>(other);
+    if (oneBox && otherBox)
+        std::swap(oneBox->Designed, otherBox->Designed);
 }
 
 void LayOutBoard(QWidget* clientArea, const TBoardLayout& layout)

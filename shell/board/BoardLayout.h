@@ -31,5 +31,8 @@ struct TBoardLayout {
 void MakeBoardScalable(QWidget* clientArea);
 // A control's place on the designed board; its geometry when it has none kept.
 QRect DesignedPlace(const QWidget* control);
+// The two controls take each other's places on the designed board (a paint box its Designed
+// too), from the next LayOutBoard on.
+void SwapDesignedPlaces(QWidget* one, QWidget* other);
 // Moves and sizes the controls of the client area to their places on the board laid out so.
 void LayOutBoard(QWidget* clientArea, const TBoardLayout& layout);

@@ -1,5 +1,6 @@
 #include "BoardMarks.h"
 
+#include "BoardLayout.h"
 #include "FocusMark.h"
 #include "Font.h"
 #include "HintMark.h"
@@ -41,10 +42,13 @@ constexpr double RingGlowWidth = 9;
 const QColor RingLine(255, 238, 170, 210);
 const QColor RingGlow(255, 250, 220, 80);
 
-// The fields of the top row: player 1's pits, and his store at the row's left end.
-bool OnTopRow(int field)
+// The fields of the top row, where their boxes lie on the designed board: the pits of the
+// upper half, and the store at the row's left end (player 1's, or on a board turned player
+// 0's).
+bool OnTopRow(int field, const TPaintBoxWidget* box)
 {
-    return OwnerOfField(field) == 1;
+    const QRect place = box->Designed;
+    return IsPit(field) ? place.center().y() < DesignedClientHeight / 2 : place.center().x() < DesignedClientWidth / 2;
 }
 
 } // namespace
@@ -91,7 +95,7 @@ QRect TBoardMarks::CountPlace(int field) const
     const double scale = Scale(field);
     const int height = int(std::lround(CountHeight * scale));
     const int gap = int(std::lround(CountGap * scale));
-    const int top = OnTopRow(field) ? box.top() - gap - height : box.bottom() + 1 + gap;
+    const int top = OnTopRow(field, Boxes.Field(field)) ? box.top() - gap - height : box.bottom() + 1 + gap;
     return QRect(box.left(), top, box.width(), height);
 }
 

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <array>
+
 TBoardScreen::TBoardScreen(QWidget* clientArea, const TGame& game)
     : ClientArea(clientArea)
     , Game(game)
@@ -59,6 +61,30 @@ void TBoardScreen::ShowPlayablePits()
         else
             box->unsetCursor();
     }
+}
+
+// Turned half round, each pit lies where the pit across the board lay (the pit six on in sowing
+// order), each store where the other's lay, each name where the other's lay: the row that was
+// the top one, right to left, is the bottom one, left to right.
+void TBoardScreen::Turn(bool turned)
+{
+    if (turned == IsTurned)
+        return;
+    IsTurned = turned;
+    for (int pit = 0; pit < PitsPerRow; ++pit)
+        SwapDesignedPlaces(Boxes.Pit(pit), Boxes.Pit(pit + PitsPerRow));
+    SwapDesignedPlaces(Boxes.Field(StoreField(0)), Boxes.Field(StoreField(1)));
+    std::array<TNameLabel*, PlayerCount> labels{};
+    for (const TTaggedControl& control : TaggedControls())
+        if (const int player = PlayerOfLabelTag(control.Tag); player >= 0 && player < PlayerCount)
+            labels[player] = dynamic_cast<TNameLabel*>(control.Label);
+    if (labels[0] && labels[1])
+        labels[0]->SwapRooms(*labels[1]);
+    for (TPaintBoxWidget* box : Boxes.Fields)
+        if (box)
+            box->Painted = false;
+    LayOutBoard(ClientArea, Layout);
+    ClientArea->update();
 }
 
 void TBoardScreen::PaintBoxPaint(TPaintBoxWidget* sender, QPainter& painter)

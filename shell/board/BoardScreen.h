@@ -46,6 +46,12 @@ public:
     void EnablePits();
     // The pointing hand over every pit that a click would play now, the arrow over the others.
     void ShowPlayablePits();
+    // The board as player 1 sees it across the table, or as player 0 does (the designed one):
+    // turned, player 1's row lies at the bottom, pits 6 .. 11 from left to right, player 0's
+    // at the top, and the two stores and the two names change sides. The fields keep their
+    // numbers; only their places change.
+    void Turn(bool turned);
+    bool Turned() const { return IsTurned; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,4 +65,5 @@ private:
     QWidget* ClientArea;
     const TGame& Game;
     std::vector<TBallSpot> Spots;  // room for the spots of a field, kept between uses
+    bool IsTurned = false;
 };

@@ -1,5 +1,6 @@
 #include "NameLabel.h"
 
+#include "BoardLayout.h"
 #include "PlainText.h"
 
 #include <QHelpEvent>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void TNameLabel::SetRoom(const QRect& room, Qt::Alignment corner)
 {
@@ -17,6 +19,17 @@ void TNameLabel::SetRoom(const QRect& room, Qt::Alignment corner)
     Corner = corner;
     DesignedText = text();
     setGeometry(room);
+}
+
+void TNameLabel::SwapRooms(TNameLabel& other)
+{
+    std::swap(NameBox, other.NameBox);
+    std::swap(RoomHeight, other.RoomHeight);
+    std::swap(Corner, other.Corner);
+    std::swap(DesignedText, other.DesignedText);
+    SwapDesignedPlaces(this, &other);
+    update();
+    other.update();
 }
 
 // The label scales with the board: its name box and the designed text with it, at the label's

@@ -30,6 +30,9 @@ public:
     // Qt::AlignLeft, or Qt::AlignBottom | Qt::AlignRight). The text it shows now is the designed
     // one. Without a room the label is its own room.
     void SetRoom(const QRect& room, Qt::Alignment corner);
+    // The two labels take each other's rooms and corners (the board seen from the other side),
+    // from the next layout of the board on.
+    void SwapRooms(TNameLabel& other);
 
     // Where the name is drawn in the label, and how it is aligned there.
     struct TPlace {

@@ -153,28 +153,6 @@ Qt %2</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Használat: mirvel [kapcsolók] [JÁTSZMA.mirvel]
-Mirvel: mankala-féle táblajáték két játékosnak.
-A JÁTSZMA.mirvel fájlban mentett játszmát nyitja meg, nélküle új játékot kezd.
-
-Kapcsolók:
-  -h, --help     kiírja ezt a súgót
-  -v, --version  kiírja a program változatát
-
-A Qt kapcsolói (például -platform, -style, -display) is használhatók.
-</source>
-        <translation>Usage: mirvel [options] [GAME.mirvel]
-Mirvel: a board game of the mancala family for two players.
-Opens the game saved in the file GAME.mirvel; without it, starts a new game.
-
-Options:
-  -h, --help     prints this help
-  -v, --version  prints the program&apos;s version
-
-Qt&apos;s options (such as -platform, -style, -display) can be used too.
-</translation>
-    </message>
-    <message>
         <source>ismeretlen kapcsoló: %1</source>
         <translation>unknown option: %1</translation>
     </message>
@@ -193,6 +171,68 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>nem várt argumentum: %1</source>
         <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>Használat: mirvel [kapcsolók] [JÁTSZMA.mirvel]
+Mirvel: mankala-féle táblajáték két játékosnak.
+A JÁTSZMA.mirvel fájlban mentett játszmát nyitja meg, nélküle új játékot kezd.
+
+Kapcsolók:
+  -h, --help     kiírja ezt a súgót
+  -v, --version  kiírja a program változatát
+  --host PORT [--code KÓD]
+                 hálózati játékot kínál ezen a porton, ezzel a hatjegyű meghívókóddal
+                 (nélküle újat készít)
+  --join GÉP:PORT --code KÓD
+                 csatlakozik egy másik gép hálózati játékához (IPv6-cím
+                 szögletes zárójelben: [::1]:24680)
+
+A Qt kapcsolói (például -platform, -style, -display) is használhatók.
+</source>
+        <translation>Usage: mirvel [options] [GAME.mirvel]
+Mirvel: a board game of the mancala family for two players.
+Opens the game saved in the file GAME.mirvel; without it, starts a new game.
+
+Options:
+  -h, --help     prints this help
+  -v, --version  prints the program&apos;s version
+  --host PORT [--code CODE]
+                 offers a network game on this port, with this six-digit invitation code
+                 (without it, makes a new one)
+  --join HOST:PORT --code CODE
+                 joins another machine&apos;s network game (an IPv6 address
+                 in brackets: [::1]:24680)
+
+Qt&apos;s options (such as -platform, -style, -display) can be used too.
+</translation>
+    </message>
+    <message>
+        <source>a --host és a --join nem adható meg együtt</source>
+        <translation>--host and --join cannot be given together</translation>
+    </message>
+    <message>
+        <source>a --code csak a --host vagy a --join mellé adható meg</source>
+        <translation>--code can only be given with --host or --join</translation>
+    </message>
+    <message>
+        <source>hálózati játék mellé nem adható meg játszmafájl: %1</source>
+        <translation>a network game takes no game file: %1</translation>
+    </message>
+    <message>
+        <source>rossz meghívókód: %1 (hat számjegy kell)</source>
+        <translation>wrong invitation code: %1 (six digits are needed)</translation>
+    </message>
+    <message>
+        <source>rossz port: %1 (1 és 65535 közötti szám kell)</source>
+        <translation>wrong port: %1 (a number from 1 to 65535 is needed)</translation>
+    </message>
+    <message>
+        <source>a --join mellé a meghívókód is kell (--code KÓD)</source>
+        <translation>--join needs the invitation code too (--code CODE)</translation>
+    </message>
+    <message>
+        <source>rossz cím: %1 (GÉP:PORT kell, IPv6-cím szögletes zárójelben: [::1]:24680)</source>
+        <translation>wrong address: %1 (HOST:PORT is needed, an IPv6 address in brackets: [::1]:24680)</translation>
     </message>
 </context>
 <context>
@@ -466,6 +506,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>&amp;Tipp</source>
         <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Hálózati játék…</source>
+        <translation>Net&amp;work Game…</translation>
     </message>
     <message>
         <source>&amp;Bemutató</source>
@@ -883,6 +927,13 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>NetworkGame</name>
+    <message>
+        <source>A játszma állása nem küldhető át a hálózaton: több benne a golyó, mint %1.</source>
+        <translation>The game&apos;s position cannot be sent over the network: it holds more than %1 balls.</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>; a játék ablakához grafikus kijelző kell</source>
@@ -1026,6 +1077,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
 <context>
     <name>Start</name>
     <message>
+        <source>mirvel: hálózati játék a %1 porton, a meghívókód: %2</source>
+        <translation>mirvel: network game on port %1, the invitation code: %2</translation>
+    </message>
+    <message>
         <source>%1: egy félbeszakadt felülírás előtti tartalma visszaállt</source>
         <translation>%1: the content it had before an interrupted overwrite is back</translation>
     </message>
@@ -1145,6 +1200,22 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>tipp: %1 %2. gödör (%3)</source>
         <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row, why (HintWords).</extracomment>
         <translation>hint: pit %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 lép (hálózat)</source>
+        <translation>%1 to move (network)</translation>
+    </message>
+    <message>
+        <source>%1 újra lép (hálózat)</source>
+        <translation>%1 moves again (network)</translation>
+    </message>
+    <message>
+        <source>most a másik fél lép, a hálózaton</source>
+        <translation>the other side is to move, over the network</translation>
+    </message>
+    <message>
+        <source>a lépés most nem mehet át a hálózaton</source>
+        <translation>the move cannot go over the network now</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1377,65 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>Lépések</source>
         <translation>Moves</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Hálózati játék</source>
+        <translation>Network Game</translation>
+    </message>
+    <message>
+        <source>&amp;Vendéglátás</source>
+        <translation>&amp;Host</translation>
+    </message>
+    <message>
+        <source>A másik játékos ehhez a géphez csatlakozik: mondd meg neki az egyik címet és a meghívókódot. Te kezdesz.</source>
+        <translation>The other player joins this machine: tell him one of the addresses and the invitation code. You move first.</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>E gép &amp;címei:</source>
+        <translation>This machine&apos;s &amp;addresses:</translation>
+    </message>
+    <message>
+        <source>Meghívókód:</source>
+        <translation>Invitation code:</translation>
+    </message>
+    <message>
+        <source>&amp;Csatlakozás</source>
+        <translation>&amp;Join</translation>
+    </message>
+    <message>
+        <source>Írd be a vendéglátó gép címét a portjával (például 192.168.1.5:24680 vagy [::1]:24680) és a tőle kapott meghívókódot.</source>
+        <translation>Type the host&apos;s address with its port (such as 192.168.1.5:24680 or [::1]:24680) and the invitation code you were given.</translation>
+    </message>
+    <message>
+        <source>C&amp;ím:</source>
+        <translation>A&amp;ddress:</translation>
+    </message>
+    <message>
+        <source>&amp;Meghívókód:</source>
+        <translation>Invitation &amp;code:</translation>
+    </message>
+    <message>
+        <source>&amp;Indítás</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Csatlakozás</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>A cím nem jó: gépnév vagy IP-cím, kettőspont és port kell, például 192.168.1.5:24680 vagy [::1]:24680.</source>
+        <translation>The address is wrong: a host name or an IP address, a colon and a port are needed, such as 192.168.1.5:24680 or [::1]:24680.</translation>
+    </message>
+    <message>
+        <source>A meghívókód hat számjegy.</source>
+        <translation>The invitation code is six digits.</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1657,14 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>Mirvel – %1</source>
         <translation>Mirvel – %1</translation>
+    </message>
+    <message>
+        <source>Mirvel – %1 lép (hálózat)</source>
+        <translation>Mirvel – %1 to move (network)</translation>
+    </message>
+    <message>
+        <source>Mirvel – %1 újra lép (hálózat)</source>
+        <translation>Mirvel – %1 moves again (network)</translation>
     </message>
     <message>
         <source>Mirvel – Bemutató: %1 lép</source>

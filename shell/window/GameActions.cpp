@@ -1,6 +1,7 @@
 // The main window's "Játszma" menu: undo, redo, saving and opening a game, the hint, the demo
 // and the statistics. The game acts on each but the statistics only while no flow runs, and
-// its entry is greyed while it cannot act.
+// its entry is greyed while it cannot act. In a network game undo and opening are proposals to
+// the other side, and there is no demo (NetworkActions.cpp).
 #include "Main.h"
 
 #include "MessageBox.h"
@@ -12,12 +13,13 @@
 void TMainForm::BuildGameMenu()
 {
     GameMenu = AddGameMenu(Form.MainMenu1);
-    connect(GameMenu.UndoMenuItem, &QAction::triggered, &Game, &TGame::Undo);
-    connect(GameMenu.RedoMenuItem, &QAction::triggered, &Game, &TGame::Redo);
+    connect(GameMenu.UndoMenuItem, &QAction::triggered, this, &TMainForm::UndoActionExecute);
+    connect(GameMenu.RedoMenuItem, &QAction::triggered, this, &TMainForm::RedoActionExecute);
     connect(GameMenu.SaveMenuItem, &QAction::triggered, this, &TMainForm::SaveActionExecute);
     connect(GameMenu.OpenMenuItem, &QAction::triggered, this, &TMainForm::OpenActionExecute);
     connect(GameMenu.HintMenuItem, &QAction::triggered, &Game, &TGame::Hint);
     connect(GameMenu.DemoMenuItem, &QAction::triggered, &Game, &TGame::Demo);
+    connect(GameMenu.NetworkMenuItem, &QAction::triggered, this, &TMainForm::NetworkActionExecute);
     connect(GameMenu.StatisticsMenuItem, &QAction::triggered, this, &TMainForm::StatisticsActionExecute);
     UpdateGameMenu();
 }
@@ -27,15 +29,23 @@ void TMainForm::UpdateGameMenu()
 {
     const bool atRest = Game.AtRest();
     const TGameHistory& history = Game.History;
+    GameMenu.SaveMenuItem->setEnabled(atRest);
+    GameMenu.HintMenuItem->setEnabled(Game.HumanMayPlay() && !Game.Board.IsGameOver());
+    GameMenu.DemoMenuItem->setEnabled((atRest || Game.DemoRunning()) && !Net.Active());
+    GameMenu.DemoMenuItem->setChecked(Game.DemoRunning());
+    GameMenu.NetworkMenuItem->setEnabled(atRest && !Game.DemoRunning());
+    if (Net.Active() && Net.Stage() != TNetworkGame::TStage::Over) {
+        GameMenu.UndoMenuItem->setEnabled(Net.MayProposeUndo());
+        GameMenu.RedoMenuItem->setEnabled(false);
+        ShowSteps(GameMenu, Net.MayProposeUndo() ? std::optional(TStepKind::Move) : std::nullopt, std::nullopt);
+        GameMenu.OpenMenuItem->setEnabled(Net.MayPropose());
+        return;
+    }
     GameMenu.UndoMenuItem->setEnabled(atRest && history.CanUndo());
     GameMenu.RedoMenuItem->setEnabled(atRest && history.CanRedo());
     ShowSteps(GameMenu, history.CanUndo() ? std::optional(history.UndoKind()) : std::nullopt,
               history.CanRedo() ? std::optional(history.RedoKind()) : std::nullopt);
-    GameMenu.SaveMenuItem->setEnabled(atRest);
     GameMenu.OpenMenuItem->setEnabled(atRest);
-    GameMenu.HintMenuItem->setEnabled(Game.HumanMayPlay() && !Game.Board.IsGameOver());
-    GameMenu.DemoMenuItem->setEnabled(atRest || Game.DemoRunning());
-    GameMenu.DemoMenuItem->setChecked(Game.DemoRunning());
 }
 
 // The statistics as the file holds them, read again whenever a game is counted while the
@@ -62,8 +72,29 @@ void TMainForm::OpenActionExecute()
     if (!Game.AtRest())
         return;
     const QString file = AskFileToOpen(this, Game.File);
-    if (!file.isEmpty())
+    if (file.isEmpty())
+        return;
+    if (LeaveEndedNetworkGame() || !Net.Active()) {
         OpenGame(file);
+        return;
+    }
+    QString reason;
+    if (!Net.ProposeOpen(file, reason) && !reason.isEmpty())
+        ShowFileError(tr("Megnyitás"), tr("Ebből a fájlból nem nyitható meg játszma:"), file, reason);
+}
+
+void TMainForm::UndoActionExecute()
+{
+    if (LeaveEndedNetworkGame() || !Net.Active())
+        Game.Undo();
+    else
+        Net.ProposeUndo();
+}
+
+void TMainForm::RedoActionExecute()
+{
+    if (LeaveEndedNetworkGame() || !Net.Active())
+        Game.Redo();
 }
 
 bool TMainForm::SaveGame(const QString& file)

@@ -117,6 +117,7 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     menu.HintMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     menu.DemoMenuItem = menu.Menu->addAction(QString());
     menu.DemoMenuItem->setCheckable(true);
+    menu.NetworkMenuItem = menu.Menu->addAction(QString());
     menu.Menu->addSeparator();
     menu.StatisticsMenuItem = menu.Menu->addAction(QString());
     NameGameMenu(menu);
@@ -131,6 +132,7 @@ void NameGameMenu(const TGameMenu& menu)
     menu.OpenMenuItem->setText(QCoreApplication::translate("GameMenu", "Meg&nyitás…"));
     menu.HintMenuItem->setText(QCoreApplication::translate("GameMenu", "&Tipp"));
     menu.DemoMenuItem->setText(QCoreApplication::translate("GameMenu", "&Bemutató"));
+    menu.NetworkMenuItem->setText(QCoreApplication::translate("GameMenu", "&Hálózati játék…"));
     menu.StatisticsMenuItem->setText(QCoreApplication::translate("GameMenu", "&Statisztika…"));
 }
 

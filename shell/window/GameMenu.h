@@ -1,6 +1,7 @@
 // The "Játszma" menu, third in the menu bar after the two commands "Új játék" and
 // "Beállítások": taking a move back and forward again, saving the game and opening one, with
-// the file dialogs they ask through, a hint of the best move, the demo, and the statistics.
+// the file dialogs they ask through, a hint of the best move, the demo, a game over the network,
+// and the statistics.
 #pragma once
 
 #include "History.h"
@@ -22,6 +23,7 @@ struct TGameMenu {
     QAction* OpenMenuItem = nullptr;  // "Megnyitás…", Ctrl+O
     QAction* HintMenuItem = nullptr;  // "Tipp", Ctrl+T
     QAction* DemoMenuItem = nullptr;  // "Bemutató", checked while the demo plays
+    QAction* NetworkMenuItem = nullptr;  // "Hálózati játék…"
     QAction* StatisticsMenuItem = nullptr;  // "Statisztika…"
 };
 

@@ -127,6 +127,9 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     // The sound once the board is on the screen.
     AfterFirstPaint(*this, [this] { Sound.Start(); });
 
+    // The network game, and the bar above the board that it speaks in.
+    BuildNetwork();
+
     // The first game.
     Game.Board.BindControls(Screen->TaggedControls());
     ShowPlayerNames();
@@ -144,6 +147,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
 // The debug window goes before the game: the board is told so.
 TMainForm::~TMainForm()
 {
+    Net.Close();
     Game.Close();
     Game.Board.Log = nullptr;
 }
@@ -190,7 +194,8 @@ void TMainForm::ShowTitle()
     const bool sowing = !moves.empty() && !moves.back().Sown();
     const int player = Game.Board.PlayerToMove;
     turn.Player = SpokenPlayerName(Game.Settings().PlayerNames[player], player);
-    turn.Computer = Game.Settings().ComputerPlayerIndex == player;
+    turn.Computer = KindOf(player) == TPlayerKind::Computer;
+    turn.Network = KindOf(player) == TPlayerKind::Network;
     turn.Again = Game.LastMove.AnotherTurn;
     turn.Thinking = WaitCursorShown;
     turn.Demo = Game.DemoRunning();
@@ -200,7 +205,7 @@ void TMainForm::ShowTitle()
     else if (turn.Demo)
         setWindowTitle(DemoTitle(turn.Player));
     else
-        setWindowTitle(TurnTitle(turn.Player, turn.Computer, turn.Again));
+        setWindowTitle(TurnTitle(turn.Player, KindOf(player), turn.Again));
     Status->ShowTurn(turn);
 }
 
@@ -234,7 +239,10 @@ void TMainForm::StepActionExecute(TPaintBoxWidget* sender)
 
 void TMainForm::NewGameActionExecute()
 {
-    Game.NewGame();
+    if (LeaveEndedNetworkGame() || !Net.Active())
+        Game.NewGame();
+    else
+        Net.ProposeNewGame();
 }
 
 // The dialog, then the computer, whether or not the dialog was confirmed.
@@ -245,9 +253,9 @@ void TMainForm::OptionsActionExecute()
     std::optional<TSettings> chosen;
     {
         TOptionsForm dialog(this);
-        dialog.Fill(Game.Settings());
+        dialog.Fill(Game.StoredSettings());
         if (dialog.exec() == QDialog::Accepted)
-            chosen = dialog.Chosen(Game.Settings());
+            chosen = dialog.Chosen(Game.StoredSettings());
     }
     Game.OptionsClosed(chosen);
 }
@@ -340,6 +348,7 @@ QImage TMainForm::RulesSketch() const
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    Net.Close();
     Game.Close();
     event->accept();
 }

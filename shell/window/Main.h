@@ -19,6 +19,9 @@
 #include "HelpMenu.h"
 #include "KeptGames.h"
 #include "MoveDock.h"
+#include "NetworkGame.h"
+#include "OfferBar.h"
+#include "Title.h"
 #include "StatisticsFile.h"
 #include "StatusLine.h"
 #include "ViewMenu.h"
@@ -30,6 +33,7 @@
 #include <memory>
 #include <optional>
 
+class QToolBar;
 class TBoardKeys;
 class TPaintBoxWidget;
 class TStatisticsForm;
@@ -48,6 +52,8 @@ public:
     Ui::TMainForm Form;
     // The game: the board the user sees, its flow, its timers, its state and its settings.
     TGame Game;
+    // The network game: the link, and the game on the board kept in step with it.
+    TNetworkGame Net{Game};
     // The window's own settings: the switches of "Nézet" and the language.
     TViewSettings View;
     // The message log and the debug window.
@@ -64,6 +70,9 @@ public:
     TMoveDock* MoveDock = nullptr;
     // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
+    // The bar above the board: what the network game has to say, and the other side's
+    // proposals to answer; hidden while there is nothing.
+    TOfferBar* OfferBar = nullptr;
     // Where every finished game is counted, and the window that shows them while it is open.
     TStatisticsFile Statistics{StatisticsFileName()};
     TStatisticsForm* StatisticsWindow = nullptr;
@@ -89,6 +98,12 @@ public:
     void HoldKeptGameWrites();
     void ReleaseKeptGameWrites();
 
+    // A network game (NetworkActions.cpp), as the dialog or the command line starts it: hosted
+    // on the port with the code, or joined at the host's address. The game on the board stays
+    // one undo behind it. False, after saying why on the bar, when it cannot start.
+    bool HostGame(quint16 port, const QString& code);
+    void JoinGame(const QString& host, quint16 port, const QString& code);
+
 signals:
     // The window has started the sound of a dropped ball, named as its file ("pop.wav",
     // "cling.wav"); where the file is missing, that is silence.
@@ -109,6 +124,8 @@ private:
     void OpenActionExecute();
     void StatisticsActionExecute();
     void UpdateGameMenu();
+    void UndoActionExecute();
+    void RedoActionExecute();
     void ShowFileError(const QString& caption, const QString& what, const QString& file, const QString& reason);
 
     // What the controller tells.
@@ -126,6 +143,21 @@ private:
     // The labels' room for a long name.
     void GiveTheNamesRoom();
     void SetCursor(TCursor cursor);
+
+    // The network game (NetworkActions.cpp): the menu's entry and its dialog, the bar above
+    // the board as the link stands, and the board turned for the guest.
+    void BuildNetwork();
+    void NetworkActionExecute();
+    void ShowNetwork();
+    // The bar's room above the board: the window grows by it, so that the board keeps its size.
+    void ShowOfferRoom();
+    // A network game whose link has ended is left for the game at this board, before a command
+    // that would have been a proposal acts on it: whether there was one.
+    bool LeaveEndedNetworkGame();
+    // Who plays the side: a human here, the computer, the other side of the link.
+    TPlayerKind KindOf(int player) const;
+    QString BarAddresses() const;
+    QString LinkWords(const QString& peer) const;
 
     // "Nézet" (ViewActions.cpp).
     // Shows the switches of "Nézet" as the settings have them: the menu's marks and the counts.
@@ -156,4 +188,8 @@ private:
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
     std::optional<TGameResult> ShownResult;  // the result the title keeps; none while none stands
     int WidthBeforeList = -1;      // the window's width before the list took some of the board's; -1: it took none
+    QToolBar* OfferRoom = nullptr; // holds the bar above the board
+    int BarHeight = 0;             // the height the window grew by for the bar; 0 while it is hidden
+    QString NetworkSaid;           // what the link said last, until the player has read it
+    QString LastJoined;            // the address the player last joined in this run, host:port
 };

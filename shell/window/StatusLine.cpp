@@ -14,10 +14,12 @@ namespace {
 // The room between the text and the window's edges.
 constexpr int TextMargin = 4;
 
-// By whether the player is the computer, then by whether he plays again: the title's words.
-const char* const TurnTexts[2][2] = {
+// By whether the player is a human here, the computer or the other side of a network game,
+// then by whether he plays again: the title's words.
+const char* const TurnTexts[3][2] = {
     {QT_TRANSLATE_NOOP("StatusLine", "%1 lép"), QT_TRANSLATE_NOOP("StatusLine", "%1 újra lép")},
     {QT_TRANSLATE_NOOP("StatusLine", "%1 (számítógép) lép"), QT_TRANSLATE_NOOP("StatusLine", "%1 (számítógép) újra lép")},
+    {QT_TRANSLATE_NOOP("StatusLine", "%1 lép (hálózat)"), QT_TRANSLATE_NOOP("StatusLine", "%1 újra lép (hálózat)")},
 };
 
 QString TurnText(const TTurn& turn)
@@ -28,7 +30,8 @@ QString TurnText(const TTurn& turn)
         return QCoreApplication::translate("StatusLine", "A játszma véget ért");
     if (turn.Demo)
         return Filled(QCoreApplication::translate("StatusLine", "Bemutató: %1 lép – egy billentyű vagy kattintás megállítja"), {turn.Player});
-    QString text = Filled(QCoreApplication::translate("StatusLine", TurnTexts[turn.Computer][turn.Again]), {turn.Player});
+    const int kind = turn.Network ? 2 : turn.Computer ? 1 : 0;
+    QString text = Filled(QCoreApplication::translate("StatusLine", TurnTexts[kind][turn.Again]), {turn.Player});
     if (turn.Thinking)
         text += QCoreApplication::translate("StatusLine", " – a számítógép gondolkodik…");
     return text;
@@ -56,6 +59,10 @@ QString RefusalText(TRefusal why, int digit, const QString& owner)
     case TRefusal::Empty:
         //: The article before the pit's number, the number in its owner's row.
         return Filled(QCoreApplication::translate("StatusLine", "%1 %2. gödör üres"), PitWords(digit));
+    case TRefusal::NetworkTurn:
+        return QCoreApplication::translate("StatusLine", "most a másik fél lép, a hálózaton");
+    case TRefusal::LinkWaits:
+        return QCoreApplication::translate("StatusLine", "a lépés most nem mehet át a hálózaton");
     case TRefusal::None:
         break;
     }

@@ -30,6 +30,7 @@ class QStatusBar;
 struct TTurn {
     QString Player;      // the name of the player to move, as the window says it
     bool Computer = false;
+    bool Network = false;  // the other side of a network game
     bool Again = false;   // after a last ball into his store
     bool Thinking = false;
     bool Demo = false;

@@ -7,19 +7,20 @@
 
 namespace {
 
-// By whether the player is the computer, then by whether he plays again.
-const char* const TurnTitles[2][2] = {
+// By who plays the side (TPlayerKind), then by whether he plays again.
+const char* const TurnTitles[3][2] = {
     {QT_TRANSLATE_NOOP("Title", "Mirvel – %1 lép"), QT_TRANSLATE_NOOP("Title", "Mirvel – %1 újra lép")},
     {QT_TRANSLATE_NOOP("Title", "Mirvel – %1 (számítógép) lép"),
      QT_TRANSLATE_NOOP("Title", "Mirvel – %1 (számítógép) újra lép")},
+    {QT_TRANSLATE_NOOP("Title", "Mirvel – %1 lép (hálózat)"), QT_TRANSLATE_NOOP("Title", "Mirvel – %1 újra lép (hálózat)")},
 };
 
 } // namespace
 
 // The name, and the result that holds one, stand in the title as they are.
-QString TurnTitle(const QString& name, bool computer, bool again)
+QString TurnTitle(const QString& name, TPlayerKind kind, bool again)
 {
-    return Filled(QCoreApplication::translate("Title", TurnTitles[computer][again]), {TitlePart(name)});
+    return Filled(QCoreApplication::translate("Title", TurnTitles[static_cast<int>(kind)][again]), {TitlePart(name)});
 }
 
 QString DemoTitle(const QString& name)

@@ -1,6 +1,8 @@
 #!/bin/sh
 # The command line of the real program, with no display at all: --help and --version print
-# and end, an argument it does not know is one line on standard error and exit status 2. (One
+# and end, an argument it does not know is one line on standard error and exit status 2, and so
+# is a network game asked for wrongly (a bad port, address or code, --host with --join, either
+# with a game file). (One
 # argument that is not an option is a game to open, which needs the display: the end-to-end
 # tests open one.) A game without a display is one line that names the display tried, and
 # exit status 1.
@@ -61,6 +63,19 @@ one.mirvel two.mirvel|2|two.mirvel
 -x one.mirvel|2|-x
 -platform|2|-platform
 --version=3|2|--version=3
+--host 24680 game.mirvel|2|game.mirvel
+--join 127.0.0.1:24680 --code 123456 game.mirvel|2|game.mirvel
+--host 24680 --join 127.0.0.1:24680 --code 123456|2|--join
+--host 0|2|0
+--host 65536|2|65536
+--host port|2|port
+--host|2|--host
+--host 24680 --code 12a456|2|12a456
+--join ::1:24680 --code 123456|2|::1:24680
+--join 256.1.1.1:24680 --code 123456|2|256.1.1.1
+--join [::1]:24680|2|--code
+--join [::1]:24680 --code 1234567|2|1234567
+--code 123456|2|--code
 EOF
 
 # Without a display that can be reached: one line in Hungarian naming the display, status 1.
@@ -81,6 +96,9 @@ while IFS='|' read -r display arguments said; do
 done <<'EOF'
 ||mirvel: nincs megadva kijelző (a DISPLAY változó üres)
 |game.mirvel|mirvel: nincs megadva kijelző (a DISPLAY változó üres)
+|--host 24680|mirvel: nincs megadva kijelző (a DISPLAY változó üres)
+|--join [::1]:24680 --code 123456|mirvel: nincs megadva kijelző (a DISPLAY változó üres)
+|--join localhost:1 --code 000000|mirvel: nincs megadva kijelző (a DISPLAY változó üres)
 :987||mirvel: nem érhető el a kijelző: :987 (DISPLAY)
 |-display :986 game.mirvel|mirvel: nem érhető el a kijelző: :986 (-display)
 EOF

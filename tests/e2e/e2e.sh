@@ -116,6 +116,10 @@
 #   statistics-counted a game of a ball a pit against the computer, played to its end: the
 #                      statistics window shows it in the row of the degree, as a screen reader
 #                      reads its table
+#   quiet-without-sound  with no sound server to answer (with-xvfb.sh names one that is not
+#                      there), a move played and the window closed: standard error holds the
+#                      game's own lines alone; Qt's sound backend says its lines only where
+#                      QT_LOGGING_RULES turns on their category, mirvel.sound.backend
 #   language           the desktop's language (LANG): English menus, title and board for
 #                      en_US, Hungarian for C and hu_HU, as a screen reader reads them;
 #                      "Nyelv" › "English" mid-game keeps the move played and the choice
@@ -625,6 +629,29 @@ keys-play)
     board_shows third 330 178 74 100 || fail "the key 3 did not play pit 2 after the move"
     xdotool key ctrl+q
     ends_cleanly 2 "Ctrl+Q in the middle of a move"
+    ;;
+quiet-without-sound)
+    start_game "$folder"
+    main_window
+    xdotool windowfocus --sync "$window" key 1
+    until_board_shows 3 moving 123 178 74 100 || fail "pit 0 still shows balls after the key 1"
+    sleep 1  # the first balls' sounds are asked for, in vain
+    close_window 5 "closing after a move without a sound server"
+    other=$(grep -v '^mirvel: ' "$work/stderr" || true)
+    [ -z "$other" ] || fail "standard error holds lines that are not the game's own: $other"
+    # The backend's lines are there to be asked for: the same start with their category on
+    # says them, as Qt wrote them.
+    run_as="env QT_LOGGING_RULES=mirvel.sound.backend=true"
+    start_game "$folder"
+    run_as=""
+    main_window
+    xdotool windowfocus --sync "$window" key 1
+    for _ in $(seq 100); do
+        grep -q '^PulseAudioService: ' "$work/stderr" && break
+        sleep 0.05
+    done
+    grep -q '^PulseAudioService: ' "$work/stderr" || fail "QT_LOGGING_RULES did not bring the sound backend's lines back"
+    close_window 5 "closing with the sound backend's lines asked for"
     ;;
 keys-reach-menus)
     start_game "$folder"

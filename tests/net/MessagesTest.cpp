@@ -53,8 +53,8 @@ std::vector<TMessage> Examples()
     return {hello,
             TProof{Filled(0xab)},
             TSync{3, FourEach(), 17, Filled(0x01)},
-            TMove{1, 0},
-            TMove{MaxMoveNumber, 11},
+            TMoveMessage{1, 0},
+            TMoveMessage{MaxMoveNumber, 11},
             TProposal{1, 12, TProposalKind::Undo, 10, {}},
             TProposal{2, 0, TProposalKind::NewGame, 0, FourEach()},
             TProposal{3, 5, TProposalKind::Open, 0, opened},
@@ -129,8 +129,8 @@ TEST(MessageTest, EveryMessageReadsBackAsItWasWritten)
     TLineFault fault;
     const std::optional<TMessage> move = Decoded(" { \"pit\" : 3 ,\"number\":2, \"type\":\"move\"}\r", fault);
     ASSERT_TRUE(move);
-    EXPECT_EQ(std::get<TMove>(*move).Pit, 3);
-    EXPECT_EQ(std::get<TMove>(*move).Number, 2);
+    EXPECT_EQ(std::get<TMoveMessage>(*move).Pit, 3);
+    EXPECT_EQ(std::get<TMoveMessage>(*move).Number, 2);
 }
 
 TEST(MessageTest, TheLongestHelloFitsALine)

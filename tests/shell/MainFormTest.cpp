@@ -1,7 +1,11 @@
 // The main window: start-up, clicks, menu commands, the animation, the result and closing.
 // The window runs offscreen, with the pictures of the program's folder and a 1 ms tick.
+#include "BoardKeys.h"
 #include "Main.h"
 #include "Mnemonics.h"
+#include "CodeProof.h"
+#include "NetworkDialog.h"
+#include "ui_NetworkDialog.h"
 #include "NameLabel.h"
 #include "Options.h"
 #include "PaintBox.h"
@@ -12,6 +16,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -79,6 +87,104 @@ class MainFormTest : public QObject, TWindowUnderTest {
 
 private slots:
     void init() { Fixture = std::make_unique<TShellFixture>(); }
+
+    // The dialog offers the default port, this machine's addresses with it and a fresh code;
+    // what is typed to join is checked, the dialog staying open with the reason until it is right.
+    void theNetworkDialogChecksWhatIsTyped()
+    {
+        TNetworkDialog dialog(nullptr, DefaultPort, QString());
+        QCOMPARE(dialog.Form->Port->value(), DefaultPort);
+        QVERIFY(IsInvitationCode(dialog.Form->OwnCode->text()));
+        QVERIFY(dialog.Form->Addresses->toPlainText().contains(QStringLiteral("127.0.0.1:%1").arg(DefaultPort)));
+        dialog.Form->Port->setValue(24999);
+        QVERIFY(dialog.Form->Addresses->toPlainText().contains("127.0.0.1:24999"));
+        dialog.Form->Tabs->setCurrentWidget(dialog.Form->JoinTab);
+        struct TTyped {
+            const char* Address;
+            const char* Code;
+            const char* Said;  // a part of the reason, or null when it is right
+        };
+        for (const TTyped& typed : {TTyped{"::1:24680", "123456", "[::1]:24680"}, TTyped{"192.168.1.5", "123456", "kettőspont"},
+                                    TTyped{"[::1]:24680", "12345", "hat számjegy"}, TTyped{" [::1]:24680 ", "123456", nullptr}}) {
+            dialog.Form->Address->setText(typed.Address);
+            dialog.Form->Code->setText(typed.Code);
+            dialog.Form->Buttons->button(QDialogButtonBox::Ok)->click();
+            if (typed.Said) {
+                QCOMPARE(dialog.result(), int(QDialog::Rejected));
+                QVERIFY2(dialog.Form->Error->text().contains(QString::fromUtf8(typed.Said)), qPrintable(dialog.Form->Error->text()));
+            }
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.Chosen().Host);
+        QCOMPARE(dialog.Chosen().HostName, QStringLiteral("::1"));
+        QCOMPARE(dialog.Chosen().Port, quint16(24680));
+        QCOMPARE(dialog.Chosen().Code, QStringLiteral("123456"));
+    }
+
+    // The window joins a host in this process: the guest sees his own row at the bottom, his
+    // pits 6 .. 11 from left to right, the stores and the names on the other sides, the counts
+    // and the keys following the board; left, it is the designed board again.
+    void aGuestSeesTheBoardTurned()
+    {
+        TMainForm& window = Start();
+        window.View.ShowBallCounts = true;
+        window.Marks->ShowCounts(true);
+        std::array<QRect, FieldCount> designed;
+        for (int field = 0; field < FieldCount; ++field)
+            designed[field] = window.Screen->Boxes.Field(field)->geometry();
+        const QRect hostLabel = window.Form.PlayerNameLabel1->geometry();
+        TGame hostGame;
+        hostGame.Timer.setInterval(1);
+        TNetworkGame host(hostGame);
+        QString reason;
+        QVERIFY2(host.Host(0, "975310", reason), qPrintable(reason));
+        window.JoinGame("127.0.0.1", host.Port(), "975310");
+        QVERIFY(EventsUntil([&] { return window.Net.Stage() == TNetworkGame::TStage::Playing && window.Game.AtRest(); }, 10000));
+        QVERIFY(window.Screen->Turned());
+        for (int pit = 0; pit < PitCount; ++pit)
+            QCOMPARE(window.Screen->Boxes.Pit(pit)->geometry(), designed[(pit + PitsPerRow) % PitCount]);
+        QCOMPARE(window.Screen->Boxes.Field(StoreField(1))->geometry(), designed[StoreField(0)]);
+        QCOMPARE(window.Form.PlayerNameLabel2->geometry(), hostLabel);
+        // The counts of the bottom row below it, of the top row above it.
+        QVERIFY(window.Marks->CountPlace(6).top() > window.Screen->Boxes.Pit(6)->geometry().bottom());
+        QVERIFY(window.Marks->CountPlace(0).bottom() < window.Screen->Boxes.Pit(0)->geometry().top());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mirvel – Játékos 1 lép (hálózat)"));
+        QVERIFY(!window.Game.HumanMayPlay());
+        QCOMPARE(window.Game.Refusal(6), TRefusal::NetworkTurn);
+        QVERIFY2(window.Status->Text().startsWith("Játékos 1 lép (hálózat) | hálózat: Játékos 1, a kapcsolat áll"),
+                 qPrintable(window.Status->Text()));
+        // The host plays pit 0 (six balls, the last into his store: again), then pit 1.
+        hostGame.PlayPit(0);
+        QVERIFY(EventsUntil([&] { return hostGame.AtRest() && hostGame.HumanMayPlay(); }, 10000));
+        hostGame.PlayPit(1);
+        QVERIFY(EventsUntil([&] { return window.Game.HumanMayPlay(); }, 10000));
+        // The pointing hand over his pits, once the link lets his move go.
+        QVERIFY(EventsUntil([&] { return window.Screen->Boxes.Pit(6)->cursor().shape() == Qt::PointingHandCursor; }, 1000));
+        QCOMPARE(window.Screen->Boxes.Pit(0)->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(window.Keys->PlayablePitsOnScreen(), (std::vector<int>{6, 7, 8, 9, 10, 11}));
+        QTest::keyClick(window.Form.ClientArea, Qt::Key_1);
+        QVERIFY(window.Game.Busy());
+        QCOMPARE(window.Game.Board.Pits[6].Count(), 0);
+        QVERIFY(EventsUntil([&] { return window.Game.AtRest() && hostGame.AtRest() && hostGame.Board.Pits[6].Count() == 0; }, 10000));
+        // The host takes back his move, with the guest's: the guest's bar asks him, above the
+        // board, which keeps its size; "Elfogadom" lays it.
+        const QSize board = window.Form.ClientArea->size();
+        QVERIFY(host.ProposeUndo());
+        QVERIFY(EventsUntil([&] { return !window.OfferBar->isHidden(); }, 10000));
+        QVERIFY2(window.OfferBar->Text().contains("visszavonást kér"), qPrintable(window.OfferBar->Text()));
+        QCOMPARE(window.OfferBar->Buttons().size(), std::size_t(2));
+        QTest::qWait(50);
+        QCOMPARE(window.Form.ClientArea->size(), board);
+        window.OfferBar->Buttons().front()->click();
+        QVERIFY(EventsUntil([&] { return window.Game.Board.Pits[6].Count() > 0 && hostGame.Board.Pits[6].Count() > 0; }, 10000));
+        QVERIFY(EventsUntil([&] { return window.OfferBar->isHidden(); }, 10000));
+        QCOMPARE(window.Net.Session.Line().Pits, (std::vector<int>{0}));
+        window.Net.Leave();
+        QVERIFY(!window.Screen->Turned());
+        for (int field = 0; field < FieldCount; ++field)
+            QCOMPARE(window.Screen->Boxes.Field(field)->geometry(), designed[field]);
+        QCOMPARE(window.Form.PlayerNameLabel1->geometry(), hostLabel);
+    }
     void cleanup()
     {
         Window.reset();
@@ -106,7 +212,8 @@ private slots:
             game << (entry->isSeparator() ? QStringLiteral("-")
                                           : ShownText(entry->text()) + " " + QKeySequence::listToString(entry->shortcuts()));
         QCOMPARE(game, (QStringList{"Visszavonás Ctrl+Z", "Újra Ctrl+Shift+Z; Ctrl+Y", "-", "Mentés… Ctrl+S",
-                                    "Megnyitás… Ctrl+O", "-", "Tipp Ctrl+T", "Bemutató ", "-", "Statisztika… "}));
+                                    "Megnyitás… Ctrl+O", "-", "Tipp Ctrl+T", "Bemutató ", "Hálózati játék… ", "-",
+                                    "Statisztika… "}));
         // The menu shows both keys of "Újra", not only its first.
         QCOMPARE(window.GameMenu.RedoMenuItem->text().section('\t', 1), QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"));
         QCOMPARE(ShownText(commands[3]->text()), QStringLiteral("Nézet"));

@@ -9,8 +9,8 @@
 #                   includes, through others or directly, a unit that includes it back; and no
 #                   two units share a name, which the includes by bare name could not tell apart
 #   main-header     the main window's header, shell/window/Main.h, is included only by the
-#                   window's own files (Main.cpp, GameActions.cpp, ViewActions.cpp) and by the
-#                   program's start, which makes the window
+#                   window's own files (Main.cpp, GameActions.cpp, NetworkActions.cpp,
+#                   ViewActions.cpp) and by the program's start, which makes the window
 set -eu
 
 case=$1
@@ -160,7 +160,7 @@ include-cycles)
     ;;
 main-header)
     includers=$(cd "$source" && grep -rl --include='*.h' --include='*.cpp' '^#include "Main.h"' shell game | sort)
-    allowed=$(printf 'shell/app/Start.cpp\nshell/window/GameActions.cpp\nshell/window/Main.cpp\nshell/window/ViewActions.cpp\n')
+    allowed=$(printf 'shell/app/Start.cpp\nshell/window/GameActions.cpp\nshell/window/Main.cpp\nshell/window/NetworkActions.cpp\nshell/window/ViewActions.cpp\n')
     [ "$includers" = "$allowed" ] || fail "Main.h is included by: $(echo $includers)"
     echo "Main.h is included by the window's own files and the program's start alone"
     ;;

@@ -25,6 +25,9 @@
 //                     "different-games"
 //   play              through the handshake, then plays pit 6 whenever it is told a move, and
 //                     leaves with bye "quit" after its third
+//   empty-pit         through the handshake, follows the game by the sowing rule and, on its
+//                     turn, plays one of its pits that is empty (its last non-empty one while
+//                     none is): the host's board refuses it; bye "illegal-move"
 // As a host (host):
 //   wrong-proof       answers the guest's proof with a wrong one; the guest closes
 //   garbage           sends a line that is no JSON after its hello; the guest closes
@@ -32,6 +35,7 @@
 #include "LineReader.h"
 #include "Message.h"
 #include "PlayedLine.h"
+#include "Sowing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -171,6 +175,42 @@ bool ClosedWith(TPeer& peer, const std::string& reason)
     return closed && (reason.empty() || peer.Bye == reason);
 }
 
+// Plays as a guest that knows the rules until its turn finds one of its pits empty, then plays
+// that one; the host must refuse it.
+bool EmptyPit(TPeer& peer, const TSync& sync)
+{
+    TCountPosition board{sync.Start.Counts, sync.Start.ToMove};
+    int number = 0;
+    for (int moves = 0; moves < 100; ++moves) {
+        while (board.PlayerToMove == 0 && !RowIsEmpty(0, [&](int pit) { return board.Counts[pit]; })) {
+            const TMoveMessage* move = Expect<TMoveMessage>(peer, "move");
+            if (!move)
+                return false;
+            number = move->Number;
+            PlayOn(board, move->Pit);
+        }
+        if (RowIsEmpty(1, [&](int pit) { return board.Counts[pit]; })) {
+            Say("the game ended first");
+            return false;
+        }
+        int pit = -1;
+        for (int each = FirstPit(1); each <= LastPit(1); ++each)
+            if (board.Counts[each] == 0)
+                pit = each;
+        if (pit >= 0) {
+            Say("plays the empty pit " + std::to_string(pit));
+            peer.Send(TMoveMessage{number + 1, pit});
+            return ClosedWith(peer, "illegal-move");
+        }
+        for (int each = FirstPit(1); each <= LastPit(1); ++each)
+            if (board.Counts[each] > 0)
+                pit = each;
+        peer.Send(TMoveMessage{++number, pit});
+        PlayOn(board, pit);
+    }
+    return false;
+}
+
 int Join(const QString& host, quint16 port, const QString& code, const std::string& scenario)
 {
     QTcpSocket socket;
@@ -257,23 +297,25 @@ int Join(const QString& host, quint16 port, const QString& code, const std::stri
         return ClosedWith(peer, "flood") ? 0 : 1;
     }
     if (scenario == "out-of-turn") {
-        peer.Send(TMove{1, 6});
+        peer.Send(TMoveMessage{1, 6});
         return ClosedWith(peer, "out-of-turn") ? 0 : 1;
     }
     if (scenario == "illegal-move") {
-        const TMove* move = Expect<TMove>(peer, "move");
+        const TMoveMessage* move = Expect<TMoveMessage>(peer, "move");
         if (!move)
             return 1;
-        peer.Send(TMove{move->Number + 1, 6});
+        peer.Send(TMoveMessage{move->Number + 1, 6});
         return ClosedWith(peer, "illegal-move") ? 0 : 1;
     }
+    if (scenario == "empty-pit")
+        return EmptyPit(peer, *sync) ? 0 : 1;
     if (scenario == "play") {
         for (int moves = 0; moves < 3;) {
             const std::optional<TMessage> message = peer.Receive();
             if (!message)
                 return 1;
-            if (const TMove* move = std::get_if<TMove>(&*message)) {
-                peer.Send(TMove{move->Number + 1, 6 + moves});
+            if (const TMoveMessage* move = std::get_if<TMoveMessage>(&*message)) {
+                peer.Send(TMoveMessage{move->Number + 1, 6 + moves});
                 ++moves;
             }
         }
