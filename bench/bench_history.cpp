@@ -67,7 +67,7 @@ void LayPositionBack(benchmark::State& state)
 }
 BENCHMARK(LayPositionBack);
 
-// Reports the whole game's history: its positions (one per human move) and its bytes.
+// Reports the whole game's history: its positions (one a move) and its bytes.
 void WholeGameHistory(benchmark::State& state)
 {
     const TGameHistory& history = WholeGame().History;
@@ -109,7 +109,7 @@ void ThousandNewGames(benchmark::State& state)
     TMirvelTable board;
     TGameHistory history;
     board.NewGame(6);
-    while (history.Positions.size() + 1 < MaxKeptPositions)
+    while (history.Positions.size() < MaxKeptPositions)
         history.NewGame(board, 6);
     const double full = static_cast<double>(history.Bytes());
     for (auto _ : state) {

@@ -309,8 +309,8 @@ void MoveListShown(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(MoveListOf)->Arg(100)->Arg(1000)->Arg(4999)->Unit(benchmark::kMillisecond);
-BENCHMARK(MoveListShown)->Arg(100)->Arg(1000)->Arg(4999)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MoveListOf)->Arg(100)->Arg(1000)->Arg(MaxKeptPositions)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveListShown)->Arg(100)->Arg(1000)->Arg(MaxKeptPositions)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The flags' texts within their bound (MaxDebugFlagsLength): the most is some 80,000 entries.
 BENCHMARK(FlagsAtStartUp)->Arg(8000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(3);

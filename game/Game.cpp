@@ -746,7 +746,7 @@ void TGame::KeepGame()
     if (History.Dropped > 0 && !ToldDropped) {
         ToldDropped = true;
         const TGameHistory& history = History;
-        const std::size_t kept = history.Positions.size() + (history.Now == history.Positions.size() ? 1 : 0);
+        const std::size_t kept = history.Positions.size();
         const QString text =
             tr("mirvel: a visszavonás legfeljebb %n állásig ér vissza; a legrégebbiek kimaradnak", nullptr, int(kept));
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

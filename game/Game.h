@@ -196,9 +196,10 @@ public:
     void Undo();
     void Redo();
     // The list of moves chooses a kept position of the history: it is laid on the board at
-    // once, as undo and redo steps to it would lay it, settings and all; the computer is not
-    // asked to move there, and nothing is dropped until a pit is played (which then drops the
-    // later steps, as a move after an undo does). Positions as TGameHistory::GoTo counts them.
+    // once, settings and all, as undo and redo across the openings on the way would leave them;
+    // the computer is not asked to move there, and the history stays as it is (a move played
+    // there then begins a variation, as a move after an undo does). Positions as
+    // TGameHistory::GoTo counts them.
     void GoTo(std::size_t position);
     // Sets the board up at once with the counts (each field filled with as many new balls, at
     // rest; fields numbered as in Geometry.h) and the player to move, laid as another position

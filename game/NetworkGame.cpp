@@ -284,8 +284,8 @@ bool TNetworkGame::MayPlay() const
         return false;
     if (!Viewing())
         return Session.MayMove();
-    const std::size_t at = Game.History.Now;
-    return at >= LinePosition(0) && at < LinePosition(BoardMoves);
+    const std::optional<std::size_t> moves = LineMoves(Game.History.Now);
+    return moves && *moves < BoardMoves;
 }
 
 // From a viewed position, the move goes as a proposal to take the line back there.
@@ -294,7 +294,7 @@ bool TNetworkGame::Play(int pit)
     if (!MayPlay())
         return false;
     if (Viewing()) {
-        const std::size_t at = Game.History.Now - LinePosition(0);
+        const std::size_t at = *LineMoves(Game.History.Now);
         DeclineTheirs();
         if (Session.ProposeUndo(static_cast<int>(at)) == 0)
             return false;
@@ -394,6 +394,10 @@ void TNetworkGame::Settle()
         PendingAgreement.reset();
         Lay(proposal);
     }
+    if (const std::size_t own = LinePosition(BoardMoves); own != NoPosition) {
+        LineAnchor = Game.History.Positions[own].Serial;
+        AnchorMoves = BoardMoves;
+    }
     if (Viewing())
         return;
     Session.Laid(Game.Board.IsGameOver() ? -1 : Game.Board.PlayerToMove);
@@ -427,17 +431,33 @@ void TNetworkGame::Lost(const QString& reason, bool resumable)
 
 void TNetworkGame::BeginLine()
 {
-    LineStart = Game.History.Now;
-    DroppedAtStart = Game.History.Dropped;
-    PutBeforeAtStart = Game.History.PutBefore;
+    const TGameHistory& history = Game.History;
+    LineAnchor = history.Positions.empty() ? 0 : history.Positions[history.Now].Serial;
+    AnchorMoves = 0;
     BoardMoves = 0;
 }
 
-// The bound of the history drops its oldest positions first, and the game kept from the last
-// run goes in before them all: the line's positions move with both.
+// From the anchor up over the moves before it, or down the line played after it.
 std::size_t TNetworkGame::LinePosition(std::size_t moves) const
 {
-    const std::size_t dropped = Game.History.Dropped - DroppedAtStart;
-    const std::size_t start = LineStart + (Game.History.PutBefore - PutBeforeAtStart);
-    return (start > dropped ? start - dropped : 0) + moves;
+    const TGameHistory& history = Game.History;
+    std::size_t at = history.PositionOf(LineAnchor);
+    for (std::size_t k = AnchorMoves; k > moves && at != NoPosition; --k)
+        at = history.Positions[at].Parent;
+    for (std::size_t k = AnchorMoves; k < moves && at != NoPosition; ++k)
+        at = history.Positions[at].Redo;
+    return at;
+}
+
+std::optional<std::size_t> TNetworkGame::LineMoves(std::size_t position) const
+{
+    std::size_t at = LinePosition(BoardMoves);
+    for (std::size_t moves = BoardMoves; at != NoPosition; --moves) {
+        if (at == position)
+            return moves;
+        if (moves == 0)
+            break;
+        at = Game.History.Positions[at].Parent;
+    }
+    return std::nullopt;
 }

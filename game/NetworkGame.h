@@ -19,9 +19,9 @@
 // loop, each message as it comes.
 //
 // The line on the board: the game's history keeps a position for every move of it (each is a
-// human's move), from the position where the line began (LineStart). A position of the list
-// chosen lays an earlier one of them, which is then only viewed: a move of the other side
-// lays the line's own position again before it is played.
+// human's move), from the position where the line began, down the line played of its tree. A
+// position of the list chosen lays an earlier one of them, which is then only viewed: a move
+// of the other side lays the line's own position again before it is played.
 #pragma once
 
 #include "Game.h"
@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 class TNetworkGame : public QObject, public TNetworkSide {
@@ -103,8 +104,8 @@ public:
     bool MayProposeUndo() const;
     // A position of the list is on the board, not the line's own.
     bool Viewing() const;
-    // The history's position that the line's moves played so far begin at (0 for its start;
-    // as many as were played for the line's own position now).
+    // The history's position that so many of the line's moves lead to (0 for its start; as
+    // many as were played for the line's own position now); NoPosition when it is gone.
     std::size_t LinePosition(std::size_t moves) const;
 
     // TNetworkSide.
@@ -149,11 +150,17 @@ private:
     QString OwnCode;
     QString JoinHost;
     quint16 JoinPort = 0;
-    // Where the line began in the history, and how many positions the history had dropped
-    // then; the moves of the line played on the board.
-    std::size_t LineStart = 0;
-    std::size_t DroppedAtStart = 0;
-    std::size_t PutBeforeAtStart = 0;
+    // How many of the line's moves lead to the position, when it is one of the line's, up to
+    // its own; nothing otherwise.
+    std::optional<std::size_t> LineMoves(std::size_t position) const;
+
+    // A position of the line, by its serial number in the history (which the bound's drops and
+    // a kept game put in before leave as it is), and how many of the line's moves lead to it:
+    // its start at first, moved on to the line's own position whenever the board is at rest,
+    // so that the bound, which drops the oldest first, does not take it. The moves of the line
+    // played on the board.
+    std::uint64_t LineAnchor = 0;
+    std::size_t AnchorMoves = 0;
     std::size_t BoardMoves = 0;
     // The host's start, a move of the other side and an agreement that came while the board
     // was busy.

@@ -44,18 +44,18 @@ std::uint64_t PositionHash(const TBoardState& position)
     return hash.Value != 0 ? hash.Value : 1;
 }
 
-// The board's position is Positions[Now] after an undo, and lies beyond the last kept one
-// otherwise, which leads to it by its step. Back through the moves' steps lies the game's first.
+// Up from the board's position over the moves to the game's first position: the root, or the
+// position a new game or an opening reached. Its board is kept once anything was played in the
+// game; before that it is the board's own.
 std::uint64_t GameIdentity(const TGameHistory& history)
 {
     const std::vector<TKeptPosition>& positions = history.Positions;
+    if (positions.empty())
+        return 0;
     std::size_t at = history.Now;
-    if (at >= positions.size()) {
-        if (positions.empty() || positions.back().Next.Kind != TStepKind::Move)
-            return 0;
-        at = positions.size() - 1;
-    }
-    while (at > 0 && positions[at - 1].Next.Kind == TStepKind::Move)
-        --at;
+    while (positions[at].Step.Kind == TStepKind::Move && positions[at].Parent != NoPosition)
+        at = positions[at].Parent;
+    if (!positions[at].Board)
+        return 0;
     return PositionHash(*positions[at].Board);
 }

@@ -47,5 +47,5 @@ bool TStep::operator==(const TStep& other) const
 {
     const bool sameOpening = Opening == other.Opening || (Opening && other.Opening && *Opening == *other.Opening);
     return Kind == other.Kind && From == other.From && Moves == other.Moves && MovesKnown == other.MovesKnown &&
-           sameOpening;
+           OwnStep == other.OwnStep && sameOpening;
 }

@@ -5,8 +5,17 @@
 #include "Game.h"
 #include "PaintBox.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -29,7 +38,31 @@ TBoardKeys::TBoardKeys(TGame& game, const TBoardBoxes& boxes, QWidget* board, TB
 
 bool TBoardKeys::Marks(const TPaintBoxWidget* box) const
 {
-    return KeyboardUsed && Current() >= 0 && box == Boxes.Pit(CurrentPit) && Board->hasFocus();
+    return KeyboardUsed && Current() >= 0 && box == Boxes.Pit(CurrentPit) && GivesKeys(QApplication::focusWidget());
+}
+
+bool TBoardKeys::GivesKeys(const QWidget* widget) const
+{
+    if (!widget || widget == Board)
+        return widget != nullptr;
+    if (!Window || !Window->isAncestorOf(widget))
+        return false;
+    return !qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QLineEdit*>(widget) &&
+           !qobject_cast<const QAbstractSpinBox*>(widget) && !qobject_cast<const QComboBox*>(widget) &&
+           !qobject_cast<const QTextEdit*>(widget) && !qobject_cast<const QPlainTextEdit*>(widget) &&
+           !qobject_cast<const QMenuBar*>(widget) && !qobject_cast<const QMenu*>(widget);
+}
+
+// A widget of the window that comes to have the focus is watched for the board's keys; the
+// mark is drawn, or not, as the focus comes or goes.
+void TBoardKeys::TakeKeysWithin(QWidget* window)
+{
+    Window = window;
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != Board && GivesKeys(now))
+            now->installEventFilter(this);
+        ShowMark();
+    });
 }
 
 TPaintBoxWidget* TBoardKeys::PlayableBox(int pit) const
@@ -117,7 +150,7 @@ void TBoardKeys::UseKeyboard(bool used)
 // focus seen here is the one being told.
 void TBoardKeys::ShowMark()
 {
-    BoardMarks.MarkFocus(KeyboardUsed && Board->hasFocus() ? Current() : -1);
+    BoardMarks.MarkFocus(KeyboardUsed && GivesKeys(QApplication::focusWidget()) ? Current() : -1);
 }
 
 bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
@@ -126,14 +159,19 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
         UseKeyboard(false);
         return false;
     }
-    if (watched != Board)
+    if (watched != Board) {
+        // Another widget of the window with the focus: the board's keys are the board's.
+        if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget() && GivesKeys(QApplication::focusWidget()))
+            return KeyPressed(*static_cast<QKeyEvent*>(event));
         return false;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
         return KeyPressed(*static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // The mark shows only while the board has the focus; Tab to the board is the keyboard.
+        // The mark shows only while the board, or a widget that gives it its keys, has the
+        // focus; Tab to the board is the keyboard.
         ShowMark();
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

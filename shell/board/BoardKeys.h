@@ -17,6 +17,11 @@
 // After a move the mark stays on its pit when that pit can still be played; otherwise it goes
 // on, in sowing order, to the next pit of the same player that can, or to the first such pit of
 // the other player when the turn has passed.
+//
+// The board's keys reach it wherever the focus is in its window (TakeKeysWithin): in the list
+// of moves, say, they play as on the board, and the mark shows there too; only a widget that
+// takes such keys for its own keeps them (a button, a text field, the menu bar and its
+// menus).
 #pragma once
 
 #include "BoardBoxes.h"
@@ -54,6 +59,9 @@ public:
     // The hint names the pit (-1: the hint is gone): the reader hears it in the pit's name, and
     // the mark goes to it, so that Enter plays it.
     void Hint(int pit);
+    // The board's keys are taken from whatever widget of the window has the focus, but for
+    // those that take them for their own.
+    void TakeKeysWithin(QWidget* window);
 
 signals:
     // A digit named the pit, which was not played (it is empty, or nothing may be played now).
@@ -74,11 +82,16 @@ private:
     void UseKeyboard(bool used);
     // Has the board's marks draw the mark where it shows now, or nowhere.
     void ShowMark();
+    // The widget has the focus and gives the board its keys: the board itself, or another of
+    // its window's that does not take them for its own.
+    bool GivesKeys(const QWidget* widget) const;
 
     TGame& Game;
     const TBoardBoxes& Boxes;
     QWidget* Board;
     TBoardMarks& BoardMarks;
+    // The window whose widgets give the board its keys; null for the board alone.
+    QWidget* Window = nullptr;
     // The pit of the mark; kept while it is not shown, so that it goes on from there.
     int CurrentPit = -1;
     bool Shown = false;

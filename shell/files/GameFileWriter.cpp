@@ -67,26 +67,16 @@ struct TTextWriter {
             if (!first)
                 Raw(',');
             first = false;
-            Number(number);
+            Number(static_cast<long long>(number));
         }
         Raw(']');
     }
 
+    // An opening's settings: an object of the keys the game has.
     void Settings(const TGameSettings& settings)
     {
         Raw('{');
-        Key("names", true);
-        Raw('[');
-        Name(settings.Names[0]);
-        Raw(',');
-        Name(settings.Names[1]);
-        Raw(']');
-        Key("computerPlayer");
-        Number(settings.ComputerPlayer);
-        Key("computerStrength");
-        Number(settings.ComputerStrength);
-        Key("computerMaster");
-        Boolean(settings.ComputerMaster);
+        GameSettings(settings, true);
         Raw('}');
     }
 
@@ -122,15 +112,26 @@ struct TTextWriter {
     void Position(const TKeptPosition& kept, QByteArray& packed)
     {
         const TBoardState& board = *kept.Board;
-        const TStep& step = kept.Next;
+        const TStep& step = kept.Step;
         Raw('{');
-        Key("playerToMove", true);
+        bool first = true;
+        if (kept.Parent != NoPosition) {
+            Key("parent", true);
+            Number(static_cast<long long>(kept.Parent));
+            first = false;
+        }
+        if (kept.Redo != NoPosition) {
+            Key("redo", first);
+            Number(static_cast<long long>(kept.Redo));
+            first = false;
+        }
+        Key("playerToMove", first);
         Number(board.PlayerToMove);
         Key("counts");
         List(board.Counts);
         Key("stopped");
         Raw('[');
-        bool first = true;
+        first = true;
         for (int f = 0; f < FieldCount; ++f) {
             if (!board.Stopped[f])
                 continue;
@@ -143,9 +144,10 @@ struct TTextWriter {
         Key("balls");
         Balls(board.Balls, packed);
 
-        Key("next");
+        Key("step");
         Raw(step.Kind == TStepKind::Move ? "\"move\"" : step.Kind == TStepKind::NewGame ? "\"newGame\"" : "\"open\"");
-        if (step.Kind != TStepKind::Move) {
+        // A move's counts are its parent's.
+        if (step.Kind != TStepKind::Move || kept.Parent == NoPosition) {
             Key("from");
             Counts(step.From);
         }
@@ -166,6 +168,10 @@ struct TTextWriter {
             }
             Raw(']');
         }
+        if (step.OwnStep) {
+            Key("ownStep");
+            Boolean(true);
+        }
         if (step.Kind == TStepKind::Open && step.Opening) {
             Key("opened");
             Raw('{');
@@ -177,15 +183,44 @@ struct TTextWriter {
         }
         Raw('}');
     }
+
+    // The game's settings as keys of the object they stand in, the first of it or not.
+    void GameSettings(const TGameSettings& settings, bool first = false)
+    {
+        Key("names", first);
+        Raw('[');
+        Name(settings.Names[0]);
+        Raw(',');
+        Name(settings.Names[1]);
+        Raw(']');
+        Key("computerPlayer");
+        Number(settings.ComputerPlayer);
+        Key("computerStrength");
+        Number(settings.ComputerStrength);
+        Key("computerMaster");
+        Boolean(settings.ComputerMaster);
+    }
+
+    void Positions(const std::vector<TKeptPosition>& positions, std::size_t from)
+    {
+        Raw('[');
+        QByteArray packed;  // one position's balls, the room kept from one to the next
+        for (std::size_t i = from; i < positions.size(); ++i) {
+            if (i > from)
+                Raw(',');
+            Position(positions[i], packed);
+        }
+        Raw(']');
+    }
 };
 
 // About what the text will take: the bytes are reserved once.
-qsizetype ExpectedBytes(const TSavedGame& game)
+qsizetype ExpectedBytes(const std::vector<TKeptPosition>& positions, std::size_t from)
 {
     qsizetype bytes = 1000;
-    for (const TKeptPosition& kept : game.Positions)
-        bytes += 400 + static_cast<qsizetype>(kept.Board->Balls.size()) * BallFileBytes * 4 / 3 +
-                 static_cast<qsizetype>(kept.Next.Moves.size()) * 9;
+    for (std::size_t i = from; i < positions.size(); ++i)
+        bytes += 400 + static_cast<qsizetype>(positions[i].Board->Balls.size()) * BallFileBytes * 4 / 3 +
+                 static_cast<qsizetype>(positions[i].Step.Moves.size()) * 9;
     return bytes;
 }
 
@@ -194,35 +229,47 @@ qsizetype ExpectedBytes(const TSavedGame& game)
 QByteArray GameFileText(const TSavedGame& game)
 {
     QByteArray text;
-    text.reserve(ExpectedBytes(game));
+    text.reserve(ExpectedBytes(game.Positions, 0));
     TTextWriter out{text};
     out.Raw('{');
     out.Key("format", true);
     out.Raw("\"mirvel\"");
     out.Key("version");
     out.Number(GameFileVersion);
-    out.Key("names");
-    out.Raw('[');
-    out.Name(game.Settings.Names[0]);
-    out.Raw(',');
-    out.Name(game.Settings.Names[1]);
-    out.Raw(']');
-    out.Key("computerPlayer");
-    out.Number(game.Settings.ComputerPlayer);
-    out.Key("computerStrength");
-    out.Number(game.Settings.ComputerStrength);
-    out.Key("computerMaster");
-    out.Boolean(game.Settings.ComputerMaster);
+    out.GameSettings(game.Settings);
     out.Key("current");
     out.Number(static_cast<long long>(game.Current));
     out.Key("positions");
+    out.Positions(game.Positions, 0);
+    out.Raw("}\n");
+    return text;
+}
+
+QByteArray JournalRecordText(const TSavedGame& now, const TJournalStep& step)
+{
+    QByteArray text;
+    text.reserve(ExpectedBytes(now.Positions, step.FirstAdded));
+    TTextWriter out{text};
+    out.Raw('{');
+    out.Key("drop", true);
+    out.List(step.Dropped);
+    out.Key("positions");
+    out.Positions(now.Positions, step.FirstAdded);
+    out.Key("redo");
     out.Raw('[');
-    QByteArray packed;  // one position's balls, the room kept from one to the next
-    for (std::size_t i = 0; i < game.Positions.size(); ++i) {
+    for (std::size_t i = 0; i < step.Redo.size(); ++i) {
         if (i > 0)
             out.Raw(',');
-        out.Position(game.Positions[i], packed);
+        out.Raw('[');
+        out.Number(static_cast<long long>(step.Redo[i].first));
+        out.Raw(',');
+        out.Number(step.Redo[i].second == NoPosition ? -1 : static_cast<long long>(step.Redo[i].second));
+        out.Raw(']');
     }
-    out.Raw("]}");
+    out.Raw(']');
+    out.Key("current");
+    out.Number(static_cast<long long>(now.Current));
+    out.GameSettings(now.Settings);
+    out.Raw("}\n");
     return text;
 }

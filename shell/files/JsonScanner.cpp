@@ -1,6 +1,7 @@
 #include "JsonScanner.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -32,31 +33,13 @@ void AppendUtf8(std::string& text, char32_t code)
     }
 }
 
-// The length of the UTF-8 sequence that begins at text[at], checked: its lead byte, its
-// continuation bytes, neither too long a form nor a surrogate nor beyond U+10FFFF; 0 when it is
-// none.
-qsizetype Utf8Length(QByteArrayView text, qsizetype at)
+// The bytes are UTF-8 (RFC 3629): no lone continuation byte, no cut sequence, neither too long
+// a form nor a surrogate nor beyond U+10FFFF, as Qt's decoder takes them.
+bool IsUtf8(QByteArrayView bytes)
 {
-    const auto byte = [&](qsizetype i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
-    const unsigned lead = byte(0);
-    qsizetype length = 0;
-    char32_t code = 0, least = 0;
-    if (lead >= 0xc2 && lead <= 0xdf)
-        length = 2, code = lead & 0x1f, least = 0x80;
-    else if (lead >= 0xe0 && lead <= 0xef)
-        length = 3, code = lead & 0x0f, least = 0x800;
-    else if (lead >= 0xf0 && lead <= 0xf4)
-        length = 4, code = lead & 0x07, least = 0x10000;
-    else
-        return 0;
-    for (qsizetype i = 1; i < length; ++i) {
-        if ((byte(i) & 0xc0) != 0x80)
-            return 0;
-        code = code << 6 | (byte(i) & 0x3f);
-    }
-    if (code < least || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)
-        return 0;
-    return length;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(bytes);
+    return !decoder.hasError();
 }
 
 int HexValue(char c)
@@ -333,13 +316,16 @@ bool TJsonScanner::ScanString(std::string* text)
         }
         if (byte < 0x20)
             return Failed(QCoreApplication::translate("JsonScanner", "vezérlőkarakter áll egy szövegben"));
+        // A run of bytes beyond ASCII holds whole sequences, or is no UTF-8.
         if (byte >= 0x80) {
-            const qsizetype length = Utf8Length(Text, At);
-            if (length == 0)
+            qsizetype end = At;
+            while (end < Text.size() && static_cast<unsigned char>(Text[end]) >= 0x80)
+                ++end;
+            if (!IsUtf8(Text.sliced(At, end - At)))
                 return Failed(QCoreApplication::translate("JsonScanner", "hibás UTF-8 bájtsor"));
             if (text)
-                text->append(Text.data() + At, static_cast<std::size_t>(length));
-            At += length;
+                text->append(Text.data() + At, static_cast<std::size_t>(end - At));
+            At = end;
             continue;
         }
         if (c != '\\') {

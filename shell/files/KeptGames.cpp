@@ -64,6 +64,7 @@ QString KeptGamesFolder()
 TKeptGames::TKeptGames(const QString& folder)
     : File(QDir(folder).filePath(KeptFileName()))
     , Folder(folder)
+    , Kept(File)
     , Thread([this] { Work(); })
 {
 }
@@ -129,7 +130,7 @@ void TKeptGames::Work()
             } else if (Waiting && (!WritesHeld || Stopping)) {
                 write = std::exchange(Waiting, std::nullopt);
             } else {
-                return;
+                break;
             }
         }
         if (read) {
@@ -139,6 +140,8 @@ void TKeptGames::Work()
         if (write)
             Write(*write);
     }
+    if (const std::optional<QString> reason = Kept.Compact())
+        Say(QCoreApplication::translate("KeptGames", "a játszma nem tartható meg itt: %1: %2").arg(File, *reason));
 }
 
 // A file that holds no game is said, and the one before it tried: no game is lost to one
@@ -173,7 +176,7 @@ void TKeptGames::Write(const TSavedGame& game)
         SaidFailure = failure;
         return;
     }
-    if (const std::optional<QString> reason = WriteGameFile(File, game)) {
+    if (const std::optional<QString> reason = Kept.Write(game)) {
         const QString failure = QCoreApplication::translate("KeptGames", "a játszma nem tartható meg itt: %1: %2").arg(File, *reason);
         if (failure != SaidFailure)
             Say(failure);

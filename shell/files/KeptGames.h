@@ -12,12 +12,15 @@
 // Reading and writing run on a thread of their own, so that neither start-up nor a move waits
 // for the disk: the game is handed over as it is (its positions are shared, not copied) and is
 // turned into the file's text there. A game handed over while the one before is still being
-// written replaces any that waits: only the newest is written. The file is written through
-// the checked writer, so that a crash or a full disk leaves the game kept before whole.
+// written replaces any that waits: only the newest is written. The file is the game written
+// whole, then a record appended for each change (KeptFile.h), so that a move writes what it
+// adds; a crash or a full disk leaves the game kept before, or the one of the last record
+// whole. At the end the game is written whole again, without its journal.
 #pragma once
 
 #include "GameFile.h"
 #include "GameKeeper.h"
+#include "KeptFile.h"
 
 #include <QObject>
 #include <QString>
@@ -40,7 +43,8 @@ class TKeptGames : public QObject, public TGameKeeper {
 public:
     // This run's file in the folder; nothing is read or written yet.
     explicit TKeptGames(const QString& folder);
-    // Waits for the file being written, and for the game that waits to be written.
+    // Waits for the file being written, and for the game that waits to be written; then writes
+    // the last game whole, its journal gone.
     ~TKeptGames() override;
 
     // The newest kept game that opens, checked against the fields, is read on the thread, and
@@ -75,7 +79,9 @@ private:
     std::optional<TSavedGame> Waiting;
     bool Stopping = false;
     bool WritesHeld = false;
-    // The thread's own: this run's file has been written; the reason of the last failure said.
+    // The thread's own: this run's file; it has been written; the reason of the last failure
+    // said.
+    TKeptFile Kept;
     bool Written = false;
     QString SaidFailure;
     std::thread Thread;

@@ -25,6 +25,10 @@ Qt %2</translation>
         <translation>move</translation>
     </message>
     <message>
+        <source>%1 várható előnye (golyó)</source>
+        <translation>%1&apos;s expected lead (balls)</translation>
+    </message>
+    <message>
         <source>Még nincs lépés</source>
         <translation>No moves yet</translation>
     </message>
@@ -51,10 +55,6 @@ Qt %2</translation>
     <message>
         <source>%1 %2. lépés után %3 várható előnye: %4</source>
         <translation>After move %2, %3&apos;s expected lead: %4</translation>
-    </message>
-    <message>
-        <source>%1 várható előnye (golyó)</source>
-        <translation>%1&apos;s expected lead (balls)</translation>
     </message>
 </context>
 <context>
@@ -434,6 +434,62 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>hiányoznak</source>
         <translation>they are missing</translation>
+    </message>
+    <message>
+        <source>nem JSON-objektum</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>nem objektum</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>a folytatása nem egy belőle elért állás</source>
+        <translation>its redo is not a position reached from it</translation>
+    </message>
+    <message>
+        <source>a szülőállása nem egy előtte álló állás</source>
+        <translation>its parent is not a position before it</translation>
+    </message>
+    <message>
+        <source>az első állásnak nem lehet szülőállása</source>
+        <translation>the first position cannot have a parent</translation>
+    </message>
+    <message>
+        <source>nincs szülőállása</source>
+        <translation>it has no parent</translation>
+    </message>
+    <message>
+        <source>a lépés fajtája nem &quot;move&quot;, &quot;newGame&quot; vagy &quot;open&quot;</source>
+        <translation>the kind of its step is not &quot;move&quot;, &quot;newGame&quot; or &quot;open&quot;</translation>
+    </message>
+    <message>
+        <source>az elhagyott állások nem növekvő sorszámok listája</source>
+        <translation>the positions dropped are not a list of rising numbers</translation>
+    </message>
+    <message>
+        <source>a(z) %1. új állása hibás: %2</source>
+        <translation>its new position %1 is wrong: %2</translation>
+    </message>
+    <message>
+        <source>a folytatások nem [állás, folytatás] párok</source>
+        <translation>the redo steps are not [position, redo] pairs</translation>
+    </message>
+    <message>
+        <source>egy állás szülőállása elmarad, de nem ez az első</source>
+        <translation>a position loses its parent, and it is not the first</translation>
+    </message>
+    <message>
+        <source>nem JSON-szöveg (%1, a(z) %2. bájtnál)</source>
+        <translation>not JSON text (%1, at byte %2)</translation>
+    </message>
+    <message>
+        <source>A napló %1. bejegyzése hibás: %2.</source>
+        <translation>Record %1 of the journal is wrong: %2.</translation>
+    </message>
+    <message>
+        <source>a saját lépés jelzője nem igaz vagy hamis</source>
+        <translation>the mark of a step of its own is not true or false</translation>
     </message>
 </context>
 <context>
@@ -822,6 +878,19 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
 <context>
     <name>MoveDock</name>
     <message>
+        <source>↳ %1</source>
+        <extracomment>The first line of a variation in the list of moves, marked.</extracomment>
+        <translation>↳ %1</translation>
+    </message>
+    <message>
+        <source>%1 (változat)</source>
+        <translation>%1 (variation)</translation>
+    </message>
+    <message>
+        <source>%1 (visszavonva)</source>
+        <translation>%1 (undone)</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
@@ -885,22 +954,6 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         </translation>
     </message>
     <message>
-        <source>Most %1 lép</source>
-        <translation>Now %1 to move</translation>
-    </message>
-    <message>
-        <source>Most %1 újra lép</source>
-        <translation>Now %1 moves again</translation>
-    </message>
-    <message>
-        <source>Most %1 (számítógép) lép</source>
-        <translation>Now %1 (computer) to move</translation>
-    </message>
-    <message>
-        <source>Most %1 (számítógép) újra lép</source>
-        <translation>Now %1 (computer) moves again</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <extracomment>A move&apos;s number in its game, then the move.</extracomment>
         <translation>%1. %2</translation>
@@ -924,6 +977,16 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>%1 (ez az állás van a táblán)</source>
         <translation>%1 (this position is on the board)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>A move that ended the game, then how it ended (&quot;Vége: …&quot;).</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Ismeretlen lépések</source>
+        <extracomment>The moves of a step that a game file of its first version did not keep.</extracomment>
+        <translation>Moves not known</translation>
     </message>
 </context>
 <context>
@@ -1197,11 +1260,6 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <translation>pit %2 is empty</translation>
     </message>
     <message>
-        <source>tipp: %1 %2. gödör (%3)</source>
-        <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row, why (HintWords).</extracomment>
-        <translation>hint: pit %2 (%3)</translation>
-    </message>
-    <message>
         <source>%1 lép (hálózat)</source>
         <translation>%1 to move (network)</translation>
     </message>
@@ -1216,6 +1274,11 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>a lépés most nem mehet át a hálózaton</source>
         <translation>the move cannot go over the network now</translation>
+    </message>
+    <message>
+        <source>tipp: %1 %2. gödör (%3)</source>
+        <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row, why (HintWords).</extracomment>
+        <translation>hint: pit %2 (%3)</translation>
     </message>
 </context>
 <context>

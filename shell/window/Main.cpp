@@ -140,6 +140,7 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
         MoveDock->Follow();
     // The keyboard: the board's keys and focus mark, the window's commands.
     Keys = std::make_unique<TBoardKeys>(Game, Screen->Boxes, Form.ClientArea, *Marks);
+    Keys->TakeKeysWithin(this);
     connect(Keys.get(), &TBoardKeys::Refused, this, &TMainForm::ShowRefusal);
     AddWindowKeys(this, Form.MainMenu1, Form.NewGameMenuItem, Form.ClientArea);
 }

@@ -2,8 +2,8 @@
 
 #include "AnalysisChart.h"
 #include "AnalysisWords.h"
-#include "Game.h"
 #include "Filled.h"
+#include "Game.h"
 #include "GradeMark.h"
 #include "MoveLineWords.h"
 #include "PlainText.h"
@@ -13,9 +13,14 @@
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListView>
+#include <QPalette>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -24,6 +29,14 @@ namespace {
 constexpr int RowMargin = 6;
 // The grade's mark before a line, in window pixels.
 constexpr int MarkSize = 16;
+
+// The depth of a line among the variations, for its delegate.
+constexpr int DepthRole = Qt::UserRole;
+
+QString Text(const char* source)
+{
+    return QCoreApplication::translate("MoveDock", source);
+}
 
 } // namespace
 
@@ -82,7 +95,9 @@ public:
         const std::optional<TMoveRating>& rating = Ratings[static_cast<std::size_t>(index.row())];
         switch (role) {
         case Qt::DisplayRole:
-            return MoveLineWords(List, line);
+            //: The first line of a variation in the list of moves, marked.
+            return line.Variation ? Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "↳ %1")), {MoveLineWords(List, line)})
+                                  : MoveLineWords(List, line);
         case Qt::ToolTipRole: {  // the whole of a line that its two lines cut short, names as they stand
             QString text = MoveLineWords(List, line);
             if (rating)
@@ -92,7 +107,11 @@ public:
         case Qt::AccessibleTextRole: {
             QString text = MoveLineWords(List, line);
             if (rating)
-                text = Filled(QCoreApplication::translate("MoveDock", "%1; %2"), {text, RatingWords(*rating)});
+                text = Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "%1; %2")), {text, RatingWords(*rating)});
+            if (line.Depth > 0)
+                text = Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "%1 (változat)")), {text});
+            if (line.ToRedo)
+                text = Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "%1 (visszavonva)")), {text});
             return current ? CurrentLineWords(text) : text;
         }
         case Qt::DecorationRole:  // the grade's mark; room for one on every line while rating
@@ -108,6 +127,12 @@ public:
             font.setBold(true);
             return font;
         }
+        case Qt::ForegroundRole:
+            if (line.ToRedo)
+                return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+            return {};
+        case DepthRole:
+            return line.Depth;
         default:
             return {};
         }
@@ -126,11 +151,50 @@ private:
 namespace {
 
 // The list asks for the panel's width: the window lays the panel out so as it first shows it.
+// It takes the keys that go from line to line, and no other.
 class TMoveListView : public QListView {
 public:
     using QListView::QListView;
 
     QSize sizeHint() const override { return {TMoveDock::Width, QListView::sizeHint().height()}; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (plain) {
+                QListView::keyPressEvent(event);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        event->ignore();
+    }
+
+    void keyboardSearch(const QString&) override {}
+};
+
+// A line stands in by its depth among the variations.
+class TMoveLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem indented(option);
+        const int depth = std::min(index.data(DepthRole).toInt(), TMoveDock::MaxIndentDepth);
+        indented.rect.setLeft(option.rect.left() + depth * TMoveDock::Indent);
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
 };
 
 } // namespace
@@ -145,6 +209,7 @@ TMoveDock::TMoveDock(TGame& game, QWidget* parent)
     View->setObjectName(QStringLiteral("MoveList"));
     NameDock();
     View->setModel(Model);
+    View->setItemDelegate(new TMoveLineDelegate(View));
     View->setWordWrap(true);
     View->setUniformItemSizes(true);
     View->setTextElideMode(Qt::ElideRight);

@@ -1,9 +1,16 @@
-// "Lépések": the list of moves in a panel beside the board, one line a move (MoveList.h), the
-// lines of the position on the board in bold. Choosing a line (a click, or Up and Down in the
-// list) lays its position on the board as undo and redo steps would; the game ignores that
-// while a move runs, and the list then shows the board's line again. The list follows the
-// history: after every move, undo, redo, new or opened game. The screen reader reads each
-// line, and is told which is on the board.
+// "Lépések": the list of moves in a panel beside the board, one line a position (MoveList.h):
+// the line played, each variation under the line of the position it leaves from, indented and
+// its first line marked ("↳"), the lines that redo would bring greyed, the board's line in
+// bold. Choosing a line (a click, or Up, Down, Home, End, Page Up and Page Down in the list)
+// lays the position after its move on the board; the history stays as it is. The game ignores
+// that while a move runs, and the list then shows the board's line again. The list follows the
+// history: after every move, undo, redo, new or opened game. The screen reader reads each line,
+// a variation's lines and the lines to be redone said so, and is told which is on the board.
+//
+// A QListView, not a tree view: every line is one Up or Down from the next, a variation is
+// never folded away, and the keys stay the six above (a tree view takes Left and Right to fold
+// and unfold, and those are the board's). The list takes no other key: a digit, Enter, Space,
+// Left and Right go to the board (TBoardKeys), and typing searches nothing.
 //
 // With "Elemzés" the game's analysis (Analysis.h) rates the moves of the game on the board
 // (AnalysedGame.h) as the list follows it: each line of a move rated is marked with its grade
@@ -30,6 +37,10 @@ public:
     // The panel's width beside the board, in window pixels: room for a line of about 45
     // characters; longer lines wrap.
     static constexpr int Width = 340;
+    // A variation's lines stand this many window pixels further in than the line they leave,
+    // up to MaxIndentDepth levels; deeper ones stand as far in as those.
+    static constexpr int Indent = 16;
+    static constexpr int MaxIndentDepth = 8;
 
     TMoveDock(TGame& game, QWidget* parent);
 

@@ -35,14 +35,6 @@ const char* const MoveSentences[4][2] = {
      QT_TRANSLATE_N_NOOP("MoveLineWords", "%1 (számítógép): %2. gödör, %n golyó, az utolsó %4 %3. gödrébe")},
 };
 
-// Whose turn it is at the end of the list: by whether he is the computer, then whether he
-// plays again.
-const char* const TurnSentences[2][2] = {
-    {QT_TRANSLATE_NOOP("MoveLineWords", "Most %1 lép"), QT_TRANSLATE_NOOP("MoveLineWords", "Most %1 újra lép")},
-    {QT_TRANSLATE_NOOP("MoveLineWords", "Most %1 (számítógép) lép"),
-     QT_TRANSLATE_NOOP("MoveLineWords", "Most %1 (számítógép) újra lép")},
-};
-
 // The player's name as the settings of the line have it, or the spoken default where it is
 // blank. A default name kept with the line ("Játékos 1", "Player 1": the history keeps the
 // names as they were) is the default name in the language shown, as the window's labels are.
@@ -53,6 +45,15 @@ QString Name(const TMoveList& list, const TMoveLine& line, int player)
     if (kept == "Játékos " + number || kept == "Player " + number)
         return QString::fromStdString(DefaultNameInUse(player));
     return SpokenPlayerName(kept, player);
+}
+
+QString ResultWords(const TMoveList& list, const TMoveLine& line)
+{
+    if (line.Stores[0] == line.Stores[1])
+        return Text(QT_TRANSLATE_NOOP("MoveLineWords", "Vége: döntetlen"));
+    return Filled(Text(QT_TRANSLATE_NOOP("MoveLineWords", "Vége: %1 nyert, %2 : %3")),
+                  {Name(list, line, line.Stores[0] > line.Stores[1] ? 0 : 1), QString::number(std::max(line.Stores[0], line.Stores[1])),
+                   QString::number(std::min(line.Stores[0], line.Stores[1]))});
 }
 
 QString MoveWords(const TMoveList& list, const TMoveLine& line)
@@ -67,7 +68,10 @@ QString MoveWords(const TMoveList& list, const TMoveLine& line)
                                 {Name(list, line, line.Player), QString::number(DigitOf(line.Pit)), QString::number(digit),
                                  Name(list, line, 1 - line.Player), QString::fromUtf8(ArticleBefore(digit))});
     //: A move's number in its game, then the move.
-    return line.Number > 0 ? Filled(Text(QT_TRANSLATE_NOOP("MoveLineWords", "%1. %2")), {QString::number(line.Number), text}) : text;
+    const QString numbered =
+        line.Number > 0 ? Filled(Text(QT_TRANSLATE_NOOP("MoveLineWords", "%1. %2")), {QString::number(line.Number), text}) : text;
+    //: A move that ended the game, then how it ended ("Vége: …").
+    return line.GameOver ? Filled(Text(QT_TRANSLATE_NOOP("MoveLineWords", "%1 – %2")), {numbered, ResultWords(list, line)}) : numbered;
 }
 
 } // namespace
@@ -79,15 +83,9 @@ QString MoveLineWords(const TMoveList& list, const TMoveLine& line)
         return Text(QT_TRANSLATE_NOOP("MoveLineWords", "Új játék"));
     case TMoveLineKind::Open:
         return Text(QT_TRANSLATE_NOOP("MoveLineWords", "Megnyitott játszma"));
-    case TMoveLineKind::End:
-        if (!line.GameOver)
-            return Filled(Text(TurnSentences[line.Computer][line.Again]), {Name(list, line, line.Player)});
-        if (line.Stores[0] == line.Stores[1])
-            return Text(QT_TRANSLATE_NOOP("MoveLineWords", "Vége: döntetlen"));
-        return Filled(Text(QT_TRANSLATE_NOOP("MoveLineWords", "Vége: %1 nyert, %2 : %3")),
-                      {Name(list, line, line.Stores[0] > line.Stores[1] ? 0 : 1),
-                       QString::number(std::max(line.Stores[0], line.Stores[1])),
-                       QString::number(std::min(line.Stores[0], line.Stores[1]))});
+    case TMoveLineKind::Unknown:
+        //: The moves of a step that a game file of its first version did not keep.
+        return Text(QT_TRANSLATE_NOOP("MoveLineWords", "Ismeretlen lépések"));
     case TMoveLineKind::Move:
         break;
     }

@@ -93,10 +93,13 @@
 #                      "Eredmény" box, and the title keeps the result
 #   moves-list         (on a screen with room beside the board) against the computer, Ctrl+L
 #                      shows "Lépések" beside the board and widens the window, the board as it
-#                      was; the lines the screen reader reads are the moves of the game kept
-#                      (pits, players, the computer's marked, extra turns); Home and Down in the
-#                      list lay the positions of the first lines; a pit played from the first
-#                      drops the later lines; Ctrl+L again gives the room back
+#                      was; with the list focused "2" plays the second pit, and the list goes on
+#                      from the board's line; the lines the screen reader reads are the moves of
+#                      the game kept (pits, players, the computer's marked, extra turns); Home
+#                      and Down in the list lay the positions after the first lines' moves; a pit
+#                      played from the first line begins a variation, the line played before
+#                      marked under the first line; the end of each line, chosen from the list,
+#                      lays the board where that line ended; Ctrl+L again gives the room back
 #   analysis-chart     (on a screen with room beside the board) two players, "Nézet" ›
 #                      "Elemzés" from the keyboard shows "Lépések" with the picture of the game
 #                      under it; three moves, each line rated as the screen reader hears it;
@@ -272,11 +275,12 @@ start_accessibility() {
     "$a11yprobe" enable || fail "no accessibility bus: $(cat "$work/launcher.log")"
 }
 
-# The lines of "Lépések" as the screen reader reads them, one a line, in $work/lines; and the
-# moves of the game the program keeps, "pit player computer" one a line, in $work/moves.
+# The lines of "Lépések" as the screen reader reads them, one a line, in $work/lines (the
+# board's marked with a "*" before it); and the moves of the game the program keeps, "pit
+# player computer" one a line, in $work/moves, in the order they were played.
 read_lines() {
     "$a11yprobe" tree >"$work/tree" || fail "cannot read the accessible objects"
-    grep "^list item$tab" "$work/tree" | cut -f2 | sed 's/ (ez az állás van a táblán)$//' >"$work/lines"
+    grep "^list item$tab" "$work/tree" | cut -f2 | sed 's/^\(.*\) (ez az állás van a táblán)$/*\1/' >"$work/lines"
 }
 read_kept_moves() {
     file=$(find "$kept" -name 'kept-*.mirvel' | head -n 1)
@@ -286,13 +290,14 @@ read_kept_moves() {
 
 # Whether the lines of the moves are the moves kept, in order: the number, the player (the
 # computer's marked), the pit as the keys count it, and "újra lép" exactly where the same player
-# plays the next move (after the last one, where the line of the board says so).
+# plays the next move; the board's line is the last.
 lines_are_the_moves() {
     read_lines
     read_kept_moves
-    grep -v '^Most \|^Vége' "$work/lines" >"$work/move-lines"
+    grep -v '^\*\?Új játék$' "$work/lines" | sed 's/^\*//' >"$work/move-lines"
     [ "$(wc -l <"$work/move-lines")" = "$(wc -l <"$work/moves")" ] || return 1
     [ -s "$work/moves" ] || return 1
+    tail -n 1 "$work/lines" | grep -q '^\*' || return 1
     number=0
     previous=""
     while read -r pit player computer; do
@@ -307,14 +312,14 @@ lines_are_the_moves() {
         previous="$number. Játékos $((player + 1))$mark: $((pit % 6 + 1)). gödör, "
         previous_player=$player
     done <"$work/moves"
-    again=no
-    grep -q "^Most Játékos $((previous_player + 1))\( (számítógép)\)\? újra lép\$" "$work/lines" && again=yes
-    check_line "$previous" "$again"
+    check_line "$previous" any
 }
-# Whether line NUMBER of the moves begins so and ends in "újra lép" as the second argument says.
+# Whether line NUMBER of the moves begins so and ends in "újra lép" as the second argument says
+# (yes, no, or any).
 check_line() {
     line=$(sed -n "$(echo "$1" | cut -d. -f1)p" "$work/move-lines")
     case $line in "$1"*) ;; *) echo "line \"$line\" is not \"$1…\"" >&2; return 1 ;; esac
+    [ "$2" = any ] && return 0
     case $line in *" – újra lép") [ "$2" = yes ] ;; *) [ "$2" = no ] ;; esac || { echo "line \"$line\": again is $2" >&2; return 1; }
 }
 
@@ -1213,10 +1218,11 @@ names-as-they-stand)
         sleep 1
         xdotool windowfocus --sync "$window" key ctrl+l
         readable "list item${tab}1. $name0: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab" \
-            "list item${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
+            "list item${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe (ez az állás van a táblán)$tab"
         eval "$(xdotool getwindowgeometry --shell "$window")"
-        xdotool mousemove --window "$window" $((WIDTH - 150)) $((menu + 85))  # the third line, the second move
-        readable "tool tip${tab}2. $name1: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
+        # The third line (after "Új játék" and "Megnyitott játszma"), the first move.
+        xdotool mousemove --window "$window" $((WIDTH - 150)) $((menu + 85))
+        readable "tool tip${tab}1. $name0: 1. gödör, 1 golyó, az utolsó a 2. gödrébe$tab"
         if [ "$pair" = 2 ]; then
             # The long name is shortened on its label, and whole in the label's tooltip.
             xdotool mousemove --window "$window" 30 $((menu + 10))
@@ -1364,10 +1370,31 @@ moves-list)
     [ "$WIDTH" -ge $((913 + 300)) ] || fail "the window is $WIDTH wide with the list shown"
     until_board_is wide "$work/start.png" || fail "the board is not as it was beside the list"
 
-    # Pit 0 (six balls, the last into the store: again), pit 1 (the computer answers), then
-    # pits not played yet, each at once with Esc.
-    moves=0
-    for pit in 0 1 5 4 3; do
+    # Pit 0 (six balls, the last into the store: again), at once with Esc.
+    click_pit 0
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    until_still played-0
+
+    # Into the list (its empty room below the lines), then "2": the second pit of the player to
+    # move, seven balls, the computer's answer after it; the list goes on from the board's line,
+    # which is the last, and no search of the list for a line of "2" lays another position.
+    xdotool mousemove --window "$window" $((WIDTH - 60)) $((HEIGHT - 20)) click 1
+    xdotool key 2
+    until_board_is second-pit "$work/played-0.png" no || fail "\"2\" in the list plays nothing"
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    until_still played-1
+    for _ in $(seq 100); do
+        lines_are_the_moves 2>/dev/null && break
+        sleep 0.05
+    done
+    lines_are_the_moves || fail "after \"2\" in the list the lines are not the moves kept: $(cat "$work/lines") / $(cat "$work/moves")"
+    sed -n 2p "$work/move-lines" | grep -q "^2\. Játékos 1: 2\. gödör, 7 golyó" || fail "\"2\" did not play the second pit: $(cat "$work/lines")"
+
+    # Then pits not played yet, each at once with Esc.
+    moves=2
+    for pit in 5 4 3; do
         click_pit "$pit"
         sleep 0.3
         xdotool windowfocus --sync "$window" key Escape
@@ -1382,31 +1409,53 @@ moves-list)
     grep -q " – újra lép$" "$work/lines" || fail "no extra turn among the lines: $(cat "$work/lines")"
     grep -q "(számítógép)" "$work/lines" || fail "no move of the computer among the lines: $(cat "$work/lines")"
     before=$(wc -l <"$work/move-lines")
+    cp "$work/move-lines" "$work/first-line"
+    cp "$work/played-$((moves - 1)).png" "$work/first-end.png"
     grab "$window" list
 
-    # Into the list (its empty room below the lines), then Home: the first line, the start.
+    # Into the list, then Home: the first line, the start; Down: the position after the first
+    # move, which gave another turn.
     xdotool mousemove --window "$window" $((WIDTH - 60)) $((HEIGHT - 20)) click 1
     xdotool key Home
     until_board_is first "$work/start.png" || fail "the first line does not show the start"
-    xdotool key Down  # the second move, after the first gave another turn
+    xdotool key Down
     until_board_is second "$work/played-0.png" || fail "the second line does not show the position after the first move"
     xdotool key Up
     until_board_is first-again "$work/start.png" || fail "Up does not show the start again"
     read_lines
-    [ "$(grep -cv '^Most \|^Vége' "$work/lines")" = "$before" ] || fail "choosing a line dropped lines: $(cat "$work/lines")"
+    [ "$(grep -cv '^\*\?Új játék$' "$work/lines")" = "$before" ] || fail "choosing a line dropped lines: $(cat "$work/lines")"
 
+    # A move from the start begins a variation: the line played before stays under the first
+    # line, each of its lines marked so, and the new line follows at the top level.
     click_pit 2
     sleep 0.3
     xdotool windowfocus --sync "$window" key Escape
     until_still replayed
     for _ in $(seq 100); do
-        lines_are_the_moves 2>/dev/null && break
+        read_lines
+        [ "$(grep -c ' (változat)$' "$work/lines")" = "$before" ] && break
         sleep 0.05
     done
-    lines_are_the_moves || fail "after the move the lines are not the moves kept: $(cat "$work/lines") / $(cat "$work/moves")"
-    head -n 1 "$work/lines" | grep -q "^1\. Játékos 1: 3\. gödör, 6 golyó" || fail "the first line is not the move played: $(cat "$work/lines")"
-    [ "$(wc -l <"$work/move-lines")" -lt "$before" ] || fail "the later lines stay: $(cat "$work/lines")"
+    grep ' (változat)$' "$work/lines" | sed 's/^↳ //; s/ (változat)$//' >"$work/variation"
+    cmp -s "$work/variation" "$work/first-line" || fail "the line played before is not a variation: $(cat "$work/lines")"
+    sed -n "$((before + 2))p" "$work/lines" | grep -q "^1\. Játékos 1: 3\. gödör, 6 golyó" ||
+        fail "the new line does not follow the variation: $(cat "$work/lines")"
+    tail -n 1 "$work/lines" | grep -q '^\*' || fail "the board's line is not the last: $(cat "$work/lines")"
     grab "$window" replayed-list
+
+    # Both lines chosen again from the list: the end of the variation (the last of its lines,
+    # just before the new line), then End, the end of the new one.
+    xdotool mousemove --window "$window" $((WIDTH - 60)) $((HEIGHT - 20)) click 1
+    xdotool key Home
+    for _ in $(seq "$before"); do
+        xdotool key Down
+    done
+    until_board_is variation-end "$work/first-end.png" || fail "the variation's last line does not show where it ended"
+    xdotool key End
+    until_board_is new-end "$work/replayed.png" || fail "End does not show the new line's end"
+    read_lines
+    [ "$(grep -c ' (változat)$' "$work/lines")" = "$before" ] || fail "choosing lines changed the list: $(cat "$work/lines")"
+    grab "$window" chosen-list
 
     xdotool windowfocus --sync "$window" key ctrl+l
     for _ in $(seq 60); do

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     board->Counts[0] = board->Counts[6] = 1;
     board->Balls.assign(2, TLaidBall{1, 0.5f, -0.25f, 0.0f, 1.0f});
     Older.Positions.push_back({board, {}});
-    Older.Positions[0].Next.From = TCountPosition::Of(*board);
+    Older.Positions[0].Step.Kind = TStepKind::NewGame;
+    Older.Positions[0].Step.From = TCountPosition::Of(*board);
     Older.Settings.Names[0] = "Anna";
     return 0;
 }

@@ -487,9 +487,9 @@ private slots:
     }
 
     // The list of moves chooses a kept position: it is laid at once, the computer is not asked
-    // to move there even where it is to move, and nothing is dropped; while a move runs the
-    // choice is ignored; a pit played there drops the later steps.
-    void choosingAPositionStartsNothingAndDropsNothing()
+    // to move there even where it is to move, and the tree stays as it is; while a move runs the
+    // choice is ignored; a pit played there begins a variation.
+    void choosingAPositionStartsNothingAndChangesNothing()
     {
         Start(1);
         TGame& game = *Game;
@@ -501,7 +501,9 @@ private slots:
             Settle();
         }
         const TGameHistory& history = game.History;
-        QCOMPARE(history.Positions.size(), std::size_t(3));
+        const std::size_t positions = history.Positions.size();
+        QVERIFY(positions > 4);  // the first, each move, each answer
+        const std::size_t last = history.Now;
         const TBoardState end = TBoardState::Of(game.Board);
 
         game.ApplySettings(Played(0));  // the computer to move everywhere the human chose
@@ -513,22 +515,24 @@ private slots:
         QVERIFY(game.AtRest());
         QCoreApplication::processEvents();
         QVERIFY(game.AtRest());
-        QCOMPARE(history.Positions.size(), std::size_t(4));  // the board's own, for redo
-        game.GoTo(3);
+        QCOMPARE(history.Positions.size(), positions);
+        game.GoTo(last);
         QVERIFY(TBoardState::Of(game.Board) == end);
         game.ApplySettings(Played(1));
-        game.GoTo(1);
+        game.GoTo(0);
 
-        int pit = 0;
+        int pit = 5;
         while (game.Board.Pits[pit].Count() == 0)
-            ++pit;
+            --pit;
         game.PlayPit(pit);
         const TBoardState during = TBoardState::Of(game.Board);
-        game.GoTo(0);
+        game.GoTo(last);
         QVERIFY(TBoardState::Of(game.Board) == during);
         QVERIFY(!game.AtRest());
         Settle();
-        QCOMPARE(history.Positions.size(), std::size_t(2));
+        QVERIFY(history.Positions.size() > positions);  // the line played before stays
+        QCOMPARE(history.Positions[1].Parent, std::size_t(0));
+        QVERIFY(history.Positions[0].Redo != 1);
         QVERIFY(!history.CanRedo());
     }
 
@@ -939,7 +943,7 @@ private slots:
         Settle();
         QVERIFY(Told.contains("ball pop"));  // the computer has opened
         QVERIFY(!Keeper.Games.empty());
-        QCOMPARE(Keeper.Games.back().Positions.size(), kept.Positions.size() + 1);
+        QVERIFY(Keeper.Games.back().Positions.size() > kept.Positions.size() + 1);  // this run's start, the computer's moves
         Game->Undo();
         QVERIFY(TBoardState::Of(Game->Board) == *kept.Positions[kept.Current].Board);
         QCOMPARE(Game->History.Now, kept.Current);
@@ -989,7 +993,7 @@ private slots:
         QCOMPARE(lines.size(), 2);  // one line, and nothing after its end
         QCOMPARE(QString::fromUtf8(lines[0]),
                  QStringLiteral("mirvel: a visszavonás legfeljebb %1 állásig ér vissza; a legrégebbiek kimaradnak").arg(positions));
-        QCOMPARE(Game->History.Positions.size() + 1, static_cast<std::size_t>(positions));  // and the board's own
+        QCOMPARE(Game->History.Positions.size(), static_cast<std::size_t>(positions));  // the board's own among them
     }
 };
 

@@ -86,15 +86,25 @@ struct TSide {
             counts[field] = Game.Board.Field(field).Count();
         return counts;
     }
-    // The pits played on the board from the line's start, as the history holds them.
+    // The pits played on the board from the line's start, as the history holds them: the
+    // moves on the way up from the board's position.
     std::vector<int> Moves() const
     {
         std::vector<int> pits;
         const TGameHistory& history = Game.History;
-        for (std::size_t at = Net.LinePosition(0); at < history.Now && at < history.Positions.size(); ++at)
-            for (const TMove& move : history.Positions[at].Next.Moves)
-                pits.push_back(move.Pit);
+        const std::size_t start = Net.LinePosition(0);
+        for (std::size_t at = history.Now; at != start && at != NoPosition; at = history.Positions[at].Parent)
+            for (auto move = history.Positions[at].Step.Moves.rbegin(); move != history.Positions[at].Step.Moves.rend(); ++move)
+                pits.insert(pits.begin(), move->Pit);
         return pits;
+    }
+    // The position so many moves before the board's.
+    std::size_t Back(std::size_t moves) const
+    {
+        std::size_t at = Game.History.Now;
+        for (; moves > 0; --moves)
+            at = Game.History.Positions[at].Parent;
+        return at;
     }
     // The first pit the player to move may play.
     int FirstPlayable() const
@@ -304,7 +314,7 @@ private slots:
         const std::array<int, FieldCount> now = guest.Counts();
         // The host views the line's start, and the guest's move comes: the line's own position
         // is laid again before it is played.
-        host.Game.GoTo(host.Game.History.Now - 3);
+        host.Game.GoTo(host.Back(3));
         QVERIFY(host.Net.Viewing());
         QVERIFY(host.Game.HumanMayPlay());
         guest.Game.PlayPit(7);
@@ -312,7 +322,7 @@ private slots:
         QVERIFY(!host.Net.Viewing());
         QVERIFY(host.Counts() != now);
         // The host views the line's start again and plays pit 2 there.
-        host.Game.GoTo(host.Game.History.Now - 4);
+        host.Game.GoTo(host.Back(4));
         host.Game.PlayPit(2);
         QVERIFY(host.Game.AtRest());
         QVERIFY(EventsUntil([&] { return guest.Net.Theirs().has_value(); }));

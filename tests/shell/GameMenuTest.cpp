@@ -61,12 +61,12 @@ struct TGameState {
     }
 };
 
-// The positions of the history as boards.
-std::vector<TBoardState> Boards(const TGameHistory& history)
+// The positions of the history as boards, the board's own as it lies.
+std::vector<TBoardState> Boards(const TGameHistory& history, const TMirvelTable& board)
 {
     std::vector<TBoardState> boards;
     for (const TKeptPosition& kept : history.Positions)
-        boards.push_back(*kept.Board);
+        boards.push_back(kept.Board ? *kept.Board : TBoardState::Of(board));
     return boards;
 }
 
@@ -77,7 +77,7 @@ TGameState StateOf(const TGame& game)
     if (settings.open(QIODevice::ReadOnly))
         text = settings.readAll();
     const TSettings& now = game.Settings();
-    return {TBoardState::Of(game.Board), Boards(game.History), game.History.Now, {now.PlayerNames[0], now.PlayerNames[1]},
+    return {TBoardState::Of(game.Board), Boards(game.History, game.Board), game.History.Now, {now.PlayerNames[0], now.PlayerNames[1]},
             now.ComputerPlayerIndex, now.ComputerPlayerDegree, text};
 }
 
@@ -112,7 +112,8 @@ QByteArray Text(const QJsonObject& object)
 }
 
 // The file with one value of its first position replaced: path is the keys and indexes from
-// the position down, e.g. {"pits", 0, 0, 1} for the x of the first ball of pit 0.
+// the position down, e.g. {"pits", 0, 0, 1} for the x of the first ball of pit 0. An undefined
+// value takes the key out.
 QJsonValue Replaced(const QJsonValue& at, const QList<QVariant>& path, const QJsonValue& value)
 {
     if (path.isEmpty())
@@ -121,7 +122,10 @@ QJsonValue Replaced(const QJsonValue& at, const QList<QVariant>& path, const QJs
     if (path[0].typeId() == QMetaType::QString) {
         QJsonObject object = at.toObject();
         const QString key = path[0].toString();
-        object[key] = Replaced(object.value(key), rest, value);
+        if (rest.isEmpty() && value.isUndefined())
+            object.remove(key);
+        else
+            object[key] = Replaced(object.value(key), rest, value);
         return object;
     }
     QJsonArray array = at.toArray();
@@ -130,18 +134,18 @@ QJsonValue Replaced(const QJsonValue& at, const QList<QVariant>& path, const QJs
     return array;
 }
 
-QJsonObject WithInPosition(QJsonObject file, const QList<QVariant>& path, const QJsonValue& value)
+QJsonObject WithInPosition(QJsonObject file, const QList<QVariant>& path, const QJsonValue& value, int position = 0)
 {
-    return Replaced(file, QList<QVariant>{"positions", 0} + path, value).toObject();
+    return Replaced(file, QList<QVariant>{"positions", position} + path, value).toObject();
 }
 
-// A ball of a file of version 2: its picture, x, y, speed and direction.
+// A ball of a file of version 2 or 3: its picture, x, y, speed and direction.
 struct TFileBall {
     int Picture = 0;
     float Numbers[4] = {};
 };
 
-// The balls of a position of version 2, as its "balls" holds them.
+// The balls of a position of version 2 or 3, as its "balls" holds them.
 std::vector<TFileBall> BallsOf(const QJsonValue& position)
 {
     const QByteArray bytes = QByteArray::fromBase64(position["balls"].toString().toLatin1());
@@ -170,6 +174,27 @@ QJsonObject WithFirstBall(const QJsonObject& file, const std::function<void(TFil
     std::vector<TFileBall> balls = BallsOf(file["positions"][0]);
     change(balls[0]);
     return WithInPosition(file, {"balls"}, BallsText(balls));
+}
+
+// The same game, a line of positions, in a file of version 2: each position with the step that
+// leads from it to the next (the next one's), the last with a move of no moves.
+QJsonObject VersionTwo(QJsonObject file)
+{
+    file["version"] = 2;
+    QJsonArray positions = file["positions"].toArray();
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        QJsonObject position = positions[i].toObject();
+        const QJsonObject next = i + 1 < positions.size() ? positions[i + 1].toObject() : QJsonObject{{"step", "move"}, {"moves", QJsonArray{}}};
+        for (const char* key : {"parent", "redo", "step", "from", "moves", "opened"})
+            position.remove(key);
+        position["next"] = next["step"];
+        for (const char* key : {"from", "moves", "opened"})
+            if (next.contains(key))
+                position[key] = next[key];
+        positions[i] = position;
+    }
+    file["positions"] = positions;
+    return file;
 }
 
 // The same game in a file of version 1: each position's balls as lists of five numbers in
@@ -582,7 +607,7 @@ private slots:
         const TGameState saved = StateOf(window.Game);
         const QString file = FilePath("game.mirvel");
         QVERIFY(window.SaveGame(file));
-        QCOMPARE(ReadJson(file).value("version").toInt(), 2);
+        QCOMPARE(ReadJson(file).value("version").toInt(), 3);
 
         window.Form.NewGameMenuItem->trigger();
         Settle();
@@ -647,6 +672,7 @@ private slots:
         QVERIFY(window.SaveGame(good));
         const QJsonObject file = ReadJson(good);
         const QJsonObject first = VersionOne(file);
+        const QJsonObject second = VersionTwo(file);
         const QJsonValue position = file["positions"][0];
         QByteArray huge = Text(file);
         huge.append(QByteArray(MaxGameFileBytes + 1 - huge.size(), ' '));
@@ -689,8 +715,8 @@ private slots:
             {"JSON, but a list", "[1, 2, 3]", "Nem Mirvel-játszma."},
             {"another program's JSON", with("format", "chess"), "Nem Mirvel-játszma."},
             {"larger than the largest the program writes", huge, QStringLiteral("Nagyobb %1 MB-nál.").arg(MaxGameFileMegabytes)},
-            {"a later version", with("version", 3), "Ismeretlen változat: 3; a program által ismert változatok: 1–2."},
-            {"nearly version 2", with("version", 2.0000000001), "Ismeretlen változat: 2.0000000001;"},
+            {"a later version", with("version", 4), "Ismeretlen változat: 4; a program által ismert változatok: 1–3."},
+            {"nearly version 3", with("version", 3.0000000001), "Ismeretlen változat: 3.0000000001;"},
             {"no version", Text(noVersion), "Nincs benne változatszám."},
             {"names that are not text", with("names", QJsonArray{"Éva", 7}), "A játékosok neve nem két szöveg."},
             {"a name of 1001 characters", with("names", QJsonArray{"Éva", QString(MaxNameLength + 1, QChar(u'é'))}),
@@ -700,7 +726,7 @@ private slots:
             {"a master switch of 1", with("computerMaster", 1), "A mesterfok kapcsolója nem igaz vagy hamis."},
             {"no positions", with("positions", QJsonArray{}), "Nincs benne állás."},
             {"current beyond the positions", with("current", file["positions"].toArray().size()),
-             "A jelenlegi állás sorszáma nem 0 és 1 közötti"},
+             QStringLiteral("A jelenlegi állás sorszáma nem 0 és %1 közötti").arg(file["positions"].toArray().size() - 1)},
             {"a position that is no object", with("positions", QJsonArray{position, 5}), "Hibás a(z) 2. állás: nem JSON-objektum."},
             {"player to move 2", Text(WithInPosition(file, {"playerToMove"}, 2)), "a soron következő játékos nem 0 vagy 1"},
             {"counts of 13 fields", Text(WithInPosition(file, {"counts"}, thirteen)), "a mezők golyószáma nem 14 szám listája"},
@@ -720,12 +746,15 @@ private slots:
              "sebessége nem véges, nem negatív"},
             {"a negative speed", Text(WithFirstBall(file, [](TFileBall& b) { b.Numbers[2] = -1; })), "sebessége nem véges, nem negatív"},
             {"a stopped field 14", Text(WithInPosition(file, {"stopped"}, QJsonArray{14})), "megállított mezők"},
-            {"a step of no known kind", Text(WithInPosition(file, {"next"}, "jump")), "a következő lépés fajtája nem"},
-            {"a new game without its first position", Text(WithInPosition(file, {"next"}, "newGame")),
+            {"a step of no known kind", Text(WithInPosition(file, {"step"}, "jump")), "a lépés fajtája nem"},
+            {"a new game without its first position", Text(WithInPosition(file, {"from"}, QJsonValue::Undefined)),
              "a lépés kiinduló állása hibás"},
-            {"an opening without its settings",
-             Text(WithInPosition(WithInPosition(file, {"next"}, "open"), {"from"}, QJsonObject{{"playerToMove", 0}, {"counts", position["counts"]}})),
-             "a megnyitás beállításai hibásak"},
+            {"an opening without its settings", Text(WithInPosition(file, {"step"}, "open")), "a megnyitás beállításai hibásak"},
+            {"the first position with a parent", Text(WithInPosition(file, {"parent"}, 0)), "az első állásnak nem lehet szülőállása"},
+            {"a second root", Text(WithInPosition(file, {"parent"}, QJsonValue::Undefined, 1)), "Hibás a(z) 2. állás: nincs szülőállása."},
+            {"a parent after the position", Text(WithInPosition(file, {"parent"}, 1, 1)), "a szülőállása nem egy előtte álló állás"},
+            {"a redo that is not a child", Text(WithInPosition(file, {"redo"}, 2, 0)), "Hibás a(z) 1. állás: a folytatása nem egy belőle elért állás."},
+            {"version 2: a step of no known kind", Text(WithInPosition(second, {"next"}, "jump")), "a következő lépés fajtája nem"},
             {"moves that are no list", Text(WithInPosition(file, {"moves"}, 7)), "a lépései nem listában vannak"},
             {"a move of two numbers", Text(WithInPosition(file, {"moves"}, QJsonArray{QJsonArray{2, 0}})), "[gödör, játékos, gép] hármas"},
             {"a move from the other player's pit", Text(WithInPosition(file, {"moves"}, QJsonArray{QJsonArray{8, 0, 0}})),
@@ -764,26 +793,34 @@ private slots:
         // The walls themselves are inside: the good file with a ball on them opens, in either
         // version.
         const TGameHistory& history = window.Game.History;
+        const std::size_t positions = static_cast<std::size_t>(file["positions"].toArray().size());
+        QVERIFY(positions >= 3);  // the first position, the human's move, the computer's answer
         WriteBytes(good, Text(WithFirstBall(file, [](TFileBall& b) { b.Numbers[0] = -27, b.Numbers[1] = 40; })));
         QVERIFY(window.OpenGame(good));
-        QCOMPARE(history.Positions[history.Now - 1].Board->Balls[0].X, -27.f);
-        QCOMPARE(history.Positions[history.Now - 1].Board->Balls[0].Y, 40.f);
+        std::size_t opened = history.Positions.size() - positions;
+        QCOMPARE(history.Positions[opened].Board->Balls[0].X, -27.f);
+        QCOMPARE(history.Positions[opened].Board->Balls[0].Y, 40.f);
         WriteBytes(good, Text(WithInPosition(WithInPosition(first, {"pits", 0, 0, 1}, -27), {"pits", 0, 0, 2}, 40)));
         QVERIFY(window.OpenGame(good));
-        QCOMPARE(history.Positions[history.Now - 1].Board->Balls[0].X, -27.f);
-        // The same game read from either version lies the same, ball for ball; only version 2
-        // knows the moves (the human's from pit 2, then the computer's answer).
+        opened = history.Positions.size() - positions;
+        QCOMPARE(history.Positions[opened].Board->Balls[0].X, -27.f);
+        // The same game read from any version lies the same, ball for ball; only versions 2 and
+        // 3 know the moves (the human's from pit 2, then the computer's answer).
         WriteBytes(good, Text(first));
         QVERIFY(window.OpenGame(good));
         const TBoardState fromFirst = TBoardState::Of(window.Game.Board);
-        QVERIFY(!history.Positions[history.Now - 1].Next.MovesKnown);
+        QVERIFY(!history.Positions[history.Now].Step.MovesKnown);
+        WriteBytes(good, Text(second));
+        QVERIFY(window.OpenGame(good));
+        QVERIFY(TBoardState::Of(window.Game.Board) == fromFirst);
         WriteBytes(good, Text(file));
         QVERIFY(window.OpenGame(good));
         QVERIFY(TBoardState::Of(window.Game.Board) == fromFirst);
-        const TStep& step = history.Positions[history.Now - 1].Next;
-        QVERIFY(step.MovesKnown && step.Moves.size() >= 2);
-        QVERIFY((step.Moves.front() == TMove{2, 0, false}));
-        QVERIFY(step.Moves.back().Computer && step.Moves.back().Player == 1);
+        opened = history.Positions.size() - positions;
+        QVERIFY((history.Positions[opened + 1].Step.Moves == std::vector<TMove>{{2, 0, false}}));
+        const TStep& last = history.Positions[history.Now].Step;
+        QVERIFY(last.MovesKnown && last.Moves.size() == 1);
+        QVERIFY(last.Moves.back().Computer && last.Moves.back().Player == 1);
     }
 
     // A file that cannot be written is said so, naming it; the game goes on.
@@ -832,8 +869,20 @@ private slots:
             QVERIFY(TBoardState::Of(window.Game.Board) == *saved.Positions[saved.Current].Board);
             const std::size_t first = opened.Positions.size() - saved.Positions.size();
             QCOMPARE(opened.Now - first, saved.Current);
-            for (std::size_t i = 0; i < saved.Positions.size(); ++i)
-                QVERIFY2(opened.Positions[first + i] == saved.Positions[i], qPrintable(QStringLiteral("position %1").arg(i)));
+            // The opened game's tree after the games before it, its root reached by the opening;
+            // or, where the bound has left nothing before it, the history's root, a game's start
+            // (the step that led to the file's root, from a position its bound had dropped, is
+            // not kept).
+            for (std::size_t i = 0; i < saved.Positions.size(); ++i) {
+                TKeptPosition kept = saved.Positions[i];
+                const TKeptPosition& read = opened.Positions[first + i];
+                if (i == 0)
+                    kept.Step = read.Step;
+                kept.Parent = kept.Parent == NoPosition ? read.Parent : first + kept.Parent;
+                kept.Redo = kept.Redo == NoPosition ? NoPosition : first + kept.Redo;
+                QVERIFY2(read == kept, qPrintable(QStringLiteral("position %1").arg(i)));
+            }
+            QCOMPARE(opened.Positions[first].Step.Kind, first > 0 ? TStepKind::Open : TStepKind::NewGame);
             QCOMPARE(window.Game.Settings().PlayerNames[0], names[0]);
             QCOMPARE(window.Game.Settings().PlayerNames[1], names[1]);
         }

@@ -4,6 +4,7 @@
 #include "About.h"
 #include "Debug.h"
 #include "Filled.h"
+#include "GameFile.h"
 #include "GameResult.h"
 #include "HelpMenu.h"
 #include "Language.h"
@@ -279,8 +280,9 @@ private slots:
 
     // The text of a line in either language: the number, the player with the computer marked,
     // the pit as the keys count it, the balls, where the last ball went (with the article the
-    // number needs in Hungarian), an extra turn; the other lines; a blank name called by the
-    // player's number, and a default name kept with the line in the language shown.
+    // number needs in Hungarian), an extra turn, the end of the game; the other lines; a blank
+    // name called by the player's number, and a default name kept with the line in the
+    // language shown.
     void aLineSaysWhatWasPlayed()
     {
         TMoveList list;
@@ -297,22 +299,17 @@ private slots:
             line.Again = again;
             return line;
         };
-        auto end = [](std::size_t settings, int player, bool computer, bool again) {
-            TMoveLine line;
-            line.Kind = TMoveLineKind::End;
-            line.Settings = settings;
-            line.Player = player;
-            line.Computer = computer;
-            line.Again = again;
-            return line;
-        };
-        TMoveLine won = end(0, 1, false, false), drawn = won;
+        TMoveLine won = move(30, 1, false, 11, 1, 13, false), drawn = move(31, 0, true, 5, 1, 12, false);
         won.GameOver = drawn.GameOver = true;
         won.Stores = {11, 25};
         drawn.Stores = {18, 18};
-        TMoveLine newGame, opened, unnamed = move(2, 0, false, 0, 4, 10, false);
+        TMoveLine kept = won;
+        kept.Settings = 2;
+        kept.Stores = {25, 11};
+        TMoveLine newGame, opened, unknown, unnamed = move(2, 0, false, 0, 4, 10, false);
         newGame.Kind = TMoveLineKind::NewGame;
         opened.Kind = TMoveLineKind::Open;
+        unknown.Kind = TMoveLineKind::Unknown;
         unnamed.Settings = 1;
 
         const struct {
@@ -336,14 +333,15 @@ private slots:
              "Béla: pit 1, 6 balls, the last into Anna's pit 1"},
             {unnamed, "2. 1. játékos: 1. gödör, 4 golyó, az utolsó Ádám 5. gödrébe",
              "2. Player 1: pit 1, 4 balls, the last into Ádám's pit 5"},
-            {end(0, 0, false, false), "Most Anna lép", "Now Anna to move"},
-            {end(0, 1, true, true), "Most Béla (számítógép) újra lép", "Now Béla (computer) moves again"},
-            {end(1, 0, false, false), "Most 1. játékos lép", "Now Player 1 to move"},
-            {end(2, 0, false, true), "Most Játékos 1 újra lép", "Now Player 1 moves again"},
-            {won, "Vége: Béla nyert, 25 : 11", "End: Béla won, 25 : 11"},
-            {drawn, "Vége: döntetlen", "End: a draw"},
+            {won, "30. Béla: 6. gödör, 1 golyó, az utolsó a tárba – Vége: Béla nyert, 25 : 11",
+             "30. Béla: pit 6, 1 ball, the last into the store – End: Béla won, 25 : 11"},
+            {drawn, "31. Anna (számítógép): 6. gödör, 1 golyó, az utolsó a tárba – Vége: döntetlen",
+             "31. Anna (computer): pit 6, 1 ball, the last into the store – End: a draw"},
+            {kept, "30. Béla: 6. gödör, 1 golyó, az utolsó a tárba – Vége: Játékos 1 nyert, 25 : 11",
+             "30. Béla: pit 6, 1 ball, the last into the store – End: Player 1 won, 25 : 11"},
             {newGame, "Új játék", "New game"},
             {opened, "Megnyitott játszma", "Opened game"},
+            {unknown, "Ismeretlen lépések", "Moves not known"},
         };
         for (const auto& c : cases)
             QCOMPARE(MoveLineWords(list, c.Line), QString::fromUtf8(c.Hungarian));
@@ -383,6 +381,26 @@ private slots:
             english << QStringLiteral("line: ") + MoveLineWords(list, line);
         QVERIFY2(StillHungarian(english).isEmpty(), qPrintable(StillHungarian(english).join('\n')));
         QVERIFY2(english.filter(QStringLiteral("Player 2 (computer): pit")).size() > 0, qPrintable(english.join('\n')));
+    }
+
+    // What a game file is refused for is said in the language shown, to its last word.
+    void theReasonsOfAGameFileAreWordedInTheLanguage()
+    {
+        InterfaceTexts().Use(TLanguage::English);
+        const QByteArray head = R"({"format":"mirvel","version":2,"names":["a","b"],"computerPlayer":-1,"computerStrength":0,"current":0,"positions":[)";
+        const struct {
+            QByteArray Position;
+            QString Reason;
+        } cases[] = {
+            {"1", QStringLiteral("Position 1 is wrong: not a JSON object.")},
+            {R"({"from":1})", QStringLiteral("Position 1 is wrong: the position the step starts from is wrong: not an object.")},
+            {R"({"opened":1})", QStringLiteral("Position 1 is wrong: the opening's settings are wrong: not an object.")},
+        };
+        for (const auto& damaged : cases) {
+            QString reason;
+            QVERIFY(!ReadGameText(head + damaged.Position + "]}", {}, reason));
+            QCOMPARE(reason, damaged.Reason);
+        }
     }
 
     // The result of a game is worded in the language shown, the title's too once the box has

@@ -1,7 +1,9 @@
 // "Lépések", the list of moves beside the board: hidden by default, shown from "Nézet" (Ctrl+L),
 // its switch kept in the settings; shown, it widens the window and the board keeps its scale
 // (on a screen too narrow for both the window takes the screen's width and the board shrinks).
-// Its lines follow the game, the screen reader reads them, and choosing one lays its position.
+// Its lines follow the game, the screen reader reads them, choosing one lays its position, a
+// variation stays under the line it leaves, and the list takes only the keys that go from line
+// to line, the board's going to the board.
 // The window runs offscreen, on a large screen and on the platform's own small one.
 #include "AnalysisChart.h"
 #include "BoardKeys.h"
@@ -10,6 +12,7 @@
 #include "ShellFixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QListView>
 #include <QMenu>
 #include <QScreen>
@@ -151,17 +154,17 @@ private slots:
     }
 
     // The lines are the list of the game's history, each read by the screen reader, the
-    // board's in bold. A click or Up and Down lays a line's position at once, without the
-    // computer, the pointing hand over the pits a click plays there; undo, redo and a new game
-    // move the board's line; a choice in the middle of a move is ignored; and a pit played from
-    // an earlier position drops the later lines.
+    // board's in bold. A click or Up and Down lays the position after a line's move at once,
+    // without the computer even where it is to move there, the pointing hand over the pits a
+    // click plays; the lines that redo would bring are greyed; undo, redo and a new game move
+    // the board's line; a choice in the middle of a move is ignored.
     void theLinesFollowTheGameAndChoosingOneShowsItsPosition()
     {
         TShellFixture::Write("ProgramOptions/ShowMoveList", 1);
         TMainForm& window = Start();
         TGame& game = window.Game;
         QCOMPARE(Rows(), 1);
-        QCOMPARE(Row(0), QStringLiteral("Most Játékos 1 lép"));
+        QCOMPARE(Row(0), QStringLiteral("Új játék"));
 
         Click(0);  // six balls: the last into the store, again
         Settle();
@@ -170,9 +173,10 @@ private slots:
         const TMoveList& list = window.MoveDock->List();
         QVERIFY(list.Lines.size() >= 4);
         QCOMPARE(Rows(), static_cast<int>(list.Lines.size()));
-        QCOMPARE(Row(0), QStringLiteral("1. Játékos 1: 1. gödör, 6 golyó, az utolsó a tárba – újra lép"));
-        QCOMPARE(Row(1), QStringLiteral("2. Játékos 1: 2. gödör, 7 golyó, az utolsó Játékos 2 3. gödrébe"));
-        QVERIFY(Row(2).startsWith(QStringLiteral("3. Játékos 2 (számítógép): ")));
+        QCOMPARE(Row(0), QStringLiteral("Új játék"));
+        QCOMPARE(Row(1), QStringLiteral("1. Játékos 1: 1. gödör, 6 golyó, az utolsó a tárba – újra lép"));
+        QCOMPARE(Row(2), QStringLiteral("2. Játékos 1: 2. gödör, 7 golyó, az utolsó Játékos 2 3. gödrébe"));
+        QVERIFY(Row(3).startsWith(QStringLiteral("3. Játékos 2 (számítógép): ")));
         QCOMPARE(CurrentRow(), Rows() - 1);
         QVERIFY(Bold(Rows() - 1));
         QVERIFY(!Bold(0));
@@ -187,29 +191,35 @@ private slots:
 
         const int lines = Rows();
         const TBoardState end = TBoardState::Of(game.Board);
-        // The computer would be to move where the human chose.
-        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 0; });
-        QVERIFY(!Hands().isEmpty());
+        const auto position = [&](int row) { return *game.History.Positions[list.Lines[row].Position].Board; };
         ClickRow(0);
-        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[0].Board);
+        QVERIFY(TBoardState::Of(game.Board) == position(0));
+        QCOMPARE(game.Board.Pits[0].Count(), 6);  // the start
         QVERIFY(game.AtRest());
         QCOMPARE(CurrentRow(), 0);
         QVERIFY(Bold(0));
         QCOMPARE(Rows(), lines);  // nothing dropped
-        QCOMPARE(Hands(), QList<int>());  // the computer's turn
-        QCOMPARE(window.Keys->Current(), -1);
-        ChangeSettings([](TSettings& settings) { settings.ComputerPlayerIndex = 1; });
+        QCOMPARE(Hands(), Playable());
+        for (int row = 1; row < Rows(); ++row)
+            QVERIFY(View()->model()->index(row, 0).data(Qt::ForegroundRole).isValid());  // greyed: to be redone
         Key(Qt::Key_Down);
-        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[1].Board);
+        QVERIFY(TBoardState::Of(game.Board) == position(1));
+        QCOMPARE(game.Board.Pits[0].Count(), 0);  // after the first move
         QCOMPARE(Hands(), (QList<int>{1, 2, 3, 4, 5}));
         QCOMPARE(Hands(), Playable());
         QCOMPARE(window.Keys->Current(), 1);  // the first pit the player to move can play
-        Key(Qt::Key_Down);  // the computer's answer: the position before the move it answers
-        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[1].Board);
+        Key(Qt::Key_Down);  // after the human's second move: the computer to move, and it waits
+        QVERIFY(TBoardState::Of(game.Board) == position(2));
+        QCOMPARE(game.Board.PlayerToMove, 1);
         QCOMPARE(CurrentRow(), 2);
+        QCOMPARE(Hands(), QList<int>());
+        QCOMPARE(window.Keys->Current(), -1);
+        QCoreApplication::processEvents();
+        QVERIFY(game.AtRest());
+        QVERIFY(!View()->model()->index(1, 0).data(Qt::ForegroundRole).isValid());
         Key(Qt::Key_Up);
         Key(Qt::Key_Up);
-        QVERIFY(TBoardState::Of(game.Board) == *game.History.Positions[0].Board);
+        QVERIFY(TBoardState::Of(game.Board) == position(0));
 
         game.Redo();
         QCOMPARE(CurrentRow(), 1);
@@ -221,22 +231,100 @@ private slots:
         DuringTheAnimation([this] { ClickRow(0); });
         Click(5);
         Settle();
-        QCOMPARE(game.History.Now, game.History.Positions.size());
         QCOMPARE(CurrentRow(), Rows() - 1);
         QVERIFY(Rows() > lines);
 
-        // From the first line a pit is played: the later lines go.
-        ClickRow(0);
-        Click(2);
-        Settle();
-        QVERIFY(Rows() < lines);
-        QVERIFY(Row(0).startsWith(QStringLiteral("1. Játékos 1: 3. gödör, 6 golyó")));
-        QCOMPARE(CurrentRow(), Rows() - 1);
-
         window.NewGameActionExecute();
-        QCOMPARE(Row(Rows() - 2), QStringLiteral("Új játék"));
-        QCOMPARE(Row(Rows() - 1), QStringLiteral("Most Játékos 1 lép"));
+        QCOMPARE(Row(Rows() - 1), QStringLiteral("Új játék"));
         QCOMPARE(CurrentRow(), Rows() - 1);
+    }
+
+    // A move from a chosen line begins a variation: the line that was there stays, under the
+    // line it leaves from, indented and marked, and the screen reader says so; choosing a line
+    // of either lays its position, and the history keeps both.
+    void aVariationStaysUnderTheLineItLeaves()
+    {
+        TShellFixture::Write("ProgramOptions/ShowMoveList", 1);
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        TGame& game = window.Game;
+        for (const int pit : {2, 7, 1})
+            Click(pit), Settle();
+        const QStringList first = {Row(2), Row(3)};
+        const TBoardState firstEnd = TBoardState::Of(game.Board);
+        ClickRow(1);  // after the first move: player 1 to move
+        Click(8);
+        Settle();
+        QCOMPARE(Rows(), 5);
+        QCOMPARE(Row(1).left(3), QStringLiteral("1. "));
+        QCOMPARE(Row(2), QStringLiteral("↳ ") + first[0]);
+        QCOMPARE(Row(3), first[1]);
+        QVERIFY(Row(4).startsWith(QStringLiteral("2. Játékos 2: 3. gödör")));
+        QCOMPARE(View()->model()->index(2, 0).data(Qt::UserRole).toInt(), 1);
+        QCOMPARE(View()->model()->index(3, 0).data(Qt::UserRole).toInt(), 1);
+        QCOMPARE(View()->model()->index(4, 0).data(Qt::UserRole).toInt(), 0);
+        QCOMPARE(View()->model()->index(2, 0).data(Qt::AccessibleTextRole).toString(), first[0] + QStringLiteral(" (változat)"));
+        QCOMPARE(View()->model()->index(3, 0).data(Qt::AccessibleTextRole).toString(), first[1] + QStringLiteral(" (változat)"));
+        QCOMPARE(CurrentRow(), 4);
+        const TBoardState secondEnd = TBoardState::Of(game.Board);
+
+        ClickRow(3);
+        QVERIFY(TBoardState::Of(game.Board) == firstEnd);
+        QCOMPARE(CurrentRow(), 3);
+        ClickRow(4);
+        QVERIFY(TBoardState::Of(game.Board) == secondEnd);
+        QCOMPARE(Rows(), 5);
+    }
+
+    // With the list focused it takes Up, Down, Home, End, Page Up and Page Down only: a digit
+    // plays its pit of the player to move, Left and Right move the board's mark, Enter plays
+    // it, and typing searches nothing; the list stays on the board's line.
+    void theListTakesOnlyItsOwnKeys()
+    {
+        TShellFixture::Write("ProgramOptions/ShowMoveList", 1);
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Click(0);
+        Settle();
+        Click(7);
+        Settle();
+        ClickRow(Rows() - 1);
+        QCOMPARE(QApplication::focusWidget(), View());
+        const int rows = Rows();
+        QTest::keyClick(View(), Qt::Key_1);  // would search for the first line beginning with 1
+        Settle();
+        QCOMPARE(window.Game.Board.Pits[0].Count(), 0);  // pit 0 is empty: nothing is played
+        QCOMPARE(Rows(), rows);
+        QCOMPARE(CurrentRow(), rows - 1);
+        QTest::keyClick(View(), Qt::Key_2);
+        QVERIFY(!window.Game.AtRest());  // the second pit is being played
+        Settle();
+        QCOMPARE(window.Game.Board.Pits[1].Count(), 0);
+        QCOMPARE(Rows(), rows + 1);
+        QCOMPARE(CurrentRow(), rows);
+        QCOMPARE(QApplication::focusWidget(), View());
+
+        // Left or Right moves the mark on the board, Enter plays the pit it is on.
+        const int marked = window.Keys->Current();
+        QVERIFY(marked >= 6);
+        const bool rightmost = window.Keys->PlayablePitsOnScreen().back() == marked;
+        QTest::keyClick(View(), rightmost ? Qt::Key_Left : Qt::Key_Right);
+        const int next = window.Keys->Current();
+        QVERIFY(next >= 6 && next != marked);
+        QVERIFY(window.Keys->Marks(PitBox(next)));  // drawn, the list keeping the focus
+        QTest::keyClick(View(), Qt::Key_Return);
+        Settle();
+        QCOMPARE(window.Game.Board.Pits[next].Count(), 0);
+        QCOMPARE(Rows(), rows + 2);
+        QTest::keyClicks(View(), QStringLiteral("Új"));
+        QCOMPARE(CurrentRow(), rows + 1);
+        QTest::keyClick(View(), Qt::Key_Home);
+        QCOMPARE(CurrentRow(), 0);
+        QTest::keyClick(View(), Qt::Key_End);
+        QCOMPARE(CurrentRow(), rows + 1);
+        QVERIFY(window.Game.History.Now == window.MoveDock->List().Lines.back().Position);
     }
 
     // "Elemzés", off by default: on, it shows the list, the picture under it, and both are kept;
@@ -258,7 +346,13 @@ private slots:
         QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowMoveList").toInt(), 1);
         Click(2);
         Settle();
-        QVERIFY(EventsUntil([&] { return !View()->model()->index(0, 0).data(Qt::DecorationRole).isNull() && !window.Game.Analysis.Busy(); }));
+        const auto firstMove = [&] { return View()->model()->index(1, 0); };  // under the game's first line
+        QCOMPARE(window.MoveDock->List().Lines[1].Kind, TMoveLineKind::Move);
+        const auto marked = [&] {
+            return firstMove().data(Qt::AccessibleTextRole).toString().contains(';') && !window.Game.Analysis.Busy();
+        };
+        QVERIFY(EventsUntil(marked));
+        QVERIFY(!firstMove().data(Qt::DecorationRole).value<QIcon>().isNull());
         QVERIFY(window.Game.Analysis.Kept() > 0);
 
         window.ViewMenu->MoveListItem->trigger();
@@ -268,8 +362,8 @@ private slots:
         window.ViewMenu->MoveListItem->trigger();  // the list alone: no mark, no picture
         QVERIFY(window.MoveDock->isVisible());
         QVERIFY(window.MoveDock->Chart->isHidden());
-        QVERIFY(View()->model()->index(0, 0).data(Qt::DecorationRole).isNull());
-        QVERIFY(!View()->model()->index(0, 0).data(Qt::AccessibleTextRole).toString().contains(';'));
+        QVERIFY(View()->model()->index(1, 0).data(Qt::DecorationRole).isNull());
+        QVERIFY(!View()->model()->index(1, 0).data(Qt::AccessibleTextRole).toString().contains(';'));
 
         TShellFixture::Write("ProgramOptions/ShowMoveList", 0);
         TShellFixture::Write("ProgramOptions/ShowAnalysis", 1);
@@ -340,7 +434,7 @@ private slots:
                                    .arg(DigitOf(blunder->BestPit))
                                    .arg(WholeBalls(blunder->PointsLost()));
         QVERIFY(WholeBalls(blunder->PointsLost()) >= BlunderBalls);
-        QVERIFY2(second.data(Qt::AccessibleTextRole).toString().endsWith("; " + better), qPrintable(second.data(Qt::AccessibleTextRole).toString()));
+        QVERIFY2(second.data(Qt::AccessibleTextRole).toString().contains("; " + better), qPrintable(second.data(Qt::AccessibleTextRole).toString()));
         QCOMPARE(second.data(Qt::ToolTipRole).toString(), PlainToolTip(Row(moveRows[1]) + "\n" + better));
 
         // The picture: before the first move the best move's lead, then the move played's, from

@@ -158,7 +158,7 @@ private slots:
         Click(0);
         Settle();
         QListView* list = window.MoveDock->View;
-        const QModelIndex line = list->model()->index(0, 0);
+        const QModelIndex line = list->model()->index(1, 0);  // after the game's first line
         const QString words = line.data().toString();
         QVERIFY2(words.startsWith(QStringLiteral("1. ") + name + QStringLiteral(": 1. gödör")), qPrintable(words));
         QCOMPARE(ToolTipAt(list->viewport(), list->visualRect(line).center()), words);

@@ -1,12 +1,15 @@
-// The history of the play: undo goes back to the position before the last thing a human did
-// (a move he chose, a new or opened game), redo lays the positions taken back on the board
-// again, ball for ball, without searching or drawing a random number; across games and runs,
-// within a bound, with the moves of every step.
+// The history of the play, a tree of positions: undo goes back to the position before the last
+// thing a human did (a move he chose, a new or opened game), redo lays the positions of the line
+// last played on the board again, ball for ball, without searching or drawing a random number;
+// a move from an earlier position begins a variation and keeps the line that was there; across
+// games and runs, within a bound over the whole tree, with the moves of every step.
 #include "Fakes.h"
 
 #include "Play.h"
 #include "SavedGame.h"
 #include "Sowing.h"
+
+#include <set>
 
 namespace {
 
@@ -123,7 +126,6 @@ TEST_F(HistoryTest, UndoAndRedoOverAGameAgainstTheComputer)
     Settings.Values.ComputerPlayerDegree = 1;
     const std::vector<TLaid> seen = PlayScript(8);
     ASSERT_EQ(seen.size(), 9u);
-    ASSERT_EQ(History.Positions.size(), 8u);
     const auto thought = std::count(Recorder.Events.begin(), Recorder.Events.end(), "hourglass");
     ASSERT_GE(thought, 4);  // the computer answered most of the moves
 
@@ -193,36 +195,107 @@ TEST_F(HistoryTest, WithTwoHumansEachUndoTakesBackOneMove)
     EXPECT_FALSE(History.CanUndo());
 }
 
-// A new move after an undo drops what could have been redone, and its own undo goes back to
-// where it was chosen.
-TEST_F(HistoryTest, ANewMoveAfterAnUndoDropsTheRedo)
+// The boards the history holds, each once.
+std::set<const TBoardState*> BoardsOf(const TGameHistory& history)
+{
+    std::set<const TBoardState*> boards;
+    for (const TKeptPosition& kept : history.Positions)
+        if (kept.Board)
+            boards.insert(kept.Board.get());
+    return boards;
+}
+
+// A move after an undo begins a variation: every position of the line that was there stays, a
+// child of the position the move left, and can be laid again. Undo of the new move goes back to
+// where it was chosen, and redo there gives the new move again, not the old line.
+TEST_F(HistoryTest, AMoveAfterAnUndoBeginsAVariationAndKeepsTheLine)
 {
     PlayScript(3);
+    const TLaid end = LaidOf(Board);
     Undo();
     Undo();
-    ASSERT_TRUE(History.CanRedo());
-    const TLaid chosen = LaidOf(Board);
+    const std::size_t chosen = History.Now;
+    const TLaid chosenLaid = LaidOf(Board);
+    const std::set<const TBoardState*> before = BoardsOf(History);
+    const std::size_t oldLine = History.Positions[chosen].Redo;
     HumanMove(ScriptedPit(11));
     const TLaid played = LaidOf(Board);
     EXPECT_FALSE(History.CanRedo());
-    EXPECT_EQ(History.Positions.size(), 2u);
+
+    const std::set<const TBoardState*> after = BoardsOf(History);
+    EXPECT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end()));
+    EXPECT_EQ(History.Positions[oldLine].Parent, chosen);
+    EXPECT_NE(History.Positions[chosen].Redo, oldLine);  // the line played is the new one
     Undo();
-    EXPECT_TRUE(LaidOf(Board) == chosen);
+    EXPECT_TRUE(LaidOf(Board) == chosenLaid);
     Redo();
     EXPECT_TRUE(LaidOf(Board) == played);
+
+    // The old line's end, laid again: undo walks that line back to where the two part.
+    std::size_t oldEnd = oldLine;
+    while (History.Positions[oldEnd].Redo != NoPosition)
+        oldEnd = History.Positions[oldEnd].Redo;
+    EXPECT_FALSE(GoTo(oldEnd));
+    EXPECT_TRUE(LaidOf(Board) == end);
+    Undo();
+    Undo();
+    EXPECT_TRUE(LaidOf(Board) == chosenLaid);
+}
+
+// Undo and redo walk the line last played; laying a position of another line changes nothing
+// of that, and a move played there makes its line the one played.
+TEST_F(HistoryTest, UndoAndRedoWalkTheLineLastPlayed)
+{
+    Settings.Values.ComputerPlayerIndex = -1;
+    PlayScript(1);
+    const std::size_t fork = History.Now;
+    PlayScript(2, 1);
+    const std::size_t firstEnd = History.Now;
+    const TLaid firstLaid = LaidOf(Board);
+    Undo();
+    Undo();
+    PlayScript(2, 7);
+    const TLaid secondLaid = LaidOf(Board);
+    Undo();
+    Undo();
+    ASSERT_EQ(History.Now, fork);
+    Redo();
+    Redo();
+    EXPECT_TRUE(LaidOf(Board) == secondLaid);
+
+    GoTo(firstEnd);
+    EXPECT_TRUE(LaidOf(Board) == firstLaid);
+    EXPECT_FALSE(History.CanRedo());
+    Undo();
+    Undo();
+    EXPECT_EQ(History.Now, fork);
+    Redo();
+    Redo();
+    EXPECT_TRUE(LaidOf(Board) == secondLaid) << "redo follows the line played, not the one laid";
+
+    GoTo(firstEnd);
+    HumanMove(ScriptedPit(3));
+    const TLaid thirdLaid = LaidOf(Board);
+    GoTo(fork);
+    for (int step = 0; step < 3; ++step)
+        Redo();
+    EXPECT_TRUE(LaidOf(Board) == thirdLaid);
+    EXPECT_FALSE(History.CanRedo());
 }
 
 // After an undo the computer moves only when it is its turn; when the options make it so, its
-// moves drop the redo as a human's would, and the next undo takes them back with the human
+// moves begin a variation as a human's would, and the next undo takes them back with the human
 // move before them.
-TEST_F(HistoryTest, TheComputerPlayingAfterAnUndoDropsTheRedo)
+TEST_F(HistoryTest, TheComputerPlayingAfterAnUndoBeginsAVariation)
 {
     Settings.Values.ComputerPlayerIndex = -1;
     HumanMove(2);  // player 1 to move
     const TLaid beforeOne = LaidOf(Board);
     HumanMove(7);  // player 0 to move
+    const std::size_t human = History.Now;
     Undo();
     ASSERT_EQ(Board.PlayerToMove, 1);
+    const std::size_t from = History.Now;
 
     ComputerTurns();  // nobody's computer: nothing happens
     EXPECT_TRUE(History.CanRedo());
@@ -232,6 +305,8 @@ TEST_F(HistoryTest, TheComputerPlayingAfterAnUndoDropsTheRedo)
     ComputerTurns();
     EXPECT_NE(Board.PlayerToMove, 1);
     EXPECT_FALSE(History.CanRedo());
+    EXPECT_EQ(History.Positions[human].Parent, from);  // the human's move stays, beside the computer's
+    EXPECT_EQ(History.Positions[from].Redo, human + 1);
     ASSERT_TRUE(History.CanUndo());
     Undo();
     EXPECT_EQ(Board.PlayerToMove, 0);
@@ -239,8 +314,8 @@ TEST_F(HistoryTest, TheComputerPlayingAfterAnUndoDropsTheRedo)
     EXPECT_FALSE(History.CanUndo());
 }
 
-// A whole game against the computer keeps one position per human move, about 1.5 kB each,
-// and every one of them can be gone back to.
+// A whole game against the computer keeps a position after every move, about 1.5 kB each, and
+// every one where the human chose can be gone back to.
 TEST_F(HistoryTest, AWholeGameFitsInTheHistory)
 {
     Settings.Values.ComputerPlayerDegree = 0;
@@ -252,11 +327,11 @@ TEST_F(HistoryTest, AWholeGameFitsInTheHistory)
     }
     ASSERT_TRUE(Board.IsGameOver());
     ASSERT_GT(moves, 20);
-    EXPECT_EQ(History.Positions.size(), static_cast<std::size_t>(moves));
+    EXPECT_EQ(History.Positions.size(), 1 + Recorder.Sown.size());
     // The size of a position is known when the program is built: checked then.
     constexpr std::size_t perPosition = sizeof(TBoardState) + 72 * sizeof(TLaidBall);
     static_assert(perPosition <= 1600, "a position of 72 balls takes more than about 1.5 kB");
-    EXPECT_LE(History.Bytes(), 2 * moves * perPosition);
+    EXPECT_LE(History.Bytes(), 2 * History.Positions.size() * perPosition);
 
     for (int move = moves - 1; move >= 0; --move) {
         Undo();
@@ -272,7 +347,7 @@ TCountPosition CountsOf(const TMirvelTable& board)
 
 // "Új játék" is a step of the history: its undo lays the game that was on the board again, ball
 // for ball, with its own undo steps behind it, and changes no setting; redo lays the new game
-// again; a move after the undo drops the new game from what could be redone.
+// again; a move after the undo goes on with the old game, the new one left as a variation.
 TEST_F(HistoryTest, ANewGameIsTakenBackAndBroughtAgain)
 {
     Settings.Values.ComputerPlayerIndex = -1;
@@ -309,6 +384,11 @@ TEST_F(HistoryTest, ANewGameIsTakenBackAndBroughtAgain)
     Undo();
     EXPECT_TRUE(LaidOf(Board) == seen[3]);
     EXPECT_EQ(History.RedoKind(), TStepKind::Move);
+    const auto newGame = std::find_if(History.Positions.begin(), History.Positions.end(), [](const TKeptPosition& kept) {
+        return kept.Step.Kind == TStepKind::NewGame && kept.Parent != NoPosition;
+    });
+    ASSERT_NE(newGame, History.Positions.end());
+    EXPECT_EQ(newGame->Parent, History.Now);
 }
 
 class OpeningTest : public HistoryTest {
@@ -412,62 +492,44 @@ TEST_F(OpeningTest, TheComputersMovesAfterAnOpeningAreTakenBackWithIt)
     EXPECT_EQ(Settings.Values.ComputerPlayerIndex, saved.Settings.ComputerPlayer);
 }
 
-// Going to a kept position is undo or redo repeated: the board lies as they would lay it, with
-// the settings of the openings on the way. The board's own position, moved on from the last
-// one kept, is kept first; a position inside an opened game, which the jump passes over, is
-// reached too, and undo and redo go one step at a time from there. Nothing is dropped.
-TEST_F(OpeningTest, GoingToAPositionIsUndoAndRedoRepeated)
+// Going to a kept position lays it as it was, with the settings of the last opening on the way
+// from the board's position to it; nothing of the tree changes. A position of the opened game
+// that the jump passes over ends the jump: undo and redo go one step at a time from there.
+TEST_F(OpeningTest, GoingToAPositionLaysItWithTheSettingsOfTheWay)
 {
     const TSavedGame saved = SavedElsewhere();
-    const std::vector<TLaid> seen = PlayScript(2);
+    PlayScript(2);
+    const std::size_t replaced = History.Now;
+    const TLaid replacedLaid = LaidOf(Board);
     const TGameSettings before = InForce();
     Open(saved);
-    const TLaid opened = LaidOf(Board);
-    // [ seen 0 | seen 1 | replaced | saved 0 | saved 1 | opened | its redo ]
-    TGameHistory& history = History;
-    ASSERT_EQ(history.Now, 5u);
+    const std::size_t opened = History.Now;
+    const TLaid openedLaid = LaidOf(Board);
+    const std::size_t first = History.Positions.size() - saved.Positions.size();
+    const std::vector<TKeptPosition> tree = History.Positions;
 
-    // Right after the opening the jump passes over the opened game's earlier positions: going
-    // to one of them steps through the opened game from then on.
-    EXPECT_FALSE(GoTo(3));
-    EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[0].Board);
-    Redo();
-    EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[1].Board);
-    Undo();
-    EXPECT_EQ(Undo(), TStepKind::Open);
-    EXPECT_TRUE(LaidOf(Board) == seen[2]);
+    EXPECT_TRUE(GoTo(replaced));
+    EXPECT_TRUE(LaidOf(Board) == replacedLaid);
     EXPECT_TRUE(InForce() == before);
-    EXPECT_TRUE(GoTo(4));
+    EXPECT_TRUE(GoTo(opened));
+    EXPECT_TRUE(LaidOf(Board) == openedLaid);
+    EXPECT_TRUE(InForce() == saved.Settings);
+    EXPECT_EQ(Undo(), TStepKind::Open);  // the jump still stands
+    EXPECT_TRUE(LaidOf(Board) == replacedLaid);
+    EXPECT_TRUE(GoTo(first + 1));
     EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[1].Board);
     EXPECT_TRUE(InForce() == saved.Settings);
-    EXPECT_EQ(history.Positions.size(), 7u);
-
-    GoTo(5);
-    ASSERT_TRUE(LaidOf(Board) == opened);
-    HumanMove(ScriptedPit(0));
-    const TLaid board = LaidOf(Board);
-    // [ seen 0 | seen 1 | replaced | saved 0 | saved 1 | opened | board ]
-    ASSERT_EQ(history.Now, 6u);
-    ASSERT_EQ(history.Positions.size(), 6u);
-    EXPECT_TRUE(GoTo(1));
-    EXPECT_TRUE(LaidOf(Board) == seen[1]);
-    EXPECT_TRUE(InForce() == before);
-    EXPECT_EQ(history.Positions.size(), 7u);  // the board's own position, for redo
-    EXPECT_FALSE(GoTo(0));
-    EXPECT_TRUE(LaidOf(Board) == seen[0]);
-    EXPECT_TRUE(GoTo(4));
+    EXPECT_FALSE(GoTo(opened));
+    EXPECT_EQ(Undo(), TStepKind::Move);  // the jump has gone
     EXPECT_TRUE(TBoardState::Of(Board) == *saved.Positions[1].Board);
-    EXPECT_TRUE(InForce() == saved.Settings);
-    EXPECT_FALSE(GoTo(6));
-    EXPECT_TRUE(LaidOf(Board) == board);
-    EXPECT_FALSE(GoTo(5));
-    EXPECT_TRUE(LaidOf(Board) == opened);
-    EXPECT_EQ(history.Positions.size(), 7u);
+    EXPECT_TRUE(GoTo(0));
+    EXPECT_TRUE(InForce() == before);
+    EXPECT_TRUE(History.Positions == tree);
 }
 
 // The game kept from the last run goes in one undo behind the first game of this one, as it
-// was left, with its own undo steps behind it; its redo steps are dropped. Moves played in this
-// run before it came in stay in front of it.
+// was left, with its own undo steps behind it; its redo steps stay, a variation beside this
+// run's game. Moves played in this run before it came in stay in front of it.
 TEST_F(OpeningTest, TheKeptGameIsOneUndoBehindTheFirstGame)
 {
     TSavedGame kept = SavedElsewhere();
@@ -489,15 +551,17 @@ TEST_F(OpeningTest, TheKeptGameIsOneUndoBehindTheFirstGame)
         EXPECT_TRUE(TBoardState::Of(Board) == *kept.Positions[step].Board);
     }
     EXPECT_FALSE(History.CanUndo());
-    EXPECT_EQ(History.Positions.size(), 5u);  // the kept three, this run's start, the board
+    EXPECT_EQ(History.Positions.size(), 6u);  // the kept four, this run's start, the board
+    EXPECT_TRUE(*History.Positions[kept.Current + 1].Board == *kept.Positions[kept.Current + 1].Board);
+    EXPECT_EQ(History.Positions[kept.Current + 1].Parent, kept.Current);  // the kept game's redo, beside
     EXPECT_EQ(Settings.Values.PlayerNames[0], DefaultPlayerName(0));  // the kept game brings no settings
 }
 
-// Every step keeps its moves, each with its pit, its player and whether the computer chose it:
-// replayed by the sowing rule on the counts the step begins at, they lead to the next kept
+// Every step keeps its move, with its pit, its player and whether the computer chose it:
+// replayed by the sowing rule on the counts of the position before it, it leads to the
 // position. So across human moves with the computer's answers, the computer's moves after an
 // undo, a new game that the computer opens, and an opening.
-TEST_F(OpeningTest, TheMovesOfEveryStepLeadToTheNextPosition)
+TEST_F(OpeningTest, TheMoveOfEveryStepLeadsToItsPosition)
 {
     Settings.Values.ComputerPlayerDegree = 1;
     PlayScript(4);
@@ -515,26 +579,25 @@ TEST_F(OpeningTest, TheMovesOfEveryStepLeadToTheNextPosition)
     Settings.Values.ComputerPlayerIndex = 0;
     PlayScript(1, 8);
 
-    const TGameHistory& history = History;
-    ASSERT_EQ(history.Now, history.Positions.size());
+    const TSavedGame game = History.Saved(Board, InForce());
     int human = 0, computer = 0;
-    for (std::size_t i = 0; i < history.Positions.size(); ++i) {
-        const TStep& step = history.StepFrom(i);
-        ASSERT_TRUE(step.MovesKnown);
-        TCountPosition replayed = step.From;
-        // A move's step begins with the human's move; the rest is the computer's.
-        for (std::size_t m = 0; m < step.Moves.size(); ++m) {
-            const TMove& move = step.Moves[m];
-            EXPECT_EQ(move.Player, replayed.PlayerToMove) << "step " << i;
-            EXPECT_EQ(OwnerOf(move.Pit), move.Player) << "step " << i;
-            EXPECT_GT(replayed.Counts[move.Pit], 0) << "step " << i;
-            EXPECT_EQ(move.Computer, step.Kind != TStepKind::Move || m > 0) << "step " << i << ", move " << m;
+    for (std::size_t i = 1; i < game.Positions.size(); ++i) {
+        const TKeptPosition& kept = game.Positions[i];
+        ASSERT_TRUE(kept.Step.MovesKnown);
+        ASSERT_LT(kept.Parent, i);
+        TCountPosition replayed = kept.Step.From;
+        if (kept.Step.Kind != TStepKind::Move) {
+            EXPECT_TRUE(kept.Step.Moves.empty()) << "position " << i;
+        } else {
+            ASSERT_EQ(kept.Step.Moves.size(), 1u) << "position " << i;
+            EXPECT_TRUE(replayed == TCountPosition::Of(*game.Positions[kept.Parent].Board)) << "position " << i;
+            const TMove& move = kept.Step.Moves.front();
+            EXPECT_EQ(move.Player, replayed.PlayerToMove) << "position " << i;
+            EXPECT_GT(replayed.Counts[move.Pit], 0) << "position " << i;
             (move.Computer ? computer : human)++;
             PlayOn(replayed, move.Pit);
         }
-        const TCountPosition next = i + 1 < history.Positions.size() ? TCountPosition::Of(*history.Positions[i + 1].Board)
-                                                                     : CountsOf(Board);
-        EXPECT_TRUE(replayed == next) << "the moves of step " << i << " lead elsewhere";
+        EXPECT_TRUE(replayed == TCountPosition::Of(*kept.Board)) << "the step of position " << i << " leads elsewhere";
     }
     EXPECT_GE(human, 9);
     EXPECT_GE(computer, 6);
@@ -542,8 +605,7 @@ TEST_F(OpeningTest, TheMovesOfEveryStepLeadToTheNextPosition)
 
 // The bound keeps the memory flat across games: beyond MaxKeptPositions (the board's own among
 // them) the oldest positions go first and the newest undo steps stay, the same in a thousand
-// more games; at 100 balls a pit the balls' limit comes first. A step whose moves pass
-// MaxStepMoves keeps none of them.
+// more games; at 100 balls a pit the balls' limit comes first.
 TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
 {
     std::vector<TLaid> last;
@@ -552,7 +614,7 @@ TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
             last.push_back(LaidOf(Board));
         NewGame();
     }
-    EXPECT_EQ(History.Positions.size() + 1, MaxKeptPositions);
+    EXPECT_EQ(History.Positions.size(), MaxKeptPositions);
     EXPECT_EQ(History.Dropped, 101u);
     for (int game = 2; game >= 0; --game) {
         Undo();
@@ -564,7 +626,7 @@ TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
     EXPECT_LE(full, MaxKeptPositions * 2000);
     for (int game = 0; game < 1000; ++game)
         NewGame();
-    EXPECT_EQ(History.Positions.size() + 1, MaxKeptPositions);
+    EXPECT_EQ(History.Positions.size(), MaxKeptPositions);
     EXPECT_LE(History.Bytes(), full + full / 100);
 
     Settings.Values.InitialNumOfPieces = MaxPiecesPerPit;
@@ -572,19 +634,58 @@ TEST_F(HistoryTest, TheHistoryKeepsItsNewestStepsWithinItsBound)
         NewGame();
     std::size_t balls = 0;
     for (const TKeptPosition& kept : History.Positions)
-        balls += kept.Board->Balls.size();
-    EXPECT_LE(balls + 12 * MaxPiecesPerPit, MaxKeptBalls);
-    EXPECT_EQ(History.Positions.size() + 1, MaxKeptBalls / (12 * MaxPiecesPerPit));
+        balls += kept.Board ? kept.Board->Balls.size() : 12 * MaxPiecesPerPit;
+    EXPECT_LE(balls, MaxKeptBalls);
+    EXPECT_EQ(History.Positions.size(), MaxKeptBalls / (12 * MaxPiecesPerPit));
     // The balls, and at most the room of MaxKeptPositions positions beside them.
     EXPECT_LE(History.Bytes(),
               MaxKeptBalls * sizeof(TLaidBall) + MaxKeptPositions * (sizeof(TKeptPosition) + sizeof(TBoardState) + 64));
+}
 
-    for (std::size_t move = 0; move < MaxStepMoves; ++move)
-        History.ComputerPlays(Board, FirstPit(Board.PlayerToMove));
-    EXPECT_TRUE(History.Positions.back().Next.MovesKnown);
-    History.ComputerPlays(Board, FirstPit(Board.PlayerToMove));
-    EXPECT_FALSE(History.Positions.back().Next.MovesKnown);
-    EXPECT_TRUE(History.Positions.back().Next.Moves.empty());
+// The bound counts every position of the tree, the variations' too, and takes the oldest first
+// while the tree stays one: a variation that leaves from the oldest positions goes from its end
+// as its turn comes, and one left just now stays while older play goes.
+TEST_F(HistoryTest, TheBoundTakesTheOldestOfTheWholeTree)
+{
+    Settings.Values.ComputerPlayerIndex = -1;
+    PlayScript(3);  // root, a1, a2, a3
+    const std::shared_ptr<const TBoardState> a1 = History.Positions[1].Board;
+    const std::shared_ptr<const TBoardState> a2 = History.Positions[2].Board;
+    Undo();
+    Undo();
+    HumanMove(ScriptedPit(7));  // b2 from a1: a2 and a3 a variation
+    const auto has = [this](const std::shared_ptr<const TBoardState>& board) {
+        return std::any_of(History.Positions.begin(), History.Positions.end(),
+                           [&board](const TKeptPosition& kept) { return kept.Board == board; });
+    };
+    while (History.Positions.size() < MaxKeptPositions)
+        NewGame();
+    ASSERT_EQ(History.Dropped, 0u);
+
+    NewGame();
+    NewGame();  // the root goes, then a3: a1 has two lines still
+    EXPECT_EQ(History.Dropped, 2u);
+    EXPECT_TRUE(has(a1) && has(a2));
+    EXPECT_EQ(History.Positions[0].Board, a1);
+    EXPECT_EQ(History.Positions[0].Parent, NoPosition);
+    NewGame();  // a2
+    EXPECT_FALSE(has(a2));
+    EXPECT_TRUE(has(a1));
+    NewGame();  // a1, the root now with one line
+    EXPECT_FALSE(has(a1));
+    EXPECT_EQ(History.Positions.size(), MaxKeptPositions);
+
+    // Full: a move after undo leaves a line, which stays while the oldest go.
+    for (int move = 0; move < 4; ++move)
+        HumanMove(ScriptedPit(move));
+    Undo();
+    Undo();
+    const std::shared_ptr<const TBoardState> leftLine = History.Positions[History.Positions[History.Now].Redo].Board;
+    HumanMove(ScriptedPit(9));
+    for (int game = 0; game < 50; ++game)
+        NewGame();
+    EXPECT_TRUE(has(leftLine));
+    EXPECT_EQ(History.Positions.size(), MaxKeptPositions);
 }
 
 // An opened game that alone fills the bound: what is kept stays within it, the oldest going
@@ -596,7 +697,7 @@ TEST_F(OpeningTest, AnOpenedGameOfTheWholeBoundStaysWithinIt)
     TGameHistory otherHistory;
     other.BindControls(OtherWindow.Controls());
     other.NewGame(6);
-    while (otherHistory.Positions.size() + 1 < MaxKeptPositions)
+    while (otherHistory.Positions.size() < MaxKeptPositions)
         otherHistory.NewGame(other, 6);
     TSavedGame full = otherHistory.Saved(other, InForce());
     ASSERT_EQ(full.Positions.size(), MaxKeptPositions);
@@ -607,7 +708,7 @@ TEST_F(OpeningTest, AnOpenedGameOfTheWholeBoundStaysWithinIt)
         EXPECT_TRUE(TBoardState::Of(Board) == *full.Positions[current].Board) << "current " << current;
         EXPECT_EQ(History.Positions.size(), MaxKeptPositions) << "current " << current;
         EXPECT_LE(History.Saved(Board, InForce()).Positions.size(), MaxKeptPositions);
-        EXPECT_TRUE(History.CanUndo() || current == 0);
+        EXPECT_TRUE(History.CanUndo());
     }
 }
 

@@ -219,7 +219,9 @@ TEST_F(TableTest, TheDemoPlaysBothSidesUntilTheEndOrStop)
     history.Undo(board);
     EXPECT_EQ(TBoardState::Of(board), start);
     EXPECT_FALSE(history.CanUndo());
-    EXPECT_EQ(history.StepFrom(0).Moves.size(), host.Begun.size());
+    // A position after each of its moves, the first a step of its own.
+    EXPECT_EQ(history.Positions.size(), 1 + host.Begun.size());
+    EXPECT_TRUE(history.Positions[1].Step.OwnStep);
 
     // Stopped before it plays, and in the middle of its first move (after its pause, three
     // ticks into its first ball): that move is sown whole, and no other begins.

@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         store.Width = StoreWidth, store.Height = StoreHeight;
     TPlay play(board);
     board.NewGame(settings.Values.InitialNumOfPieces);
-    while (history.Positions.size() + 1 < static_cast<std::size_t>(wanted)) {
+    while (history.Positions.size() < static_cast<std::size_t>(wanted)) {
         if (board.IsGameOver()) {
             history.NewGame(board, settings.Values.InitialNumOfPieces);
             continue;
