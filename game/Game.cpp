@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "GameIdentity.h"
+#include "Sowing.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +13,20 @@ namespace {
 QString UnknownError()
 {
     return TGame::tr("Ismeretlen hiba történt.");
+}
+
+// A kept game worth offering back: its position on the board has been played from (it is not
+// a new game's, where every pit holds as many balls and the stores none) and is not over.
+bool LeftUnfinished(const TSavedGame& kept)
+{
+    const TBoardState& board = *kept.Positions[kept.Current].Board;
+    const auto count = [&board](int field) { return board.Counts[field]; };
+    if (RowIsEmpty(board.PlayerToMove, count))
+        return false;
+    bool fresh = count(StoreField(0)) == 0 && count(StoreField(1)) == 0;
+    for (int pit = 1; pit < PitCount; ++pit)
+        fresh = fresh && count(pit) == count(0);
+    return !fresh;
 }
 
 } // namespace
@@ -168,20 +183,33 @@ void TGame::Start()
         if (AwaitingKept)
             LoopHeld = true;
         else
-            ComputerLoop();
+            OpenFirstGame();
     }, Qt::QueuedConnection);
+}
+
+void TGame::OpenFirstGame()
+{
+    if (!AtRest())
+        return;
+    Opening = true;
+    Run(PlayComputerTurns(Board, History, *this), false);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The commands.
 
 // Only a pit the window would have enabled plays: one of the mover's that holds balls.
+// The run's first change is a move: the game it finds is kept first, so that a close in the
+// middle of that move keeps the game as the move found it, not the last run's.
 void TGame::PlayPit(int pit)
 {
     if (!HumanMayPlay() || !Board.IsPlayable(pit))
         return;
     if (Network && !Network->Play(pit))
         return;
+    WithdrawOffer();
+    if (!std::exchange(Changed, true))
+        KeepGame();
     Run(PlayHumanMove(Board, History, *this, pit), true);
 }
 
@@ -250,6 +278,8 @@ void TGame::ShowNewPosition()
 
 void TGame::LayPosition()
 {
+    Changed = true;
+    WithdrawOffer();
     ClearHint();
     Board.UpdateView();
     LastMove.Clear();
@@ -260,41 +290,32 @@ void TGame::LayPosition()
     KeepGame();
 }
 
-// The rest of the move, and the computer's moves after it, end at once in the very position
-// they would have reached: Finish still runs every tick of the simulation. A search still runs
-// on its thread (the game stays Searching, the window paints on) and the rest follows its
-// moves at once: a degree's search gives the very moves it would have given, the master is
-// told to answer with its deepest finished iteration.
+// The rest of the move ends at once in the very places its balls would have reached: every
+// tick of the simulation still runs. The search still runs on its thread (the game stays
+// Searching, the window paints on); its moves are played as soon as they come, without the
+// pause before the first.
 void TGame::Finish()
 {
-    if (State == TState::Searching) {
-        if (Finishing || !FlowSearch)
-            return;
-        Finishing = true;
-        FlowSearch->Stop = true;
+    switch (State) {
+    case TState::ShowingBall:
         Halt();
+        Play.FinishMove();
+        Board.DrawAll();
+        FollowFlow();
+        return;
+    case TState::Pausing:
+        PauseTimer.stop();
+        PauseTimerTimeout();
+        return;
+    case TState::Searching:
+        if (FlowSearch && !MoveAtOnce) {
+            MoveAtOnce = true;
+            FlowSearch->Stop = true;
+        }
+        return;
+    default:
         return;
     }
-    if (State != TState::ShowingBall && State != TState::Pausing)
-        return;
-    Halt();
-    Moved = true;  // the rest of a move, or the computer's after its pause
-    Finishing = true;
-    FinishFlow();
-}
-
-// The searches of the rest of the flow still run on the search thread, with their budget.
-void TGame::FinishFlow()
-{
-    Play.FinishToSearch();
-    if (Play.Running()) {
-        SetState(TState::Searching);
-        StartSearch();
-        return;
-    }
-    Finishing = false;
-    Board.DrawAll();
-    FlowEnd();
 }
 
 void TGame::Hint()
@@ -344,9 +365,14 @@ void TGame::StopDemo()
     }
     if (State != TState::ShowingBall && State != TState::Pausing)
         return;
+    const bool inMove = State == TState::ShowingBall;
     Halt();
-    Finishing = true;
-    FinishFlow();
+    if (inMove)
+        Play.FinishMove();
+    else
+        Play.EndPause();
+    Board.DrawAll();
+    FollowFlow();  // the demo's flow ends, asked to stop
 }
 
 bool TGame::Save(const QString& file, QString& reason)
@@ -428,6 +454,7 @@ void TGame::BeginNetworkGame(int remote, TNetworkSide* side, const TPlayerNames&
     if (!AtRest() || remote < 0 || remote >= PlayerCount || !side)
         return;
     ClearHint();
+    WithdrawOffer();  // undo is the link's to agree in a network game
     Remote = remote;
     Network = side;
     SetNetworkNames(names);
@@ -507,6 +534,10 @@ void TGame::FollowFlow()
     } else if (wait.Kind == TWait::TKind::Search) {
         SetState(TState::Searching);
         StartSearch();
+    } else if (std::exchange(MoveAtOnce, false)) {
+        SetState(TState::ShowingBall);  // Esc came during the search: no pause
+        Play.EndPause();
+        FollowFlow();
     } else {
         SetState(TState::Pausing);
         emit PauseBeforePit(wait.Pit);  // the pit the computer plays after the pause
@@ -519,9 +550,13 @@ void TGame::FollowFlow()
 void TGame::FlowEnd()
 {
     SetState(TState::Idle);
+    MoveAtOnce = false;
     Tell();
     emit CursorChanged(TCursor::Default);
     const bool moved = std::exchange(Moved, false);
+    if (moved && !Opening)
+        Changed = true;
+    Opening = false;
     const bool demo = std::exchange(DemoFlow, false);
     if (demo && moved)
         DemoGames.insert(GameIdentity(History));
@@ -570,10 +605,7 @@ void TGame::SearchFound(const std::shared_ptr<TSearchFlags>& flags, const TSearc
     waiting.Moves = job.Moves;
     waiting.MasterResult = job.MasterResult;
     Play.EndSearch();
-    if (Finishing)
-        FinishFlow();
-    else
-        FollowFlow();
+    FollowFlow();
 }
 
 // The hint is for the position it was searched in, and only while a human may play there.
@@ -689,7 +721,7 @@ void TGame::EndFailedFlow(bool flowFailed)
     // Nothing may draw from the game's generator on the search thread once the board goes on.
     FlowSearch.reset();
     HintSearch.reset();
-    Finishing = false;
+    MoveAtOnce = false;
     Searches.CancelAll();
     if (flowFailed) {
         Play.Drop();
@@ -724,18 +756,30 @@ void TGame::KeptGameRead(std::optional<TSavedGame> kept)
 }
 
 // What was played while the kept game was read is kept now, with it; and the computer opens
-// the first game if it has waited to.
+// the first game if it has waited to. While nothing has changed, the undo from the board goes
+// to the kept game's position.
 void TGame::Resume()
 {
     KeptCame = false;
     if (Kept) {
+        const bool offered = !Changed && LeftUnfinished(*Kept);
         History.Resume(*Kept, Board);
         Kept.reset();
         emit HistoryChanged();
+        if (offered) {
+            Offered = true;
+            emit KeptGameOffered(true);
+        }
     }
     KeepGame();
     if (std::exchange(LoopHeld, false))
-        QMetaObject::invokeMethod(this, &TGame::ComputerLoop, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TGame::OpenFirstGame, Qt::QueuedConnection);
+}
+
+void TGame::WithdrawOffer()
+{
+    if (std::exchange(Offered, false))
+        emit KeptGameOffered(false);
 }
 
 // The first time the bound drops a position, standard error says so, with the positions the
@@ -751,7 +795,7 @@ void TGame::KeepGame()
             tr("mirvel: a visszavonás legfeljebb %n állásig ér vissza; a legrégebbiek kimaradnak", nullptr, int(kept));
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     }
-    if (Keeper && !AwaitingKept)
+    if (Keeper && !AwaitingKept && Changed)
         Keeper->Keep(Saved());
 }
 
@@ -768,7 +812,7 @@ void TGame::Close()
     FlowSearch.reset();
     HintSearch.reset();
     Analysis.Stop();
-    Finishing = false;
+    MoveAtOnce = false;
     Play.Drop();
     SetState(TState::Closing);
     emit CursorChanged(TCursor::Default);

@@ -8,7 +8,7 @@
 //   Save, Open, OptionsClosed, Searching      GameOver, PositionLaid, NamesChanged,
 //   ApplySettings,             Recovering     HistoryChanged, LastMoveChanged,
 //   SetFastBalls, ComputerLoop, Closing       Halted, HintChanged, DemoChanged,
-//                                             GameCounted
+//                                             GameCounted, KeptGameOffered
 //   AwaitKeptGame, Hint,
 //   Demo, StopDemo,
 //   KeptGameRead, UseSettings,
@@ -16,7 +16,8 @@
 //   HandlerFailed, Close
 //
 // The commands act only while the game is Idle, and are otherwise ignored, as a click during a
-// move is; Esc acts only while a flow runs; a failure, closing and settings chosen at any time.
+// move is; Esc acts only while a flow runs, one move at a time; a failure, closing and settings
+// chosen at any time.
 // A move or the computer's turn starts a flow and returns at once; the animation timer (40
 // ms, while a dropped ball is shown) and the pause timer (before each move of the computer)
 // then take the flow on; the computer's search runs on the search thread (SearchThread.h), and its moves
@@ -42,8 +43,10 @@
 // After every change of the game at rest (a move with the computer's answer, an undo or a
 // redo, a new or opened game) the game is handed to the keeper, which keeps it for the next
 // run; closing hands over nothing, so a game closed in the middle of a move is kept as it was
-// before that move. A finished position, however the board comes to it, is told once as it
-// arrives (GameOver); one that a move has finished is counted in the statistics first (the
+// before that move. A run that changes nothing (the computer's opening of the first game aside)
+// hands over nothing at all: the game kept by the run before stays the newest, to be offered
+// again at the next start. A finished position, however the board comes to it, is told once as
+// it arrives (GameOver); one that a move has finished is counted in the statistics first (the
 // counter's), unless the demo played in that game.
 //
 // A network game (NetworkGame.h) makes one player the other side's: his moves come from the
@@ -208,9 +211,12 @@ public:
     void SetUp(const TCountPosition& position);
     // The same with every ball where the state has it (a state as TBoardState::Of makes one).
     void SetUp(const TBoardState& position);
-    // Esc: the rest of the running flow at once, unseen and unheard, in the very position it
-    // would have reached. A search under way is waited for (it keeps painting meanwhile): a
-    // degree's to its end, the master's up to its deepest finished iteration.
+    // Esc, one move at a time. While a move's balls are shown: the rest of them at once,
+    // unseen and unheard, in the very places they would have reached; what follows that move
+    // (the computer's search, its pause with the ring and its balls) then comes at its pace.
+    // In the computer's pause: it plays its pit now. In its search: it moves as soon as the
+    // search is over, without its pause (a degree's search gives the very move it would have,
+    // the master answers with its deepest finished iteration); its balls are shown either way.
     void Finish();
     // "Tipp": the master's move for the human to move, searched on the search thread and then
     // told by HintChanged. Only when a human may play; the hint goes when the position changes.
@@ -277,8 +283,12 @@ public:
     // with the opening of the first game. Before Start.
     void AwaitKeptGame();
     // The game kept from the last run, or nothing: it goes in one undo behind the first game
-    // of this run, as soon as the game is at rest.
+    // of this run, as soon as the game is at rest. When it was left unfinished and this run
+    // has changed nothing yet, it is offered (KeptGameOffered).
     void KeptGameRead(std::optional<TSavedGame> kept);
+    // The game the last run left unfinished is one undo behind the board, and nothing has been
+    // done since but the computer's opening: the window offers it back.
+    bool KeptOffered() const { return Offered; }
 
     // What the board tells its window: the hourglass while the computer searches, and the
     // moves as they begin and sow their last balls.
@@ -322,6 +332,10 @@ signals:
     void DemoChanged(bool running);
     // A finished game has been counted (Counter).
     void GameCounted();
+    // KeptOffered has changed: the game the last run left unfinished has come in one undo
+    // behind the first game, or that no longer holds (a human's move has begun, or another
+    // position has been laid).
+    void KeptGameOffered(bool offered);
 
 private:
     // Starts the flow; a human's move is followed by the end of the game, if it has come.
@@ -336,8 +350,8 @@ private:
     // The search the flow waits for, started on the search thread; and its moves, back.
     void StartSearch();
     void SearchFound(const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job);
-    // Esc: the rest of the flow at once, up to its end or its next search.
-    void FinishFlow();
+    // The computer's turns that open the first game of the run, if it is to move there.
+    void OpenFirstGame();
     // The hint's search has found its pit; the hint goes (and its search with it).
     void HintFound(const std::shared_ptr<TSearchFlags>& flags, const TSearchJob& job);
     void CancelHintSearch();
@@ -365,6 +379,7 @@ private:
     void KeepGame();
     // The kept game goes in behind the game on the board, now that the game is at rest.
     void Resume();
+    void WithdrawOffer();
     void SetState(TState state);
     // The pace of the balls as "Gyors golyók" has it.
     void FollowPace();
@@ -383,8 +398,8 @@ private:
     // The flags of the flow's search while it runs, and of the hint's.
     std::shared_ptr<TSearchFlags> FlowSearch;
     std::shared_ptr<TSearchFlags> HintSearch;
-    // Esc came: the flow plays on at once as soon as its search is over.
-    bool Finishing = false;
+    // Esc came during the computer's search: it plays its pit without the pause before it.
+    bool MoveAtOnce = false;
     // What Tell last told: each field's count, and the player to move; -1 before.
     std::array<int, FieldCount> ToldCounts;
     int ToldPlayer = -1;
@@ -398,6 +413,14 @@ private:
     bool LoopHeld = false;
     bool KeptCame = false;
     std::optional<TSavedGame> Kept;
+    // This run has changed the game: a human's move, a position laid (a new or opened game,
+    // an undo, a redo, a position chosen), or the computer's moves that something else than
+    // the start asked for. Until then the keeper is handed nothing.
+    bool Changed = false;
+    // The running flow is the computer's opening of the run's first game.
+    bool Opening = false;
+    // KeptOffered.
+    bool Offered = false;
     // The bound of the history has been said on standard error.
     bool ToldDropped = false;
     // The settings, and where they are kept; and those played by (the same outside a network

@@ -92,6 +92,16 @@ void TPlay::Finish()
     }
 }
 
+// The balls of one move follow one another without a pause: the computer pauses before each
+// of its moves, and searches before the first.
+void TPlay::FinishMove()
+{
+    while (Running() && Waiting().Kind == TWait::TKind::Ball) {
+        while (Tick() == TTick::Rolling) {
+        }
+    }
+}
+
 void TPlay::FinishToSearch()
 {
     while (Running() && Waiting().Kind != TWait::TKind::Search) {

@@ -15,7 +15,7 @@
 // Finish plays the rest of the flow at once, as a window that shows nothing would: every
 // remaining tick still runs its simulation step, so each later ball lands among the others
 // where they would have rolled to, and every random number is drawn as if watched; nothing is
-// shown or heard, and the pauses take no time.
+// shown or heard, and the pauses take no time. FinishMove does so for the move under way alone.
 #pragma once
 
 #include "History.h"
@@ -80,6 +80,10 @@ public:
     void EndSearch() { EndPause(); }
     // Plays the rest of the flow at once, its searches too, here.
     void Finish();
+    // Plays the rest of the move whose ball is shown at once: every tick left of that ball and
+    // of the move's later balls, up to the flow's next wait that is not a ball (the computer's
+    // search or pause before its next move) or its end.
+    void FinishMove();
     // Plays the rest of the flow at once up to its end or its next search that does not run
     // here, which the caller runs (then EndSearch, and this again).
     void FinishToSearch();

@@ -47,7 +47,9 @@ void TSettingsFile::ReleaseSaves()
         Save(*std::exchange(Waiting, std::nullopt));
 }
 
-// After a first start every value counts as changed.
+// After a first start every value counts as changed. A default name unchanged since it was
+// loaded is removed only where the store still holds it as this program last saw it (an older
+// version stored the default names): another instance's name stays.
 void TSettingsFile::Write(const TSettings& settings)
 {
     const std::unique_ptr<TSettingsKey> key = OpenProgramOptionsToWrite(Store);
@@ -55,7 +57,12 @@ void TSettingsFile::Write(const TSettings& settings)
         return;
     for (int i = 0; i < PlayerCount; ++i) {
         const std::string& name = settings.PlayerNames[i];
-        if (!Synced || Synced->PlayerNames[i] != name)
+        const bool changed = !Synced || Synced->PlayerNames[i] != name;
+        if (name == DefaultName(i) && changed)
+            key->RemoveValue(PlayerNameKey(i));
+        else if (name == DefaultName(i))
+            key->RemoveUnchangedValue(PlayerNameKey(i), name);
+        else if (changed)
             key->WriteString(PlayerNameKey(i), name);
         else
             key->WriteUnchangedString(PlayerNameKey(i), name);

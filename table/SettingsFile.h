@@ -7,6 +7,10 @@
 // and switches as Settings.h declares them. A missing value (or one that is not a number where
 // a number belongs, or neither 0 nor 1 where a switch belongs) takes its default; a store that
 // cannot be opened changes nothing. Loading writes nothing but a save that waits.
+//
+// A name left as the default one, as the window words it now ("Játékos 2", "Player 2"), is not
+// stored: a save removes it from the store instead, so that the next load gives the default
+// again, in the language shown then.
 #pragma once
 
 #include "Settings.h"

@@ -24,6 +24,16 @@ struct TSettingsKey {
     // written since, and writes the value only where it holds none; this one writes it.
     virtual void WriteUnchangedString(const std::string& name, const std::string& value) { WriteString(name, value); }
     virtual void WriteUnchangedInteger(const std::string& name, int value) { WriteInteger(name, value); }
+    // Removes the value, where there is one.
+    virtual void RemoveValue(const std::string& name) = 0;
+    // Removes a value that this program has not changed since it last loaded or saved it, and
+    // that held this text then: a store that another instance of the program may write too
+    // keeps what that one has written since.
+    virtual void RemoveUnchangedValue(const std::string& name, const std::string& value)
+    {
+        if (ValueExists(name) && ReadString(name) == value)
+            RemoveValue(name);
+    }
 };
 
 struct TSettingsStore {

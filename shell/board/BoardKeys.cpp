@@ -198,6 +198,8 @@ bool TBoardKeys::KeyPressed(const QKeyEvent& key)
         return false;
     UseKeyboard(true);
     Settle();
+    if (key.isAutoRepeat() && !mark)
+        return true;  // a key held down plays once
     if (Current() < 0) {
         // A flow runs or the computer is to move: the key is dropped.
         if (digit)

@@ -7,7 +7,8 @@
 //   Enter, Space   play the marked pit
 //
 // The keys play as clicks do, through the game's commands: while a flow runs, or while the
-// computer is to move, they are ignored and not kept for later. The board takes the keyboard focus. The mark is on a pit
+// computer is to move, they are ignored and not kept for later. A key held down plays once:
+// what the keyboard repeats of it is ignored, but for Left and Right, which go on along the row. The board takes the keyboard focus. The mark is on a pit
 // the player to move can play, and is the board's current item for screen readers
 // (BoardAccessibility.h). It is drawn while the board has the focus and the player uses the
 // keyboard: from his first key on the board (or Tab to it) until he presses a mouse button

@@ -180,8 +180,14 @@ TIniFile::TIniFile(QByteArray text, const QStringList& keys)
             continue;
         const QString name = KeyName(raw);
         const QString key = section + name;
-        if (wanted.contains(key))
-            Lines[key].push_back({line.Equals + 1, line.End});
+        if (wanted.contains(key)) {
+            qsizetype lineEnd = line.End;
+            if (lineEnd < Bytes.size() && Bytes[lineEnd] == '\r')
+                ++lineEnd;
+            if (lineEnd < Bytes.size() && Bytes[lineEnd] == '\n')
+                ++lineEnd;
+            Lines[key].push_back({line.Equals + 1, line.End, line.Start, lineEnd});
+        }
     }
     endPart(Bytes.size());
 }
@@ -200,7 +206,7 @@ QByteArrayView TIniFile::ValueBytes(const QString& key) const
     return QByteArrayView(Bytes).sliced(last.Start, last.End - last.Start);
 }
 
-QByteArray TIniFile::With(const std::vector<std::pair<QString, QString>>& values) const
+QByteArray TIniFile::With(const std::vector<std::pair<QString, QString>>& values, const QStringList& removed) const
 {
     // Every change is a piece of the text replaced by new bytes; made in the text's order.
     struct TEdit {
@@ -208,6 +214,12 @@ QByteArray TIniFile::With(const std::vector<std::pair<QString, QString>>& values
         QByteArray Bytes;
     };
     std::vector<TEdit> edits;
+    for (const QString& key : removed) {
+        const auto lines = Lines.find(key);
+        if (lines != Lines.end())
+            for (const TValueAt& at : lines->second)
+                edits.push_back({at.LineStart, at.LineEnd, {}});
+    }
     std::map<QString, std::vector<std::pair<QString, QByteArray>>> added;  // by section: name, value
     for (const auto& [key, text] : values) {
         const QByteArray value = IniValue(text);

@@ -44,13 +44,17 @@ public:
     // The text with these keys, each among those asked for, set to these texts: each line of
     // a key is given the new value, and a key without one gets a line at the end of its
     // section's last part (keys in the order of their names), or in the section made anew,
-    // [General] at the top and any other at the end.
-    QByteArray With(const std::vector<std::pair<QString, QString>>& values) const;
+    // [General] at the top and any other at the end. The keys removed, each among those asked
+    // for too, lose their lines, with the end of each line (a comment after a value stays, as
+    // a comment line).
+    QByteArray With(const std::vector<std::pair<QString, QString>>& values, const QStringList& removed = {}) const;
 
 private:
-    // Where a value stands: its bytes from after the "=" to the end of its line.
+    // Where a value stands: its bytes from after the "=" to the end of its line; and its whole
+    // line, from its key to after the end of the line.
     struct TValueAt {
         qsizetype Start, End;
+        qsizetype LineStart, LineEnd;
     };
 
     QByteArray Bytes;

@@ -186,12 +186,18 @@ public:
     void WriteInteger(const std::string& name, int value) override { Keep(name, QString::number(value), true); }
     void WriteUnchangedString(const std::string& name, const std::string& value) override { Keep(name, ToQt(value), false); }
     void WriteUnchangedInteger(const std::string& name, int value) override { Keep(name, QString::number(value), false); }
+    void RemoveValue(const std::string& name) override { Written.push_back({Path(name), {}, true, true}); }
+    void RemoveUnchangedValue(const std::string& name, const std::string& value) override
+    {
+        Written.push_back({Path(name), ToQt(value), false, true});
+    }
 
 private:
     struct TWritten {
         QString Key;
-        QString Value;
-        bool Changed;  // by this program since it last loaded or saved it
+        QString Value;  // removed: what it held as this program last saw it
+        bool Changed;   // by this program since it last loaded or saved it
+        bool Removed = false;
     };
 
     // The name's key in the file, with the group it is in.
@@ -203,7 +209,7 @@ private:
     {
         const auto unsaved = Store.Unsaved.find(key);
         if (unsaved != Store.Unsaved.end())
-            return unsaved->second;
+            return unsaved->second;  // none where it could not be removed
         const TIniFile& file = FileFor(key);
         if (!file.Contains(key))
             return std::nullopt;
@@ -244,21 +250,26 @@ private:
         return *File;
     }
 
-    void Keep(const std::string& name, const QString& value, bool changed) { Written.push_back({Path(name), value, changed}); }
+    void Keep(const std::string& name, const QString& value, bool changed) { Written.push_back({Path(name), value, changed, false}); }
 
     // The file is read again under the lock: the values this program changed go into it, and
     // those it did not change only where it has none; so do the values that earlier writes
-    // could not write. Then the new text is checked to read back as written before the checked
-    // writer replaces the file with it. A file that cannot be opened is not read or written:
-    // the values wait for a later write, and why is said once.
+    // could not write. A value removed goes, when this program changed it or the file still
+    // holds it as this program saw it. Then the new text is checked to read back as written
+    // before the checked writer replaces the file with it. A file that cannot be opened is not
+    // read or written: the values wait for a later write, and why is said once.
     void Write()
     {
         for (const auto& [key, value] : Store.Unsaved)
             if (std::none_of(Written.begin(), Written.end(), [&key = key](const TWritten& written) { return written.Key == key; }))
-                Written.push_back({key, value, true});
+                Written.push_back({key, value.value_or(QString()), true, !value});
         if (!Openable) {
-            for (const TWritten& written : Written)
-                Store.Unsaved[written.Key] = written.Value;
+            for (const TWritten& written : Written) {
+                if (!written.Removed)
+                    Store.Unsaved[written.Key] = written.Value;
+                else if (written.Changed)
+                    Store.Unsaved[written.Key] = std::nullopt;
+            }
             Store.NotWritten();
             return;
         }
@@ -282,19 +293,32 @@ private:
             keys << written.Key;
         const TIniFile file(text, keys);
         std::vector<std::pair<QString, QString>> values;
-        for (const TWritten& written : Written)
-            if (written.Changed || Store.Unsaved.count(written.Key) || !file.Contains(written.Key))
+        QStringList removed;
+        for (const TWritten& written : Written) {
+            if (written.Removed) {
+                const bool remove = written.Changed || Store.Unsaved.count(written.Key) ||
+                                    (file.Contains(written.Key) && ReadIniValue(file.ValueBytes(written.Key)) == written.Value);
+                if (remove && file.Contains(written.Key))
+                    removed << written.Key;
+                else if (remove)
+                    Store.Unsaved.erase(written.Key);  // nothing left to remove
+            } else if (written.Changed || Store.Unsaved.count(written.Key) || !file.Contains(written.Key)) {
                 values.emplace_back(written.Key, written.Value);
+            }
+        }
         // What is written must be read again: a value beyond its bound (a flags text grown by
         // a category) would count as missing at the next start.
         for (const auto& [key, value] : values)
             if (problem.isEmpty() && value.size() > MaxLength(key))
                 problem = QCoreApplication::translate("SettingsStore", "a(z) %1 értéke hosszabb %2 karakternél").arg(key).arg(MaxLength(key));
-        if (problem.isEmpty() && !values.empty()) {
-            const QByteArray changed = file.With(values);
+        if (problem.isEmpty() && (!values.empty() || !removed.isEmpty())) {
+            const QByteArray changed = file.With(values, removed);
             const TIniFile check(changed, keys);
             for (const auto& [key, value] : values)
                 if (!check.Contains(key) || ReadIniValue(check.ValueBytes(key)) != value)
+                    problem = QCoreApplication::translate("SettingsStore", "a(z) %1 értéke nem írható be úgy, hogy visszaolvasható legyen").arg(key);
+            for (const QString& key : removed)
+                if (check.Contains(key))
                     problem = QCoreApplication::translate("SettingsStore", "a(z) %1 értéke nem írható be úgy, hogy visszaolvasható legyen").arg(key);
             if (problem.isEmpty())
                 if (const std::optional<TWriteFailure> failure = WriteWholeFile(FileName, changed))
@@ -306,6 +330,12 @@ private:
                 Store.Unsaved.erase(key);
             else
                 Store.Unsaved[key] = value;
+        }
+        for (const QString& key : removed) {
+            if (problem.isEmpty())
+                Store.Unsaved.erase(key);
+            else
+                Store.Unsaved[key] = std::nullopt;
         }
         if (!problem.isEmpty())
             ReportNotWritten(FileName, problem);

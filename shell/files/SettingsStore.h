@@ -28,6 +28,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 class TQSettingsStore : public TSettingsStore {
 public:
@@ -46,8 +47,9 @@ public:
     // (TemporaryFiles.h).
     static void Tidy();
 
-    // The values that could not be written, by their key in the file ("ProgramOptions/Name0").
-    std::map<QString, QString> Unsaved;
+    // The values that could not be written, by their key in the file ("ProgramOptions/Name0");
+    // none for a value that could not be removed.
+    std::map<QString, std::optional<QString>> Unsaved;
     // The keys whose values were too long, said once each.
     QSet<QString> TooLongSaid;
 

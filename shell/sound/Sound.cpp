@@ -25,8 +25,10 @@ constexpr auto KeptForGoodAfter = 35s;
 // How many threads are left to the server before the game stays silent: each costs a thread
 // that waits for ever.
 constexpr int MostThreadsLeft = 3;
-// At the end the audio thread closes its stream within this time, unless the server keeps it.
-constexpr int EndWaitMs = 500;
+// At the end the audio thread closes its stream within this time, unless the server keeps it:
+// a server that answers lets it go within milliseconds, and the process is to end within 0.3 s
+// of its window's close whatever the server does.
+constexpr int EndWaitMs = 100;
 // The message log's category of what the sound tells.
 const char* const SoundCategory = "Sound";
 

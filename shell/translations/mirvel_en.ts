@@ -575,6 +575,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>&amp;Statisztika…</source>
         <translation>S&amp;tatistics…</translation>
     </message>
+    <message>
+        <source>&amp;Kilépés</source>
+        <translation>&amp;Quit</translation>
+    </message>
 </context>
 <context>
     <name>GameResult</name>
@@ -1434,6 +1438,14 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <source>Eredmény</source>
         <translation>Result</translation>
     </message>
+    <message>
+        <source>A program legutóbbi futásakor egy játszma félbemaradt.</source>
+        <translation>A game was left unfinished when the program last ran.</translation>
+    </message>
+    <message>
+        <source>Az &amp;előző játszma folytatása</source>
+        <translation>&amp;Continue the previous game</translation>
+    </message>
 </context>
 <context>
     <name>TMoveDock</name>
@@ -1732,13 +1744,6 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>Mirvel – Bemutató: %1 lép</source>
         <translation>Mirvel – Demo: %1 to move</translation>
-    </message>
-</context>
-<context>
-    <name>WindowKeys</name>
-    <message>
-        <source>Kilépés</source>
-        <translation>Quit</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
-// The main window's "Játszma" menu: undo, redo, saving and opening a game, the hint, the demo
-// and the statistics. The game acts on each but the statistics only while no flow runs, and
-// its entry is greyed while it cannot act. In a network game undo and opening are proposals to
-// the other side, and there is no demo (NetworkActions.cpp).
+// The main window's "Játszma" menu: undo, redo, saving and opening a game, the hint, the demo,
+// the statistics and quitting. The game acts on each but the statistics and quitting only while
+// no flow runs, and its entry is greyed while it cannot act. In a network game undo and opening
+// are proposals to the other side, and there is no demo (NetworkActions.cpp).
 #include "Main.h"
 
 #include "MessageBox.h"
@@ -21,6 +21,7 @@ void TMainForm::BuildGameMenu()
     connect(GameMenu.DemoMenuItem, &QAction::triggered, &Game, &TGame::Demo);
     connect(GameMenu.NetworkMenuItem, &QAction::triggered, this, &TMainForm::NetworkActionExecute);
     connect(GameMenu.StatisticsMenuItem, &QAction::triggered, this, &TMainForm::StatisticsActionExecute);
+    connect(GameMenu.QuitMenuItem, &QAction::triggered, this, &QWidget::close);
     UpdateGameMenu();
 }
 

@@ -120,6 +120,10 @@ TGameMenu AddGameMenu(QMenuBar* bar)
     menu.NetworkMenuItem = menu.Menu->addAction(QString());
     menu.Menu->addSeparator();
     menu.StatisticsMenuItem = menu.Menu->addAction(QString());
+    menu.Menu->addSeparator();
+    menu.QuitMenuItem = menu.Menu->addAction(QString());
+    menu.QuitMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menu.QuitMenuItem->setShortcutContext(Qt::ApplicationShortcut);
     NameGameMenu(menu);
     return menu;
 }
@@ -134,6 +138,7 @@ void NameGameMenu(const TGameMenu& menu)
     menu.DemoMenuItem->setText(QCoreApplication::translate("GameMenu", "&Bemutató"));
     menu.NetworkMenuItem->setText(QCoreApplication::translate("GameMenu", "&Hálózati játék…"));
     menu.StatisticsMenuItem->setText(QCoreApplication::translate("GameMenu", "&Statisztika…"));
+    menu.QuitMenuItem->setText(QCoreApplication::translate("GameMenu", "&Kilépés"));
 }
 
 void ShowSteps(const TGameMenu& menu, std::optional<TStepKind> undo, std::optional<TStepKind> redo)

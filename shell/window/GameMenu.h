@@ -1,7 +1,7 @@
 // The "Játszma" menu, third in the menu bar after the two commands "Új játék" and
 // "Beállítások": taking a move back and forward again, saving the game and opening one, with
 // the file dialogs they ask through, a hint of the best move, the demo, a game over the network,
-// and the statistics.
+// the statistics, and last, after a line, quitting. Entries added later go before that line.
 #pragma once
 
 #include "History.h"
@@ -25,6 +25,9 @@ struct TGameMenu {
     QAction* DemoMenuItem = nullptr;  // "Bemutató", checked while the demo plays
     QAction* NetworkMenuItem = nullptr;  // "Hálózati játék…"
     QAction* StatisticsMenuItem = nullptr;  // "Statisztika…"
+    // "Kilépés", Ctrl+Q from any of the game's windows that is not behind a dialog: closes the
+    // main window, also in the middle of a move.
+    QAction* QuitMenuItem = nullptr;
 };
 
 // Adds the menu at the end of the menu bar.

@@ -28,6 +28,7 @@ namespace {
 // board's middle.
 constexpr int NameRoomGap = 6;
 
+
 } // namespace
 
 TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
@@ -115,7 +116,9 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
         ShowTitle();
     });
     auto* skip = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(skip, &QShortcut::activated, &Game, &TGame::Finish);
+    skip->setAutoRepeat(false);  // held down, it finishes one move
+    connect(skip, &QShortcut::activated, this, &TMainForm::EscapePressed);
+    connect(&Game, &TGame::KeptGameOffered, this, &TMainForm::ShowBar);
     ShowViewSettings();
 
     Log.Open();
@@ -261,6 +264,18 @@ void TMainForm::OptionsActionExecute()
     Game.OptionsClosed(chosen);
 }
 
+// A bar closed by Esc stays closed; the undo goes on bringing the game it offered. What the
+// network game says on the bar stays for its buttons.
+void TMainForm::EscapePressed()
+{
+    if (Game.Busy()) {
+        Game.Finish();
+    } else if (KeptOfferShown) {
+        KeptOfferClosed = true;
+        ShowBar();
+    }
+}
+
 void TMainForm::ResumeKeptGame()
 {
     Game.AwaitKeptGame();
@@ -291,6 +306,7 @@ void TMainForm::BallDropped(TDropKind drop)
 void TMainForm::FlowStarted()
 {
     Status->ClearRefusal();
+    ShowBar();  // its button greyed
     UpdateGameMenu();
     Screen->ShowPlayablePits();
     Keys->Settle();
@@ -298,6 +314,7 @@ void TMainForm::FlowStarted()
 
 void TMainForm::FlowEnded()
 {
+    ShowBar();
     UpdateGameMenu();
     ShowViewSettings();
     Screen->ShowPlayablePits();

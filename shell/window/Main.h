@@ -35,6 +35,7 @@
 
 class QToolBar;
 class TBoardKeys;
+class TDockWidth;
 class TPaintBoxWidget;
 class TStatisticsForm;
 
@@ -71,8 +72,11 @@ public:
     // The board's keys and focus mark (BoardKeys.h).
     std::unique_ptr<TBoardKeys> Keys;
     // The bar above the board: what the network game has to say, and the other side's
-    // proposals to answer; hidden while there is nothing.
+    // proposals to answer; else the game the last run left unfinished while it stands offered
+    // (TGame::KeptOffered) and Esc has not closed the bar; hidden while there is nothing.
     TOfferBar* OfferBar = nullptr;
+    bool KeptOfferShown = false;
+    bool KeptOfferClosed = false;
     // Where every finished game is counted, and the window that shows them while it is open.
     TStatisticsFile Statistics{StatisticsFileName()};
     TStatisticsForm* StatisticsWindow = nullptr;
@@ -142,6 +146,8 @@ private:
     void ShowLastMove();
     // The labels' room for a long name.
     void GiveTheNamesRoom();
+    // Esc: the move under way at once, or else the bar closed that offers the last run's game.
+    void EscapePressed();
     void SetCursor(TCursor cursor);
 
     // The network game (NetworkActions.cpp): the menu's entry and its dialog, the bar above
@@ -149,7 +155,9 @@ private:
     void BuildNetwork();
     void NetworkActionExecute();
     void ShowNetwork();
-    // The bar's room above the board: the window grows by it, so that the board keeps its size.
+    // What the bar says, the network game's first; and its room above the board: the window
+    // grows by it, so that the board keeps its size.
+    void ShowBar();
     void ShowOfferRoom();
     // A network game whose link has ended is left for the game at this board, before a command
     // that would have been a proposal acts on it: whether there was one.
@@ -188,6 +196,8 @@ private:
     bool WaitCursorShown = false;  // the hourglass is pushed on the application's cursor
     std::optional<TGameResult> ShownResult;  // the result the title keeps; none while none stands
     int WidthBeforeList = -1;      // the window's width before the list took some of the board's; -1: it took none
+    // The list's width, as the player gives it (DockWidth.h); null until the list is made.
+    TDockWidth* MoveDockWidth = nullptr;
     QToolBar* OfferRoom = nullptr; // holds the bar above the board
     int BarHeight = 0;             // the height the window grew by for the bar; 0 while it is hidden
     QString NetworkSaid;           // what the link said last, until the player has read it

@@ -1,6 +1,7 @@
 // The main window's network game: "Játszma" › "Hálózati játék…" with its dialog, the bar above
-// the board that says how the link stands and asks the other side's proposals, and the board
-// turned for the guest, who sees his own row at the bottom. The game and the link are the
+// the board that says how the link stands and asks the other side's proposals (and, while no
+// network game is on, offers the game the last run left unfinished), and the board turned for
+// the guest, who sees his own row at the bottom. The game and the link are the
 // controller's (NetworkGame.h); this only shows them and forwards the player's answers.
 #include "Main.h"
 
@@ -12,6 +13,7 @@
 #include "NetworkDialog.h"
 
 #include <QLayout>
+#include <QPushButton>
 #include <QToolBar>
 
 #include <algorithm>
@@ -24,6 +26,12 @@ constexpr int AddressesOnTheBar = 3;
 QString Text(const char* source, const char* disambiguation = nullptr, int n = -1)
 {
     return QCoreApplication::translate("Network", source, disambiguation, n);
+}
+
+// What the bar says while it offers the game the last run left unfinished.
+QString KeptGameWords()
+{
+    return TMainForm::tr("A program legutóbbi futásakor egy játszma félbemaradt.");
 }
 
 // What the other side proposes, for its player to answer.
@@ -170,9 +178,14 @@ TPlayerKind TMainForm::KindOf(int player) const
 }
 
 // The bar says, first, what the other side asks; then that ours waits for its answer; then what
-// the link said last, until the player has read it; then how the link stands while it does not.
-void TMainForm::ShowNetwork()
+// the link said last, until the player has read it; then how the link stands while it does not;
+// then, while no network game is on, that the last run left a game unfinished, with the undo
+// that brings it back ("Az előző játszma folytatása"), greyed while a move runs, until Esc
+// closes the bar.
+void TMainForm::ShowBar()
 {
+    if (!OfferBar)
+        return;  // not made yet
     const QString peer = Net.Active() ? QString::fromStdString(Game.Settings().PlayerNames[1 - Net.Me()]) : QString();
     const TOfferBar::TChoice read{Text("&Rendben"), [this] {
                                       NetworkSaid.clear();
@@ -205,10 +218,23 @@ void TMainForm::ShowNetwork()
         OfferBar->Offer(Text("A kapcsolat megszakadt; újracsatlakozás…"), {{Text("Újra&csatlakozás"), [this] { Net.Rejoin(); }}, leave});
     } else if (Net.Stage() == TStage::Joining) {
         OfferBar->Offer(Filled(Text("Csatlakozás: %1…"), {LastJoined}), {{Text("&Megszakítás"), leave.Chosen}});
+    } else if (Game.KeptOffered() && !KeptOfferClosed && !Net.Active()) {
+        OfferBar->Offer(KeptGameWords(), {{tr("Az &előző játszma folytatása"), [this] { Game.Undo(); }}});
+        for (QPushButton* button : OfferBar->Buttons()) {
+            button->setEnabled(Game.AtRest());
+            button->setToolTip(GameMenu.UndoMenuItem->shortcut().toString(QKeySequence::NativeText));
+        }
     } else {
         OfferBar->Withdraw();
     }
+    KeptOfferShown = !OfferBar->isHidden() && OfferBar->Text() == KeptGameWords();
     ShowOfferRoom();
+}
+
+void TMainForm::ShowNetwork()
+{
+    ShowBar();
+    const QString peer = Net.Active() ? QString::fromStdString(Game.Settings().PlayerNames[1 - Net.Me()]) : QString();
     Status->ShowLink(LinkWords(peer));
 
     // The guest sees his own row at the bottom.

@@ -5,6 +5,7 @@
 
 #include "BoardAccessibility.h"
 #include "About.h"
+#include "DockWidth.h"
 #include "Language.h"
 #include "WindowKeys.h"
 
@@ -45,6 +46,7 @@ void TMainForm::MakeMoveDock()
     MoveDock = new TMoveDock(Game, this);
     addDockWidget(Qt::RightDockWidgetArea, MoveDock);
     MoveDock->hide();
+    MoveDockWidth = new TDockWidth(this, MoveDock, TMoveDock::Width);
     connect(MoveDock, &TMoveDock::CloseAsked, this, [this] {
         if (ViewMenu->MoveListItem->isChecked())
             ViewMenu->MoveListItem->trigger();
@@ -85,11 +87,11 @@ void TMainForm::ShowMoveDock()
         return;
     const QRect screenRoom = screen()->availableGeometry();
     const int frame = frameGeometry().width() - width();
-    const int wanted = width() + TMoveDock::Width + separator;
+    const int wanted = width() + MoveDockWidth->Width + separator;
     const int width = std::min(wanted, screenRoom.width() - frame);
     WidthBeforeList = width < wanted ? this->width() : -1;
     resize(width, height());
-    resizeDocks({MoveDock}, {TMoveDock::Width}, Qt::Horizontal);
+    resizeDocks({MoveDock}, {MoveDockWidth->Width}, Qt::Horizontal);
     if (isVisible() && frameGeometry().right() > screenRoom.right())
         move(std::max(screenRoom.left(), screenRoom.right() + 1 - frameGeometry().width()), y());
 }
@@ -134,7 +136,7 @@ void TMainForm::Retranslate()
     ViewMenu->Name();
     ViewMenu->Show();
     NameHelpMenu(HelpMenu);
-    NameWindowKeys(this);
+    ShowBar();
     if (auto* about = findChild<QMessageBox*>(QStringLiteral("AboutBox")))
         NameAbout(*about);
     NameBoard(Form.ClientArea);

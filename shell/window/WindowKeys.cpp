@@ -43,24 +43,9 @@ void AddWindowKeys(QWidget* window, QMenuBar* bar, QAction* newGame, QWidget* bo
 
     newGame->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
 
-    // From any of the game's windows that is not behind a dialog.
-    auto* quit = new QAction(window);
-    quit->setObjectName(QStringLiteral("QuitAction"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quit->setShortcutContext(Qt::ApplicationShortcut);
-    QObject::connect(quit, &QAction::triggered, window, &QWidget::close);
-    window->addAction(quit);
-    NameWindowKeys(window);
-
     auto* menuBar = new QShortcut(QKeySequence(Qt::Key_F10), window);
     QObject::connect(menuBar, &QShortcut::activated, window, [window] { ToggleMenuBarKeyboard(window); });
     new TMenuBarKeyboard(bar, board);
-}
-
-void NameWindowKeys(QWidget* window)
-{
-    if (auto* quit = window->findChild<QAction*>(QStringLiteral("QuitAction"), Qt::FindDirectChildrenOnly))
-        quit->setText(QCoreApplication::translate("WindowKeys", "Kilépés"));
 }
 
 // The menu bar watches its window for Alt: the key going down comes as a shortcut override,

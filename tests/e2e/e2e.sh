@@ -17,9 +17,13 @@
 #   missing-picture    with the board picture in none of the folders where it is looked for,
 #                      the program names the file and every folder tried, in a box in the
 #                      middle of the screen, and ends with a non-zero status
-#   escape-skips       Esc in the middle of a move against the computer plays the rest of it
-#                      and the computer's answer at once: the board stands still afterwards;
-#                      Esc and a close request at once end the program cleanly
+#   escape-skips       Esc in the middle of a move against the computer plays the rest of its
+#                      balls at once, and only them: just after it the computer's pits are
+#                      still full, and its answer comes by itself; Esc then finishes that
+#                      move, and the board stands still; Esc and a close request at once end
+#                      the program cleanly
+#   held-key           Enter held down for 5 s plays one move, however often the keyboard
+#                      repeats it
 #   counts-shown       with "Számok mutatása" kept in the settings each field's count is drawn
 #                      beside it, and a count changes as a ball falls into its pit
 #   undo-redo          two humans: a click, Ctrl+Z and the pit is full again, the board as it
@@ -70,6 +74,11 @@
 #                      SIGHUP: the next start is a new game, and Ctrl+Z brings back the game
 #                      left; closed in the middle of a move, the game as that move found it;
 #                      SIGTERM with the options dialog open ends the program cleanly
+#   kept-offered       the starts after a move offer the game left in a bar above the board,
+#                      started and closed twice without a move too; the window is taller by the
+#                      bar and the board as it was; the bar's button brings the game back and
+#                      the bar goes with its room, and "Lépések" has one "Új játék" line after
+#                      the game left
 #   killed-mid-write   run by a user without privileges on a settings file of 8 MB in a folder
 #                      that takes no new file, the program killed (SIGKILL) again and again while
 #                      it writes the names of a game opened from the command line over it: the
@@ -93,13 +102,14 @@
 #                      "Eredmény" box, and the title keeps the result
 #   moves-list         (on a screen with room beside the board) against the computer, Ctrl+L
 #                      shows "Lépések" beside the board and widens the window, the board as it
-#                      was; with the list focused "2" plays the second pit, and the list goes on
-#                      from the board's line; the lines the screen reader reads are the moves of
-#                      the game kept (pits, players, the computer's marked, extra turns); Home
-#                      and Down in the list lay the positions after the first lines' moves; a pit
-#                      played from the first line begins a variation, the line played before
-#                      marked under the first line; the end of each line, chosen from the list,
-#                      lays the board where that line ended; Ctrl+L again gives the room back
+#                      was, also after the window is shrunk and enlarged again; with the list
+#                      focused "2" plays the second pit, and the list goes on from the board's
+#                      line; the lines the screen reader reads are the moves of the game kept
+#                      (pits, players, the computer's marked, extra turns); Home and Down in the
+#                      list lay the positions after the first lines' moves; a pit played from the
+#                      first line begins a variation, the line played before marked under the
+#                      first line; the end of each line, chosen from the list, lays the board
+#                      where that line ended; Ctrl+L again gives the room back
 #   analysis-chart     (on a screen with room beside the board) two players, "Nézet" ›
 #                      "Elemzés" from the keyboard shows "Lépések" with the picture of the game
 #                      under it; three moves, each line rated as the screen reader hears it;
@@ -237,16 +247,33 @@ click_empties_pit_0_and_close() {
     close_window 5 "closing did not end the program cleanly"
 }
 
-# Waits until the program has taken in the game the last run kept: it keeps its own then, a
-# file newer than $work/started, which the case touches before it starts the program.
-kept_game_in() {
+kept=$XDG_DATA_HOME/Quildar/Mirvel
+
+# Waits until the program has kept a game of its own, a file newer than $work/started (which the
+# case touches before it starts the program): it has read the game the last run kept then, and
+# something has been played.
+kept_written() {
     for _ in $(seq 100); do
         [ -n "$(find "$kept" -name 'kept-*.mirvel' -newer "$work/started" 2>/dev/null)" ] && return 0
         sleep 0.05
     done
     fail "the program keeps no game of its own: $(ls -l "$kept" 2>&1)"
 }
-kept=$XDG_DATA_HOME/Quildar/Mirvel
+
+# Esc, and again while the board goes on moving: the computer's answer comes at its pace after
+# the human's move that Esc finished, and Esc finishes each of its moves. Grabs the board as
+# NAME once it has stood still for a second.
+esc_until_still() {
+    for _ in $(seq 30); do
+        xdotool windowfocus --sync "$window" key Escape
+        sleep 0.3
+        grab "$window" "$1-before"
+        sleep 1
+        grab "$window" "$1"
+        "$xprobe" same "$work/$1.png" 0 "$menu" "$work/$1-before.png" 0 "$menu" 913 313 >/dev/null && return 0
+    done
+    fail "the board does not stand still"
+}
 
 # Plays a move of six balls from pit 2 (the last lands in pit 8, the other player's turn), at
 # once with Esc, and grabs the board standing still as NAME.
@@ -375,7 +402,7 @@ options-persist)
     main_window
     cp "$work/shown.png" "$work/before.png"
     # "Beállítások" is the second command of the menu bar, right of "Új játék".
-    xdotool mousemove --window "$window" 95 $((menu / 2)) click 1
+    xdotool mousemove --window "$window" 95 $menu_y click 1
     dialog=$(window_named "Beállítások") || fail "no options dialog"
     xdotool windowfocus --sync "$dialog" key ctrl+a type "Anna"
     xdotool key Return
@@ -401,7 +428,7 @@ master-chosen)
     # tab order after the track bars, which greys the strength's track bar; "Ok" keeps both.
     start_game "$folder"
     main_window
-    xdotool mousemove --window "$window" 95 $((menu / 2)) click 1
+    xdotool mousemove --window "$window" 95 $menu_y click 1
     dialog=$(window_named "Beállítások") || fail "no options dialog"
     xdotool windowfocus --sync "$dialog" key Tab Tab Tab space Tab Tab Tab Tab Tab space
     sleep 0.2
@@ -420,8 +447,7 @@ master-chosen)
     grab "$window" before
     click_pit 2
     sleep 0.3
-    xdotool windowfocus --sync "$window" key Escape
-    until_still answered
+    esc_until_still answered
     "$xprobe" same "$work/answered.png" 122 $((38 + menu)) "$work/before.png" 122 $((38 + menu)) 672 100 >/dev/null &&
         fail "the computer did not answer"
     close_window 5 "closing"
@@ -480,15 +506,28 @@ escape-skips)
     write_settings ComputerPlayerIndex=1
     start_game "$folder"
     main_window
-    click_pit 2
-    sleep 0.3  # the six balls take 4.8 s, then the computer answers
+    click_pit 2  # six balls into pits 3 .. 8: then the computer answers from its row, 6 .. 11
+    sleep 0.3  # the six balls take 4.8 s
     xdotool windowfocus --sync "$window" key Escape
-    sleep 0.2
     grab "$window" skipped
-    sleep 1  # without Esc, another ball would have fallen by now
-    grab "$window" later
-    "$xprobe" same "$work/later.png" 0 "$menu" "$work/skipped.png" 0 "$menu" 913 313 >/dev/null ||
-        fail "the board still changes after Esc"
+    board_shows skipped 330 178 74 100 || fail "pit 2 shows balls after Esc"
+    for pit in 3 4 5 6 7 8 9 10 11; do
+        pit_box "$pit"
+        board_shows skipped "$left" "$top" 74 100 && fail "pit $pit is empty just after Esc: the answer came with the move"
+    done
+    # The computer searches, pauses half a second on its pit and takes its balls out.
+    answered=""
+    for _ in $(seq 100); do
+        grab "$window" answering
+        for pit in 6 7 8 9 10 11; do
+            pit_box "$pit"
+            board_shows answering "$left" "$top" 74 100 && answered=$pit
+        done
+        [ -n "$answered" ] && break
+        sleep 0.05
+    done
+    [ -n "$answered" ] || fail "the computer does not answer by itself after Esc"
+    esc_until_still answered
     click_pit 0
     sleep 0.3
     xdotool windowfocus --sync "$window" key Escape
@@ -540,8 +579,7 @@ undo-computer)
     cp "$work/shown.png" "$work/start.png"
     click_pit 2  # six balls: the last lands in pit 8 and the computer answers
     sleep 0.3
-    xdotool windowfocus --sync "$window" key Escape
-    until_still played
+    esc_until_still played
     xdotool windowfocus --sync "$window" key ctrl+z
     until_board_is undone "$work/start.png" || fail "Ctrl+Z does not take back the move and the answer"
     sleep 1.5  # a computer that played by itself would have dropped a ball by now
@@ -557,8 +595,7 @@ saved-game)
     cp "$work/shown.png" "$work/start.png"
     click_pit 2
     sleep 0.3
-    xdotool windowfocus --sync "$window" key Escape
-    until_still played
+    esc_until_still played
     xdotool windowfocus --sync "$window" key ctrl+s
     dialog=$(window_named "Mentés") || fail "Ctrl+S opens no save dialog"
     xdotool windowfocus --sync "$dialog" key ctrl+a type "$work/kept"
@@ -1017,7 +1054,7 @@ read-only-settings)
     label() { "$xprobe" same "$work/$1.png" 790 $((289 + menu)) "$work/$2.png" 790 $((289 + menu)) 119 18 >/dev/null; }
     label shown default && fail "the settings that can be read were not loaded: player 0 has the default name"
     cp "$work/shown.png" "$work/anna.png"
-    xdotool mousemove --window "$window" 95 $((menu / 2)) click 1
+    xdotool mousemove --window "$window" 95 $menu_y click 1
     dialog=$(window_named "Beállítások") || fail "no options dialog"
     xdotool windowfocus --sync "$dialog" key ctrl+a type "Bela"
     xdotool key Return
@@ -1050,37 +1087,32 @@ new-game-undo)
     ;;
 kept-game)
     for how in close TERM HUP; do
-        touch "$work/started"
         start_game "$folder"
         main_window
-        kept_game_in
         play_pit_2 "played-$how"
         case $how in
         close) close_window 5 "closing" ;;
         *) kill -"$how" "$game_pid" && ends_cleanly 5 "SIG$how" ;;
         esac
-        touch "$work/started"
         start_game "$folder"
         main_window
-        kept_game_in
+        until_bar 5 || fail "the start that followed $how offers no game"
         board_shows shown 330 178 74 100 && fail "pit 2 is empty after the start that followed $how: no new game"
         xdotool windowfocus --sync "$window" key ctrl+z
         until_board_is "back-$how" "$work/played-$how.png" ||
             fail "Ctrl+Z at the start does not bring back the game left by $how"
         close_window 5 "closing"
     done
-    touch "$work/started"
     start_game "$folder"
     main_window
-    kept_game_in
-    cp "$work/shown.png" "$work/before-move.png"
+    xdotool windowfocus --sync "$window" key Escape  # the bar that offers the game left
+    until_bar 2 no || fail "Esc does not close the bar"
+    grab "$window" before-move
     click_pit 0
     sleep 0.5
     close_window 2 "closing in the middle of a move"
-    touch "$work/started"
     start_game "$folder"
-    main_window
-    kept_game_in
+    main_window  # a game that a move had not changed yet is not offered, but kept all the same
     xdotool windowfocus --sync "$window" key ctrl+z
     until_board_is mid-move "$work/before-move.png" ||
         fail "Ctrl+Z does not bring back the game as the move that was cut short found it"
@@ -1089,10 +1121,69 @@ kept-game)
     # The session's signal ends the program also while a dialog is open.
     start_game "$folder"
     main_window
-    xdotool mousemove --window "$window" 95 $((menu / 2)) click 1  # "Beállítások"
+    xdotool mousemove --window "$window" 95 $menu_y click 1  # "Beállítások"
     window_named "Beállítások" >/dev/null || fail "no options dialog"
     kill -TERM "$game_pid"
     ends_cleanly 5 "SIGTERM with the options dialog open"
+    ;;
+kept-offered)
+    start_accessibility  # to read the lines of "Lépések"
+    start_game "$folder"
+    main_window
+    height=$HEIGHT
+    play_pit_2 played
+    close_window 5 "closing"
+
+    # Starts without a move keep nothing of their own: the game left stays the one offered.
+    for start in 1 2; do
+        start_game "$folder"
+        main_window
+        bar_in shown || fail "start $start without a move offers no game in a bar"
+        close_window 5 "closing"
+    done
+
+    start_game "$folder"
+    main_window
+    grab "$window" offered
+    bar_in offered || fail "the third start without a move offers no game in a bar"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$HEIGHT" -gt "$height" ] && [ "$HEIGHT" = $((menu + 313 * scale)) ] ||
+        fail "the window is $HEIGHT high with the bar, the board $menu from its top, $height high before"
+    board_shows offered 330 178 74 100 && fail "pit 2 is empty below the bar: no new game"
+    board_shows offered 400 140 110 36 || fail "the board below the bar is not as large as before"
+    click_bar_button
+    until_board_is back "$work/played.png" || fail "the bar's button does not bring back the game left"
+    until_bar 2 no || fail "the bar stays after its button"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$HEIGHT" = "$height" ] || fail "the window is $HEIGHT high without the bar, $height before"
+    # One new game lies between the game left and this start's, however many starts came
+    # without a move.
+    xdotool windowfocus --sync "$window" key ctrl+l
+    for _ in $(seq 100); do
+        read_lines
+        grep -q "1\. Játékos 1: 3\. gödör" "$work/lines" && break
+        sleep 0.05
+    done
+    sed -n '/1\. Játékos 1: 3\. gödör/,$p' "$work/lines" >"$work/after-move"
+    [ "$(grep -c "^Új játék" "$work/after-move")" = 1 ] || fail "not one \"Új játék\" after the game left: $(cat "$work/lines")"
+    close_window 5 "closing"
+    ;;
+held-key)
+    write_settings ComputerPlayerIndex=-1 FastBalls=1
+    start_game "$folder"
+    main_window
+    # Enter plays the framed pit, pit 0 at first: six balls in 1.2 s, the last into store 0,
+    # and the frame goes on to pit 1, which a repeated Enter would play.
+    xdotool windowfocus --sync "$window" keydown Return
+    sleep 5
+    xdotool keyup Return
+    sleep 1.5
+    read_kept_moves
+    [ "$(wc -l <"$work/moves")" = 1 ] || fail "Enter held for 5 s played $(wc -l <"$work/moves") moves: $(cat "$work/moves")"
+    grab "$window" held
+    board_shows held 123 178 74 100 || fail "pit 0, played, shows balls"
+    board_shows held 226 178 74 100 && fail "pit 1 was played too"
+    close_window 5 "closing"
     ;;
 killed-mid-write)
     # Root writes any file: the program runs as "nobody", from a copy that user can reach.
@@ -1248,7 +1339,7 @@ signals-end-it)
 
         start_game "$folder"
         main_window
-        xdotool mousemove --window "$window" 95 $((menu / 2)) click 1  # "Beállítások"
+        xdotool mousemove --window "$window" 95 $menu_y click 1  # "Beállítások"
         window_named "Beállítások" >/dev/null || fail "no options dialog"
         sent=$(date +%s%N)
         kill -"$signal" "$game_pid"
@@ -1279,7 +1370,8 @@ leftovers-removed)
     touch "$work/started"
     start_game "$folder"
     main_window
-    kept_game_in
+    play_pit_2 played  # the game is kept once the folder has been read, and something played
+    kept_written
     close_window 5 "closing"
     left=$(cd "$config" && ls | tr '\n' ' ')
     [ "$left" = "Mirvel.conf Mirvel.conf.backup Mirvel.conf.tmp-Live01 " ] || fail "the settings' folder holds: $left"
@@ -1313,10 +1405,8 @@ kept-unreadable)
         run_as="env HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
                 XDG_RUNTIME_DIR=$work/runtime setpriv --reuid=nobody --regid=nogroup --clear-groups"
     fi
-    touch "$work/started"
     start_game "$folder"
     main_window
-    kept_game_in
     play_pit_2 played
     close_window 5 "closing"
     file=$(find "$kept" -name 'kept-*.mirvel')
@@ -1369,6 +1459,13 @@ moves-list)
     done
     [ "$WIDTH" -ge $((913 + 300)) ] || fail "the window is $WIDTH wide with the list shown"
     until_board_is wide "$work/start.png" || fail "the board is not as it was beside the list"
+    # Shrunk until the board is at its smallest, and enlarged again: the list keeps its width,
+    # and the board is as it was.
+    wide=$WIDTH
+    xdotool windowsize --sync "$window" 600 "$HEIGHT"
+    sleep 0.3
+    xdotool windowsize --sync "$window" "$wide" "$HEIGHT"
+    until_board_is again-wide "$work/start.png" || fail "shrunk and enlarged, the window does not show the board as it was"
 
     # Pit 0 (six balls, the last into the store: again), at once with Esc.
     click_pit 0
@@ -1383,8 +1480,7 @@ moves-list)
     xdotool key 2
     until_board_is second-pit "$work/played-0.png" no || fail "\"2\" in the list plays nothing"
     sleep 0.3
-    xdotool windowfocus --sync "$window" key Escape
-    until_still played-1
+    esc_until_still played-1
     for _ in $(seq 100); do
         lines_are_the_moves 2>/dev/null && break
         sleep 0.05
@@ -1397,8 +1493,7 @@ moves-list)
     for pit in 5 4 3; do
         click_pit "$pit"
         sleep 0.3
-        xdotool windowfocus --sync "$window" key Escape
-        until_still "played-$moves"
+        esc_until_still "played-$moves"
         moves=$((moves + 1))
     done
     for _ in $(seq 100); do
@@ -1429,8 +1524,7 @@ moves-list)
     # line, each of its lines marked so, and the new line follows at the top level.
     click_pit 2
     sleep 0.3
-    xdotool windowfocus --sync "$window" key Escape
-    until_still replayed
+    esc_until_still replayed
     for _ in $(seq 100); do
         read_lines
         [ "$(grep -c ' (változat)$' "$work/lines")" = "$before" ] && break

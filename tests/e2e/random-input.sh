@@ -96,7 +96,7 @@ options_dialog() {
     else
         act "Beállítások"
     fi
-    xdotool mousemove --window "$window" 95 $((menu / 2)) click 1
+    xdotool mousemove --window "$window" 95 $menu_y click 1
     dialog=""
     for _ in $(seq 20); do
         dialog=$(visible "Beállítások")
@@ -171,7 +171,7 @@ while [ "$(date +%s)" -lt "$end" ]; do
         xdotool windowfocus --sync "$window" key "$key" 2>/dev/null || true
     elif [ "$n" -lt 83 ]; then
         act "Új játék"
-        xdotool mousemove --window "$window" 30 $((menu / 2)) click 1
+        xdotool mousemove --window "$window" 30 $menu_y click 1
     elif [ "$n" -lt 93 ]; then
         options_dialog
     else

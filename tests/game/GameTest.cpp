@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -169,6 +170,7 @@ class GameTest : public QObject {
         connect(game, &TGame::Halted, game, [this] { Told << "halted"; });
         connect(game, &TGame::NamesChanged, game, [this] { Told << "names"; });
         connect(game, &TGame::HistoryChanged, game, [this] { Told << "history"; });
+        connect(game, &TGame::KeptGameOffered, game, [this](bool offered) { Told << (offered ? "offered" : "offered no more"); });
     }
 
     void Settle() { QVERIFY(EventsUntil([this] { return Game->AtRest(); })); }
@@ -486,6 +488,50 @@ private slots:
                                     "field 11", "player 1", "laid", "started", "default", "ended"}));
     }
 
+    // Esc finishes the move whose balls are shown, and only it: the computer's answer then
+    // comes at its pace, its pits full until it plays, with its pause and its balls told. Esc
+    // in its pause plays the pit at once, and the balls are shown; again Esc, and that move's
+    // balls are done, and pressed on it ends the computer's turn.
+    void escFinishesOneMoveAtATime()
+    {
+        Start(1);
+        TGame& game = *Game;
+        game.PlayPit(2);  // six balls: pits 3 .. 8, the turn passes to the computer
+        QVERIFY(EventsUntil([&] { return game.Board.Pits[4].Count() == 7; }));
+        Told.clear();
+        game.Finish();
+        QCOMPARE(Told.first(), QStringLiteral("halted"));
+        QVERIFY(!Told.contains("ball pop"));  // the rest of the move unheard
+        QCOMPARE(game.Board.Pits[2].Count(), 0);
+        for (int pit = 3; pit <= 8; ++pit)
+            QCOMPARE(game.Board.Pits[pit].Count(), 7);
+        for (int pit = 9; pit <= 11; ++pit)
+            QCOMPARE(game.Board.Pits[pit].Count(), 6);
+        QCOMPARE(game.Board.PlayerToMove, 1);
+        QVERIFY(game.Busy());
+        QVERIFY(EventsUntil([&] { return game.State == TGame::TState::Pausing; }));
+        const int pit = Told.filter(QRegularExpression("^pause \\d")).first().mid(6).toInt();
+        const int balls = game.Board.Pits[pit].Count();
+        Told.clear();
+        game.Finish();
+        QCOMPARE(Told.first(), QStringLiteral("pause over"));
+        QVERIFY(Told.contains(QStringLiteral("field %1").arg(pit)));
+        QCOMPARE(game.State, TGame::TState::ShowingBall);
+        QCOMPARE(Told.filter("ball ").size(), 1);  // its first ball, shown
+        if (balls > 1) {
+            game.Finish();
+            QCOMPARE(Told.filter("ball ").size(), 1);
+            QCOMPARE(game.Board.Pits[pit].Count(), 0);
+            QVERIFY(game.LastMove.Moves.back().Sown());
+        }
+        for (int press = 0; press < 40 && !game.AtRest(); ++press) {
+            game.Finish();
+            QVERIFY(EventsUntil([&] { return game.State != TGame::TState::Searching; }));
+        }
+        QVERIFY(game.AtRest());
+        QCOMPARE(game.Board.PlayerToMove, 0);
+    }
+
     // The list of moves chooses a kept position: it is laid at once, the computer is not asked
     // to move there even where it is to move, and the tree stays as it is; while a move runs the
     // choice is ignored; a pit played there begins a variation.
@@ -623,9 +669,9 @@ private slots:
     // The result is told at the end of the human's move that ends the game, not before.
     // The human's move from pit 2 and the computer's answer at degree 2: the search held on
     // its thread keeps the game Searching, the board as it was and the commands ignored, and
-    // while it is held nothing draws a number on the game's thread. Esc then lets it end, and
-    // the rest is played at once: ball for ball, draw for draw, where playing it all here, the
-    // search included, ends.
+    // while it is held nothing draws a number on the game's thread. With Esc the computer plays
+    // as soon as the search is let go, without its pause, its balls shown; the rest ends ball
+    // for ball, draw for draw, where playing it all here, the search included, ends.
     void escWaitsForTheSearchOnItsThreadAndPlaysItsVeryMoves()
     {
         Start(1);
@@ -640,6 +686,7 @@ private slots:
         QCOMPARE(game.State, TGame::TState::Searching);
         const TBoardState during = TBoardState::Of(game.Board);
         const long drawnBefore = draws.OnMain;
+        Told.clear();
         game.Finish();
         game.Finish();
         game.PlayPit(3);
@@ -652,6 +699,9 @@ private slots:
         QCOMPARE(draws.Elsewhere.load(), 0L);
         latch.Release();
         QVERIFY(EventsUntil([&] { return game.AtRest(); }));
+        const qsizetype firstBall = Told.indexOf(QRegularExpression("ball .*"));
+        const qsizetype firstPause = Told.indexOf(QRegularExpression("pause \\d+"));
+        QVERIFY2(firstBall >= 0 && (firstPause < 0 || firstPause > firstBall), qPrintable(Told.join(", ")));
         QVERIFY(draws.Elsewhere > 0);  // the ratings' factors, on the search's thread
         QCOMPARE(latch.Seen.load(), 1);
         QCOMPARE(game.Board.PlayerToMove, 0);
@@ -889,7 +939,8 @@ private slots:
 
     // After every change of the game at rest the keeper is handed the game as the board shows
     // it, with its history: a move with the computer's answer, an undo, a redo, a new or
-    // opened game. During a move, and at closing in the middle of one, nothing.
+    // opened game. The run's first move hands it the game as the move finds it first. During a
+    // move, and at closing in the middle of one, nothing.
     void theGameAtRestIsHandedToTheKeeper()
     {
         Start(1);
@@ -897,9 +948,11 @@ private slots:
         QCOMPARE(Keeper.Games.size(), std::size_t(0));
         QString reason;
         QVERIFY(game.Save("start", reason));
+        const TBoardState found = TBoardState::Of(game.Board);
         game.PlayPit(2);
         QVERIFY(EventsUntil([&] { return game.State == TGame::TState::Pausing; }));
-        QCOMPARE(Keeper.Games.size(), std::size_t(0));
+        QCOMPARE(Keeper.Games.size(), std::size_t(1));
+        QVERIFY(Keeper.Last() == found);
         Settle();
         const std::vector<std::pair<const char*, std::function<void()>>> changes = {
             {"a move", [] {}},
@@ -924,8 +977,10 @@ private slots:
     }
 
     // While the kept game is read the keeper is handed nothing and the computer waits with its
-    // opening. The kept game then goes in one undo behind the first game, and the keeper is
-    // handed both; the computer opens.
+    // opening. The kept game, left unfinished, then goes in one undo behind the first game and
+    // is offered; the computer opens, and still nothing is handed over: a run that changes
+    // nothing leaves the game kept before as the newest. The undo brings the kept game back
+    // and ends the offer, and from then on the keeper is handed the whole, the kept game first.
     void theKeptGameComesInOneUndoBehindTheFirstGame()
     {
         MakeGame(0);
@@ -936,19 +991,24 @@ private slots:
         QTest::qWait(20);
         QVERIFY(Game->AtRest());
         QVERIFY(!Told.contains("started"));
-        QCOMPARE(Keeper.Games.size(), std::size_t(0));
         Game->KeptGameRead(kept);
-        QVERIFY(Told.contains("history"));
+        QCOMPARE(Told.mid(Told.size() - 2), (QStringList{"history", "offered"}));
+        QVERIFY(Game->KeptOffered());
         QCoreApplication::processEvents();
         Settle();
         QVERIFY(Told.contains("ball pop"));  // the computer has opened
-        QVERIFY(!Keeper.Games.empty());
-        QVERIFY(Keeper.Games.back().Positions.size() > kept.Positions.size() + 1);  // this run's start, the computer's moves
+        QVERIFY(Game->KeptOffered());
+        QCOMPARE(Keeper.Games.size(), std::size_t(0));
         Game->Undo();
         QVERIFY(TBoardState::Of(Game->Board) == *kept.Positions[kept.Current].Board);
         QCOMPARE(Game->History.Now, kept.Current);
+        QVERIFY(!Game->KeptOffered());
+        QCOMPARE(Told.filter("offered"), (QStringList{"offered", "offered no more"}));
+        QCOMPARE(Keeper.Games.size(), std::size_t(1));
+        QVERIFY(Keeper.Games.back().Positions.size() > kept.Positions.size() + 1);  // this run's start, the computer's moves
+        QCOMPARE(Keeper.Games.back().Current, kept.Current);
 
-        // Nothing kept: the computer opens all the same.
+        // Nothing kept: the computer opens all the same, and nothing is handed over.
         MakeGame(0);
         Game->AwaitKeptGame();
         Game->Start();
@@ -959,6 +1019,58 @@ private slots:
         Settle();
         QVERIFY(Told.contains("ball pop"));
         QVERIFY(!Game->History.CanUndo());
+        QVERIFY(!Told.contains("offered"));
+        QCOMPARE(Keeper.Games.size(), std::size_t(0));
+    }
+
+    // Only a game that was left in the middle is offered, and only while undo goes to it: not
+    // one that is over, nor a new game's first position, nor one that comes in after a move of
+    // this run. A human's move, as a position laid, ends the offer.
+    void onlyAGameLeftUnfinishedIsOffered_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("movedBefore");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("unfinished") << "unfinished" << false << true;
+        QTest::newRow("unfinished, a move before it came") << "unfinished" << true << false;
+        QTest::newRow("over") << "over" << false << false;
+        QTest::newRow("a new game") << "new" << false << false;
+    }
+
+    void onlyAGameLeftUnfinishedIsOffered()
+    {
+        QFETCH(QString, kept);
+        QFETCH(bool, movedBefore);
+        QFETCH(bool, offered);
+        MakeGame(-1);
+        TSavedGame game = PlayedElsewhere();
+        if (kept != "unfinished") {
+            TMirvelTable board;
+            board.NewGame(6);
+            if (kept == "over") {  // player 1 to move with an empty row
+                const std::array<int, FieldCount> counts{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 40, 31};
+                for (int field = 0; field < FieldCount; ++field)
+                    board.Field(field).Fill(counts[field]);
+                board.PlayerToMove = 1;
+            }
+            game = TGameHistory().Saved(board, game.Settings);
+        }
+        Game->AwaitKeptGame();
+        Game->Start();
+        Listen();
+        QCoreApplication::processEvents();
+        if (movedBefore)
+            Game->PlayPit(2);
+        Game->KeptGameRead(game);
+        Settle();
+        QCOMPARE(Game->KeptOffered(), offered);
+        QCOMPARE(Told.contains("offered"), offered);
+        QCOMPARE(Keeper.Games.empty(), !movedBefore);
+        if (!offered)
+            return;
+        Game->PlayPit(2);
+        QVERIFY(!Game->KeptOffered());
+        QCOMPARE(Told.filter("offered"), (QStringList{"offered", "offered no more"}));
     }
 
     // The first time the history's bound drops a position, one line on standard error says

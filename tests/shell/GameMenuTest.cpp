@@ -32,6 +32,7 @@
 #include <QTranslator>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <unistd.h>
@@ -569,6 +570,66 @@ private slots:
         QVERIFY(TBoardState::Of(window.Game.Board) == start);
         QCOMPARE(Active(), QStringLiteral("-RSO"));
         QTRY_COMPARE(TShellFixture::KeptFiles().size(), 2);  // each run its own
+    }
+
+    // The game the last run left unfinished is offered in the bar above the board once the next
+    // start has read it, the window taller by the bar and the board as large as before. While a
+    // move runs (here the computer's opening) Esc finishes the move and leaves the bar, whose
+    // button is greyed; at rest Esc closes the bar, and Ctrl+Z still brings the game back. At
+    // the start after that the bar's button brings it back and the bar goes with its room; a
+    // move withdraws the bar too.
+    void theLastRunsUnfinishedGameIsOfferedInTheBar()
+    {
+        const QString offer = QStringLiteral("A program legutóbbi futásakor egy játszma félbemaradt.");
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& first = Start();
+        const int height = first.height();
+        Click(2);
+        Settle();
+        const TBoardState played = TBoardState::Of(first.Game.Board);
+        QVERIFY(first.OfferBar->isHidden());
+
+        Window.reset();
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", 0);  // the computer opens the new game
+        TMainForm& window = NewWindow(Fixture->Store);
+        window.Game.Timer.setInterval(40);
+        window.show();
+        window.ResumeKeptGame();
+        QVERIFY(EventsUntil([&] { return window.Game.Busy() && !window.Game.AnimationDone(); }, 20000));
+        QVERIFY(window.OfferBar->isVisible());
+        QCOMPARE(window.OfferBar->Text(), offer);
+        QVERIFY(window.height() > height);
+        QCOMPARE(window.Form.ClientArea->size(), QSize(913, 313));
+        QCOMPARE(window.OfferBar->Buttons().size(), std::size_t(1));
+        QPushButton* button = window.OfferBar->Buttons().front();
+        QCOMPARE(ShownText(button->text()), QStringLiteral("Az előző játszma folytatása"));
+        QVERIFY(!button->isEnabled());
+        QVERIFY(!window.Game.LastMove.Moves.back().Sown());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.OfferBar->isVisible());
+        QVERIFY(window.Game.LastMove.Moves.back().Sown());  // the computer's move, at once
+        window.Game.Timer.setInterval(1);
+        Settle();
+        QVERIFY(window.OfferBar->Buttons().front()->isEnabled());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.OfferBar->isHidden());
+        QTRY_COMPARE(window.height(), height);
+        Key(Qt::Key_Z);
+        QVERIFY(TBoardState::Of(window.Game.Board) == played);
+
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& again = Restart();
+        QVERIFY(again.OfferBar->isVisible());
+        QCOMPARE(again.OfferBar->Text(), offer);
+        QTest::mouseClick(again.OfferBar->Buttons().front(), Qt::LeftButton);
+        QVERIFY(TBoardState::Of(again.Game.Board) == played);
+        QVERIFY(again.OfferBar->isHidden());
+        QTRY_COMPARE(again.height(), height);
+
+        TMainForm& last = Restart();
+        QVERIFY(last.OfferBar->isVisible());
+        Click(3);
+        QVERIFY(last.OfferBar->isHidden());
     }
 
     // With two humans each undo takes back one move, the other player's as well.

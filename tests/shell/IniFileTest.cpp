@@ -152,6 +152,29 @@ private slots:
                  QByteArray(edited).replace("Name0=Béla", "Name0=\"Anna \""));
         QCOMPARE(TIniFile("x=1", {"Other/y"}).With({{"Other/y", "2"}}), QByteArray("x=1\n\n[Other]\ny=2\n"));
     }
+
+    // A key removed loses every line of it, with the end of each line, however the line is
+    // written; every other key reads as before, to QSettings too. A comment after the value
+    // stays, as a comment line.
+    void aRemovedKeyLosesItsLines_data() { filesEditedByHand_data(); }
+    void aRemovedKeyLosesItsLines()
+    {
+        QFETCH(QByteArray, text);
+        const QString removed = "ProgramOptions/Name0";
+        const QByteArray edited = TIniFile(text, Keys).With({}, {removed});
+        QSettings before(NewFile(text), QSettings::IniFormat);
+        QSettings after(NewFile(edited), QSettings::IniFormat);
+        QVERIFY(!after.contains(removed));
+        QVERIFY(!TIniFile(edited, Keys).Contains(removed));
+        for (const QString& key : Keys) {
+            if (key == removed)
+                continue;
+            QCOMPARE(after.contains(key), before.contains(key));
+            QCOMPARE(AsText(after.value(key)), AsText(before.value(key)));
+        }
+        QCOMPARE(TIniFile("[ProgramOptions]\r\nName0=Éva ; hers\r\nName1=x\r\n", Keys).With({{"ProgramOptions/Name1", "y"}}, {removed}),
+                 QByteArray("[ProgramOptions]\r\n; hers\r\nName1=y\r\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(IniFileTest)

@@ -325,9 +325,47 @@ private slots:
         }
     }
 
-    // Ctrl+Q closes the window as its close button does, also in the middle of a move.
+    // A key held down plays once: what the keyboard repeats of a digit, Enter or Space plays
+    // nothing once the move is over; Left and Right repeated go on along the row.
+    void aHeldKeyPlaysOnce()
+    {
+        TMainForm& window = Start();
+        const auto repeated = [&](Qt::Key key) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(BoardWidget(), &press);
+        };
+        Press(Qt::Key_Return);  // pit 0: six balls, the last into the store, player 0 again
+        Settle();
+        const std::array<int, 12> played = PitCounts(window.Game.Board);
+        QCOMPARE(played[0], 0);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_2, Qt::Key_Enter}) {
+            repeated(key);
+            QVERIFY(!window.Game.Busy());
+            QCOMPARE(PitCounts(window.Game.Board), played);
+        }
+        const int marked = window.Keys->Current();
+        repeated(Qt::Key_Right);
+        repeated(Qt::Key_Right);
+        QVERIFY(window.Keys->Current() != marked);
+        Press(Qt::Key_2);  // pressed anew, a key plays
+        QVERIFY(window.Game.Busy());
+    }
+
+    // Ctrl+Q closes the window as its close button does, also in the middle of a move; it is
+    // the key of "Kilépés", the last entry of "Játszma", after a line, which does the same.
     void ctrlQQuits()
     {
+        {
+            TMainForm& window = Start();
+            const QList<QAction*> entries = window.GameMenu.Menu->actions();
+            QCOMPARE(entries.last(), window.GameMenu.QuitMenuItem);
+            QVERIFY(entries[entries.size() - 2]->isSeparator());
+            QCOMPARE(ShownText(window.GameMenu.QuitMenuItem->text()), QStringLiteral("Kilépés"));
+            QCOMPARE(window.GameMenu.QuitMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+            window.GameMenu.QuitMenuItem->trigger();
+            QVERIFY(window.Game.Closing());
+            QVERIFY(!window.isVisible());
+        }
         TMainForm& window = Start();
         bool closed = false;
         DuringTheAnimation([&] { Press(Qt::Key_Q, Qt::ControlModifier); closed = window.Game.Closing(); });

@@ -13,6 +13,7 @@
 #include "Options.h"
 #include "Rules.h"
 #include "ShellFixture.h"
+#include "ui_Options.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -210,6 +211,42 @@ private slots:
         QCOMPARE(PitBox(0)->accessibleName(), QStringLiteral("Player 1, pit 1, 6 balls"));
         QCOMPARE(PitBox(0)->accessibleDescription(), QStringLiteral("Pit 1 of Player 1's row, 6 balls. Key 1 plays it when Player 1 is to move."));
         QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Player 2"));
+    }
+
+    // "Ok" in the English options with the names left as they are stores no name (the default
+    // names are not stored, so that they follow the language): back in Hungarian the label and
+    // the list of moves say "Játékos 2".
+    void aDefaultNameConfirmedInEnglishFollowsTheLanguage()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TMainForm& window = Start();
+        window.ViewMenu->LanguageItems[int(TLanguageChoice::English)]->trigger();
+        LanguageSettles();
+        QString shown;
+        DriveNext<TOptionsForm>([&](TOptionsForm& dialog) {
+            shown = dialog.Form->PlayerName2->text();
+            QTest::mouseClick(dialog.Form->Button1, Qt::LeftButton);
+        });
+        window.Form.OptionsMenuItem->trigger();
+        QCOMPARE(shown, QStringLiteral("Player 2"));
+        QVERIFY(QFile::exists(TShellFixture::File().fileName()));
+        for (const char* name : {"ProgramOptions/Name0", "ProgramOptions/Name1"})
+            QVERIFY2(!TShellFixture::Stored(name).isValid(), name);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/ComputerPlayerIndex").toInt(), -1);
+        for (int pit : {0, 1, 7}) {  // again, the turn passes, and player 1 plays
+            Click(pit);
+            TWindowUnderTest::Settle();
+        }
+        window.ViewMenu->MoveListItem->trigger();
+
+        window.ViewMenu->LanguageItems[int(TLanguageChoice::Hungarian)]->trigger();
+        LanguageSettles();
+        QCOMPARE(window.Form.PlayerNameLabel2->text(), QStringLiteral("Játékos 2"));
+        QStringList lines;
+        for (const TMoveLine& line : window.MoveDock->List().Lines)
+            lines << MoveLineWords(window.MoveDock->List(), line);
+        QVERIFY2(lines.filter(QStringLiteral("3. Játékos 2: 2. gödör")).size() == 1, qPrintable(lines.join('\n')));
+        QVERIFY2(lines.filter(QStringLiteral("Player")).isEmpty(), qPrintable(lines.join('\n')));
     }
 
     // "Nyelv" in the middle of a game: the window, its menus and the screen reader's texts

@@ -213,7 +213,7 @@ private slots:
                                           : ShownText(entry->text()) + " " + QKeySequence::listToString(entry->shortcuts()));
         QCOMPARE(game, (QStringList{"Visszavonás Ctrl+Z", "Újra Ctrl+Shift+Z; Ctrl+Y", "-", "Mentés… Ctrl+S",
                                     "Megnyitás… Ctrl+O", "-", "Tipp Ctrl+T", "Bemutató ", "Hálózati játék… ", "-",
-                                    "Statisztika… "}));
+                                    "Statisztika… ", "-", "Kilépés Ctrl+Q"}));
         // The menu shows both keys of "Újra", not only its first.
         QCOMPARE(window.GameMenu.RedoMenuItem->text().section('\t', 1), QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"));
         QCOMPARE(ShownText(commands[3]->text()), QStringLiteral("Nézet"));
@@ -411,8 +411,8 @@ private slots:
 
     // While the computer's search is held on its thread, the window goes on: a box asked to
     // paint is painted, the hourglass shows, clicks do nothing. Esc lets the search end and the
-    // answer is played at once when it has; closing while a search is held cancels it, and the
-    // board stays as it was.
+    // computer plays its answer as soon as it has, without its pause; closing while a search is
+    // held cancels it, and the board stays as it was.
     void theWindowGoesOnWhileTheComputerSearches()
     {
         for (const bool esc : {true, false}) {
@@ -455,27 +455,35 @@ private slots:
         }
     }
 
-    // Esc in the middle of the human's move plays the rest of it, and the computer's answer,
-    // at once and unseen, as soon as the computer's search on its thread has found the answer:
-    // then nothing runs any more and the human is to move again.
-    void escapeFinishesTheMoveAndTheAnswerAtOnce()
+    // Esc in the middle of the human's move plays the rest of its balls at once, and only them:
+    // the computer's answer comes after it at its pace (its pits still full just after Esc),
+    // with its pause and its balls shown and heard; then nothing runs any more and the human
+    // is to move again.
+    void escapeFinishesTheMoveAndLeavesTheAnswerToCome()
     {
         TMainForm& window = Start();  // the computer plays player 1
         window.Game.Timer.setInterval(40);
         bool pressed = false, busyBefore = false;
+        TBoardCounts afterEsc;
+        int dropsAfterEsc = 0;
         DuringTheAnimation([&] {
             busyBefore = window.Game.Busy();
             QTest::keyClick(&window, Qt::Key_Escape);
+            afterEsc = PositionOf(window.Game.Board);
+            connect(&window, &TMainForm::SoundStarted, &window, [&] { ++dropsAfterEsc; });
+            window.Game.Timer.setInterval(1);
             pressed = true;
         });
         Click(2);  // six balls from pit 2: the last lands in pit 8 and the computer answers
         QVERIFY(EventsUntil([&] { return pressed; }));
         QVERIFY(busyBefore);
+        QCOMPARE(afterEsc, (TBoardCounts{{6, 6, 0, 7, 7, 7, 7, 7, 7, 6, 6, 6}, {0, 0}, 1}));
+        QVERIFY(window.Game.Busy());
         QTRY_VERIFY(!window.Game.Busy());
+        QVERIFY(dropsAfterEsc > 0);  // the computer's balls, heard
         QVERIFY(!window.Game.Play.Running());
         QVERIFY(!window.Game.Timer.isActive());
         QVERIFY(!window.Game.PauseTimer.isActive());
-        QVERIFY(window.Game.AnimationDone());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(window.Game.Board.PlayerToMove, 0);
         const TBoardCounts after = PositionOf(window.Game.Board);
@@ -485,9 +493,7 @@ private slots:
             QCOMPARE(PitBox(pit)->isEnabled(), pit < 6 && after.Pits[pit] > 0);
         }
         QCOMPARE(total, 72);
-        QVERIFY(after.Stores[1] > 0 || after.Pits[8] != 7);  // the computer has played
-        QTest::qWait(100);
-        QCOMPARE(PositionOf(window.Game.Board), after);  // and nothing moves on afterwards
+        QVERIFY(after != afterEsc);  // the computer has played
         QTest::keyClick(&window, Qt::Key_Escape);  // with nothing running, Esc does nothing
         QCOMPARE(PositionOf(window.Game.Board), after);
     }

@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include <cstdlib>
+
 #include <memory>
 
 class MoveDockTest : public QObject, TWindowUnderTest {
@@ -151,6 +153,55 @@ private slots:
         QVERIFY(Window->ViewMenu->MoveListItem->isChecked());
         // (Before the window shows, its frame is not known yet.)
         QCOMPARE(Window->width(), std::min(BothWidth(), Window->screen()->availableGeometry().width()));
+    }
+
+    // The list keeps its width through any resize of the window, the board taking the rest:
+    // shrunk until the board is at its smallest and the list has to give way, then enlarged,
+    // the list is as wide as before; its width is the one the player gave it by dragging the
+    // line between it and the board, also when it is hidden and shown again.
+    void theListKeepsItsWidthThroughAnyResize()
+    {
+        TMainForm& window = Start();
+        window.ViewMenu->MoveListItem->trigger();
+        QVERIFY(EventsUntil([&] { return window.width() == WideWidth(); }, 3000));
+        const int wide = TMoveDock::Width;
+        if (WideWidth() == BothWidth())
+            QCOMPARE(window.MoveDock->width(), wide);
+        for (const int width : {DesignedClientWidth / 2 + 100, DesignedClientWidth + 800, DesignedClientWidth + 100}) {
+            window.resize(width, window.height());
+            QVERIFY(EventsUntil([&] { return window.width() == width; }, 3000));
+            if (width > DesignedClientWidth)
+                QVERIFY(EventsUntil([&] { return window.MoveDock->width() == wide; }, 3000));
+            else
+                QVERIFY(EventsUntil([&] { return window.MoveDock->width() < wide; }, 3000));  // the board at its smallest
+        }
+
+        // The line between board and list dragged 60 pixels to the right.
+        const QPoint line((window.centralWidget()->geometry().right() + window.MoveDock->geometry().left()) / 2,
+                          window.MoveDock->geometry().center().y());
+        const auto mouse = [&window](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, window.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+            QCoreApplication::processEvents();  // the layout follows each step
+        };
+        mouse(QEvent::MouseButtonPress, line, Qt::LeftButton);
+        mouse(QEvent::MouseMove, line + QPoint(30, 0), Qt::LeftButton);
+        mouse(QEvent::MouseMove, line + QPoint(60, 0), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, line + QPoint(60, 0), Qt::NoButton);
+        QCoreApplication::processEvents();
+        const int chosen = window.MoveDock->width();
+        QVERIFY2(std::abs(chosen - (wide - 60)) <= 2, qPrintable(QString::number(chosen)));
+        window.resize(DesignedClientWidth / 2 + 100, window.height());
+        QVERIFY(EventsUntil([&] { return window.MoveDock->width() < chosen; }, 3000));
+        window.resize(DesignedClientWidth + 600, window.height());
+        QVERIFY(EventsUntil([&] { return window.width() == DesignedClientWidth + 600; }, 3000));
+        QVERIFY(EventsUntil([&] { return window.MoveDock->width() == chosen; }, 3000));
+        window.ViewMenu->MoveListItem->trigger();
+        QVERIFY(EventsUntil([&] { return window.MoveDock->isHidden(); }, 3000));
+        window.ViewMenu->MoveListItem->trigger();
+        QVERIFY(EventsUntil([&] { return window.MoveDock->isVisible(); }, 3000));
+        QVERIFY(EventsUntil([&] { return window.MoveDock->width() == chosen; }, 3000));
     }
 
     // The lines are the list of the game's history, each read by the screen reader, the

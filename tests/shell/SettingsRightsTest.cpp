@@ -151,6 +151,27 @@ private slots:
             QVERIFY(!saved);
         }
     }
+
+    // A default name cannot be removed from a read-only file: that is said, and counts for the
+    // rest of the run all the same, so that the loads give the default; the file keeps the name.
+    void aNameThatCannotBeRemovedIsGoneForTheRun()
+    {
+        Prepare("read-only file");
+        if (QTest::currentTestFailed())
+            return;
+        TSettingsFile file;
+        file.Store = &Fixture->Store;
+        TSettings settings;
+        QVERIFY(file.Load(settings));
+        QCOMPARE(settings.PlayerNames[0], std::string("Anna"));
+        settings.PlayerNames[0] = DefaultPlayerName(0);
+        const QStringList said = SaidWhile([&] { file.Save(settings); });
+        QCOMPARE(said.size(), 1);
+        TSettings loaded;
+        QVERIFY(file.Load(loaded));
+        QCOMPARE(loaded.PlayerNames[0], DefaultPlayerName(0));
+        QCOMPARE(QSettings(File(), QSettings::IniFormat).value("ProgramOptions/Name0").toString(), QStringLiteral("Anna"));
+    }
 };
 
 QTEST_MAIN(SettingsRightsTest)

@@ -145,6 +145,35 @@ private slots:
         QVERIFY(!LoadViewSettings(&Fixture->Store).SoundOn);
     }
 
+    // A default name is removed from the file, not written: a name this program changed to the
+    // default whatever the file holds, one it did not change only while the file holds it as
+    // this program read it, so that the other instance's name stays.
+    void aDefaultNameIsRemovedFromTheFile()
+    {
+        Fixture->WriteFile("[ProgramOptions]\nName0=Anna ; hers\nName1=Játékos 2\nComputerPlayerIndex=-1\n");
+        Load();
+        Settings.PlayerNames[0] = "Játékos 1";
+        Save();
+        QFile written(Fixture->FilePath());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        QVERIFY2(text.startsWith("[ProgramOptions]\n; hers\nComputerPlayerIndex=-1\n") && !text.contains("Name"), text.constData());
+        Load();
+        QCOMPARE(Settings.PlayerNames, (TPlayerNames{"Játékos 1", "Játékos 2"}));
+
+        TQSettingsStore other;
+        std::unique_ptr<TSettingsKey> key = other.OpenProgramKey();
+        QVERIFY(key && key->OpenKey("ProgramOptions"));
+        key->WriteString("Name1", "Cili");
+        key.reset();
+        Save();
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/Name1").toString(), QStringLiteral("Cili"));
+        QVERIFY(!TShellFixture::Stored("ProgramOptions/Name0").isValid());
+
+        Load();
+        QCOMPARE(Settings.PlayerNames[1], std::string("Cili"));
+    }
+
     // A value longer than its bound counts as missing (its default), said once, and stays in
     // the file as it was; a name just within the bound is taken.
     void valuesBeyondTheirBoundsAreNotTaken()

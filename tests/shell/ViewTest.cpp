@@ -313,7 +313,8 @@ private slots:
     }
 
     // Before each of its moves the computer's pit is ringed for as long as its pause lasts; the
-    // ring goes when the pause ends, when Esc ends the turn at once, or when the window closes.
+    // ring goes when the pause ends, when Esc has the pit played at once, or when the window
+    // closes.
     void theComputersPitIsRingedDuringItsPause_data()
     {
         QTest::addColumn<QString>("end");
@@ -350,8 +351,8 @@ private slots:
         if (end == "timer") {
             QVERIFY(EventsUntil([&] { return !window.Game.PauseTimer.isActive(); }));
         } else if (end == "escape") {
-            QTest::keyClick(&window, Qt::Key_Escape);
-            QVERIFY(!window.Game.Busy());
+            QTest::keyClick(&window, Qt::Key_Escape);  // the pit is played now, its balls shown
+            QCOMPARE(window.Game.State, TGame::TState::ShowingBall);
         } else {
             window.close();
             QVERIFY(window.Game.Closing());
@@ -362,7 +363,7 @@ private slots:
         const QImage later = Shown();
         const QImage drawn = Pixels(PitBox(pit));
         QCOMPARE(later.copy(box), drawn);
-        if (end == "timer")
+        if (end != "close")
             Settle();
     }
 

@@ -8,7 +8,8 @@
 #            source's data/); a tool started outside such an X server is started again in one
 #            of its own, with the same arguments.
 # Provides work (a folder of its own for screenshots and the program's error output, removed at
-# the end), game_pid, window and menu (the height of the menu bar above the client area). On
+# the end), game_pid, window, menu (the height above the board: the menu bar, and the bar above
+# the board while one shows, by which the window grows) and menu_y (a height on the menu bar). On
 # exit the program is ended; a script with more to end sets its own trap on EXIT and calls
 # end_driver last.
 #
@@ -109,11 +110,64 @@ window_gone() {
     return 1
 }
 
+# Sets menu (and WIDTH, HEIGHT) from the main window's size as the program starts: the board
+# at its designed size right below the menu bar.
+measure_window() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    menu=$((HEIGHT - 313 * scale))
+}
+
 # The window's screenshot in $work/NAME.png; kept in the folder MIRVEL_SHOTS too when that is
-# set, to be looked at.
+# set, to be looked at. Of the main window, menu is then the height above the board in the
+# shot, where the board's top edge shows as it is: below the menu bar, and the bar above the
+# board while it shows (the window grows by it). A board scaled with its window keeps menu.
 grab() {
     "$xprobe" grab "$1" "$work/$2.png" || fail "cannot grab the window"
+    if [ "$1" = "${window:-}" ]; then
+        top=$("$xprobe" top "$work/$2.png" "$board_picture") && menu=$top
+    fi
     [ -z "${MIRVEL_SHOTS:-}" ] || cp "$work/$2.png" "$MIRVEL_SHOTS/${case_name:-$(basename "$0" .sh)}-$2.png"
+}
+
+# A point on the menu bar's entries, whatever shows below it: its height from the top.
+menu_y=$((6 * scale))
+
+# Whether the bar above the board shows in the screenshot NAME (its ground, the tooltips' light
+# yellow, just inside its left edge); the rows of that ground in bar_top and bar_bottom.
+bar_ground=ffffdc
+bar_in() {
+    ground=$("$xprobe" column "$work/$1.png" $((5 * scale)) "$bar_ground" | head -n 1)
+    [ -n "$ground" ] || return 1
+    bar_top=${ground% *}
+    bar_bottom=${ground#* }
+    [ "$bar_bottom" -lt "$menu" ]
+}
+
+# Clicks the middle of the bar's last button (the widest stretch of the bar's middle row that
+# is not its ground, for a button has a ground of its own), then moves the pointer off the
+# window.
+click_bar_button() {
+    grab "$window" bar
+    bar_in bar || fail "no bar above the board"
+    row=$(((bar_top + bar_bottom) / 2))
+    button=$("$xprobe" runs "$work/bar.png" "$row" "$bar_ground" | awk -v wide=$((40 * scale)) '$2 - $1 >= wide { last = $0 } END { print last }')
+    [ -n "$button" ] || fail "no button in the bar"
+    xdotool mousemove --window "$window" $(((${button% *} + ${button#* }) / 2)) "$row" click 1 mousemove --window "$window" $((WIDTH + 10)) 0
+}
+
+# Waits up to the given seconds for the bar above the board to show (with "no" as the second
+# argument, to be gone); whether it came.
+until_bar() {
+    for _ in $(seq $(($1 * 20))); do
+        grab "$window" bar
+        if bar_in bar; then
+            [ "${2:-}" != no ] && return 0
+        else
+            [ "${2:-}" = no ] && return 0
+        fi
+        sleep 0.05
+    done
+    return 1
 }
 
 # Whether a rectangle x y w h of the client area shows exactly the board picture there.
@@ -165,16 +219,24 @@ until_board_shows() {
 }
 
 # Waits for the main window, shown and painted (the middle of the board, between the rows of
-# pits, is the board picture); sets window and menu (in the screen's pixels). Its title begins
-# with the program's name, and goes on with whose turn it is or the result ("Mirvel – Játékos 1
-# lép"); a message box of the program is called "Mirvel" alone, and no box is open here.
+# pits, is the board picture); sets window and menu (in the screen's pixels). Its
+# title begins with the program's name, and goes on with whose turn it is or the result
+# ("Mirvel – Játékos 1 lép"); a message box of the program is called "Mirvel" alone, and no box
+# is open here. Where an earlier run has kept a game, the program reads it once the board is on
+# the screen, and offers it in a bar above the board when it was left unfinished: the bar is
+# waited for a second, so that it does not come in the middle of what the case does next
+# (unless await_offer is "no": a tool that times what follows the first paint).
+await_offer=yes
 main_window() {
     window=$(window_named 'Mirvel( .*)?') || fail "no window; error output: $(cat "$work/stderr")"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    measure_window
     [ "$WIDTH" -eq $((913 * scale)) ] || fail "the window is $WIDTH wide"
-    menu=$((HEIGHT - 313 * scale))
     [ "$menu" -gt 0 ] || fail "no menu bar above the $((313 * scale)) pixels of the board"
     until_board_shows 5 shown 400 140 110 36 || fail "the window does not show the board"
+    if [ "$await_offer" = yes ] && [ -n "$(find "${XDG_DATA_HOME:-$HOME/.local/share}/Quildar/Mirvel" -name 'kept-*.mirvel' 2>/dev/null)" ]; then
+        until_bar 1 || true
+        until_board_shows 5 shown 400 140 110 36 || fail "the window does not show the board"
+    fi
 }
 
 # The left and top of each pit's paint box (74 x 100) in the client area, pits 0 .. 11.
@@ -189,6 +251,7 @@ pit_box() {
 
 # Sets pit_x and pit_y to the middle of the pit, in the window's pixels on the screen.
 pit_middle() {
+    grab "$window" pointed
     pit_box "$1"
     pit_x=$(((left + 37) * scale))
     pit_y=$(((top + 50) * scale + menu))

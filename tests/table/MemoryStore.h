@@ -60,6 +60,11 @@ struct MemoryStore : TSettingsStore {
         {
             WriteUnchangedString(name, std::to_string(value));
         }
+        void RemoveValue(const std::string& name) override
+        {
+            Store.Values.erase(Path + name);
+            ++Store.Writes;
+        }
     };
 
     std::unique_ptr<TSettingsKey> OpenProgramKey() override

@@ -35,15 +35,18 @@ TSnapshot SnapshotOf(const TMirvelTable& board)
 
 // A board of the window's size from a fixed seed, set up by setup (a new game when it does
 // nothing); the flow made by start is played as the window plays it, and finished at once
-// after the given number of steps (ticks and pauses), or never when it is negative.
+// after the given number of steps (ticks and pauses), or never when it is negative. With
+// oneMove only the move under way is finished then (FinishMove), and the rest is watched.
 struct TRun {
     TSnapshot End;
     int Steps = 0;   // ticks and pauses played before the flow ended or was finished
     int Pauses = 0;  // pauses played before
+    // With oneMove: whether the flow waited for a ball right after FinishMove.
+    bool BallAfterFinish = false;
 };
 
 template <typename Setup, typename Start>
-TRun PlayGame(Setup setup, Start start, int finishAfter)
+TRun PlayGame(Setup setup, Start start, int finishAfter, bool oneMove = false)
 {
     SeedRandom(4242);
     FakeWindow window;
@@ -56,6 +59,12 @@ TRun PlayGame(Setup setup, Start start, int finishAfter)
     play.Start(start(board, history));
     TRun run;
     while (play.Running()) {
+        if (run.Steps == finishAfter && oneMove) {
+            play.FinishMove();
+            run.BallAfterFinish = play.Running() && play.Waiting().Kind == TWait::TKind::Ball;
+            finishAfter = -1;
+            continue;
+        }
         if (run.Steps == finishAfter) {
             play.Finish();
             break;
@@ -186,6 +195,28 @@ TEST_F(TableTest, FinishingTheComputersChainEndsWhereWatchingItWould)
     // The first step is the pause; the second pause follows the first move's balls.
     for (int finishAfter : {0, 1, 7, watched.Steps / 2, watched.Steps - 1}) {
         const TRun finished = PlayGame(staircase, turns, finishAfter);
+        EXPECT_TRUE(finished.End == watched.End) << "finished after " << finishAfter << " steps";
+    }
+}
+
+// Finishing one move of the chain, in any of its balls, stops at the pause before the next
+// move (or the end): the rest, watched, ends where watching it all would. In a pause it
+// finishes nothing.
+TEST_F(TableTest, FinishingOneMoveStopsAtThePauseBeforeTheNext)
+{
+    TGivenSettings computer = ComputerPlays(1, 2);
+    const auto staircase = [](TMirvelTable& board) {
+        SetPits(board, {3, 3, 3, 3, 3, 3, 6, 5, 4, 3, 2, 1});
+        board.PlayerToMove = 1;
+    };
+    const auto turns = [&computer](TMirvelTable& board, TGameHistory& history) {
+        return PlayComputerTurns(board, history, computer);
+    };
+    const TRun watched = PlayGame(staircase, turns, -1);
+    for (int finishAfter : {0, 1, 7, watched.Steps / 2, watched.Steps - 1}) {
+        const TRun finished = PlayGame(staircase, turns, finishAfter, true);
+        EXPECT_EQ(finished.Pauses, watched.Pauses) << "finished after " << finishAfter << " steps";
+        EXPECT_FALSE(finished.BallAfterFinish) << "finished after " << finishAfter << " steps";
         EXPECT_TRUE(finished.End == watched.End) << "finished after " << finishAfter << " steps";
     }
 }

@@ -248,12 +248,42 @@ TEST_F(SettingsTest, TheNamesNotStoredFollowTheWording)
     EXPECT_EQ(Settings.PlayerNames[1], "Béla");
     EXPECT_EQ(Store.Writes, 0);
     File.Save(Settings);
-    EXPECT_TRUE(Store.Unchanged.count("ProgramOptions/Name0"));
+    EXPECT_FALSE(Store.Values.count("ProgramOptions/Name0"));  // a default name is not stored
+    EXPECT_TRUE(Store.Unchanged.count("ProgramOptions/Name1"));
 
     Store.CanOpen = false;
     File.DefaultNames = EnglishName;
     File.FollowDefaultNames(Settings);
     EXPECT_EQ(Settings.PlayerNames[0], "Játékos 1");  // nothing is known of what is stored
+}
+
+// A name left as the default one, as the window words it now, is not stored: a save removes
+// it, so that a load in another wording gives that one's default. A name this program changed
+// to the default is removed whatever the store holds; one it did not change, only where the
+// store still holds it as it was loaded (an older version stored the default names), so that a
+// name another instance wrote since stays.
+TEST_F(SettingsTest, ADefaultNameIsRemovedNotStored)
+{
+    Store.Values = {{"ProgramOptions/Name1", "Player 2"}};
+    File.DefaultNames = EnglishName;
+    File.Load(Settings);
+    File.Save(Settings);
+    EXPECT_FALSE(Store.Values.count("ProgramOptions/Name0"));
+    EXPECT_FALSE(Store.Values.count("ProgramOptions/Name1"));
+    EXPECT_EQ(Store.Values["ProgramOptions/ComputerPlayerIndex"], "1");
+    TSettings hungarian;
+    TSettingsFile other;
+    other.Store = &Store;
+    other.Load(hungarian);
+    EXPECT_EQ(hungarian.PlayerNames, (TPlayerNames{"Játékos 1", "Játékos 2"}));
+
+    Store.Values["ProgramOptions/Name0"] = "Anna";
+    File.Load(Settings);
+    Settings.PlayerNames[0] = "Player 1";
+    Store.Values["ProgramOptions/Name1"] = "Béla";  // another instance, since the load
+    File.Save(Settings);
+    EXPECT_FALSE(Store.Values.count("ProgramOptions/Name0"));
+    EXPECT_EQ(Store.Values["ProgramOptions/Name1"], "Béla");
 }
 
 // The declarations themselves, on values of their own: a number as it is stored, a switch of

@@ -25,6 +25,17 @@
 //   xprobe dark SHOT.png X Y W H LEVEL
 //       prints how many pixels of the rectangle are darker than LEVEL (0 .. 255) in each of
 //       red, green and blue: the ink of text, smoothed at its edges.
+//   xprobe runs SHOT.png Y RRGGBB
+//       prints the stretches of row Y that are not of that colour, one "FIRST LAST" (the x of
+//       their first and last pixels) a line, from left to right: where the controls on a
+//       plain ground lie.
+//   xprobe column SHOT.png X RRGGBB
+//       prints the stretches of column X that are of that colour, one "FIRST LAST" (the y of
+//       their first and last pixels) a line, from the top: where a plain ground lies.
+//   xprobe top SHOT.png PICTURE
+//       prints the first row of SHOT.png where the top row of PICTURE is shown as it is (the
+//       middle third of it, from the left edge of the shot): where the board begins below
+//       whatever the window shows above it; exit status 1 when it is nowhere.
 //   xprobe edge PICTURE
 //       prints the mean colour of the picture's outermost pixels, each counted once, as its
 //       red, green and blue.
@@ -63,6 +74,9 @@ int Usage()
                  "       xprobe count SHOT.png X Y W H RRGGBB\n"
                  "       xprobe where SHOT.png X Y W H RRGGBB\n"
                  "       xprobe dark SHOT.png X Y W H LEVEL\n"
+                 "       xprobe runs SHOT.png Y RRGGBB\n"
+                 "       xprobe column SHOT.png X RRGGBB\n"
+                 "       xprobe top SHOT.png PICTURE\n"
                  "       xprobe edge PICTURE\n"
                  "       xprobe until WINDOW X Y PICTURE PX PY W H SECONDS\n");
     return 2;
@@ -273,6 +287,65 @@ int Dark(char* argv[])
     return CountPixels(argv, [level](QRgb pixel) { return qRed(pixel) < level && qGreen(pixel) < level && qBlue(pixel) < level; });
 }
 
+int Column(char* argv[])
+{
+    const QImage shot = Load(argv[2]);
+    const int x = std::atoi(argv[3]);
+    const QRgb colour = 0xff000000 | static_cast<QRgb>(std::strtoul(argv[4], nullptr, 16));
+    if (shot.isNull() || x < 0 || x >= shot.width()) {
+        std::fprintf(stderr, "xprobe: the column lies outside the picture\n");
+        return 2;
+    }
+    int first = -1;
+    for (int y = 0; y <= shot.height(); ++y) {
+        const bool same = y < shot.height() && shot.pixel(x, y) == colour;
+        if (same && first < 0)
+            first = y;
+        if (!same && first >= 0) {
+            std::printf("%d %d\n", first, y - 1);
+            first = -1;
+        }
+    }
+    return 0;
+}
+
+int Top(char* argv[])
+{
+    const QImage shot = Load(argv[2]);
+    const QImage picture = Load(argv[3]);
+    if (shot.isNull() || picture.isNull())
+        return 2;
+    const int from = picture.width() / 3, width = picture.width() / 3;
+    for (int y = 0; y + picture.height() <= shot.height(); ++y)
+        if (Differing(shot, from, y, picture, from, 0, width, 1) == 0) {
+            std::printf("%d\n", y);
+            return 0;
+        }
+    return 1;
+}
+
+int Runs(char* argv[])
+{
+    const QImage shot = Load(argv[2]);
+    const int y = std::atoi(argv[3]);
+    const QRgb colour = 0xff000000 | static_cast<QRgb>(std::strtoul(argv[4], nullptr, 16));
+    if (shot.isNull() || y < 0 || y >= shot.height()) {
+        std::fprintf(stderr, "xprobe: the row lies outside the picture\n");
+        return 2;
+    }
+    int first = -1;
+    for (int x = 0; x <= shot.width(); ++x) {
+        const bool other = x < shot.width() && shot.pixel(x, y) != colour;
+        if (other && first < 0)
+            first = x;
+        if (!other && first >= 0) {
+            std::printf("%d %d\n", first, x - 1);
+            first = -1;
+        }
+    }
+    return 0;
+}
+
 int Edge(char* argv[])
 {
     const QImage picture = Load(argv[2]);
@@ -349,6 +422,12 @@ int main(int argc, char* argv[])
         return Where(argv);
     if (command == "dark" && argc == 8)
         return Dark(argv);
+    if (command == "runs" && argc == 5)
+        return Runs(argv);
+    if (command == "column" && argc == 5)
+        return Column(argv);
+    if (command == "top" && argc == 4)
+        return Top(argv);
     if (command == "edge" && argc == 3)
         return Edge(argv);
     if (command == "until" && argc == 11)
