@@ -618,6 +618,7 @@ void TGame::HintFound(const std::shared_ptr<TSearchFlags>& flags, const TSearchJ
     if (!HumanMayPlay() || job.Moves.empty() || now.Pits != job.Start.Pits || now.PlayerToMove != job.Start.PlayerToMove)
         return;
     HintPit = job.Moves.front();
+    HintReason = THintReason::Of(job.Start, job.MasterResult);
     emit HintChanged(HintPit);
 }
 
@@ -634,6 +635,7 @@ void TGame::ClearHint()
     CancelHintSearch();
     if (HintPit >= 0) {
         HintPit = -1;
+        HintReason = {};
         emit HintChanged(-1);
     }
 }
@@ -809,6 +811,7 @@ void TGame::Close()
             search->Cancel = true;
     FlowSearch.reset();
     HintSearch.reset();
+    Analysis.Stop();
     MoveAtOnce = false;
     Play.Drop();
     SetState(TState::Closing);

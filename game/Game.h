@@ -58,9 +58,11 @@
 // what both sides have agreed on (LayStart, Open of a game read, GoTo).
 #pragma once
 
+#include "Analysis.h"
 #include "GameCounter.h"
 #include "GameKeeper.h"
 #include "GameStore.h"
+#include "HintReason.h"
 #include "History.h"
 #include "NetworkSide.h"
 #include "Play.h"
@@ -129,9 +131,15 @@ public:
     TEndgameLoader Endgame;
     // Where the computer's searches and the hints run.
     TSearchThread Searches;
+    // The analysis of the game's moves ("Elemzés"), on a thread of its own; the window tells it
+    // what to rate. Made after the endgame table it reads, and gone before it.
+    TAnalysis Analysis{&Endgame};
     // The pit the last hint names for the player to move, until a move begins or another
     // position is laid; -1 for none.
     int HintPit = -1;
+    // Why the master names it: what the move does and what it expects it to gain; Pit -1 while
+    // there is no hint.
+    THintReason HintReason;
     // The last move played on the board: what the board marks, and whether the player to move
     // is taking another turn. None after a new game or another position laid on the board
     // (the positions kept do not say how they were reached).

@@ -126,6 +126,7 @@ struct TListReader {
         base.Depth = depth;
         base.ToRedo = ToRedo[position] != 0;
         base.Last = false;
+        base.Before = step.From;  // a game's first line: its first position
         if (step.Kind != TStepKind::Move) {
             TMoveLine line = base;
             line.Kind = step.Kind == TStepKind::Open ? TMoveLineKind::Open : TMoveLineKind::NewGame;
@@ -147,6 +148,7 @@ struct TListReader {
             line.Computer = move.Computer;
             line.Pit = move.Pit;
             line.Balls = counts.Counts[move.Pit];
+            line.Before = counts;
             line.LastField = PlayOn(counts, move.Pit);
             line.Again = !IsPit(line.LastField);  // only the mover's store takes a last ball
             line.GameOver = RowIsEmpty(counts.PlayerToMove, [&counts](int pit) { return counts.Counts[pit]; });
@@ -176,6 +178,7 @@ TMoveList TMoveList::Of(const TGameHistory& history, const TMirvelTable& board, 
         TMoveLine start;
         start.Kind = TMoveLineKind::NewGame;
         const TCountPosition counts = CountsOf(board);
+        start.Before = counts;
         start.GameOver = RowIsEmpty(counts.PlayerToMove, [&counts](int pit) { return counts.Counts[pit]; });
         list.Lines.push_back(start);
         list.Settings = {now};

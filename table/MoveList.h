@@ -24,6 +24,7 @@
 #pragma once
 
 #include "GameSettings.h"
+#include "KeptPosition.h"
 
 #include <array>
 #include <cstddef>
@@ -66,6 +67,9 @@ struct TMoveLine {
     int Balls = 0;
     int LastField = 0;
     bool Again = false;
+    // The counts the move was played from, with the player to move: what the analysis rates.
+    // A game's first line: the counts of its first position.
+    TCountPosition Before;
 
     // The move has ended the game: the player to move has no ball left in his row, with the
     // balls of the two stores.

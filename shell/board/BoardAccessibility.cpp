@@ -1,6 +1,7 @@
 #include "BoardAccessibility.h"
 
 #include "Filled.h"
+#include "HintWords.h"
 #include "NumberWords.h"
 #include "PaintBox.h"
 #include "PlayerName.h"
@@ -111,8 +112,11 @@ void Describe(const TMirvelTable& board, const TPlayerNames& names, int field, T
 {
     const int count = board.Field(field).Count();
     TFieldTexts texts = IsPit(field) ? PitTexts(names, field, count) : StoreTexts(names, OwnerOfField(field), count);
-    if (box->Hinted)
+    if (box->Hinted) {
         texts.Name += HintedSuffix();
+        if (box->HintReason.Pit == field)
+            texts.Description += QLatin1Char(' ') + HintLineWords(box->HintReason);
+    }
     SetTexts(box, texts);
     box->DescribedCount = count;
 }

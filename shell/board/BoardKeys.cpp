@@ -115,8 +115,10 @@ void TBoardKeys::Settle()
 void TBoardKeys::Hint(int pit)
 {
     for (int each = 0; each < PitCount; ++each)
-        if (TPaintBoxWidget* box = Boxes.Pit(each))
+        if (TPaintBoxWidget* box = Boxes.Pit(each)) {
             box->Hinted = each == pit;
+            box->HintReason = each == pit ? Game.HintReason : THintReason{};
+        }
     DescribeBoard(Game.Board, Game.Settings().PlayerNames, Boxes);
     if (PlayableBox(pit) && Game.HumanMayPlay()) {
         SetCurrent(pit, true);

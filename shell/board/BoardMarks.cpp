@@ -4,6 +4,7 @@
 #include "FocusMark.h"
 #include "Font.h"
 #include "HintMark.h"
+#include "HintWords.h"
 #include "LastMoveMark.h"
 #include "PaintBox.h"
 
@@ -147,16 +148,30 @@ void TBoardMarks::MarkLastMove(const std::vector<int>& pits)
     update(changed);
 }
 
-void TBoardMarks::MarkHint(int pit)
+void TBoardMarks::MarkHint(int pit, const THintReason& reason)
 {
     if (!IsPit(pit))
         pit = -1;
-    if (pit == Hinted)
+    const int before = Hinted;
+    HintWhy = pit >= 0 ? reason : THintReason{};
+    if (pit != Hinted) {
+        const QRect changed = HintPlace(Hinted).united(HintPlace(pit));
+        Hinted = pit;
+        setVisible(HasMarks());
+        update(changed);
+    }
+    for (const int field : {before, pit})
+        if (IsPit(field))
+            FieldChanged(field);
+}
+
+void TBoardMarks::ShowHintInTooltip(bool shown)
+{
+    if (shown == HintInTooltip)
         return;
-    const QRect changed = HintPlace(Hinted).united(HintPlace(pit));
-    Hinted = pit;
-    setVisible(HasMarks());
-    update(changed);
+    HintInTooltip = shown;
+    if (IsPit(Hinted))
+        FieldChanged(Hinted);
 }
 
 QRect TBoardMarks::HintPlace(int pit) const
@@ -207,7 +222,9 @@ void TBoardMarks::Refresh()
 void TBoardMarks::FieldChanged(int field)
 {
     if (TPaintBoxWidget* box = Boxes.Field(field)) {
-        const QString text = BallCountText(Board.Field(field).Count());
+        QString text = BallCountText(Board.Field(field).Count());
+        if (field == Hinted && HintInTooltip && HintWhy.Pit == field)
+            text += QLatin1Char('\n') + HintLineWords(HintWhy);
         box->setToolTip(text);
         // A tooltip being read shows the new count at once.
         if (QToolTip::isVisible() && BoxAt(QCursor::pos()) == box)

@@ -1,7 +1,8 @@
 // What the window marks on the board beyond the fields themselves: each field's ball count,
 // always as the tooltip of its box ("7 golyó") and, when the player asks for it ("Számok
 // mutatása"), drawn small beside the field; the last move, when the player asks for it
-// ("Utolsó lépés jelölése", LastMoveMark.h); the pit of a hint ("Tipp", HintMark.h); a soft
+// ("Utolsó lépés jelölése", LastMoveMark.h); the pit of a hint ("Tipp", HintMark.h), its line of
+// why in the pit's tooltip (HintWords.h); a soft
 // ring round the pit the computer is about to play, for the length of its pause, over the rest;
 // and, under them all, the keyboard's frame round the pit Enter would play (FocusMark.h, put
 // there by the board's keys).
@@ -14,6 +15,7 @@
 #pragma once
 
 #include "BoardBoxes.h"
+#include "HintReason.h"
 #include "Hollows.h"
 #include "Table.h"
 
@@ -46,9 +48,13 @@ public:
     // Marks the pits of the last move, in the order they were played; none when empty.
     void MarkLastMove(const std::vector<int>& pits);
     const std::vector<int>& LastMovePits() const { return LastMove; }
-    // Marks the pit (0 .. 11) that the hint names; -1 takes the mark away.
-    void MarkHint(int pit);
+    // Marks the pit (0 .. 11) that the hint names, and says why in its tooltip (HintWords.h);
+    // -1 takes the mark away.
+    void MarkHint(int pit, const THintReason& reason = {});
     int HintedPit() const { return Hinted; }
+    // The hint's line of why in the hinted pit's tooltip (as it is unless the status line says
+    // it), or not.
+    void ShowHintInTooltip(bool shown);
     // Frames the pit (0 .. 11) for the keyboard; -1 takes the frame away.
     void MarkFocus(int pit);
     int FocusedPit() const { return Focused; }
@@ -98,6 +104,8 @@ private:
     int Marked = -1;
     std::vector<int> LastMove;
     int Hinted = -1;
+    THintReason HintWhy;        // of the hinted pit
+    bool HintInTooltip = true;
     int Focused = -1;
     QWidget* TipBox = nullptr;         // the disabled box under the pointer, or null
     QTimer TipTimer;                   // until its tooltip shows

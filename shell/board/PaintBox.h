@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Drawing.h"
+#include "HintReason.h"
 #include "Table.h"
 
 #include <QWidget>
@@ -28,8 +29,9 @@ public:
     bool Painted = false;
     // The count its accessible texts last told; -1 before they were first made.
     int DescribedCount = -1;
-    // The hint names this pit: its accessible name says so.
+    // The hint names this pit: its accessible name says so, and its description why.
     bool Hinted = false;
+    THintReason HintReason;
 
 signals:
     void RedrawAsked(TPaintBoxWidget* sender);

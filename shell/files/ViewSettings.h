@@ -25,6 +25,10 @@ struct TViewSettings {
     bool ShowMoveList = false;
     // The status line under the board ("Állapotsor"); off, the window looks as it always has.
     bool ShowStatusLine = false;
+    // Every move of the game rated by the master, its line in "Lépések" marked and the picture
+    // of the game under the list ("Elemzés"); on, it shows "Lépések", and "Lépések" hidden
+    // turns it off. Off, nothing is rated.
+    bool ShowAnalysis = false;
     // The language of the interface ("Nyelv"), as TLanguageChoice numbers it: 0 the desktop's,
     // 1 Hungarian, 2 English.
     int Language = 0;
@@ -40,6 +44,7 @@ inline constexpr TSettingDeclaration<TViewSettings> ViewSettingDeclarations[] = 
     SwitchSetting("MarkLastMove", &TViewSettings::MarkLastMove),
     SwitchSetting("ShowMoveList", &TViewSettings::ShowMoveList),
     SwitchSetting("ShowStatusLine", &TViewSettings::ShowStatusLine),
+    SwitchSetting("ShowAnalysis", &TViewSettings::ShowAnalysis),
     ChoiceSetting("Language", &TViewSettings::Language, LanguageChoiceCount),
 };
 

@@ -19,6 +19,73 @@ Qt %2</translation>
     </message>
 </context>
 <context>
+    <name>AnalysisChart</name>
+    <message>
+        <source>lépés</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>%1 várható előnye (golyó)</source>
+        <translation>%1&apos;s expected lead (balls)</translation>
+    </message>
+    <message>
+        <source>Még nincs lépés</source>
+        <translation>No moves yet</translation>
+    </message>
+    <message>
+        <source>Elemzés…</source>
+        <translation>Analysing…</translation>
+    </message>
+    <message>
+        <source>Az elemzés képe</source>
+        <translation>Picture of the analysis</translation>
+    </message>
+    <message>
+        <source>A kezdőállás még nincs elemezve</source>
+        <translation>The start is not analysed yet</translation>
+    </message>
+    <message>
+        <source>%1 %2. lépés utáni állás még nincs elemezve</source>
+        <translation>The position after move %2 is not analysed yet</translation>
+    </message>
+    <message>
+        <source>A kezdőállásban %1 várható előnye: %2</source>
+        <translation>At the start, %1&apos;s expected lead: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2. lépés után %3 várható előnye: %4</source>
+        <translation>After move %2, %3&apos;s expected lead: %4</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWords</name>
+    <message>
+        <source>pontatlanság</source>
+        <translation>inaccuracy</translation>
+    </message>
+    <message>
+        <source>hiba</source>
+        <translation>mistake</translation>
+    </message>
+    <message>
+        <source>durva hiba</source>
+        <translation>blunder</translation>
+    </message>
+    <message>
+        <source>legjobb lépés</source>
+        <translation>best move</translation>
+    </message>
+    <message>
+        <source>jó lépés</source>
+        <translation>good move</translation>
+    </message>
+    <message>
+        <source>%1 – jobb: %2. gödör, %3</source>
+        <extracomment>The grade, the better move&apos;s pit in its owner&apos;s row, what it gains over the move played.</extracomment>
+        <translation>%1 – better: pit %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Nincs elég memória a művelethez.</source>
@@ -548,6 +615,46 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     </message>
 </context>
 <context>
+    <name>HintWords</name>
+    <message numerus="yes">
+        <source>%1%n golyó</source>
+        <extracomment>%1 the sign of the gain (+, − or nothing), %n its balls.</extracomment>
+        <translation>
+            <numerusform>%1%n ball</numerusform>
+            <numerusform>%1%n balls</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>várhatóan %1</source>
+        <translation>expected %1</translation>
+    </message>
+    <message>
+        <source>tökéletes játékkal %1</source>
+        <translation>%1 with perfect play</translation>
+    </message>
+    <message>
+        <source>az utolsó golyó a tárba esik: újra lépsz; várhatóan %1</source>
+        <translation>the last ball falls into your store: you play again; expected %1</translation>
+    </message>
+    <message>
+        <source>az utolsó golyó a tárba esik: újra lépsz; tökéletes játékkal %1</source>
+        <translation>the last ball falls into your store: you play again; %1 with perfect play</translation>
+    </message>
+    <message>
+        <source>ezzel vége a játszmának; várhatóan %1</source>
+        <translation>this ends the game; expected %1</translation>
+    </message>
+    <message>
+        <source>ezzel vége a játszmának; tökéletes játékkal %1</source>
+        <translation>this ends the game; %1 with perfect play</translation>
+    </message>
+    <message>
+        <source>Tipp: %1. gödör – %2</source>
+        <extracomment>%1 the pit in its owner&apos;s row, %2 why.</extracomment>
+        <translation>Hint: pit %1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>JsonScanner</name>
     <message>
         <source>váratlan karakter</source>
@@ -786,6 +893,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>%1 (visszavonva)</source>
         <translation>%1 (undone)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -1153,11 +1264,6 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
         <translation>pit %2 is empty</translation>
     </message>
     <message>
-        <source>tipp: %1 %2. gödör</source>
-        <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row.</extracomment>
-        <translation>hint: pit %2</translation>
-    </message>
-    <message>
         <source>%1 lép (hálózat)</source>
         <translation>%1 to move (network)</translation>
     </message>
@@ -1172,6 +1278,11 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>a lépés most nem mehet át a hálózaton</source>
         <translation>the move cannot go over the network now</translation>
+    </message>
+    <message>
+        <source>tipp: %1 %2. gödör (%3)</source>
+        <extracomment>The article before the pit&apos;s number, the number in its owner&apos;s row, why (HintWords).</extracomment>
+        <translation>hint: pit %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1705,10 @@ Qt&apos;s options (such as -platform, -style, -display) can be used too.
     <message>
         <source>&amp;Állapotsor</source>
         <translation>Status &amp;bar</translation>
+    </message>
+    <message>
+        <source>&amp;Elemzés</source>
+        <translation>A&amp;nalysis</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,9 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     // The game's settings and the window's own.
     Game.UseSettings(Store, DefaultNameInUse);
     View = LoadViewSettings(Store);
+    // The analysis is shown in the list of moves (a settings file edited by hand may hold it
+    // without the list).
+    View.ShowMoveList = View.ShowMoveList || View.ShowAnalysis;
     Game.SetFastBalls(View.FastBalls);
 
     // The menu bar: the two commands, then "Játszma", "Nézet" and "Súgó".
@@ -95,9 +98,9 @@ TMainForm::TMainForm(TSettingsStore* store, QWidget* parent)
     connect(&Game, &TGame::PlayerToMoveChanged, this, &TMainForm::ShowTitle);
     connect(&Game, &TGame::LastMoveChanged, this, &TMainForm::ShowLastMove);
     connect(&Game, &TGame::HintChanged, this, [this](int pit) {
-        Marks->MarkHint(pit);
+        Marks->MarkHint(pit, Game.HintReason);
         Keys->Hint(pit);
-        Status->ShowHint(pit >= 0 ? DigitOf(pit) : 0);
+        Status->ShowHint(pit >= 0 ? Game.HintReason : THintReason{});
     });
     Game.Store = &GameFiles;
     Game.Keeper = &Kept;

@@ -1,7 +1,10 @@
 #include "MoveDock.h"
 
+#include "AnalysisChart.h"
+#include "AnalysisWords.h"
 #include "Filled.h"
 #include "Game.h"
+#include "GradeMark.h"
 #include "MoveLineWords.h"
 #include "PlainText.h"
 
@@ -14,14 +17,18 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPalette>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 // Above and below the two lines of a row, together.
 constexpr int RowMargin = 6;
+// The grade's mark before a line, in window pixels.
+constexpr int MarkSize = 16;
 
 // The depth of a line among the variations, for its delegate.
 constexpr int DepthRole = Qt::UserRole;
@@ -42,12 +49,36 @@ public:
     // Every row's size: two lines of text, which a move's line fills in the panel's width. The
     // same for all, so that the view lays out thousands of rows without measuring each.
     QSize RowSize;
+    // With "Elemzés", each line's rating, as far as its move is rated; none for other lines.
+    bool Analysing = false;
+    std::vector<std::optional<TMoveRating>> Ratings;
 
     void Replace(TMoveList list)
     {
         beginResetModel();
         List = std::move(list);
+        Ratings.assign(List.Lines.size(), std::nullopt);
         endResetModel();
+    }
+
+    // The ratings have come: the marks, tooltips and what the reader hears of the lines whose
+    // rating has changed follow.
+    void Rate(std::vector<std::optional<TMoveRating>> ratings, bool analysing)
+    {
+        ratings.resize(List.Lines.size());
+        const bool all = analysing != Analysing;
+        Analysing = analysing;
+        std::swap(Ratings, ratings);
+        const QList<int> roles = {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleTextRole};
+        for (std::size_t first = 0; first < Ratings.size(); ++first) {
+            if (!all && Ratings[first] == ratings[first])
+                continue;
+            std::size_t last = first;
+            while (last + 1 < Ratings.size() && (all || Ratings[last + 1] != ratings[last + 1]))
+                ++last;
+            emit dataChanged(index(static_cast<int>(first)), index(static_cast<int>(last)), roles);
+            first = last;
+        }
     }
 
     int rowCount(const QModelIndex& parent) const override
@@ -61,21 +92,32 @@ public:
             return {};
         const TMoveLine& line = List.Lines[static_cast<std::size_t>(index.row())];
         const bool current = List.IsCurrent(line);
+        const std::optional<TMoveRating>& rating = Ratings[static_cast<std::size_t>(index.row())];
         switch (role) {
         case Qt::DisplayRole:
             //: The first line of a variation in the list of moves, marked.
             return line.Variation ? Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "↳ %1")), {MoveLineWords(List, line)})
                                   : MoveLineWords(List, line);
-        case Qt::ToolTipRole:  // the whole of a line that its two lines cut short, names as they stand
-            return PlainToolTip(MoveLineWords(List, line));
+        case Qt::ToolTipRole: {  // the whole of a line that its two lines cut short, names as they stand
+            QString text = MoveLineWords(List, line);
+            if (rating)
+                text += QLatin1Char('\n') + RatingWords(*rating);
+            return PlainToolTip(text);
+        }
         case Qt::AccessibleTextRole: {
             QString text = MoveLineWords(List, line);
+            if (rating)
+                text = Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "%1; %2")), {text, RatingWords(*rating)});
             if (line.Depth > 0)
                 text = Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "%1 (változat)")), {text});
             if (line.ToRedo)
                 text = Filled(Text(QT_TRANSLATE_NOOP("MoveDock", "%1 (visszavonva)")), {text});
             return current ? CurrentLineWords(text) : text;
         }
+        case Qt::DecorationRole:  // the grade's mark; room for one on every line while rating
+            if (!Analysing)
+                return {};
+            return rating ? Marks[static_cast<std::size_t>(rating->Grade)] : Blank;
         case Qt::SizeHintRole:
             return RowSize;
         case Qt::FontRole: {
@@ -95,6 +137,15 @@ public:
             return {};
         }
     }
+
+private:
+    const std::array<QIcon, 4> Marks = {GradeIcon(TMoveGrade::Best, MarkSize), GradeIcon(TMoveGrade::Inaccuracy, MarkSize),
+                                        GradeIcon(TMoveGrade::Mistake, MarkSize), GradeIcon(TMoveGrade::Blunder, MarkSize)};
+    const QIcon Blank = [] {
+        QPixmap none(MarkSize, MarkSize);
+        none.fill(Qt::transparent);
+        return QIcon(none);
+    }();
 };
 
 namespace {
@@ -165,7 +216,16 @@ TMoveDock::TMoveDock(TGame& game, QWidget* parent)
     View->setEditTriggers(QAbstractItemView::NoEditTriggers);
     View->setSelectionMode(QAbstractItemView::SingleSelection);
     View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidget(View);
+    View->setIconSize(QSize(MarkSize, MarkSize));
+    Chart = new TAnalysisChart(this);
+    Chart->hide();
+    Room = new QSplitter(Qt::Vertical, this);
+    Room->setChildrenCollapsible(false);
+    Room->addWidget(View);
+    Room->addWidget(Chart);
+    Room->setStretchFactor(0, 1);
+    Room->setStretchFactor(1, 0);
+    setWidget(Room);
     Model->RowSize = QSize(Width, 2 * View->fontMetrics().lineSpacing() + RowMargin);
     // The choice is taken up once the view has done with the click or the key: laying the
     // position reads the list again.
@@ -175,6 +235,24 @@ TMoveDock::TMoveDock(TGame& game, QWidget* parent)
     };
     connect(View, &QListView::clicked, this, choose);
     connect(View->selectionModel(), &QItemSelectionModel::currentChanged, this, choose);
+    connect(Chart, &TAnalysisChart::PointChosen, this, [this](int point) {
+        if (point >= 0 && static_cast<std::size_t>(point) < Pictured.Points.size())
+            Choose(static_cast<int>(Pictured.Points[static_cast<std::size_t>(point)]));
+    });
+    connect(&Game.Analysis, &TAnalysis::Rated, this, &TMoveDock::ShowRatings);
+}
+
+void TMoveDock::ShowAnalysis(bool shown)
+{
+    if (shown == Analysing)
+        return;
+    Analysing = shown;
+    Chart->setVisible(shown);
+    if (!shown)
+        Game.Analysis.Stop();
+    Follow();
+    if (!shown)
+        ShowRatings();
 }
 
 const TMoveList& TMoveDock::List() const
@@ -191,6 +269,50 @@ void TMoveDock::Follow()
     Model->Replace(TMoveList::Of(Game.History, Game.Board, TGameSettings::Of(Game.Settings())));
     Following = false;
     ShowCurrentRow(chosen);
+    if (Analysing) {
+        Pictured = TAnalysedGame::Of(Model->List);
+        std::vector<TAnalysedPosition> wanted;
+        for (const TCountPosition& position : Pictured.Wanted(Model->List))
+            wanted.push_back(TAnalysedPosition::Of(position));
+        Game.Analysis.Follow(wanted);
+    }
+    ShowRatings();
+}
+
+// The lines of moves of any game the analysis has rated are marked; the picture shows the
+// board's game, each point as the rating of the move that led to it has it (the first, as
+// that of the game's best first move).
+void TMoveDock::ShowRatings()
+{
+    const TMoveList& list = Model->List;
+    std::vector<std::optional<TMoveRating>> ratings(list.Lines.size());
+    if (Analysing)
+        for (std::size_t i = 0; i < list.Lines.size(); ++i)
+            if (list.Lines[i].Kind == TMoveLineKind::Move)
+                ratings[i] = Game.Analysis.RatingOfMove(TAnalysedPosition::Of(list.Lines[i].Before), list.Lines[i].Pit);
+    Model->Rate(ratings, Analysing);
+    if (!Analysing || Pictured.Points.empty())
+        return;
+
+    std::vector<TChartPoint> points(Pictured.Points.size());
+    if (Pictured.Moves.empty()) {
+        const TCountPosition& start = list.Lines[Pictured.Points.front()].Before;
+        if (const TRatedMoves* rated = Game.Analysis.Rating(TAnalysedPosition::Of(start)); rated && !rated->Moves.empty())
+            points.front().Lead = ExpectedLead(start, std::max_element(rated->Moves.begin(), rated->Moves.end(),
+                                                                       [](const TMoveValue& a, const TMoveValue& b) {
+                                                                           return a.Value < b.Value;
+                                                                       })->Value);
+    }
+    for (std::size_t move = 0; move < Pictured.Moves.size(); ++move) {
+        const std::size_t line = Pictured.Moves[move];
+        if (!ratings[line])
+            continue;
+        if (move == 0)
+            points[0].Lead = ExpectedLead(list.Lines[line].Before, ratings[line]->Best);
+        points[move + 1].Lead = ExpectedLead(list.Lines[line].Before, ratings[line]->Played);
+        points[move + 1].Grade = ratings[line]->Grade;
+    }
+    Chart->Show(std::move(points), Pictured.Marked, MoveLinePlayerName(list, list.Lines[Pictured.Points.front()], 0));
 }
 
 void TMoveDock::ShowCurrentRow(int chosen)

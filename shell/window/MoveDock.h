@@ -11,13 +11,22 @@
 // never folded away, and the keys stay the six above (a tree view takes Left and Right to fold
 // and unfold, and those are the board's). The list takes no other key: a digit, Enter, Space,
 // Left and Right go to the board (TBoardKeys), and typing searches nothing.
+//
+// With "Elemzés" the game's analysis (Analysis.h) rates the moves of the game on the board
+// (AnalysedGame.h) as the list follows it: each line of a move rated is marked with its grade
+// (GradeMark.h), its tooltip and what the screen reader hears say what it lost and the better
+// move (AnalysisWords.h), and the picture of the game (AnalysisChart.h) lies under the list, a
+// click on a point choosing its line.
 #pragma once
 
+#include "AnalysedGame.h"
 #include "MoveList.h"
 
 #include <QDockWidget>
 
 class QListView;
+class QSplitter;
+class TAnalysisChart;
 class TGame;
 class TMoveListModel;
 
@@ -36,10 +45,17 @@ public:
     TMoveDock(TGame& game, QWidget* parent);
 
     QListView* View;
+    // The picture of the game under the list; hidden unless "Elemzés" is on.
+    TAnalysisChart* Chart;
 
     // Reads the list again from the game's history, while the panel is shown.
     void Follow();
     const TMoveList& List() const;
+    // "Elemzés": the moves rated and marked, the picture shown; or neither, and nothing rated.
+    void ShowAnalysis(bool shown);
+    bool AnalysisShown() const { return Analysing; }
+    // The game the picture shows.
+    const TAnalysedGame& PicturedGame() const { return Pictured; }
 
 signals:
     // The panel's own button asks to close it; the window turns the switch off.
@@ -58,7 +74,13 @@ private:
     // board's, or else the first line of the board's step.
     void ShowCurrentRow(int chosen);
 
+    // The ratings that have come: the lines' marks and the picture follow them.
+    void ShowRatings();
+
     TGame& Game;
     TMoveListModel* Model;
+    QSplitter* Room;  // the list over the picture
     bool Following = false;  // the rows change from here, not by the player's choice
+    bool Analysing = false;
+    TAnalysedGame Pictured;
 };

@@ -96,3 +96,8 @@ QString CurrentLineWords(const QString& line)
 {
     return Filled(Text(QT_TRANSLATE_NOOP("MoveLineWords", "%1 (ez az állás van a táblán)")), {line});
 }
+
+QString MoveLinePlayerName(const TMoveList& list, const TMoveLine& line, int player)
+{
+    return Name(list, line, player);
+}

@@ -12,5 +12,8 @@
 #include <QString>
 
 QString MoveLineWords(const TMoveList& list, const TMoveLine& line);
+// A player's name as the line's settings have it, as the list says it (the default name in the
+// language shown).
+QString MoveLinePlayerName(const TMoveList& list, const TMoveLine& line, int player);
 // What the screen reader hears of the line of the position on the board.
 QString CurrentLineWords(const QString& line);

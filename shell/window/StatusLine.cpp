@@ -1,6 +1,7 @@
 #include "StatusLine.h"
 
 #include "Filled.h"
+#include "HintWords.h"
 #include "NumberWords.h"
 
 #include <QCoreApplication>
@@ -115,9 +116,9 @@ void TStatusLine::ShowTurn(const TTurn& turn)
     Update();
 }
 
-void TStatusLine::ShowHint(int digit)
+void TStatusLine::ShowHint(const THintReason& reason)
 {
-    HintDigit = digit;
+    Hint = reason;
     Update();
 }
 
@@ -153,9 +154,10 @@ QString TStatusLine::Text() const
     QString text = TurnText(Turn);
     if (Refused != TRefusal::None)
         text += QStringLiteral(" – ") + RefusalText(Refused, RefusedDigit, RefusedOwner);
-    else if (HintDigit > 0)
-        //: The article before the pit's number, the number in its owner's row.
-        text += QStringLiteral(" – ") + Filled(QCoreApplication::translate("StatusLine", "tipp: %1 %2. gödör"), PitWords(HintDigit));
+    else if (IsPit(Hint.Pit))
+        //: The article before the pit's number, the number in its owner's row, why (HintWords).
+        text += QStringLiteral(" – ") + Filled(QCoreApplication::translate("StatusLine", "tipp: %1 %2. gödör (%3)"),
+                                               PitWords(DigitOf(Hint.Pit)) << HintWhyWords(Hint));
     if (!Link.isEmpty())
         text += QStringLiteral(" | ") + Link;
     return text;

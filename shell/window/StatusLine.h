@@ -3,7 +3,8 @@
 //
 //     Anna lép                                       whose turn, as the title says it
 //     Gép (számítógép) lép – a számítógép gondolkodik…   while the computer searches
-//     Anna újra lép – tipp: a 3. gödör               the hint, until a move begins
+//     Anna újra lép – tipp: a 3. gödör (várhatóan +2 golyó)   the hint and why, until a
+//                                                    move begins
 //     Anna lép – az 5. gödör üres                    a pit clicked or keyed that cannot be
 //                                                    played, and why, until the game goes on
 //     Bemutató: Béla lép – egy billentyű vagy kattintás megállítja
@@ -13,6 +14,7 @@
 // The window tells the line what changed; the line words it.
 #pragma once
 
+#include "HintReason.h"
 #include "Refusal.h"
 
 #include <QObject>
@@ -52,8 +54,9 @@ public:
     int Height() const;
 
     void ShowTurn(const TTurn& turn);
-    // The hint's pit, named in its owner's row (1 .. 6); 0 when the hint is gone.
-    void ShowHint(int digit);
+    // The hint: its pit, named in its owner's row, and why (HintWords.h); Pit -1 when the hint
+    // is gone.
+    void ShowHint(const THintReason& reason);
     // The pit, named in its owner's row, that cannot be played, and why; the owner's name when
     // it is the other player's. Stays until Clear.
     void ShowRefusal(TRefusal why, int digit, const QString& owner);
@@ -74,7 +77,7 @@ private:
     QMainWindow* Window;
     QLabel* Label = nullptr;
     TTurn Turn;
-    int HintDigit = 0;
+    THintReason Hint;
     TRefusal Refused = TRefusal::None;
     int RefusedDigit = 0;
     QString RefusedOwner;

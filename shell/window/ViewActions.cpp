@@ -29,6 +29,8 @@ void TMainForm::ShowViewSettings()
 // and gives it back as the line hides; a maximised or full-screen window keeps its size.
 void TMainForm::ShowStatusLine()
 {
+    // The hint's line of why is the status line's while it is shown, the pit's tooltip's else.
+    Marks->ShowHintInTooltip(!View.ShowStatusLine);
     if (Status->Shown() == View.ShowStatusLine)
         return;
     const bool keepSize = isMaximized() || isFullScreen();
@@ -66,6 +68,7 @@ void TMainForm::ShowMoveDock()
             return;
         MakeMoveDock();
     }
+    MoveDock->ShowAnalysis(View.ShowAnalysis && View.ShowMoveList);
     if (MoveDock->isHidden() != View.ShowMoveList)
         return;
     const bool keepSize = isMaximized() || isFullScreen();

@@ -16,6 +16,16 @@ QAction* TViewMenu::AddSwitch(bool TViewSettings::*field)
     connect(item, &QAction::triggered, this, [this, field](bool checked) {
         View.*field = checked;
         SaveViewSetting(Store, View, field);
+        // The analysis is shown in the list of moves: on, it shows the list; the list hidden
+        // takes the analysis with it.
+        if (field == &TViewSettings::ShowAnalysis && checked && !View.ShowMoveList) {
+            View.ShowMoveList = true;
+            SaveViewSetting(Store, View, &TViewSettings::ShowMoveList);
+        } else if (field == &TViewSettings::ShowMoveList && !checked && View.ShowAnalysis) {
+            View.ShowAnalysis = false;
+            SaveViewSetting(Store, View, &TViewSettings::ShowAnalysis);
+        }
+        Show();
         emit Changed();
     });
     return item;
@@ -31,6 +41,7 @@ TViewMenu::TViewMenu(QMenuBar* bar, TViewSettings& view, TSettingsStore* store)
     MoveListItem = AddSwitch(&TViewSettings::ShowMoveList);
     MoveListItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     StatusLineItem = AddSwitch(&TViewSettings::ShowStatusLine);
+    AnalysisItem = AddSwitch(&TViewSettings::ShowAnalysis);
     Menu->addSeparator();
     LanguageMenu = Menu->addMenu(QString());
     LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
@@ -60,6 +71,7 @@ void TViewMenu::Show()
     MarkLastMoveItem->setChecked(View.MarkLastMove);
     MoveListItem->setChecked(View.ShowMoveList);
     StatusLineItem->setChecked(View.ShowStatusLine);
+    AnalysisItem->setChecked(View.ShowAnalysis);
     // The language as its declaration takes it: the window's settings hold no other.
     const TSettingDeclaration<TViewSettings>* language = DeclarationOf(&TViewSettings::Language, ViewSettingDeclarations);
     LanguageItems[language->FromStored(View.Language, TViewSettings{})]->setChecked(true);
@@ -75,6 +87,7 @@ void TViewMenu::Name()
     MarkLastMoveItem->setText(tr("&Utolsó lépés jelölése"));
     MoveListItem->setText(tr("&Lépések"));
     StatusLineItem->setText(tr("&Állapotsor"));
+    AnalysisItem->setText(tr("&Elemzés"));
     LanguageMenu->setTitle(tr("N&yelv"));
     LanguageItems[0]->setText(tr("A &rendszer nyelve"));
     LanguageItems[1]->setText(QStringLiteral("&Magyar"));

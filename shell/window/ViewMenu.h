@@ -30,6 +30,7 @@ public:
     QAction* MarkLastMoveItem;  // "Utolsó lépés jelölése": MarkLastMove
     QAction* MoveListItem;      // "Lépések" (Ctrl+L): ShowMoveList
     QAction* StatusLineItem;    // "Állapotsor": ShowStatusLine
+    QAction* AnalysisItem;      // "Elemzés": ShowAnalysis, which needs ShowMoveList
     QMenu* LanguageMenu;        // "Nyelv": Language
     QAction* LanguageItems[LanguageChoiceCount];  // by choice (TLanguageChoice): the desktop's, Magyar, English
 

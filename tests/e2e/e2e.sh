@@ -110,6 +110,12 @@
 #                      first line begins a variation, the line played before marked under the
 #                      first line; the end of each line, chosen from the list, lays the board
 #                      where that line ended; Ctrl+L again gives the room back
+#   analysis-chart     (on a screen with room beside the board) two players, "Nézet" ›
+#                      "Elemzés" from the keyboard shows "Lépések" with the picture of the game
+#                      under it; three moves, each line rated as the screen reader hears it;
+#                      the picture's point of the board's position, in its own colour, lies
+#                      among the others as the leads the reader hears of them put it; a click
+#                      on a point lays its position
 #   longest-game       the longest game the history keeps (5000 positions, made by
 #                      mirvel-long-game, MIRVEL_LONG_GAME), opened from the command line and
 #                      saved again with Ctrl+S, is the very same file: nothing was dropped
@@ -1554,6 +1560,93 @@ moves-list)
     [ "$WIDTH" = 913 ] || fail "the window is $WIDTH wide with the list hidden"
     close_window 5 "closing"
     ;;
+analysis-chart)
+    start_accessibility
+    start_game "$folder"
+    main_window
+    cp "$work/shown.png" "$work/point-0.png"
+    xdotool windowfocus --sync "$window" key alt+n
+    sleep 0.3
+    xdotool key e
+    for _ in $(seq 60); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" -gt 913 ] && break
+        sleep 0.05
+    done
+    [ "$WIDTH" -ge $((913 + 300)) ] || fail "\"Elemzés\" does not show the list: the window is $WIDTH wide"
+    moves=0
+    for pit in 2 9 1; do
+        click_pit "$pit"
+        sleep 0.3
+        xdotool windowfocus --sync "$window" key Escape
+        moves=$((moves + 1))
+        until_still "point-$moves"
+    done
+    # Each line of a move says what the analysis found of it.
+    graded='; \(legjobb lépés\|jó lépés\|\(pontatlanság\|hiba\|durva hiba\) – jobb: [1-6]\. gödör, +[0-9]* golyó\)$'
+    for _ in $(seq 200); do
+        read_lines
+        [ "$(grep -c "$graded" "$work/lines")" = 3 ] && break
+        sleep 0.1
+    done
+    [ "$(grep -c "$graded" "$work/lines")" = 3 ] || fail "the moves are not rated: $(cat "$work/lines")"
+
+    # The picture, where the screen reader finds it, in the window's pixels.
+    eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/win_/')"
+    "$a11yprobe" boxes >"$work/boxes" || fail "cannot read where the accessible objects lie"
+    box=$(grep "${tab}Az elemzés képe${tab}" "$work/boxes" | head -n 1 | cut -f3)
+    [ -n "$box" ] || fail "no picture among: $(cat "$work/boxes")"
+    set -- $box
+    chart_x=$(($1 - win_X)) chart_y=$(($2 - win_Y)) chart_w=$3 chart_h=$4
+    # The board's point: where its colour is, and the lead the reader hears of it.
+    marked_point() {
+        for _ in $(seq 40); do
+            grab "$window" "$1"
+            at=$("$xprobe" where "$work/$1.png" $chart_x $chart_y $chart_w $chart_h 0054be) && break
+            sleep 0.05
+        done
+        [ -n "$at" ] || fail "no point of the board's position on the picture"
+        set -- $at
+        point_x=$(($1 + $3 / 2)) point_y=$(($2 + $4 / 2))
+        lead=$("$a11yprobe" described "Az elemzés képe" | head -n 1)
+    }
+    # The lead in whole balls of what the reader hears: "… várható előnye: +2 golyó".
+    balls_of() {
+        echo "$1" | sed -n 's/.* várható előnye: \([+−]\?\)\([0-9]*\) golyó$/\1\2/p' | sed 's/^+//; s/^−/-/'
+    }
+    marked_point end
+    end_x=$point_x end_y=$point_y end_lead=$lead
+    case $end_lead in "A 3. lépés után Játékos 1 várható előnye: "*" golyó") ;; *) fail "the reader hears \"$end_lead\" of the end" ;; esac
+
+    # A click just right of the numbers chooses the first point: the start, on the board.
+    xdotool mousemove --window "$window" $((chart_x + 40)) $((chart_y + chart_h / 2)) click 1 mousemove --window "$window" $((WIDTH + 10)) 0
+    until_board_is start-again "$work/point-0.png" || fail "a click on the first point does not lay the start"
+    marked_point start
+    start_x=$point_x start_y=$point_y start_lead=$lead
+    case $start_lead in "A kezdőállásban Játékos 1 várható előnye: "*" golyó") ;; *) fail "the reader hears \"$start_lead\" of the start" ;; esac
+    [ $((end_x - start_x)) -gt 60 ] || fail "the points lie at $start_x and $end_x"
+
+    # The points lie at equal steps: the second move's lays the position after it.
+    two_x=$((start_x + 2 * (end_x - start_x) / 3))
+    xdotool mousemove --window "$window" "$two_x" $((chart_y + chart_h / 2)) click 1 mousemove --window "$window" $((WIDTH + 10)) 0
+    until_board_is two-again "$work/point-2.png" || fail "a click on the third point does not lay the position after the second move"
+    marked_point two
+    [ $((point_x - two_x)) -le 2 ] && [ $((two_x - point_x)) -le 2 ] || fail "the point is at $point_x, not $two_x"
+    case $lead in "A 2. lépés után Játékos 1 várható előnye: "*" golyó") ;; *) fail "the reader hears \"$lead\" after the second move" ;; esac
+
+    # A larger lead lies higher.
+    for pair in "$start_y $(balls_of "$start_lead")" "$point_y $(balls_of "$lead")" "$end_y $(balls_of "$end_lead")"; do
+        echo "$pair"
+    done >"$work/leads"
+    while read -r y1 lead1; do
+        while read -r y2 lead2; do
+            if [ "$lead1" -gt "$lead2" ] && [ "$y1" -ge "$y2" ]; then
+                fail "a lead of $lead1 lies at $y1, one of $lead2 at $y2: $(cat "$work/leads")"
+            fi
+        done <"$work/leads"
+    done <"$work/leads"
+    close_window 5 "closing"
+    ;;
 longest-game)
     "$MIRVEL_LONG_GAME" "$work/longest.mirvel" 5000 >"$work/made" || fail "the longest game was not made"
     grep -q ": 5000 positions" "$work/made" || fail "the longest game: $(cat "$work/made")"
@@ -1676,7 +1769,7 @@ status-line-heard)
     xdotool windowfocus --sync "$window" key ctrl+t
     told=""
     for _ in $(seq 100); do
-        told=$(grep -Ex "name${tab}Játékos 1 lép – tipp: (az [15]|a [2346])\. gödör" "$work/heard") && break
+        told=$(grep -Ex "name${tab}Játékos 1 lép – tipp: (az [15]|a [2346])\. gödör \((az utolsó golyó a tárba esik: újra lépsz; )?(várhatóan|tökéletes játékkal) [+−]?[0-9]+ golyó\)" "$work/heard") && break
         sleep 0.05
     done
     [ -n "$told" ] || fail "the reader was not told the hint: $(cat "$work/heard")"

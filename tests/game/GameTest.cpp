@@ -813,14 +813,20 @@ private slots:
         QVERIFY(EventsUntil([&] { return !hinted.isEmpty(); }));
         QCOMPARE(draws.All(), 0L);
         ReplaceRandom(nullptr);
-        const int pit = TMaster().Search(TPosition::Of(game.Board), MasterBudget()).Pit;
+        const TMasterResult decision = TMaster().Search(TPosition::Of(game.Board), MasterBudget());
+        const int pit = decision.Pit;
         QCOMPARE(hinted, QList<int>{pit});
         QCOMPARE(game.HintPit, pit);
+        // Its reason: the master's value of the position (what the move does: HintReasonTest).
+        QCOMPARE(game.HintReason.Pit, pit);
+        QCOMPARE(game.HintReason.Value, decision.Value);
+        QCOMPARE(game.HintReason.Exact, decision.Exact);
         QVERIFY(game.AtRest());
 
         game.PlayPit(pit);
         QCOMPARE(hinted, (QList<int>{pit, -1}));
         QCOMPARE(game.HintPit, -1);
+        QCOMPARE(game.HintReason.Pit, -1);
         game.Hint();  // a move runs
         Settle();
         game.Hint();

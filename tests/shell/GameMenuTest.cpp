@@ -4,8 +4,10 @@
 // offscreen with a 1 ms tick.
 #include "BoardAccessibility.h"
 #include "BoardKeys.h"
+#include "BoardMarks.h"
 #include "CommandLine.h"
 #include "FileName.h"
+#include "HintWords.h"
 #include "GameFile.h"
 #include "Language.h"
 #include "Main.h"
@@ -351,6 +353,12 @@ private slots:
             QVERIFY(pit >= 0 && pit < 6);
             QVERIFY(window.Marks->isVisible());
             QVERIFY(PitBox(pit)->accessibleName().endsWith(HintedSuffix()));
+            // Why, in the pit's tooltip and for the screen reader: the master's value of it.
+            const QString why = HintLineWords(window.Game.HintReason);
+            QVERIFY(why.startsWith(QStringLiteral("Tipp: %1. gödör – ").arg(pit + 1)));
+            QVERIFY(why.endsWith(GainWords(window.Game.HintReason.Balls())));
+            QCOMPARE(PitBox(pit)->toolTip(), BallCountText(window.Game.Board.Field(pit).Count()) + "\n" + why);
+            QVERIFY(PitBox(pit)->accessibleDescription().endsWith(" " + why));
             QCOMPARE(window.Keys->Current(), pit);
             for (int other = 0; other < 12; ++other)
                 if (other != pit)
@@ -368,6 +376,8 @@ private slots:
         Click(pit);
         QCOMPARE(window.Marks->HintedPit(), -1);
         QVERIFY(!PitBox(pit)->accessibleName().endsWith(HintedSuffix()));
+        QVERIFY(!PitBox(pit)->toolTip().contains("Tipp"));
+        QVERIFY(!PitBox(pit)->accessibleDescription().contains("Tipp"));
         Settle();
         QVERIFY(greyed);
         QVERIFY(window.GameMenu.HintMenuItem->isEnabled());

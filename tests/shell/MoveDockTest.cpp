@@ -5,8 +5,10 @@
 // variation stays under the line it leaves, and the list takes only the keys that go from line
 // to line, the board's going to the board.
 // The window runs offscreen, on a large screen and on the platform's own small one.
+#include "AnalysisChart.h"
 #include "BoardKeys.h"
 #include "Main.h"
+#include "PlainText.h"
 #include "ShellFixture.h"
 
 #include <QAccessible>
@@ -107,10 +109,12 @@ private slots:
         QAction* item = window.ViewMenu->MoveListItem;
         QVERIFY(!window.MoveDock);  // made when it is first shown
         QVERIFY(!item->isChecked());
-        // After the earlier switches, "Állapotsor" after it; "Nyelv" follows after a separator.
+        // After the earlier switches, "Állapotsor" and "Elemzés" after it; "Nyelv" follows after
+        // a separator.
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
-        QCOMPARE(items.at(items.size() - 4), item);
-        QCOMPARE(items.at(items.size() - 3), window.ViewMenu->StatusLineItem);
+        QCOMPARE(items.at(items.size() - 5), item);
+        QCOMPARE(items.at(items.size() - 4), window.ViewMenu->StatusLineItem);
+        QCOMPARE(items.at(items.size() - 3), window.ViewMenu->AnalysisItem);
         QVERIFY(items.at(items.size() - 2)->isSeparator());
         QCOMPARE(items.last()->menu(), window.ViewMenu->LanguageMenu);
         QCOMPARE(item->text(), QStringLiteral("&Lépések"));
@@ -372,6 +376,149 @@ private slots:
         QTest::keyClick(View(), Qt::Key_End);
         QCOMPARE(CurrentRow(), rows + 1);
         QVERIFY(window.Game.History.Now == window.MoveDock->List().Lines.back().Position);
+    }
+
+    // "Elemzés", off by default: on, it shows the list, the picture under it, and both are kept;
+    // the list hidden takes it along; off, nothing is rated any more and no line is marked. A
+    // settings file that holds it without the list shows the list.
+    void theAnalysisShowsTheListWithThePictureUnderIt()
+    {
+        TMainForm& window = Start();
+        QAction* item = window.ViewMenu->AnalysisItem;
+        QVERIFY(!item->isChecked());
+        QCOMPARE(item->text(), QStringLiteral("&Elemzés"));
+        window.Game.Analysis.Limits = NodeBudget();
+        item->trigger();
+        QVERIFY(window.MoveDock && window.MoveDock->isVisible());
+        QVERIFY(window.ViewMenu->MoveListItem->isChecked());
+        QVERIFY(window.MoveDock->Chart->isVisible());
+        QVERIFY(window.MoveDock->Chart->height() >= TAnalysisChart::Height * 2 / 3);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowAnalysis").toInt(), 1);
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowMoveList").toInt(), 1);
+        Click(2);
+        Settle();
+        const auto firstMove = [&] { return View()->model()->index(1, 0); };  // under the game's first line
+        QCOMPARE(window.MoveDock->List().Lines[1].Kind, TMoveLineKind::Move);
+        const auto marked = [&] {
+            return firstMove().data(Qt::AccessibleTextRole).toString().contains(';') && !window.Game.Analysis.Busy();
+        };
+        QVERIFY(EventsUntil(marked));
+        QVERIFY(!firstMove().data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(window.Game.Analysis.Kept() > 0);
+
+        window.ViewMenu->MoveListItem->trigger();
+        QVERIFY(!item->isChecked());
+        QVERIFY(!window.Game.Analysis.Busy());
+        QCOMPARE(TShellFixture::Stored("ProgramOptions/ShowAnalysis").toInt(), 0);
+        window.ViewMenu->MoveListItem->trigger();  // the list alone: no mark, no picture
+        QVERIFY(window.MoveDock->isVisible());
+        QVERIFY(window.MoveDock->Chart->isHidden());
+        QVERIFY(View()->model()->index(1, 0).data(Qt::DecorationRole).isNull());
+        QVERIFY(!View()->model()->index(1, 0).data(Qt::AccessibleTextRole).toString().contains(';'));
+
+        TShellFixture::Write("ProgramOptions/ShowMoveList", 0);
+        TShellFixture::Write("ProgramOptions/ShowAnalysis", 1);
+        Window.reset();
+        Start();
+        QVERIFY(Window->MoveDock && Window->MoveDock->isVisible());
+        QVERIFY(Window->MoveDock->Chart->isVisible());
+        QVERIFY(Window->ViewMenu->MoveListItem->isChecked() && Window->ViewMenu->AnalysisItem->isChecked());
+    }
+
+    // A fixed game of two players: the first plays the best move, the second answers with a
+    // blunder that loses twelve balls by the master's values. Each line is marked by its grade,
+    // the blunder's tooltip and what the reader hears name the better move and what it gains;
+    // the picture's points are the leads the analysis' values give, the board's position
+    // marked; a click on a point lays its position, as choosing its line does.
+    void aBlunderIsMarkedAndThePictureShowsTheGame()
+    {
+        TShellFixture::Write("ProgramOptions/ComputerPlayerIndex", -1);
+        TShellFixture::Write("ProgramOptions/ShowAnalysis", 1);
+        TMainForm& window = Start();
+        TGame& game = window.Game;
+        game.Analysis.Limits = NodeBudget();
+        TCountPosition start;
+        const int pits[] = {2, 3, 10, 1, 0, 6, 2, 4, 1, 0, 2, 14};
+        std::copy(std::begin(pits), std::end(pits), start.Counts.begin());
+        start.Counts[StoreField(1)] = 3;
+        game.SetUp(start);
+        TCountPosition afterBest = start;
+        PlayOn(afterBest, 2);
+        TCountPosition afterBlunder = afterBest;
+        PlayOn(afterBlunder, 11);
+        QCOMPARE(afterBest.PlayerToMove, 1);
+        Click(2);
+        Settle();
+        Click(11);
+        Settle();
+
+        const TMoveList& list = window.MoveDock->List();
+        std::vector<int> moveRows;
+        for (int row = 0; row < Rows(); ++row)
+            if (list.Lines[row].Kind == TMoveLineKind::Move)
+                moveRows.push_back(row);
+        QCOMPARE(moveRows.size(), std::size_t(2));
+        const auto rated = [&] {
+            return !game.Analysis.Busy() && game.Analysis.Rating(TAnalysedPosition::Of(start)) &&
+                   game.Analysis.Rating(TAnalysedPosition::Of(afterBest));
+        };
+        QVERIFY(EventsUntil(rated));
+        QCoreApplication::processEvents();
+
+        // The blunder, by the analysis and by a master of its own at the same budget.
+        const std::optional<TMoveRating> best = game.Analysis.RatingOfMove(TAnalysedPosition::Of(start), 2);
+        const std::optional<TMoveRating> blunder = game.Analysis.RatingOfMove(TAnalysedPosition::Of(afterBest), 11);
+        QVERIFY(best && blunder);
+        QCOMPARE(best->Grade, TMoveGrade::Best);
+        QCOMPARE(blunder->Grade, TMoveGrade::Blunder);
+        TPosition fresh;
+        std::copy_n(afterBest.Counts.begin(), PitCount, fresh.Pits.begin());
+        fresh.PlayerToMove = 1;
+        QCOMPARE(RatingOfMove(TMaster().RateMoves(fresh, NodeBudget()), 11)->Grade, TMoveGrade::Blunder);
+
+        const QModelIndex first = View()->model()->index(moveRows[0], 0);
+        const QModelIndex second = View()->model()->index(moveRows[1], 0);
+        QVERIFY(!first.data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(!second.data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(first.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("; legjobb lépés")));
+        const QString better = QStringLiteral("durva hiba – jobb: %1. gödör, +%2 golyó")
+                                   .arg(DigitOf(blunder->BestPit))
+                                   .arg(WholeBalls(blunder->PointsLost()));
+        QVERIFY(WholeBalls(blunder->PointsLost()) >= BlunderBalls);
+        QVERIFY2(second.data(Qt::AccessibleTextRole).toString().contains("; " + better), qPrintable(second.data(Qt::AccessibleTextRole).toString()));
+        QCOMPARE(second.data(Qt::ToolTipRole).toString(), PlainToolTip(Row(moveRows[1]) + "\n" + better));
+
+        // The picture: before the first move the best move's lead, then the move played's, from
+        // the first player's side; the board's position, after both moves, marked.
+        const TAnalysisChart& chart = *window.MoveDock->Chart;
+        const std::vector<TChartPoint>& points = chart.Points();
+        QCOMPARE(points.size(), std::size_t(3));
+        QCOMPARE(points[0].Lead, std::optional<double>(ExpectedLead(start, best->Best)));
+        QCOMPARE(points[1].Lead, std::optional<double>(ExpectedLead(start, best->Played)));
+        QCOMPARE(points[2].Lead, std::optional<double>(ExpectedLead(afterBest, blunder->Played)));
+        QCOMPARE(points[1].Grade, std::optional<TMoveGrade>(TMoveGrade::Best));
+        QCOMPARE(points[2].Grade, std::optional<TMoveGrade>(TMoveGrade::Blunder));
+        QVERIFY(*points[2].Lead >= *points[1].Lead + BlunderBalls);  // the second player's loss is the first's gain
+        QCOMPARE(chart.Marked(), 2);
+
+        // A click on a point lays its position.
+        for (const auto& [point, position] : {std::pair{1, afterBest}, std::pair{0, start}, std::pair{2, afterBlunder}}) {
+            QTest::mouseClick(window.MoveDock->Chart, Qt::LeftButton, {}, chart.PointPlace(point).toPoint());
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QVERIFY(TCountPosition::Of(TBoardState::Of(game.Board)) == position);
+            QCOMPARE(chart.Marked(), point);
+        }
+    }
+
+private:
+    // The analysis' budget in the tests: positions, not time.
+    static TMasterLimits NodeBudget()
+    {
+        TMasterLimits limits;
+        limits.Time = {};
+        limits.Nodes = 200000;
+        return limits;
     }
 };
 

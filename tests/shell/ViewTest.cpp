@@ -3,6 +3,7 @@
 // ("Utolsó lépés jelölése"), the pointer over the pits, the computer's ring before its move,
 // and whose turn it is or the result in the title and in the status line ("Állapotsor").
 // The window runs offscreen, with the pictures of the program's folder.
+#include "HintWords.h"
 #include "LastMoveMark.h"
 #include "Main.h"
 #include "Mnemonics.h"
@@ -94,7 +95,7 @@ private slots:
         Fixture.reset();
     }
 
-    // "Nézet" follows the two commands and "Játszma", with its six switches, marked as the
+    // "Nézet" follows the two commands and "Játszma", with its seven switches, marked as the
     // settings are, then "Nyelv" after a separator.
     void theViewMenuHasItsSwitches()
     {
@@ -103,12 +104,12 @@ private slots:
         QCOMPARE(ShownText(bar[3]->text()), QStringLiteral("Nézet"));
         QCOMPARE(bar[3]->menu(), window.ViewMenu->Menu);
         const QList<QAction*> items = window.ViewMenu->Menu->actions();
-        QCOMPARE(items.size(), 8);
-        QVERIFY(items[6]->isSeparator());
-        QCOMPARE(ShownText(items[7]->text()), QStringLiteral("Nyelv"));
-        const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang", "Utolsó lépés jelölése", "Lépések", "Állapotsor"};
-        const bool checked[] = {false, false, true, false, false, false};
-        for (int i = 0; i < 6; ++i) {
+        QCOMPARE(items.size(), 9);
+        QVERIFY(items[7]->isSeparator());
+        QCOMPARE(ShownText(items[8]->text()), QStringLiteral("Nyelv"));
+        const QStringList texts{"Számok mutatása", "Gyors golyók", "Hang", "Utolsó lépés jelölése", "Lépések", "Állapotsor", "Elemzés"};
+        const bool checked[] = {false, false, true, false, false, false, false};
+        for (int i = 0; i < 7; ++i) {
             QCOMPARE(ShownText(items[i]->text()), texts[i]);
             QVERIFY(items[i]->isCheckable());
             QCOMPARE(items[i]->isChecked(), checked[i]);
@@ -408,8 +409,14 @@ private slots:
         window.Game.Hint();
         QVERIFY(EventsUntil([&] { return window.Game.HintPit >= 0; }));
         const int hinted = DigitOf(window.Game.HintPit);
-        QCOMPARE(line->text(), QStringLiteral("Játékos 1 lép – tipp: %1 %2. gödör").arg(hinted == 1 || hinted == 5 ? "az" : "a").arg(hinted));
+        QCOMPARE(line->text(), QStringLiteral("Játékos 1 lép – tipp: %1 %2. gödör (%3)")
+                                   .arg(hinted == 1 || hinted == 5 ? "az" : "a")
+                                   .arg(hinted)
+                                   .arg(HintWhyWords(window.Game.HintReason)));
+        QVERIFY(HintWhyWords(window.Game.HintReason).contains(QStringLiteral(" golyó")));
         QCOMPARE(read(), line->text());
+        // The line says why, and the pit's tooltip does not again.
+        QCOMPARE(PitBox(window.Game.HintPit)->toolTip(), BallCountText(window.Game.Board.Field(window.Game.HintPit).Count()));
 
         // The result, once its box is closed.
         LastMoveAhead();

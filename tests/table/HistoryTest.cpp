@@ -339,12 +339,6 @@ TEST_F(HistoryTest, AWholeGameFitsInTheHistory)
     }
 }
 
-// The counts and the player to move of the board.
-TCountPosition CountsOf(const TMirvelTable& board)
-{
-    return TCountPosition::Of(TBoardState::Of(board));
-}
-
 // "Új játék" is a step of the history: its undo lays the game that was on the board again, ball
 // for ball, with its own undo steps behind it, and changes no setting; redo lays the new game
 // again; a move after the undo goes on with the old game, the new one left as a variation.

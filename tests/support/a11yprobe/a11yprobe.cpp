@@ -12,6 +12,9 @@
 //       the same objects, each as ROLE<TAB>NAME<TAB>X Y W H: where it lies on the screen, in
 //       its pixels (an object that tells no place is left out); with a window's name, only that
 //       window and the objects in it.
+//   a11yprobe described NAME
+//       prints the description of every object of that name, one a line: what a screen reader
+//       says of it after its name.
 //   a11yprobe listen SECONDS
 //       asks for the events a screen reader reads out and prints each as it comes, for the
 //       given seconds: "focus<TAB>NAME" (the object of that name has the focus now),
@@ -46,6 +49,7 @@ int Usage()
                  "usage: a11yprobe enable\n"
                  "       a11yprobe tree\n"
                  "       a11yprobe boxes [WINDOW]\n"
+                 "       a11yprobe described NAME\n"
                  "       a11yprobe listen SECONDS\n");
     return 2;
 }
@@ -168,6 +172,17 @@ void PrintBoxes(const QDBusConnection& bus, const TObject& object, const QString
         PrintBoxes(bus, child, window, printing);
 }
 
+void PrintDescriptions(const QDBusConnection& bus, const TObject& object, const QString& name)
+{
+    if (NameOf(bus, object) == name) {
+        const QDBusMessage reply =
+            Call(bus, object, "org.freedesktop.DBus.Properties", "Get", {AccessibleInterface, "Description"});
+        Print(reply.arguments().isEmpty() ? QString() : reply.arguments()[0].value<QDBusVariant>().variant().toString());
+    }
+    for (const TObject& child : ChildrenOf(bus, object))
+        PrintDescriptions(bus, child, name);
+}
+
 void PrintTree(const QDBusConnection& bus, const TObject& object)
 {
     const QDBusMessage role = Call(bus, object, AccessibleInterface, "GetRoleName");
@@ -249,6 +264,11 @@ int main(int argc, char* argv[])
     if (command == "boxes" && arguments.size() <= 2) {
         for (const TObject& program : ChildrenOf(bus, desktop))
             PrintBoxes(bus, program, arguments.value(1), false);
+        return 0;
+    }
+    if (command == "described" && arguments.size() == 2) {
+        for (const TObject& program : ChildrenOf(bus, desktop))
+            PrintDescriptions(bus, program, arguments[1]);
         return 0;
     }
     bool ok = false;

@@ -19,6 +19,9 @@
 //       prints the colour of a pixel as its red, green and blue, 0 .. 255.
 //   xprobe count SHOT.png X Y W H RRGGBB
 //       prints how many pixels of the W x H rectangle at X, Y have exactly that colour.
+//   xprobe where SHOT.png X Y W H RRGGBB
+//       prints the smallest rectangle that holds every pixel of the W x H rectangle at X, Y
+//       that has exactly that colour, as its X Y W H in the shot; exit status 1 when none has.
 //   xprobe dark SHOT.png X Y W H LEVEL
 //       prints how many pixels of the rectangle are darker than LEVEL (0 .. 255) in each of
 //       red, green and blue: the ink of text, smoothed at its edges.
@@ -69,6 +72,7 @@ int Usage()
                  "       xprobe same SHOT.png SX SY PICTURE PX PY W H\n"
                  "       xprobe colour SHOT.png X Y\n"
                  "       xprobe count SHOT.png X Y W H RRGGBB\n"
+                 "       xprobe where SHOT.png X Y W H RRGGBB\n"
                  "       xprobe dark SHOT.png X Y W H LEVEL\n"
                  "       xprobe runs SHOT.png Y RRGGBB\n"
                  "       xprobe column SHOT.png X RRGGBB\n"
@@ -257,6 +261,26 @@ int Count(char* argv[])
     return CountPixels(argv, [colour](QRgb pixel) { return pixel == colour; });
 }
 
+int Where(char* argv[])
+{
+    const QImage shot = Load(argv[2]);
+    const QRect rect(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+    if (shot.isNull() || !shot.rect().contains(rect)) {
+        std::fprintf(stderr, "xprobe: the rectangle lies outside the picture\n");
+        return 2;
+    }
+    const QRgb colour = 0xff000000 | static_cast<QRgb>(std::strtoul(argv[7], nullptr, 16));
+    QRect found;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (shot.pixel(x, y) == colour)
+                found |= QRect(x, y, 1, 1);
+    if (found.isNull())
+        return 1;
+    std::printf("%d %d %d %d\n", found.x(), found.y(), found.width(), found.height());
+    return 0;
+}
+
 int Dark(char* argv[])
 {
     const int level = std::atoi(argv[7]);
@@ -394,6 +418,8 @@ int main(int argc, char* argv[])
         return Colour(argv);
     if (command == "count" && argc == 8)
         return Count(argv);
+    if (command == "where" && argc == 8)
+        return Where(argv);
     if (command == "dark" && argc == 8)
         return Dark(argv);
     if (command == "runs" && argc == 5)
