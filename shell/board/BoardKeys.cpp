@@ -155,6 +155,12 @@ void TBoardKeys::ShowMark()
 
 bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyRelease) {
+        const auto* release = static_cast<QKeyEvent*>(event);
+        ReleasedKey = release->key();
+        ReleasedAt = release->timestamp();
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         UseKeyboard(false);
         return false;
@@ -198,7 +204,7 @@ bool TBoardKeys::KeyPressed(const QKeyEvent& key)
         return false;
     UseKeyboard(true);
     Settle();
-    if (key.isAutoRepeat() && !mark)
+    if (!mark && IsRepeat(key))
         return true;  // a key held down plays once
     if (Current() < 0) {
         // A flow runs or the computer is to move: the key is dropped.
@@ -213,6 +219,17 @@ bool TBoardKeys::KeyPressed(const QKeyEvent& key)
     else
         Play(Current());
     return true;
+}
+
+// The X server repeats a key held down as a release and a press, both with the time stamp of
+// the repeat. Qt marks the pair as a repeat only when it finds the press already read while it
+// handles the release; on a busy machine the press may come a read later, and then both look
+// like a key let go and pressed again. A press of the key just let go, at the same millisecond,
+// is no hand's (Qt's own test is the same): it is a repeat too. Events made up without a time
+// stamp (0) are never taken for one.
+bool TBoardKeys::IsRepeat(const QKeyEvent& press) const
+{
+    return press.isAutoRepeat() || (press.timestamp() != 0 && press.key() == ReleasedKey && press.timestamp() == ReleasedAt);
 }
 
 void TBoardKeys::Play(int pit)

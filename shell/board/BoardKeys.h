@@ -74,6 +74,8 @@ protected:
 private:
     // Whether the key is one of the board's; plays it if the board takes keys now.
     bool KeyPressed(const QKeyEvent& key);
+    // Whether the press is the keyboard's repeat of a key held down.
+    bool IsRepeat(const QKeyEvent& press) const;
     // The pit's box when the pit can be played now, otherwise null.
     TPaintBoxWidget* PlayableBox(int pit) const;
     void Play(int pit);
@@ -97,4 +99,8 @@ private:
     int CurrentPit = -1;
     bool Shown = false;
     bool KeyboardUsed = false;
+    // The last key let go, and when: a key held down comes again as a release and a press of
+    // one time stamp (see IsRepeat).
+    int ReleasedKey = 0;
+    quint64 ReleasedAt = 0;
 };

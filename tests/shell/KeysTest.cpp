@@ -343,6 +343,19 @@ private slots:
             QVERIFY(!window.Game.Busy());
             QCOMPARE(PitCounts(window.Game.Board), played);
         }
+        // A repeat the window system read too late to mark: the release and the press of one
+        // time stamp, neither marked as repeated.
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_2}) {
+            constexpr quint64 RepeatedAt = 5000;
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            release.setTimestamp(RepeatedAt);
+            QCoreApplication::sendEvent(BoardWidget(), &release);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            press.setTimestamp(RepeatedAt);
+            QCoreApplication::sendEvent(BoardWidget(), &press);
+            QVERIFY(!window.Game.Busy());
+            QCOMPARE(PitCounts(window.Game.Board), played);
+        }
         const int marked = window.Keys->Current();
         repeated(Qt::Key_Right);
         repeated(Qt::Key_Right);
