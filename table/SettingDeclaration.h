@@ -1,6 +1,6 @@
-// The values of the settings file's ProgramOptionsKey, declared once each, as KDE's board
-// games declare theirs: a struct of values (the game's TSettings, Settings.h; the window's
-// TViewSettings, shell/files/ViewSettings.h) with a table of declarations beside it, one for
+// The values of the settings file's ProgramOptionsKey, declared once each in one place: a
+// struct of values (the game's TSettings, Settings.h; the window's TViewSettings,
+// shell/files/ViewSettings.h) with a table of declarations beside it, one for
 // each field: the key it is kept under, the field, and the stored numbers it takes. A field's
 // default is its own initial value, so a struct made afresh holds the defaults. Loading and
 // saving go by the table: a new setting is one field and one declaration.
