@@ -122,7 +122,8 @@ const T* Expect(TPeer& peer, const char* what)
     last = peer.Receive();
     const T* message = last ? std::get_if<T>(&*last) : nullptr;
     if (!message)
-        Say(std::string("no ") + what + (last ? std::string(", but ") + TypeName(*last) : std::string(", the connection closed")));
+        Say(std::string("no ") + what + (last ? std::string(", but ") + TypeName(*last) : std::string(", the connection closed")) +
+            (peer.Bye.empty() ? std::string() : " \"" + peer.Bye + "\""));
     return message;
 }
 
@@ -263,15 +264,25 @@ int Join(const QString& host, quint16 port, const QString& code, const std::stri
         if (!GuestHandshake(peer, code))
             return 1;
         socket.abort();
-        // The host listens again once it has seen the connection go: until then it refuses.
-        QTcpSocket again;
-        TPeer other(&again);
+        // The host listens again once it has seen the connection go: until then it closes a
+        // new one at once, without a word. A host that had not yet read the first one's sync
+        // when this one came takes this one into its handshake, then reads that sync and ends
+        // this one ("quit"). Either way this one comes again.
+        TDigest otherHash{};
+        otherHash.fill(0x5a);
         QElapsedTimer waited;
         waited.start();
         while (true) {
+            QTcpSocket again;
+            TPeer other(&again);
             again.connectToHost(host, port);
-            if (again.waitForConnected(WaitMilliseconds))
-                break;
+            if (again.waitForConnected(WaitMilliseconds)) {
+                Say("connected again");
+                if (GuestHandshake(other, code, &otherHash))
+                    return ClosedWith(other, "different-games") ? 0 : 1;
+                if (!other.Bye.empty() && other.Bye != "quit")
+                    return 1;
+            }
             if (waited.elapsed() > WaitMilliseconds) {
                 Say("cannot connect again: " + again.errorString().toStdString());
                 return 1;
@@ -279,12 +290,6 @@ int Join(const QString& host, quint16 port, const QString& code, const std::stri
             again.abort();
             QThread::msleep(50);
         }
-        Say("connected again");
-        TDigest otherHash{};
-        otherHash.fill(0x5a);
-        if (!GuestHandshake(other, code, &otherHash))
-            return 1;
-        return ClosedWith(other, "different-games") ? 0 : 1;
     }
     const std::optional<TSync> sync = GuestHandshake(peer, code);
     if (!sync)
