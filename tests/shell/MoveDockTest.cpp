@@ -463,7 +463,11 @@ private slots:
                    game.Analysis.Rating(TAnalysedPosition::Of(afterBest));
         };
         QVERIFY(EventsUntil(rated));
-        QCoreApplication::processEvents();
+        // The ratings reach the list as events of their own: until both lines say a grade.
+        const auto graded = [&](int row) {
+            return View()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("; "));
+        };
+        QVERIFY(EventsUntil([&] { return graded(moveRows[0]) && graded(moveRows[1]); }));
 
         // The blunder, by the analysis and by a master of its own at the same budget.
         const std::optional<TMoveRating> best = game.Analysis.RatingOfMove(TAnalysedPosition::Of(start), 2);
