@@ -74,15 +74,17 @@ start() {
 }
 
 # Closes the main window: the program must end with status 0 within 2 s. A box that has just
-# opened (the result of a game) holds the close request back until it is closed itself.
+# opened (the result of a game, or the options after a click that missed) holds the close
+# request back until it is closed itself.
 close_main() {
     "$xprobe" close "$window"
     await_exit 2
-    if [ "$status" = running ] && box=$(visible Eredmény) && [ -n "$box" ]; then
+    for title in Eredmény Beállítások; do
+        [ "$status" = running ] && box=$(visible "$title") && [ -n "$box" ] || continue
         "$xprobe" close "$box"
         "$xprobe" close "$window"
         await_exit 2
-    fi
+    done
     [ "$status" = 0 ] || fail "closing after $actions actions: exit status $status; error output: $(cat "$work/stderr")"
     check_errors
 }
@@ -124,9 +126,13 @@ options_dialog() {
     done
     draw 5
     act "  closed by way $n (Ok, Elvet, Enter, Esc, its close button)"
+    # The buttons keep their place from the dialog's right edge (82 px to their left edge,
+    # 75 px wide) however wide its texts make it.
+    width=$(xdotool getwindowgeometry --shell "$dialog" 2>/dev/null | sed -n 's/^WIDTH=//p')
+    buttons=$((${width:-458} - 82 + 37))
     case $n in
-    0) xdotool mousemove --window "$dialog" 413 31 click 1 ;;  # Ok
-    1) xdotool mousemove --window "$dialog" 413 68 click 1 ;;  # Elvet
+    0) xdotool mousemove --window "$dialog" "$buttons" 31 click 1 ;;  # Ok
+    1) xdotool mousemove --window "$dialog" "$buttons" 68 click 1 ;;  # Elvet
     2) xdotool key Return ;;
     3) xdotool key Escape ;;
     4) "$xprobe" close "$dialog" ;;
