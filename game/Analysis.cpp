@@ -2,9 +2,15 @@
 
 #include "MasterPosition.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <algorithm>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 TAnalysedPosition TAnalysedPosition::Of(const TCountPosition& position)
 {
@@ -29,23 +35,77 @@ std::size_t TAnalysedPositionHash::operator()(const TAnalysedPosition& position)
     return static_cast<std::size_t>(hash);
 }
 
-TAnalysis::TAnalysis(TEndgameLoader* endgame) : Endgame(endgame)
+namespace {
+
+// At the end the worker is given this long to leave its search: it stops within a few
+// thousand positions once told, when the system lets it run; the process is to end within
+// 0.3 s of its window's close.
+constexpr int EndWaitMs = 100;
+
+// The workers left searching at the end: running (and reachable from here) until the process
+// ends, which does not wait for them.
+std::vector<QThread*>& WorkersLeft()
+{
+    static std::vector<QThread*> threads;
+    return threads;
+}
+
+}  // namespace
+
+// Guarded by Lock: the positions to rate (from Next on), the one under way, the budget and the
+// endgame table of the next search, and the end; the window's thread holds it for a few
+// instructions, the worker too, without allocating. Guarded by PostLock, which only the
+// worker's posting of a rating and the analysis' end take: the analysis to tell (null once it
+// has gone).
+struct TAnalysis::TShared {
+    std::mutex Lock;
+    std::mutex PostLock;
+    std::condition_variable Wake;
+    std::vector<TAnalysedPosition> Queue;
+    std::size_t Next = 0;
+    std::optional<TAnalysedPosition> Current;
+    TMasterLimits Limits;
+    std::shared_ptr<const TEndgameTable> Table;
+    TAnalysis* Owner = nullptr;
+    bool Quit = false;
+    // Raised, the search under way stops.
+    std::atomic<bool> CancelCurrent{false};
+    // Ratings on their way to the analysis' thread.
+    std::atomic<int> Coming{0};
+    TMaster Master;  // the worker's alone
+};
+
+TAnalysis::TAnalysis(TEndgameLoader* endgame) : Endgame(endgame), Shared(std::make_shared<TShared>())
 {
     Limits.Time = AnalysisTime;
+    Shared->Owner = this;
+    if (Endgame)
+        connect(Endgame, &TEndgameLoader::Ready, this, [this] {
+            const std::lock_guard<std::mutex> locked(Shared->Lock);
+            Shared->Table = Endgame->Table();
+        });
 }
 
 TAnalysis::~TAnalysis()
 {
     {
-        const std::lock_guard<std::mutex> locked(Lock);
-        Quit = true;
-        CancelCurrent = true;
+        const std::lock_guard<std::mutex> posting(Shared->PostLock);
+        Shared->Owner = nullptr;
     }
-    Wake.notify_one();
-    if (Thread) {
-        Thread->wait();
+    {
+        const std::lock_guard<std::mutex> locked(Shared->Lock);
+        Shared->Quit = true;
+        Shared->CancelCurrent = true;
+    }
+    Shared->Wake.notify_one();
+    if (!Thread)
+        return;
+    // The worker runs at the lowest priority: on a machine whose cores are all busy it may
+    // wait a while for a moment to see that it is to end. It is not waited for long.
+    if (Thread->wait(QDeadlineTimer(EndWaitMs)))
         delete Thread;
-    }
+    else
+        WorkersLeft().push_back(Thread);
 }
 
 void TAnalysis::Follow(const std::vector<TAnalysedPosition>& wanted)
@@ -58,24 +118,30 @@ void TAnalysis::Follow(const std::vector<TAnalysedPosition>& wanted)
     for (const TAnalysedPosition& position : wanted)
         if (Wanted.insert(position).second && !Ratings.contains(position))
             queue.push_back(position);
+    std::shared_ptr<const TEndgameTable> table = Endgame ? Endgame->Table() : nullptr;
     {
-        const std::lock_guard<std::mutex> locked(Lock);
-        if (Current) {
-            if (const auto under = std::find(queue.begin(), queue.end(), *Current); under != queue.end())
+        const std::lock_guard<std::mutex> locked(Shared->Lock);
+        if (Shared->Current) {
+            if (const auto under = std::find(queue.begin(), queue.end(), *Shared->Current); under != queue.end())
                 queue.erase(under);
             else
-                CancelCurrent = true;
+                Shared->CancelCurrent = true;
         }
-        Queue.swap(queue);
-        Next = 0;
+        Shared->Queue.swap(queue);
+        Shared->Next = 0;
+        Shared->Limits = Limits;
+        Shared->Table.swap(table);
     }
     if (!Thread && !wanted.empty()) {
-        Thread = QThread::create([this] { Work(); });
+        Thread = QThread::create([shared = Shared] {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), AnalysisNice);
+            Work(shared);
+        });
         Thread->setObjectName(QStringLiteral("analysis"));
-        Thread->start(QThread::IdlePriority);
+        Thread->start();
     }
-    Wake.notify_one();
-    // The old queue goes here, outside the lock.
+    Shared->Wake.notify_one();
+    // The old queue and table go here, outside the lock.
 }
 
 void TAnalysis::Stop()
@@ -99,58 +165,56 @@ std::optional<TMoveRating> TAnalysis::RatingOfMove(const TAnalysedPosition& posi
 
 bool TAnalysis::Busy() const
 {
-    if (Coming.load() > 0)
+    if (Shared->Coming.load() > 0)
         return true;
-    const std::lock_guard<std::mutex> locked(Lock);
-    return Current || Next < Queue.size();
+    const std::lock_guard<std::mutex> locked(Shared->Lock);
+    return Shared->Current || Shared->Next < Shared->Queue.size();
 }
 
-void TAnalysis::Work()
+void TAnalysis::Work(const std::shared_ptr<TShared>& shared)
 {
+    TShared& work = *shared;
     for (;;) {
-        TAnalysedPosition position;
+        TAnalysedPosition analysed;
         TMasterLimits limits;
+        // The table is taken for this position's search, and held until it ends.
+        std::shared_ptr<const TEndgameTable> table;
         {
-            std::unique_lock<std::mutex> locked(Lock);
-            Wake.wait(locked, [this] { return Quit || Next < Queue.size(); });
-            if (Quit)
+            std::unique_lock<std::mutex> locked(work.Lock);
+            work.Wake.wait(locked, [&work] { return work.Quit || work.Next < work.Queue.size(); });
+            if (work.Quit)
                 return;
-            position = Queue[Next++];
-            Current = position;
-            CancelCurrent = false;
-            limits = Limits;
+            analysed = work.Queue[work.Next++];
+            work.Current = analysed;
+            work.CancelCurrent = false;
+            limits = work.Limits;
+            table = work.Table;
         }
-        std::optional<TRatedMoves> rating = Rate(position, limits);
-        if (rating) {
-            ++Coming;
-            // Queued to the analysis' thread; dropped if the analysis is gone by then.
-            QMetaObject::invokeMethod(
-                this, [this, position, rating = std::move(*rating)]() mutable { Came(position, std::move(rating)); },
-                Qt::QueuedConnection);
+        TPosition position;
+        position.Pits = analysed.Pits;
+        position.PlayerToMove = analysed.Player;
+        limits.Endgame = table.get();
+        limits.Cancel = &work.CancelCurrent;
+        TRatedMoves rated = AnalysePosition(work.Master, position, limits);
+        if (!rated.Cancelled) {
+            // Queued to the analysis' thread while the analysis is there: it waits for this
+            // lock to go before it goes.
+            const std::lock_guard<std::mutex> posting(work.PostLock);
+            if (TAnalysis* owner = work.Owner) {
+                ++work.Coming;
+                QMetaObject::invokeMethod(
+                    owner, [owner, analysed, rated = std::move(rated)]() mutable { owner->Came(analysed, std::move(rated)); },
+                    Qt::QueuedConnection);
+            }
         }
-        const std::lock_guard<std::mutex> locked(Lock);
-        Current.reset();
+        const std::lock_guard<std::mutex> locked(work.Lock);
+        work.Current.reset();
     }
-}
-
-std::optional<TRatedMoves> TAnalysis::Rate(const TAnalysedPosition& analysed, TMasterLimits limits)
-{
-    TPosition position;
-    position.Pits = analysed.Pits;
-    position.PlayerToMove = analysed.Player;
-    // The table is taken for this position's search, and held until it ends.
-    const std::shared_ptr<const TEndgameTable> table = Endgame ? Endgame->Table() : nullptr;
-    limits.Endgame = table.get();
-    limits.Cancel = &CancelCurrent;
-    TRatedMoves rated = AnalysePosition(Master, position, limits);
-    if (rated.Cancelled)
-        return std::nullopt;
-    return rated;
 }
 
 void TAnalysis::Came(const TAnalysedPosition& position, TRatedMoves rating)
 {
-    --Coming;
+    --Shared->Coming;
     if (Ratings.size() >= MaxAnalysedPositions)
         std::erase_if(Ratings, [this](const auto& kept) { return !Wanted.contains(kept.first); });
     Ratings.insert_or_assign(position, std::move(rating));

@@ -9,8 +9,8 @@
 // rating that comes is kept and told (Rated) on the thread the analysis was made on, the
 // window's, which alone reads what is kept (Rating).
 //
-// The worker runs at the system's idle priority: it takes only the time that the window, the
-// computer's own search and everything else on the machine leave, so that it never slows a
+// The worker runs at the lowest priority (AnalysisNice): it takes little of the time that the
+// window, the computer's own search and everything else on the machine want, so that it never slows a
 // move (a search of its own at a budget four times a move's). So that the window's thread
 // never waits for a worker held back that way, the two share only the queue of positions and
 // the one under way, which either holds for a few instructions and no allocation; a rating
@@ -29,15 +29,20 @@
 
 #include <QObject>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 class QThread;
+
+// The worker's nice value: the lowest priority of the ordinary scheduling, so that the master's
+// own search and the window take the cores before it. Not the idle scheduling: a thread of it
+// on a machine whose cores are all busy waits a second or more for a moment of its own, and a
+// process ends only once each of its threads has had one (the end of a window's close took
+// 0.7-1.4 s so, against 31 ms at this value).
+constexpr int AnalysisNice = 19;
 
 // The most positions kept: twice the history's own, so that the positions of every game it
 // holds fit.
@@ -63,7 +68,9 @@ public:
     // The analysis with the game's endgame table (not owned; may be null: none). Its thread
     // starts at the first position asked for.
     explicit TAnalysis(TEndgameLoader* endgame = nullptr);
-    // Cancels the search under way and waits for the thread.
+    // Cancels the search under way and waits a moment for the thread (EndWaitMs); a worker
+    // that the system keeps from running that long is left to end by itself, with what it
+    // shares.
     ~TAnalysis() override;
 
     // The budget of a position: AnalysisTime, no limit of positions. A test gives a number of
@@ -93,34 +100,22 @@ signals:
     void Rated();
 
 private:
+    // What the analysis and its worker share (Analysis.cpp): held by both, so that a worker
+    // left to finish its search at the end has it still.
+    struct TShared;
+
     // The worker: rates the positions in the queue, one at a time, until the analysis goes.
-    void Work();
-    // Rates the position (AnalysePosition), unless its search is cancelled.
-    std::optional<TRatedMoves> Rate(const TAnalysedPosition& position, TMasterLimits limits);
+    static void Work(const std::shared_ptr<TShared>& shared);
     // On the analysis' thread: the rating has come. It is kept (beyond the bound the positions
     // not wanted any more go first) and told, once for all that came together.
     void Came(const TAnalysedPosition& position, TRatedMoves rating);
 
     TEndgameLoader* Endgame;
     QThread* Thread = nullptr;
-    TMaster Master;  // the worker's alone
-
+    std::shared_ptr<TShared> Shared;
     // The analysis' thread's alone: what is kept, the positions last asked for, and whether a
     // Rated is on its way.
     std::unordered_map<TAnalysedPosition, TRatedMoves, TAnalysedPositionHash> Ratings;
     std::unordered_set<TAnalysedPosition, TAnalysedPositionHash> Wanted;
     bool TellPending = false;
-
-    // Shared with the worker, guarded by Lock: the positions to rate (from Next on), the one
-    // under way, and the end.
-    mutable std::mutex Lock;
-    std::condition_variable Wake;
-    std::vector<TAnalysedPosition> Queue;
-    std::size_t Next = 0;
-    std::optional<TAnalysedPosition> Current;
-    bool Quit = false;
-    // Raised, the search under way stops.
-    std::atomic<bool> CancelCurrent{false};
-    // Ratings on their way to the analysis' thread.
-    std::atomic<int> Coming{0};
 };

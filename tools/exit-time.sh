@@ -18,6 +18,10 @@
 #                       file edited by hand), a search of up to a second and a half
 #   table built         a second after a hint at the first start, while the master builds its
 #                       endgame table (some 9 s) on the table's own thread
+#   analysis, cores busy
+#                       a kept game of 300 positions brought back (Ctrl+Z) with "Elemzés" on,
+#                       its worker rating, and every core of the machine kept busy by a loop
+#                       of another process
 #
 # The time runs from just before Ctrl+Q is sent until the process has ended (its exit status
 # taken); the window itself is gone within some 40 ms of the key. With SLOW_SYNC_MS set, every
@@ -74,14 +78,25 @@ one_case() {
             mkdir -p "$kept"
             "$long_game" "$kept/kept-20250101-000000.000-1.mirvel" 5000 >/dev/null
             ;;
+        "analysis, cores busy")
+            mkdir -p "$kept"
+            "$long_game" "$kept/kept-20250101-000000.000-1.mirvel" 300 >/dev/null
+            ;;
         esac
         case $1 in
         "computer thinks") write_settings ComputerPlayerIndex=1 ComputerPlayerDegree=6 ;;
         "after a move") write_settings ComputerPlayerIndex=-1 FastBalls=1 ;;
+        "analysis, cores busy") write_settings ComputerPlayerIndex=-1 ShowAnalysis=1 ;;
         *) write_settings ComputerPlayerIndex=-1 ;;
         esac
         start_game "$(dirname "$program")"
-        main_window
+        if [ "$1" = "analysis, cores busy" ]; then
+            window=$(window_named 'Mirvel( .*)?') || exit 1  # wider: "Lépések" beside the board
+            sleep 1
+        else
+            main_window
+        fi
+        busy=""
         case $1 in
         "after a move")
             click_pit 2
@@ -106,8 +121,18 @@ one_case() {
             xdotool windowfocus --sync "$window" key ctrl+t
             sleep 1
             ;;
+        "analysis, cores busy")
+            xdotool windowfocus --sync "$window" key ctrl+z
+            sleep 1.5
+            for _ in $(seq "$(nproc)"); do
+                sh -c 'while :; do :; done' &
+                busy="$busy $!"
+            done
+            sleep 0.5
+            ;;
         esac
         quit_and_time
+        [ -z "$busy" ] || kill $busy
         [ "$1" = "server hung" ] && resume_sound_server
         times="$times $ended"
     done
@@ -125,3 +150,4 @@ else
 fi
 one_case "computer thinks"
 one_case "table built"
+one_case "analysis, cores busy"

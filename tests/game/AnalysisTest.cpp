@@ -2,7 +2,7 @@
 // the same depth (and against the endgame table where that holds them); what is kept is not
 // rated again; a search no longer wanted is cancelled for the next one, and taken up again
 // when it is wanted again; what it keeps stays within its bound; and its thread runs at the
-// system's idle priority.
+// lowest priority of the ordinary scheduling.
 #include "Analysis.h"
 #include "EndgameLoader.h"
 #include "Evaluation.h"
@@ -18,6 +18,7 @@
 #include <string>
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sched.h>
 
 namespace {
@@ -102,21 +103,24 @@ bool Done(TAnalysis& analysis, int seconds = 60)
     return false;
 }
 
-// The scheduling policy of this process's thread of that name; -1 when there is none.
-int PolicyOfThread(const std::string& name)
+// The scheduling policy and nice value of this process's thread of that name; -1 and 0 when
+// there is none.
+std::pair<int, int> SchedulingOfThread(const std::string& name)
 {
     DIR* tasks = opendir("/proc/self/task");
     if (!tasks)
-        return -1;
-    int policy = -1;
+        return {-1, 0};
+    std::pair<int, int> scheduling{-1, 0};
     while (const dirent* task = readdir(tasks)) {
         std::ifstream comm(std::string("/proc/self/task/") + task->d_name + "/comm");
         std::string line;
-        if (std::getline(comm, line) && line == name)
-            policy = sched_getscheduler(std::stoi(task->d_name));
+        if (std::getline(comm, line) && line == name) {
+            const int id = std::stoi(task->d_name);
+            scheduling = {sched_getscheduler(id), getpriority(PRIO_PROCESS, static_cast<id_t>(id))};
+        }
     }
     closedir(tasks);
-    return policy;
+    return scheduling;
 }
 
 } // namespace
@@ -275,14 +279,15 @@ private slots:
             QVERIFY(analysis.Rating(position));
     }
 
-    // The worker takes only the time nothing else wants: the system's idle priority.
-    void TheWorkerRunsAtIdlePriority()
+    // The worker takes little of the time anything else wants: nice 19, not the idle
+    // scheduling, which can keep the process from ending for a second on a busy machine.
+    void TheWorkerRunsAtTheLowestPriority()
     {
         TAnalysis analysis;
         analysis.Limits = DepthLimits(1);
         analysis.Follow({Position({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0)});
         QVERIFY(Done(analysis));
-        QCOMPARE(PolicyOfThread("analysis"), SCHED_IDLE);
+        QCOMPARE(SchedulingOfThread("analysis"), std::make_pair(int(SCHED_OTHER), AnalysisNice));
     }
 };
 
