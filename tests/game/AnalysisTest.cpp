@@ -4,6 +4,7 @@
 // when it is wanted again; what it keeps stays within its bound; and its thread runs at the
 // lowest priority of the ordinary scheduling.
 #include "Analysis.h"
+#include "ReferenceSearch.h"
 #include "EndgameLoader.h"
 #include "Evaluation.h"
 #include "Sowing.h"
@@ -23,55 +24,9 @@
 
 namespace {
 
-using TCounts = std::array<int, PitCount>;
-
-// The rule ball by ball: true when the mover plays again.
-bool PlainMove(TCounts& pits, int& player, int pit)
-{
-    const int count = pits[pit];
-    pits[pit] = 0;
-    bool again = false;
-    if (Sow(pit, count, player, [&](const TDrop& drop) {
-            if (drop.IntoStore)
-                again = true;
-            else
-                ++pits[drop.Pit];
-        }))
-        player = 1 - player;
-    return again;
-}
-
-// The master's value (Master.h) by a full-width minimax to the depth in changes of turn, the
-// positions of the table valued by it.
-int Minimax(const TCounts& pits, int player, int depth, const TEndgameTable* table, int ply)
-{
-    if (RowIsEmpty(player, [&pits](int pit) { return pits[pit]; }))
-        return 0;
-    int balls = 0;
-    for (const int count : pits)
-        balls += count;
-    if (table && table->Holds(balls))
-        return table->Value(pits, player) * BallValue;
-    if (depth == 0 || ply == MaxMasterDepth)
-        return Evaluate(pits, player);
-    int best = INT_MIN;
-    for (int pit = FirstPit(player); pit <= LastPit(player); ++pit) {
-        if (pits[pit] == 0)
-            continue;
-        TCounts next = pits;
-        int nextPlayer = player;
-        best = std::max(best, PlainMove(next, nextPlayer, pit) ? BallValue + Minimax(next, nextPlayer, depth, table, ply + 1)
-                                                                : -Minimax(next, nextPlayer, depth - 1, table, ply + 1));
-    }
-    return best;
-}
-
 int MoveValue(const TAnalysedPosition& position, int pit, int depth, const TEndgameTable* table)
 {
-    TCounts next = position.Pits;
-    int player = position.Player;
-    return PlainMove(next, player, pit) ? BallValue + Minimax(next, player, depth, table, 1)
-                                        : -Minimax(next, player, depth - 1, table, 1);
+    return MoveValue(position.Pits, position.Player, pit, depth, table);
 }
 
 TAnalysedPosition Position(TCounts pits, int player)

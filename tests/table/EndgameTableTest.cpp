@@ -6,6 +6,7 @@
 // win a move of the same value can miss for ever.
 #include "EndgameIndex.h"
 #include "EndgameTable.h"
+#include "ReferenceSearch.h"
 #include "Sowing.h"
 
 #include <gtest/gtest.h>
@@ -19,31 +20,6 @@ namespace {
 
 constexpr int ReferenceBalls = 8;
 constexpr int SmallTableBalls = 9;
-
-using TCounts = std::array<int, PitCount>;
-
-// The rule ball by ball: true when the mover plays again.
-bool PlainMove(TCounts& pits, int& player, int pit)
-{
-    const int count = pits[pit];
-    pits[pit] = 0;
-    bool again = false;
-    const bool passes = Sow(pit, count, player, [&](const TDrop& drop) {
-        if (drop.IntoStore)
-            again = true;
-        else
-            ++pits[drop.Pit];
-    });
-    if (passes)
-        player = 1 - player;
-    return again;
-}
-
-bool RowEmpty(const TCounts& pits, int player)
-{
-    return std::all_of(pits.begin() + FirstPit(player), pits.begin() + FirstPit(player) + PitsPerRow,
-                       [](int count) { return count == 0; });
-}
 
 std::uint64_t KeyOf(const TCounts& pits, int player)
 {

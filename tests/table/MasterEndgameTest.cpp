@@ -4,6 +4,7 @@
 #include "EndgameTable.h"
 #include "Evaluation.h"
 #include "Master.h"
+#include "ReferenceSearch.h"
 #include "Sowing.h"
 
 #include <gtest/gtest.h>
@@ -13,31 +14,6 @@
 #include <random>
 
 namespace {
-
-using TCounts = std::array<int, PitCount>;
-
-// The rule ball by ball: true when the mover plays again.
-bool PlainMove(TCounts& pits, int& player, int pit)
-{
-    const int count = pits[pit];
-    pits[pit] = 0;
-    bool again = false;
-    const bool passes = Sow(pit, count, player, [&](const TDrop& drop) {
-        if (drop.IntoStore)
-            again = true;
-        else
-            ++pits[drop.Pit];
-    });
-    if (passes)
-        player = 1 - player;
-    return again;
-}
-
-bool RowEmpty(const TCounts& pits, int player)
-{
-    return std::all_of(pits.begin() + FirstPit(player), pits.begin() + FirstPit(player) + PitsPerRow,
-                       [](int count) { return count == 0; });
-}
 
 // A position of balls balls laid at random, its player to move holding some.
 TPosition RandomPosition(std::mt19937& random, int balls)
@@ -59,40 +35,6 @@ int TableValueOfMove(const TEndgameTable& table, const TCounts& pits, int player
     const bool again = PlainMove(next, nextPlayer, pit);
     const int after = table.Value(next, nextPlayer);
     return again ? 1 + after : -after;
-}
-
-// The value of Master.h, full width to the depth in changes of turn, every position valued
-// afresh, the table's positions by the table.
-int Minimax(const TCounts& pits, int player, int depth, const TEndgameTable* table, int ply)
-{
-    if (RowEmpty(pits, player))
-        return 0;
-    int balls = 0;
-    for (const int count : pits)
-        balls += count;
-    if (table && table->Holds(balls))
-        return table->Value(pits, player) * BallValue;
-    if (depth == 0 || ply == MaxMasterDepth)
-        return Evaluate(pits, player);
-    int best = INT_MIN;
-    for (int pit = FirstPit(player); pit <= LastPit(player); ++pit) {
-        if (pits[pit] == 0)
-            continue;
-        TCounts next = pits;
-        int nextPlayer = player;
-        const bool again = PlainMove(next, nextPlayer, pit);
-        best = std::max(best, again ? BallValue + Minimax(next, nextPlayer, depth, table, ply + 1)
-                                    : -Minimax(next, nextPlayer, depth - 1, table, ply + 1));
-    }
-    return best;
-}
-
-int MoveValue(const TCounts& pits, int player, int pit, int depth, const TEndgameTable* table)
-{
-    TCounts next = pits;
-    int nextPlayer = player;
-    return PlainMove(next, nextPlayer, pit) ? BallValue + Minimax(next, nextPlayer, depth, table, 1)
-                                            : -Minimax(next, nextPlayer, depth - 1, table, 1);
 }
 
 const TEndgameTable& Table(int balls)

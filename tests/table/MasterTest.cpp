@@ -2,6 +2,7 @@
 // and its hash keys.
 #include "Evaluation.h"
 #include "Master.h"
+#include "ReferenceSearch.h"
 #include "Sowing.h"
 
 #include <gtest/gtest.h>
@@ -14,60 +15,6 @@
 
 namespace {
 
-// The rule ball by ball, on the counts: true when the mover plays again.
-bool PlainMove(std::array<int, 12>& pits, int& player, int pit)
-{
-    const int count = pits[pit];
-    pits[pit] = 0;
-    bool again = false;
-    const bool passes = Sow(pit, count, player, [&](const TDrop& drop) {
-        if (drop.IntoStore)
-            again = true;
-        else
-            ++pits[drop.Pit];
-    });
-    if (passes)
-        player = 1 - player;
-    return again;
-}
-
-bool RowIsEmpty(const std::array<int, 12>& pits, int player)
-{
-    return std::all_of(pits.begin() + FirstPit(player), pits.begin() + FirstPit(player) + 6,
-                       [](int count) { return count == 0; });
-}
-
-// The value of Master.h, full width to the depth in changes of turn (a line ends after
-// MaxMasterDepth moves too), every position valued afresh.
-int Minimax(const std::array<int, 12>& pits, int player, int depth, int ply = 0)
-{
-    if (RowIsEmpty(pits, player))
-        return 0;
-    if (depth == 0 || ply == MaxMasterDepth)
-        return Evaluate(pits, player);
-    int best = INT_MIN;
-    for (int pit = FirstPit(player); pit < FirstPit(player) + 6; ++pit) {
-        if (pits[pit] == 0)
-            continue;
-        std::array<int, 12> next = pits;
-        int nextPlayer = player;
-        const bool again = PlainMove(next, nextPlayer, pit);
-        const int value = again ? BallValue + Minimax(next, nextPlayer, depth, ply + 1)
-                                : -Minimax(next, nextPlayer, depth - 1, ply + 1);
-        best = std::max(best, value);
-    }
-    return best;
-}
-
-// The value of a move from the position, the rest searched by Minimax.
-int MoveValue(const std::array<int, 12>& pits, int player, int pit, int depth)
-{
-    std::array<int, 12> next = pits;
-    int nextPlayer = player;
-    return PlainMove(next, nextPlayer, pit) ? BallValue + Minimax(next, nextPlayer, depth, 1)
-                                            : -Minimax(next, nextPlayer, depth - 1, 1);
-}
-
 // A position of a game of random moves: 4 to 6 balls a pit at the start, then up to 80 moves
 // (so that some have few balls left), the player to move holding balls.
 TPosition RandomPosition(std::mt19937& random)
@@ -77,7 +24,7 @@ TPosition RandomPosition(std::mt19937& random)
     const int moves = static_cast<int>(random() % 80);
     for (int move = 0; move < moves; ++move) {
         const int player = position.PlayerToMove;
-        if (RowIsEmpty(position.Pits, player))
+        if (RowEmpty(position.Pits, player))
             break;
         int pit = FirstPit(player) + static_cast<int>(random() % 6);
         while (position.Pits[pit] == 0)
@@ -85,7 +32,7 @@ TPosition RandomPosition(std::mt19937& random)
         if (PlainMove(position.Pits, position.PlayerToMove, pit))
             ++position.Stores[player];
     }
-    if (RowIsEmpty(position.Pits, position.PlayerToMove))
+    if (RowEmpty(position.Pits, position.PlayerToMove))
         position.PlayerToMove = 1 - position.PlayerToMove;
     return position;
 }
@@ -106,7 +53,7 @@ TEST(MasterTest, TheValueIsThatOfAPlainMinimaxWithAndWithoutTheTable)
     TMaster withoutTable;
     for (int i = 0; i < 1000; ++i) {
         const TPosition position = RandomPosition(random);
-        if (RowIsEmpty(position.Pits, position.PlayerToMove))
+        if (RowEmpty(position.Pits, position.PlayerToMove))
             continue;
         const int depth = 1 + i % 6;
         const int expected = Minimax(position.Pits, position.PlayerToMove, depth);
@@ -140,7 +87,7 @@ TEST(MasterTest, TheValueIsThatOfAPlainMinimaxWithAndWithoutTheTable)
                 continue;
             TPosition next = position;
             PlainMove(next.Pits, next.PlayerToMove, pit);
-            if (RowIsEmpty(next.Pits, next.PlayerToMove))
+            if (RowEmpty(next.Pits, next.PlayerToMove))
                 continue;
             ASSERT_EQ(withTable.Search(next, limits).Value, Minimax(next.Pits, next.PlayerToMove, depth - 1)) << "after " << pit;
         }
@@ -155,7 +102,7 @@ TEST(MasterTest, TheChosenMoveHasThePositionsValue)
     TMaster master;
     for (int i = 0; i < 200; ++i) {
         const TPosition position = RandomPosition(random);
-        if (RowIsEmpty(position.Pits, position.PlayerToMove))
+        if (RowEmpty(position.Pits, position.PlayerToMove))
             continue;
         const int depth = 2 + i % 3;
         TMasterLimits limits = ToDepth(depth);
@@ -218,7 +165,7 @@ TEST(MasterTest, AStoppedIterationCountsForTheMovesItHasSearched)
     int better = 0;
     for (int i = 0; i < 200; ++i) {
         const TPosition position = RandomPosition(random);
-        if (RowIsEmpty(position.Pits, position.PlayerToMove))
+        if (RowEmpty(position.Pits, position.PlayerToMove))
             continue;
         for (const std::int64_t budget : {300, 600, 1000, 2000, 3000, 6000, 10000}) {
             TMasterLimits limits;
@@ -367,7 +314,7 @@ using TKnown = std::unordered_map<TKnownKey, int, TKnownHash>;
 
 int KnownMinimax(const std::array<int, 12>& pits, int player, int depth, TKnown& known)
 {
-    if (RowIsEmpty(pits, player))
+    if (RowEmpty(pits, player))
         return 0;
     if (depth == 0)
         return Evaluate(pits, player);
@@ -402,7 +349,7 @@ TEST(MasterTest, AnExactValueIsThatOfTheWholeGame)
         for (int b = 0; b < balls; ++b)
             ++position.Pits[random() % 12];
         position.PlayerToMove = static_cast<int>(random() % 2);
-        if (RowIsEmpty(position.Pits, position.PlayerToMove))
+        if (RowEmpty(position.Pits, position.PlayerToMove))
             continue;
         TMasterLimits limits;
         limits.Time = {};
