@@ -4,6 +4,7 @@
 // game it hands to its keeper, the computer's search on its thread (held there on a latch) with
 // Esc and closing, and the hint. Qt's core alone, with a 1 ms tick and the shortest pause.
 #include "Game.h"
+#include "MemoryGames.h"
 #include "MemoryStore.h"
 #include "SearchLatch.h"
 
@@ -25,32 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A store of games in memory: a file name holds a saved game; one named "full" cannot be
-// written, one named "silent" fails without saying why.
-struct TMemoryStore : TGameStore {
-    std::map<QString, TSavedGame> Files;
-    bool Write(const QString& file, const TSavedGame& game, QString& reason) override
-    {
-        if (file == "silent")
-            return false;
-        if (file == "full") {
-            reason = "A lemez megtelt.";
-            return false;
-        }
-        Files[file] = game;
-        return true;
-    }
-    std::optional<TSavedGame> Read(const QString& file, const TMirvelTable&, QString& reason) override
-    {
-        const auto found = Files.find(file);
-        if (found == Files.end()) {
-            reason = "Nincs ilyen fájl.";
-            return std::nullopt;
-        }
-        return found->second;
-    }
-};
 
 // A keeper that keeps every game it is handed.
 struct TMemoryKeeper : TGameKeeper {
@@ -92,23 +67,13 @@ struct TDraws {
 
 const char* Name(TDropKind drop) { return drop == TDropKind::IntoStore ? "cling" : "pop"; }
 
-template <typename Done>
-bool EventsUntil(Done done, int milliseconds = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
-
 } // namespace
 
 class GameTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TGame> Game;
-    TMemoryStore Store;
+    TMemoryGames Store;
     TMemoryKeeper Keeper;
     // What the game told, in order, as "field 3", "ball pop", "pause 7", "hourglass" ...
     QStringList Told;

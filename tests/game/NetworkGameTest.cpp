@@ -5,6 +5,7 @@
 // position of the list only viewed), and a dropped link resumed mid-game. Qt's core alone, with
 // a 1 ms tick.
 #include "NetworkGame.h"
+#include "MemoryGames.h"
 #include "MemoryStore.h"
 
 #include <QCoreApplication>
@@ -18,34 +19,6 @@
 namespace {
 
 const QString Code = QStringLiteral("135790");
-
-template <typename Done>
-bool EventsUntil(Done done, int milliseconds = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
-
-struct TMemoryGames : TGameStore {
-    std::map<QString, TSavedGame> Files;
-    bool Write(const QString& file, const TSavedGame& game, QString&) override
-    {
-        Files[file] = game;
-        return true;
-    }
-    std::optional<TSavedGame> Read(const QString& file, const TMirvelTable&, QString& reason) override
-    {
-        const auto found = Files.find(file);
-        if (found == Files.end()) {
-            reason = "Nincs ilyen fájl.";
-            return std::nullopt;
-        }
-        return found->second;
-    }
-};
 
 // The games counted, as the statistics' file would count them.
 struct TCounted : TGameCounter {
