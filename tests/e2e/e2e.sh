@@ -151,6 +151,7 @@ a11yprobe=$(realpath "$5")
 folder=$(dirname "$program")
 
 . "$(dirname "$0")/../support/game-driver.sh"
+. "$(dirname "$0")/../support/accessibility.sh"
 helpers=""  # the process ids of the buses and listeners a case starts
 stop_helpers() {
     for pid in $helpers; do
@@ -282,24 +283,6 @@ play_pit_2() {
     sleep 0.3
     xdotool windowfocus --sync "$window" key Escape
     until_still "$1"
-}
-
-# Starts the buses of a desktop session, of its own: the session bus and the accessibility bus
-# that the launcher opens on it; then says that a screen reader runs, as one says when it
-# starts: a program started afterwards hands its accessible objects to it.
-start_accessibility() {
-    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-    helpers="$helpers $!"
-    for _ in $(seq 100); do
-        [ -s "$work/bus" ] && break
-        sleep 0.05
-    done
-    [ -s "$work/bus" ] || fail "no session bus: $(cat "$work/bus.log")"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/launcher.log" &
-    helpers="$helpers $!"
-    "$a11yprobe" enable || fail "no accessibility bus: $(cat "$work/launcher.log")"
 }
 
 # The lines of "Lépések" as the screen reader reads them, one a line, in $work/lines (the

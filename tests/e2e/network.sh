@@ -37,6 +37,7 @@ folder=$(dirname "$program")
 code=246801
 
 . "$(dirname "$0")/../support/game-driver.sh"
+. "$(dirname "$0")/../support/accessibility.sh"
 . "$(dirname "$0")/../support/netns-link.sh"
 host_pid="" guest_pid="" peer_pid="" helpers=""
 end_all() {
@@ -183,23 +184,6 @@ close_both() {
         fi
     done
     game_pid=""
-}
-
-# The buses of a desktop session of its own, with a screen reader said to run: what the programs
-# started afterwards show, the bar's words among it, can be read (a11yprobe tree).
-start_accessibility() {
-    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-    helpers="$helpers $!"
-    for _ in $(seq 100); do
-        [ -s "$work/bus" ] && break
-        sleep 0.05
-    done
-    [ -s "$work/bus" ] || fail "no session bus: $(cat "$work/bus.log")"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/launcher.log" &
-    helpers="$helpers $!"
-    "$a11yprobe" enable || fail "no accessibility bus: $(cat "$work/launcher.log")"
 }
 
 # Waits up to the given seconds for a text of the program's windows, as a screen reader reads
